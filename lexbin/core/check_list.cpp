@@ -1,0 +1,91 @@
+// The check-list model.
+#include "lexbin/core/check_list.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+
+namespace lexbin {
+
+std::vector<std::string> CheckList::Texts() const {
+  std::vector<std::string> out;
+  out.reserve(items_.size());
+  for (const auto& it : items_) out.push_back(it.text);
+  return out;
+}
+
+namespace {
+// Stable sort of items by the dictionary order with keys made once.
+void SortItems(std::vector<ListItem>& items) {
+  std::vector<std::pair<std::string, size_t>> keys;
+  keys.reserve(items.size());
+  for (size_t i = 0; i < items.size(); ++i) keys.emplace_back(common::UpperCase(items[i].text), i);
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+    return common::CompareDict(a.first, b.first) < 0;
+  });
+  std::vector<ListItem> out;
+  out.reserve(items.size());
+  for (auto& k : keys) out.push_back(std::move(items[k.second]));
+  items = std::move(out);
+}
+}  // namespace
+
+void CheckList::SetSorted(bool on) {
+  if (on && !sorted_) {
+    SortItems(items_);
+    selected_ = -1;
+  }
+  sorted_ = on;
+}
+
+int CheckList::Add(const std::string& text) {
+  if (!sorted_) {
+    items_.push_back({text, false});
+    return Count() - 1;
+  }
+  auto at = std::upper_bound(items_.begin(), items_.end(), text, [](const std::string& t, const ListItem& it) {
+    return common::CompareDict(t, it.text) < 0;
+  });
+  int index = static_cast<int>(at - items_.begin());
+  items_.insert(at, {text, false});
+  if (selected_ >= index) ++selected_;
+  return index;
+}
+
+void CheckList::AddMany(const std::vector<std::string>& texts) {
+  items_.reserve(items_.size() + texts.size());
+  for (const auto& t : texts) items_.push_back({t, false});
+  if (sorted_) {
+    SortItems(items_);
+    selected_ = -1;
+  }
+}
+
+void CheckList::SetTexts(std::vector<std::string> texts) {
+  items_.clear();
+  selected_ = -1;
+  items_.reserve(texts.size());
+  for (auto& t : texts) items_.push_back({std::move(t), false});
+  if (sorted_) SortItems(items_);
+}
+
+void CheckList::SetSortedTexts(std::vector<std::string> texts) {
+  items_.clear();
+  selected_ = -1;
+  items_.reserve(texts.size());
+  for (auto& t : texts) items_.push_back({std::move(t), false});
+}
+
+void CheckList::Clear() {
+  items_.clear();
+  selected_ = -1;
+}
+
+void CheckList::Delete(int i) {
+  if (i < 0 || i >= Count()) return;
+  items_.erase(items_.begin() + i);
+  if (selected_ == i) selected_ = -1;
+  else if (selected_ > i) --selected_;
+}
+
+}  // namespace lexbin

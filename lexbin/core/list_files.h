@@ -1,0 +1,21 @@
+// Reading and writing the list files: plain lists one item a line, and the
+// ".RTF" rule that takes a rich text's paragraphs from the second on.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace lexbin {
+
+// Whether a name falls under the rich-text rule (extension ".rtf", any case).
+bool IsRtfListName(const std::string& path);
+
+// A plain list file's lines.
+bool ReadListFile(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
+// A list file named ".rtf": when its content really is RTF, its paragraphs
+// from the second on; when it holds plain text (a list saved under that
+// name), every line, so reopening it loses nothing.
+bool ReadRtfListFile(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
+// The items, one a line, written whole.
+bool WriteListFile(const std::string& path, const std::vector<std::string>& items, std::string* error = nullptr);
+
+}  // namespace lexbin

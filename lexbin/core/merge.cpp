@@ -1,0 +1,185 @@
+// The merge of List 1 into the letter files.
+#include "lexbin/core/merge.h"
+
+#include <algorithm>
+
+#include "common/lines.h"
+#include "common/paths.h"
+#include "common/text.h"
+#include "lexbin/core/list_commands.h"
+
+namespace lexbin {
+
+std::string SplitExplanation() {
+  return "SPLIT 26 Function \r"
+         "\r"
+         "This will split List 1 into 26 parts.\r"
+         "\r"
+         "Put list to be split up into LIST 1 first!\r"
+         "\r"
+         "It puts them into the files \"a.txt\" to \"z.txt\"\r"
+         "which it looks for in the directory you specify\r"
+         "(BROWSE to chosen directory with \"Browse\" button)\r"
+         "\r"
+         "Ready to Split List1 --> a.txt .. z.txt \r"
+         "\r"
+         "Okay ?";
+}
+
+bool CreateEmptyLetterFile(const std::string& path, std::string* error) {
+  return common::WriteLines(path, {}, error);
+}
+
+namespace {
+struct DictLessT {
+  bool operator()(const std::string& a, const std::string& b) const { return common::CompareDict(a, b) < 0; }
+};
+
+// One letter file while it is merged into: its old lines in dictionary order
+// and the new entries kept apart, so an addition costs no shift of the file's
+// lines; they are merged once when the file is written.
+struct LetterImage {
+  std::string path;
+  std::vector<std::string> old;
+  std::vector<std::string> added;
+
+  bool Load(const std::string& folder, char letter, std::string& error) {
+    path = common::FindLetterFile(folder, letter);
+    old.clear();
+    added.clear();
+    if (!common::FileExists(path)) {
+      std::string why;
+      if (!CreateEmptyLetterFile(path, &why)) {
+        error = "Could not create letter file " + path + ": " + why;
+        return false;
+      }
+    }
+    std::string why;
+    if (!common::ReadLines(path, old, &why)) {
+      error = "Could not read letter file " + path + ": " + why;
+      return false;
+    }
+    common::SortDict(old);
+    return true;
+  }
+  bool Has(const std::string& key) const {
+    return AlgorithmA(old, key).found || std::binary_search(added.begin(), added.end(), key, DictLessT());
+  }
+  void Add(const std::string& text) {
+    // List 1 is sorted, so new entries nearly always come last.
+    if (added.empty() || !DictLessT()(text, added.back()))
+      added.push_back(text);
+    else
+      added.insert(std::upper_bound(added.begin(), added.end(), text, DictLessT()), text);
+  }
+  std::vector<std::string> Merged() const {
+    std::vector<std::string> all;
+    all.reserve(old.size() + added.size());
+    std::merge(old.begin(), old.end(), added.begin(), added.end(), std::back_inserter(all), DictLessT());
+    return all;
+  }
+  bool Write(std::string& error) const {
+    std::string why;
+    if (!common::WriteLines(path, Merged(), &why)) {
+      error = "Could not write letter file " + path + ": " + why;
+      return false;
+    }
+    return true;
+  }
+};
+}  // namespace
+
+MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::string& folder,
+                             const common::CharSet& punct, const RunContext& ctx, const MergeHooks& hooks) {
+  MergeResult r;
+  auto show = [&](bool on) {
+    if (hooks.showProgress) hooks.showProgress(on);
+  };
+  auto report = [&] {
+    if (hooks.progress) hooks.progress(r.progress);
+  };
+
+  list1.SetSorted(false);
+  r.progress = {"Normalizing List1", "Please wait ...."};
+  show(true);
+  report();
+  ctx.Pump();
+  NormalizeList(list1, punct);
+  r.progress.clear();
+  report();
+  list1.SetSorted(true);
+  DeleteBlanks(list1);
+
+  const std::string dir = common::IncludeTrailingSlash(folder);
+  char letter = 'A';
+  list2.SetSorted(true);
+  LetterImage image;
+  std::string lastLookup;
+  auto finish = [&](bool ok) {
+    list2.SetSortedTexts(image.Merged());
+    if (!lastLookup.empty()) {
+      const auto& items = list2.Items();
+      auto at = std::lower_bound(items.begin(), items.end(), lastLookup, [](const ListItem& it, const std::string& k) {
+        return common::CompareDict(it.text, k) < 0;
+      });
+      list2.Select(static_cast<int>(std::min<std::ptrdiff_t>(at - items.begin(), list2.Count() - 1)));
+    }
+    report();
+    show(false);
+    r.ok = ok;
+  };
+  auto fail = [&] {
+    finish(false);
+    ctx.dialogs->ShowMessage(r.error);
+    return r;
+  };
+
+  if (!image.Load(dir, letter, r.error)) return fail();
+  for (int i = 0; i < list1.Count(); ++i) {
+    std::string text = common::Trim(list1.Text(i));
+    list1.SetText(i, text);
+    if (text.empty()) continue;
+    ctx.Pump();
+    char l = common::UpCase(text[0]);
+    if (l < 'A' || l > 'Z') continue;
+    list1.Select(i);
+    if (l != letter) {
+      if (!image.Write(r.error)) return fail();
+      r.written.push_back(image.path);
+      // A close asked for during the run ends it here, between whole files.
+      if (ctx.Stopped()) {
+        r.stopped = true;
+        finish(true);
+        return r;
+      }
+      letter = l;
+      if (!image.Load(dir, letter, r.error)) return fail();
+    }
+    lastLookup = text;
+    if (image.Has(text)) {
+      r.progress.push_back("In List: " + text);
+    } else {
+      image.Add(text);
+      ++r.added;
+      r.progress.push_back("Added: " + text);
+    }
+    if (ctx.pump && ctx.pump->ProgressDue()) report();
+  }
+  if (!image.Write(r.error)) return fail();
+  r.written.push_back(image.path);
+  finish(true);
+  ctx.dialogs->ShowMessage("Added " + common::IntToStr(r.added) + " words to dictionary files");
+  return r;
+}
+
+bool Split26(CheckList& list1, CheckList& list2, const std::string& folder, const common::CharSet& punct,
+             const RunContext& ctx, const MergeHooks& hooks, MergeResult* result) {
+  if (ctx.dialogs->Message(platform::MsgKind::Confirmation, platform::MsgButtons::OkCancel, SplitExplanation()) !=
+      platform::MsgResult::Ok)
+    return false;
+  MergeResult r = SplitListToFiles(list1, list2, folder, punct, ctx, hooks);
+  if (result) *result = std::move(r);
+  return true;
+}
+
+}  // namespace lexbin

@@ -1,0 +1,48 @@
+// "Split 26": List 1 normalised and merged into the 26 letter files of the
+// dictionary folder. Each letter file is written whole through a temporary
+// file, so a failure or a stop leaves it as it was or fully merged.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/charset.h"
+#include "lexbin/core/check_list.h"
+#include "lexbin/core/cull.h"
+
+namespace lexbin {
+
+std::string SplitExplanation();
+
+// The window's side of the progress list.
+struct MergeHooks {
+  std::function<void(bool visible)> showProgress;
+  // The progress lines so far, in the order they came (called at most every
+  // 20 ms, and whenever the list is reset).
+  std::function<void(const std::vector<std::string>& lines)> progress;
+};
+
+struct MergeResult {
+  bool ok = false;
+  bool stopped = false;  // the window closed; stopped after a whole letter file
+  int added = 0;
+  std::string error;     // the cause when !ok
+  std::vector<std::string> progress;  // "Added: x" / "In List: x", in the order they came
+  std::vector<std::string> written;   // the letter files written, in order
+};
+
+// Writes an empty letter file.
+bool CreateEmptyLetterFile(const std::string& path, std::string* error);
+
+// The merge of List 1 into the letter files of folder. List 2 ends holding
+// the last letter file touched. Reports "Added n words to dictionary files"
+// on success and the cause on failure.
+MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::string& folder,
+                             const common::CharSet& punct, const RunContext& ctx, const MergeHooks& hooks);
+
+// The "Split 26" button: the explanation (OK/Cancel), then the merge.
+// Returns false when cancelled.
+bool Split26(CheckList& list1, CheckList& list2, const std::string& folder, const common::CharSet& punct,
+             const RunContext& ctx, const MergeHooks& hooks, MergeResult* result);
+
+}  // namespace lexbin

@@ -1,0 +1,125 @@
+// Culling new words from the memo text into List 2, and the bisection.
+#include <gtest/gtest.h>
+
+#include "lexbin/core/cull.h"
+#include "scripted_dialogs.h"
+
+using namespace lexbin;
+using lexbin_test::ScriptedDialogs;
+using platform::MsgResult;
+
+namespace {
+CheckList Make(std::vector<std::string> texts) {
+  CheckList l;
+  l.SetTexts(std::move(texts));
+  return l;
+}
+}  // namespace
+
+TEST(AlgorithmA, BisectsWithoutCase) {
+  std::vector<std::string> three = {"ALPHA", "beta", "Gamma"};
+  struct Case {
+    std::vector<std::string> list;
+    std::string key;
+    bool found;
+    int index;
+  } cases[] = {
+      {{}, "x", false, 0},
+      {{"Solo"}, "solo", true, 0},
+      {{"a", "B"}, "b", true, 0},
+      {three, "BETA", true, 1},
+      {three, "delta", false, 1},
+      {three, "aaa", false, 0},
+      {three, "zzz", false, 2},
+      {three, "gamma", true, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    SearchResult r = AlgorithmA(c.list, c.key);
+    EXPECT_EQ(r.found, c.found);
+    EXPECT_EQ(r.index, c.index);
+  }
+}
+
+TEST(Cull, AddsEachNewWordOnceAsSpelledInTheText) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> memo, list1, list2, expected;
+  } cases[] = {
+      {"case", {"The cat, the CAT and the dog."}, {"the", "and"}, {}, {"", "cat", "dog"}},
+      {"splits", {"co-op don't R2D2"}, {"zzz"}, {}, {"", "co", "D", "don", "op", "R", "t"}},
+      {"braces", {"a{b}c x|y 42"}, {"zzz"}, {}, {"", "a{b}c", "x|y"}},
+      {"lists", {"Alpha beta", "GAMMA delta"}, {"ALPHA"}, {"Delta"}, {"", "beta", "Delta", "GAMMA"}},
+      {"accents", {"caf\xE9 na\xEFve"}, {"zzz"}, {}, {"", "caf", "na", "ve"}},
+      {"blank lines", {"", "   ", "one"}, {"zzz"}, {}, {"", "one"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckList l1 = Make(c.list1), l2 = Make(c.list2);
+    ScriptedDialogs d;
+    d.answers = {MsgResult::No};  // keep List 2
+    RunContext ctx{&d, nullptr, nullptr};
+    CullWords2(l1, l2, c.memo, ctx);
+    EXPECT_EQ(l2.Texts(), c.expected);
+    EXPECT_TRUE(l1.Sorted());
+    EXPECT_TRUE(l2.Sorted());
+    EXPECT_EQ(d.Messages(), std::vector<std::string>{"Do you want to CLEAR list 2 first?"});
+  }
+}
+
+TEST(Cull, ClearAnswerEmptiesListTwoAndKeepsMarksOtherwise) {
+  CheckList l1 = Make({"x"});
+  CheckList l2 = Make({"old", "keep"});
+  l2.SetChecked(1, true);
+  ScriptedDialogs d;
+  d.answers = {MsgResult::No};
+  RunContext ctx{&d, nullptr, nullptr};
+  CullWords2(l1, l2, {"new"}, ctx);
+  EXPECT_EQ(l2.Texts(), (std::vector<std::string>{"", "keep", "new", "old"}));
+  EXPECT_TRUE(l2.Checked(1));
+  d.answers = {MsgResult::Yes};
+  CullWords2(l1, l2, {"fresh"}, ctx);
+  EXPECT_EQ(l2.Texts(), (std::vector<std::string>{"", "fresh"}));
+}
+
+TEST(CullText, ExplanationAndEmptyChecksComeInOrder) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> list1, memo;
+    MsgResult answer;
+    std::vector<std::string> after;  // messages after the explanation
+  } cases[] = {
+      {"cancel", {"a"}, {"text"}, MsgResult::Cancel, {}},
+      {"both empty", {}, {}, MsgResult::Ok, {"List 1 one is Empty!", "Memo is Empty!"}},
+      {"list empty", {}, {"text"}, MsgResult::Ok, {"List 1 one is Empty!"}},
+      {"memo empty", {"a"}, {""}, MsgResult::Ok, {"Memo is Empty!"}},
+      {"runs", {"a"}, {"text"}, MsgResult::Ok, {"Do you want to CLEAR list 2 first?"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckList l1 = Make(c.list1), l2 = Make({"kept"});
+    ScriptedDialogs d;
+    d.answers = {c.answer, MsgResult::No};
+    RunContext ctx{&d, nullptr, nullptr};
+    CullResult r = CullText(l1, l2, c.memo, ctx);
+    std::vector<std::string> msgs = d.Messages();
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_EQ(msgs[0], CullExplanation());
+    EXPECT_EQ(d.calls[0].buttons, platform::MsgButtons::OkCancel);
+    EXPECT_EQ(std::vector<std::string>(msgs.begin() + 1, msgs.end()), c.after);
+    EXPECT_EQ(r.ran, c.name == "runs");
+    if (!r.ran) EXPECT_EQ(l2.Texts(), std::vector<std::string>{"kept"});
+  }
+}
+
+TEST(CullExplanation, LinesSeparatedByCarriageReturns) {
+  std::string t = CullExplanation();
+  EXPECT_EQ(t.rfind("This culls words from a text file.\rText file should be in the Memo. \r", 0), 0u);
+  EXPECT_TRUE(t.ends_with("\r\rThus this list of WORDS TO IGNORE grows as you go along\r"));
+}
+
+TEST(CommaFormat, JoinsWithCommasAndAFinalPoint) {
+  EXPECT_EQ(CommaFormat(Make({"", "cat", "dog"})), ", cat, dog.");
+  EXPECT_EQ(CommaFormat(Make({"one"})), "one.");
+  EXPECT_EQ(CommaFormat(Make({})), "");
+}

@@ -1,0 +1,49 @@
+// List files: plain lines and the rich-text rule.
+#include <gtest/gtest.h>
+
+#include "lexbin/core/list_files.h"
+#include "temp_folder.h"
+
+using namespace lexbin;
+using lexbin_test::TempFolder;
+
+TEST(ListFiles, RtfRuleIsChosenByExtensionInAnyCase) {
+  EXPECT_TRUE(IsRtfListName("/x/list.RTF"));
+  EXPECT_TRUE(IsRtfListName("list.rtf"));
+  EXPECT_TRUE(IsRtfListName("a.Rtf"));
+  EXPECT_FALSE(IsRtfListName("list.txt"));
+  EXPECT_FALSE(IsRtfListName("rtf"));
+}
+
+TEST(ListFiles, RichTextDropsItsFirstParagraph) {
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadRtfListFile(QUILLET_TEST_DATA "/lexbin/ten_paragraphs.rtf", lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{"alpha", "beta", "gamma", "delta", "caf\xE9", "epsilon", "zeta",
+                                             "eta", "theta"}));
+}
+
+TEST(ListFiles, PlainTextUnderAnRtfNameLosesNothingWhenReopened) {
+  TempFolder dir;
+  const std::vector<std::string> items = {"one", "two", "three"};
+  ASSERT_TRUE(WriteListFile(dir / "list.rtf", items));
+  for (int round = 0; round < 2; ++round) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadRtfListFile(dir / "list.rtf", lines));
+    EXPECT_EQ(lines, items);
+    ASSERT_TRUE(WriteListFile(dir / "list.rtf", lines));
+  }
+}
+
+TEST(ListFiles, PlainRoundTripAndMissingFile) {
+  TempFolder dir;
+  dir.Write("l.txt", "b\r\na\xE9\nc\r");
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadListFile(dir / "l.txt", lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{"b", "a\xE9", "c"}));
+  ASSERT_TRUE(WriteListFile(dir / "out.txt", lines));
+  EXPECT_EQ(dir.Read("out.txt"), "b\r\na\xE9\r\nc\r\n");
+  std::string error;
+  EXPECT_FALSE(ReadListFile(dir / "missing.txt", lines, &error));
+  EXPECT_FALSE(ReadRtfListFile(dir / "missing.rtf", lines, &error));
+  EXPECT_FALSE(error.empty());
+}

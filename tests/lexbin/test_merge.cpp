@@ -1,0 +1,134 @@
+// "Split 26": merging List 1 into the letter files of a folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "lexbin/core/merge.h"
+#include "lexbin/core/text_rules.h"
+#include "scripted_dialogs.h"
+#include "temp_folder.h"
+
+using namespace lexbin;
+using lexbin_test::ScriptedDialogs;
+using lexbin_test::TempFolder;
+using platform::MsgResult;
+
+namespace {
+struct MergeFixture : ::testing::Test {
+  TempFolder dir;
+  CheckList list1, list2;
+  ScriptedDialogs dialogs;
+  std::vector<bool> shown;
+  MergeHooks hooks{[this](bool on) { shown.push_back(on); }, nullptr};
+
+  MergeResult Merge(std::vector<std::string> entries, const bool* stop = nullptr) {
+    list1.SetTexts(std::move(entries));
+    RunContext ctx{&dialogs, nullptr, stop};
+    return SplitListToFiles(list1, list2, dir.Path(), StartupPunctSet(), ctx, hooks);
+  }
+};
+}  // namespace
+
+TEST_F(MergeFixture, CreatesLetterFilesAndSecondRunFindsEverything) {
+  MergeResult r = Merge({"apple", "Apricot", "banana"});
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.added, 3);
+  EXPECT_EQ(dir.Read("A.txt"), "apple\r\nApricot\r\n");
+  EXPECT_EQ(dir.Read("B.txt"), "banana\r\n");
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Added 3 words to dictionary files"});
+  EXPECT_EQ(r.progress, (std::vector<std::string>{"Added: apple", "Added: Apricot", "Added: banana"}));
+  EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+  EXPECT_EQ(list2.Texts(), std::vector<std::string>{"banana"});  // the last file touched
+  EXPECT_TRUE(list1.Sorted());
+  EXPECT_TRUE(list2.Sorted());
+
+  dialogs.calls.clear();
+  r = Merge({"banana", "apple", "APRICOT"});
+  EXPECT_EQ(r.added, 0);
+  for (const auto& line : r.progress) EXPECT_EQ(line.rfind("In List: ", 0), 0u) << line;
+  EXPECT_EQ(r.progress.size(), 3u);
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Added 0 words to dictionary files"});
+  EXPECT_EQ(dir.Read("A.txt"), "apple\r\nApricot\r\n");
+}
+
+TEST_F(MergeFixture, AlwaysWritesTheAFile) {
+  MergeResult r = Merge({"banana"});
+  ASSERT_TRUE(r.ok);
+  EXPECT_TRUE(dir.Exists("A.txt"));
+  EXPECT_EQ(dir.Read("A.txt"), "");
+  EXPECT_EQ(dir.Read("B.txt"), "banana\r\n");
+  EXPECT_EQ(r.written, (std::vector<std::string>{dir / "A.txt", dir / "B.txt"}));
+}
+
+TEST_F(MergeFixture, OldLinesStayAsTheyAreAndAreOnlyResorted) {
+  // A lower-case a.txt is the A file; its lines are kept byte for byte.
+  dir.Write("a.txt", "avocado\r\n\r\n@comment\r\nApple@fruit\r\napple\r\napple\r\n\xE9" "clair\r\n");
+  list1.SetTexts({"apple", "avocado pear", "-dash", ".dot", "5", "aardvark", "(x) almond", "Avocado"});
+  list1.SetChecked(5, true);  // checked items go with the blanks
+  RunContext ctx{&dialogs, nullptr, nullptr};
+  MergeResult r = SplitListToFiles(list1, list2, dir.Path(), StartupPunctSet(), ctx, hooks);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_FALSE(dir.Exists("A.txt"));
+  EXPECT_EQ(dir.Read("a.txt"),
+            "\r\n@comment\r\nalmond\r\napple\r\napple\r\nApple@fruit\r\navocado\r\navocado pear\r\n\xE9"
+            "clair\r\n");
+  EXPECT_EQ(r.added, 2);  // almond and "avocado pear"; "-dash" and ".dot" are not merged
+  EXPECT_EQ(list1.Texts(),
+            (std::vector<std::string>{"-dash", ".dot", "almond", "apple", "Avocado", "avocado pear"}));
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Added 2 words to dictionary files"});
+}
+
+TEST_F(MergeFixture, UntouchedFilesKeepTheirBytesAndCommentsDoNotMatch) {
+  const std::string b = "Bar\r\nbaz@x\r\nb\xE4r\r\n";
+  dir.Write("B.txt", b);
+  dir.Write("R.txt", "rose@a flower\r\n");
+  MergeResult r = Merge({"bar", "rose"});
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(dir.Read("B.txt"), b);
+  EXPECT_EQ(dir.Read("R.txt"), "rose\r\nrose@a flower\r\n");
+  EXPECT_EQ(r.added, 1);
+}
+
+TEST_F(MergeFixture, AFailureNamesItsCauseAndReportsNoCount) {
+  std::filesystem::create_directory(dir / "B.txt");  // cannot be read or replaced
+  MergeResult r = Merge({"apple", "banana", "cherry"});
+  EXPECT_FALSE(r.ok);
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_NE(dialogs.Messages()[0].find("B.txt"), std::string::npos) << dialogs.Messages()[0];
+  EXPECT_EQ(dialogs.Messages()[0].find("Added"), std::string::npos);
+  EXPECT_EQ(dir.Read("A.txt"), "apple\r\n");  // written before the failure
+  EXPECT_FALSE(dir.Exists("C.txt"));
+  EXPECT_EQ(list1.Texts(), (std::vector<std::string>{"apple", "banana", "cherry"}));
+  EXPECT_EQ(shown.back(), false);
+}
+
+TEST_F(MergeFixture, StopEndsAfterAWholeLetterFile) {
+  bool stop = true;
+  MergeResult r = Merge({"apple", "avocado", "banana", "cherry"}, &stop);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(dir.Read("A.txt"), "apple\r\navocado\r\n");
+  EXPECT_FALSE(dir.Exists("B.txt"));
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST(Split26, ExplanationThenMergeOrCancel) {
+  TempFolder dir;
+  CheckList l1, l2;
+  l1.SetTexts({"apple"});
+  ScriptedDialogs d;
+  d.answers = {MsgResult::Cancel};
+  RunContext ctx{&d, nullptr, nullptr};
+  EXPECT_FALSE(Split26(l1, l2, dir.Path(), StartupPunctSet(), ctx, {}, nullptr));
+  EXPECT_FALSE(dir.Exists("A.txt"));
+  ASSERT_EQ(d.calls.size(), 1u);
+  EXPECT_EQ(d.calls[0].buttons, platform::MsgButtons::OkCancel);
+  EXPECT_EQ(d.calls[0].text,
+            "SPLIT 26 Function \r\rThis will split List 1 into 26 parts.\r\rPut list to be split up into LIST 1 "
+            "first!\r\rIt puts them into the files \"a.txt\" to \"z.txt\"\rwhich it looks for in the directory "
+            "you specify\r(BROWSE to chosen directory with \"Browse\" button)\r\rReady to Split List1 --> a.txt "
+            ".. z.txt \r\rOkay ?");
+  d.answers = {MsgResult::Ok};
+  MergeResult r;
+  EXPECT_TRUE(Split26(l1, l2, dir.Path(), StartupPunctSet(), ctx, {}, &r));
+  EXPECT_EQ(r.added, 1);
+}
