@@ -128,11 +128,12 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
 
   const size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = folder + "." + name + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(attempt);
+    // Short and fixed-length apart from the numbers, so that a long target
+    // name cannot make the temporary name too long.
+    temp = folder + ".quillet-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }

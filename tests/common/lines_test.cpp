@@ -138,10 +138,6 @@ TEST_F(FileRoundTripTest, WriteThroughALinkKeepsTheLink) {
   EXPECT_EQ(ReadBack(target), "new");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(FileRoundTripTest, ReadOnlyFileIsNotReplaced) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
   const std::string path = Path("ro.txt");
@@ -151,6 +147,13 @@ TEST_F(FileRoundTripTest, ReadOnlyFileIsNotReplaced) {
   EXPECT_FALSE(common::WriteFileAtomic(path, "new", &error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(ReadBack(path), "old");
+}
+
+TEST_F(FileRoundTripTest, LongestFileNameCanBeWritten) {
+  const std::string path = Path(std::string(255, 'n'));
+  std::string error;
+  ASSERT_TRUE(common::WriteLines(path, {"x"}, &error)) << error;
+  EXPECT_EQ(ReadBack(path), "x\r\n");
 }
 
 }  // namespace
