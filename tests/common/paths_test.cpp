@@ -55,9 +55,19 @@ TEST(ProgramFolderTest, SetWithTrailingSlash) {
   EXPECT_TRUE(common::DirectoryExists(exe));
 }
 
+// Puts the current folder back however the test ends.
+class RestoreCurrentDir {
+ public:
+  RestoreCurrentDir() : before_(common::GetCurrentDir()) {}
+  ~RestoreCurrentDir() { common::SetCurrentDir(before_); }
+
+ private:
+  std::string before_;
+};
+
 TEST(CurrentDirTest, SetAndFailWithMessage) {
   TempFolder dir;
-  const std::string before = common::GetCurrentDir();
+  RestoreCurrentDir restore;
   ASSERT_TRUE(common::SetCurrentDir(dir.path()));
   EXPECT_EQ(common::IncludeTrailingSlash(common::GetCurrentDir()),
             common::IncludeTrailingSlash(std::filesystem::canonical(dir.path()).string()));
@@ -65,7 +75,6 @@ TEST(CurrentDirTest, SetAndFailWithMessage) {
   EXPECT_FALSE(common::SetCurrentDir(missing));
   EXPECT_FALSE(common::SetCurrentDir(""));
   EXPECT_EQ(common::CannotSetPathMessage(missing), "Cannot set path: " + missing);
-  ASSERT_TRUE(common::SetCurrentDir(before));
 }
 
 TEST(LetterFileTest, FoundWhateverTheCase) {
