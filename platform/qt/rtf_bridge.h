@@ -2,10 +2,8 @@
 // saving a QTextEdit as RTF or plain text through the common reader/writer.
 #pragma once
 #include <string>
-#include "common/font.h"
 #include "common/rtf/document.h"
 
-class QFont;
 class QTextDocument;
 class QTextEdit;
 
@@ -29,13 +27,13 @@ void SetDocument(QTextDocument& target, const common::RtfDocument& doc);
 common::RtfDocument GetDocument(const QTextDocument& source);
 
 // Appends the model's paragraphs as new lines at the end of the control. The
-// first line appended to an empty control goes into its empty first line.
+// first line appended to an empty control goes into its empty first line, so
+// that appending N lines to an empty control gives N lines, empty ones too.
 void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc);
 void AppendLine(QTextEdit& edit, const std::string& cp1252Text, const common::CharFormat& format);
 
-// The control's font as the writer's default and as a font value.
+// The control's font as the writer's default for runs that name none.
 common::CharFormat DefaultFormatOf(const QTextEdit& edit);
-common::FontSpec FontSpecOf(const QFont& font);
 
 // Loads a file into the control in the given mode, replacing its text.
 // False (error set, control unchanged) when the file cannot be read.
