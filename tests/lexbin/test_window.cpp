@@ -378,6 +378,20 @@ TEST_F(WindowTest, MemoFilesFollowThePaneMode) {
   EXPECT_EQ(Messages().back(), "Could not load file ");
 }
 
+TEST_F(WindowTest, ReadsItsHelpTextAtStartAndSavesIt) {
+  std::filesystem::copy_file(QUILLET_TEST_DATA "/../../lexbin/gui/LHelp1.rtf", dir / "LHelp1.rtf");
+  TForm1 other(fake.ports());
+  auto* help = other.findChild<QTextEdit*>("HelpFile");
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->toPlainText().contains("Split 26"));
+  std::filesystem::remove(dir / "LHelp1.rtf");
+  other.SaveHelpFile1Click();
+  EXPECT_EQ(dir.Read("LHelp1.rtf").rfind("{\\rtf", 0), 0u);
+  other.HelpFilePath = dir / "no/LHelp1.rtf";
+  other.SaveHelpFile1Click();
+  EXPECT_EQ(Messages().back(), "Error saving");
+}
+
 TEST_F(WindowTest, Screenshot) {
   SetList(1, {"apple", "Apricot", "banana", "cherry"});
   SetList(2, {"", "cat", "dog"});

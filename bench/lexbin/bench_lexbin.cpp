@@ -1,0 +1,157 @@
+// Benchmarks of lexbin: the cull of a 1.3 MB one-line text and the merge of
+// wamerican-huge into letter files made from wamerican, each at half and full
+// input (the cost should double); and filling a pane of 20,000 sorted entries
+// in one call against one sorted insertion per entry.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/lines.h"
+#include "common/text.h"
+#include "lexbin/core/cull.h"
+#include "lexbin/core/merge.h"
+#include "lexbin/core/text_rules.h"
+#include "tools/splitdict/split_letters.h"
+
+namespace {
+
+// Answers every question with No and shows nothing.
+class QuietDialogs : public platform::Dialogs {
+ public:
+  platform::MsgResult Message(platform::MsgKind, platform::MsgButtons b, const std::string&,
+                              const std::string&) override {
+    return b == platform::MsgButtons::Ok ? platform::MsgResult::Ok : platform::MsgResult::No;
+  }
+  bool InputBox(const std::string&, const std::string&, std::string&) override { return false; }
+  bool Execute(platform::FileDialog&, bool) override { return false; }
+  bool SelectFolder(const std::string&, std::string&) override { return false; }
+  bool ChooseFont(common::FontSpec&) override { return false; }
+  bool ChooseColor(common::WinColor&) override { return false; }
+  bool PrinterSetup() override { return false; }
+};
+
+const std::vector<std::string>& Dict(const char* path) {
+  static std::map<std::string, std::vector<std::string>> cache;
+  auto& lines = cache[path];
+  if (lines.empty()) common::ReadLines(path, lines);
+  return lines;
+}
+const char* kSmall = "/usr/share/dict/american-english";
+const char* kHuge = "/usr/share/dict/american-english-huge";
+
+// A one-line text of about `bytes` bytes: dictionary words with punctuation.
+std::string MakeText(size_t bytes) {
+  const auto& words = Dict(kHuge);
+  std::string text;
+  text.reserve(bytes + 64);
+  const char* seps[] = {" ", ", ", ". ", " - ", "; ", " (", ") "};
+  for (size_t i = 0; text.size() < bytes; ++i) {
+    text += words.empty() ? "word" + std::to_string(i % 5000) : words[(i * 7919) % words.size()];
+    text += seps[i % 7];
+  }
+  return text;
+}
+
+void BM_CullOneLineText(benchmark::State& state) {
+  const size_t bytes = 1300000 * state.range(0) / 2;
+  const std::string text = MakeText(bytes);
+  QuietDialogs dialogs;
+  lexbin::RunContext ctx{&dialogs, nullptr, nullptr};
+  std::vector<std::string> ignore(Dict(kSmall).begin(), Dict(kSmall).begin() + std::min<size_t>(20000, Dict(kSmall).size()));
+  for (auto _ : state) {
+    state.PauseTiming();
+    lexbin::CheckList list1, list2;
+    list1.SetTexts(ignore);
+    state.ResumeTiming();
+    lexbin::CullWords2(list1, list2, {text}, ctx);
+    benchmark::DoNotOptimize(list2.Count());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetComplexityN(static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_CullOneLineText)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void BM_MergeHugeIntoSmall(benchmark::State& state) {
+  if (Dict(kSmall).empty() || Dict(kHuge).empty()) {
+    state.SkipWithError("wamerican and wamerican-huge are needed");
+    return;
+  }
+  const auto& huge = Dict(kHuge);
+  std::vector<std::string> input(huge.begin(), huge.begin() + huge.size() * state.range(0) / 2);
+  std::string tmpl = (std::filesystem::temp_directory_path() / "lexbin-bench-XXXXXX").string();
+  const std::string dir = std::string(mkdtemp(tmpl.data())) + "/";
+  QuietDialogs dialogs;
+  lexbin::RunContext ctx{&dialogs, nullptr, nullptr};
+  const common::CharSet punct = lexbin::StartupPunctSet();
+  for (auto _ : state) {
+    state.PauseTiming();
+    splitdict::WriteLetterFiles(dir, Dict(kSmall), nullptr);
+    lexbin::CheckList list1, list2;
+    list1.SetTexts(input);
+    state.ResumeTiming();
+    lexbin::MergeResult r = lexbin::SplitListToFiles(list1, list2, dir, punct, ctx, {});
+    benchmark::DoNotOptimize(r.added);
+  }
+  std::filesystem::remove_all(dir);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+  state.SetComplexityN(static_cast<int64_t>(input.size()));
+}
+BENCHMARK(BM_MergeHugeIntoSmall)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+std::vector<std::string> PaneEntries() {
+  const auto& words = Dict(kHuge);
+  std::vector<std::string> out;
+  for (size_t i = 0; out.size() < 20000; ++i)
+    out.push_back(words.empty() ? "entry" + std::to_string(i * 7919 % 20000) : words[(i * 7919) % words.size()]);
+  return out;
+}
+
+// The pane as the window fills it: the model sorts once, the view takes all
+// items in one call.
+void BM_PaneFillOneCall(benchmark::State& state) {
+  const auto entries = PaneEntries();
+  QListWidget box;
+  for (auto _ : state) {
+    lexbin::CheckList list;
+    list.SetSorted(true);
+    list.AddMany(entries);
+    QStringList texts;
+    for (const auto& it : list.Items()) texts << QString::fromLatin1(it.text.c_str());
+    box.clear();
+    box.addItems(texts);
+    benchmark::DoNotOptimize(box.count());
+  }
+}
+BENCHMARK(BM_PaneFillOneCall)->Unit(benchmark::kMillisecond);
+
+// The plain way: each entry inserted at its sorted place in model and view.
+void BM_PaneFillPerEntry(benchmark::State& state) {
+  const auto entries = PaneEntries();
+  QListWidget box;
+  for (auto _ : state) {
+    lexbin::CheckList list;
+    list.SetSorted(true);
+    box.clear();
+    for (const auto& e : entries) {
+      int row = list.Add(e);
+      box.insertItem(row, QString::fromLatin1(e.c_str()));
+    }
+    benchmark::DoNotOptimize(box.count());
+  }
+}
+BENCHMARK(BM_PaneFillPerEntry)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
