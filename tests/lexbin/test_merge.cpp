@@ -19,7 +19,9 @@ struct MergeFixture : ::testing::Test {
   CheckList list1, list2;
   ScriptedDialogs dialogs;
   std::vector<bool> shown;
-  MergeHooks hooks{[this](bool on) { shown.push_back(on); }, nullptr};
+  std::vector<std::vector<std::string>> reports;
+  MergeHooks hooks{[this](bool on) { shown.push_back(on); },
+                   [this](const std::vector<std::string>& lines) { reports.push_back(lines); }};
 
   MergeResult Merge(std::vector<std::string> entries, const bool* stop = nullptr) {
     list1.SetTexts(std::move(entries));
@@ -38,6 +40,10 @@ TEST_F(MergeFixture, CreatesLetterFilesAndSecondRunFindsEverything) {
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Added 3 words to dictionary files"});
   EXPECT_EQ(r.progress, (std::vector<std::string>{"Added: apple", "Added: Apricot", "Added: banana"}));
   EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+  ASSERT_GE(reports.size(), 2u);
+  EXPECT_EQ(reports[0], (std::vector<std::string>{"Normalizing List1", "Please wait ...."}));
+  EXPECT_TRUE(reports[1].empty());  // emptied before the merge proper
+  EXPECT_EQ(reports.back(), r.progress);
   EXPECT_EQ(list2.Texts(), std::vector<std::string>{"banana"});  // the last file touched
   EXPECT_TRUE(list1.Sorted());
   EXPECT_TRUE(list2.Sorted());

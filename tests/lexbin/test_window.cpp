@@ -160,6 +160,8 @@ TEST_F(WindowTest, OpenAndSaveListsThroughTheDialogs) {
   EXPECT_EQ(Shown("CheckListBox1"), (std::vector<std::string>{"one", "two", "three"}));
   EXPECT_EQ(Text("Label1"), dir / "words.txt");
   EXPECT_EQ(Text("List1CountLabel"), "3 items");
+  QListWidget* box = Find<QListWidget>("CheckListBox1");
+  EXPECT_EQ(platform::HorizontalExtent(box), platform::WidestItemWidth(box) + 100);
 
   // A failed load names no file and keeps the list.
   fake.dialogs.AnswerFile(true, dir / "missing.txt");
