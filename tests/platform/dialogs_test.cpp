@@ -82,7 +82,7 @@ TEST(QtDialogs, SaveDialogAddsDefaultExtensionAndKeepsTheFolder) {
     filters = fd->nameFilters();
     title = fd->windowTitle();
     fd->selectFile(tmp.path() + QStringLiteral("/inner/puzzle"));
-    fd->accept();
+    static_cast<QDialog*>(fd)->accept();
   });
   ASSERT_TRUE(dialogs.Execute(dlg, true));
   EXPECT_EQ(title, QStringLiteral("Save Puzzle File"));
