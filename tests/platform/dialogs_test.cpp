@@ -129,7 +129,7 @@ TEST(QtDialogs, NoExtensionFilterListsOnlyNamesWithoutADot) {
     QAbstractProxyModel* proxy = fd->proxyModel();
     auto* fs = qobject_cast<QFileSystemModel*>(proxy->sourceModel());
     QModelIndex root = proxy->mapFromSource(fs->index(tmp.path()));
-    QTest::qWaitFor([&] { return proxy->rowCount(root) >= 2; }, 3000);
+    (void)QTest::qWaitFor([&] { return proxy->rowCount(root) >= 2; }, 3000);
     QStringList names;
     for (int r = 0; r < proxy->rowCount(root); ++r) names << proxy->index(r, 0, root).data().toString();
     names.sort();
@@ -140,7 +140,7 @@ TEST(QtDialogs, NoExtensionFilterListsOnlyNamesWithoutADot) {
     withoutExt = listed(fd);
     fd->selectNameFilter(fd->nameFilters().at(0));
     emit fd->filterSelected(fd->nameFilters().at(0));
-    QTest::qWaitFor([&] { return listed(fd).size() == 3; }, 3000);
+    (void)QTest::qWaitFor([&] { return listed(fd).size() == 3; }, 3000);
     all = listed(fd);
     fd->reject();
   });
