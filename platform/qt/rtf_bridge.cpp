@@ -14,10 +14,10 @@
 #include <QTextFrame>
 #include <cmath>
 
-#include "common/cp1252.h"
 #include "common/lines.h"
 #include "common/rtf/reader.h"
 #include "common/rtf/writer.h"
+#include "platform/qt/convert.h"
 
 namespace platform::qt {
 
@@ -43,8 +43,6 @@ std::u32string ToU32(const QString& s) {
   }
   return out;
 }
-
-QString FromCp1252(const std::string& s) { return QString::fromStdString(common::Cp1252ToUtf8(s)); }
 
 int ToTwips(qreal pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
 
@@ -86,14 +84,14 @@ common::ParaFormat ParaFormatOf(const QTextBlockFormat& f) {
 QTextCharFormat CharFormatOf(const common::CharFormat& c) {
   QTextCharFormat f;
   // What the run does not give stays unset, so the control's font shows.
-  if (!c.fontName.empty()) f.setFontFamilies(QStringList{FromCp1252(c.fontName)});
+  if (!c.fontName.empty()) f.setFontFamilies(QStringList{platform::ToQString(c.fontName)});
   if (c.halfPoints > 0) f.setFontPointSize(c.halfPoints / 2.0);
   if (c.bold) f.setFontWeight(QFont::Bold);
   if (c.italic) f.setFontItalic(true);
   if (c.underline) f.setFontUnderline(true);
   if (c.strikeOut) f.setFontStrikeOut(true);
   if (c.color) {
-    f.setForeground(QColor(common::RedOf(*c.color), common::GreenOf(*c.color), common::BlueOf(*c.color)));
+    f.setForeground(platform::WinColorToQColor(*c.color));
   }
   return f;
 }
@@ -102,9 +100,9 @@ common::CharFormat CharFormatFrom(const QTextCharFormat& f) {
   common::CharFormat c;
   QStringList families = f.property(QTextFormat::FontFamilies).toStringList();
   if (!families.isEmpty()) {
-    c.fontName = common::Utf8ToCp1252(families.first().toStdString());
+    c.fontName = platform::FromQString(families.first());
   } else if (f.hasProperty(QTextFormat::FontFamily)) {
-    c.fontName = common::Utf8ToCp1252(f.stringProperty(QTextFormat::FontFamily).toStdString());
+    c.fontName = platform::FromQString(f.stringProperty(QTextFormat::FontFamily));
   }
   if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0) {
     c.halfPoints = static_cast<int>(std::lround(f.fontPointSize() * 2));
@@ -117,8 +115,7 @@ common::CharFormat CharFormatFrom(const QTextCharFormat& f) {
   c.underline = f.fontUnderline();
   c.strikeOut = f.fontStrikeOut();
   if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush) {
-    QColor q = f.foreground().color();
-    c.color = common::Rgb(q.red(), q.green(), q.blue());
+    c.color = platform::QColorToWinColor(f.foreground().color());
   }
   return c;
 }
@@ -191,7 +188,7 @@ void AppendLine(QTextEdit& edit, const std::string& cp1252Text, const common::Ch
 common::CharFormat DefaultFormatOf(const QTextEdit& edit) {
   const QFont font = edit.document()->defaultFont();
   common::CharFormat c;
-  c.fontName = common::Utf8ToCp1252(font.family().toStdString());
+  c.fontName = platform::FromQString(font.family());
   if (font.pointSizeF() > 0) {
     c.halfPoints = static_cast<int>(std::lround(font.pointSizeF() * 2));
   } else if (font.pixelSize() > 0) {
@@ -215,7 +212,7 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode) {
   bool first = true;
   for (const std::string& line : common::SplitLines(bytes)) {
     if (!first) text += QChar('\n');
-    text += FromCp1252(line);
+    text += platform::ToQString(line);
     first = false;
   }
   edit.setPlainText(text);
