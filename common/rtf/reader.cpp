@@ -391,6 +391,7 @@ class RtfParser {
   // A byte of text, literal or \'hh: a fallback byte after \uN is skipped.
   void Byte(unsigned char b) {
     groupStart_ = false;
+    starred_ = false;
     if (SkippingFallback()) return;
     Group& g = Top();
     if (g.dest == Dest::kFontTable) {

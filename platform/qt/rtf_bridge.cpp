@@ -129,10 +129,12 @@ void InsertRuns(QTextCursor& cur, const common::RtfParagraph& p) {
 void SetDocument(QTextDocument& target, const common::RtfDocument& doc) {
   // Qt resets the root frame (the text inset) on clear; the control keeps its own.
   const QTextFrameFormat root = target.rootFrame()->frameFormat();
+  // A load is no edit: like Qt's own setPlainText it leaves nothing to undo.
+  const bool undo = target.isUndoRedoEnabled();
+  target.setUndoRedoEnabled(false);
   target.clear();
   target.rootFrame()->setFrameFormat(root);
   QTextCursor cur(&target);
-  cur.beginEditBlock();
   bool first = true;
   for (const common::RtfParagraph& p : doc.paragraphs) {
     if (first) {
@@ -143,12 +145,14 @@ void SetDocument(QTextDocument& target, const common::RtfDocument& doc) {
     }
     InsertRuns(cur, p);
   }
-  cur.endEditBlock();
+  target.setUndoRedoEnabled(undo);
+  target.setModified(false);
 }
 
 common::RtfDocument GetDocument(const QTextDocument& source) {
   common::RtfDocument doc;
-  if (source.isEmpty() && source.blockCount() <= 1) return doc;
+  if (source.isEmpty() && source.blockCount() <= 1 && source.firstBlock().userState() != kAppendedLineState)
+    return doc;
   for (QTextBlock b = source.begin(); b.isValid(); b = b.next()) {
     common::RtfParagraph& p = doc.paragraphs.emplace_back();
     p.format = ParaFormatOf(b.blockFormat());

@@ -107,8 +107,12 @@ TEST_F(RtfBridge, RealFilesLoadIntoTheEditAndSaveAgain) {
     SCOPED_TRACE(name);
     const std::string source = std::string(QUILLET_TEST_DATA) + "/rtf/" + name;
     const RtfDocument expected = common::ReadRtf(rtftest::Fixture(name));
+    edit_.setPlainText("typed before");
+    edit_.document()->setModified(true);
     ASSERT_TRUE(platform::qt::LoadTextFile(edit_, source, TextMode::kRich));
     EXPECT_EQ(platform::qt::GetDocument(*edit_.document()), expected);
+    EXPECT_FALSE(edit_.document()->isUndoAvailable());
+    EXPECT_FALSE(edit_.document()->isModified());
 
     std::string error;
     ASSERT_TRUE(platform::qt::SaveTextFile(edit_, Path("saved.rtf"), TextMode::kRich, &error)) << error;
@@ -196,6 +200,7 @@ TEST_F(RtfBridge, LoadKeepsTheTextInset) {
 TEST_F(RtfBridge, AppendedLinesKeepEmptyLinesAndFormats) {
   const CharFormat big = Styled("Arial", 28, true, false, false, false, common::kClRed);
   platform::qt::AppendLine(edit_, "", CharFormat());
+  EXPECT_EQ(platform::qt::GetDocument(*edit_.document()).paragraphs.size(), 1u);
   platform::qt::AppendLine(edit_, "", CharFormat());
   platform::qt::AppendLine(edit_, "Caf\xe9", big);
   RtfDocument more;
