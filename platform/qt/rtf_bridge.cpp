@@ -46,10 +46,16 @@ std::u32string ToU32(const QString& s) {
 
 int ToTwips(qreal pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
 
-QTextBlockFormat BlockFormatOf(const common::ParaFormat& p) {
+void InsertRuns(QTextCursor& cur, const common::RtfParagraph& p) {
+  for (const common::RtfRun& run : p.runs) cur.insertText(ToQString(run.text), ToCharFormat(run.format));
+}
+
+}  // namespace
+
+QTextBlockFormat ToBlockFormat(const common::ParaFormat& p) {
   QTextBlockFormat f;
   switch (p.align) {
-    case common::ParaAlign::kLeft: break;
+    case common::ParaAlign::kLeft: f.setAlignment(Qt::AlignLeft); break;
     case common::ParaAlign::kRight: f.setAlignment(Qt::AlignRight); break;
     case common::ParaAlign::kCenter: f.setAlignment(Qt::AlignHCenter); break;
     case common::ParaAlign::kJustify: f.setAlignment(Qt::AlignJustify); break;
@@ -57,9 +63,9 @@ QTextBlockFormat BlockFormatOf(const common::ParaFormat& p) {
   // Qt's left margin is RTF's \li and its text indent RTF's \fi.
   const int li = p.firstIndent + p.leftIndent;
   const int fi = -p.leftIndent;
-  if (li != 0) f.setLeftMargin(li / kTwipsPerPixel);
-  if (fi != 0) f.setTextIndent(fi / kTwipsPerPixel);
-  if (p.rightIndent != 0) f.setRightMargin(p.rightIndent / kTwipsPerPixel);
+  f.setLeftMargin(li / kTwipsPerPixel);
+  f.setTextIndent(fi / kTwipsPerPixel);
+  f.setRightMargin(p.rightIndent / kTwipsPerPixel);
   return f;
 }
 
@@ -81,9 +87,8 @@ common::ParaFormat ParaFormatOf(const QTextBlockFormat& f) {
   return p;
 }
 
-QTextCharFormat CharFormatOf(const common::CharFormat& c) {
+QTextCharFormat ToCharFormat(const common::CharFormat& c) {
   QTextCharFormat f;
-  // What the run does not give stays unset, so the control's font shows.
   if (!c.fontName.empty()) f.setFontFamilies(QStringList{platform::ToQString(c.fontName)});
   if (c.halfPoints > 0) f.setFontPointSize(c.halfPoints / 2.0);
   if (c.bold) f.setFontWeight(QFont::Bold);
@@ -96,7 +101,7 @@ QTextCharFormat CharFormatOf(const common::CharFormat& c) {
   return f;
 }
 
-common::CharFormat CharFormatFrom(const QTextCharFormat& f) {
+common::CharFormat CharFormatOf(const QTextCharFormat& f) {
   common::CharFormat c;
   QStringList families = f.property(QTextFormat::FontFamilies).toStringList();
   if (!families.isEmpty()) {
@@ -120,12 +125,6 @@ common::CharFormat CharFormatFrom(const QTextCharFormat& f) {
   return c;
 }
 
-void InsertRuns(QTextCursor& cur, const common::RtfParagraph& p) {
-  for (const common::RtfRun& run : p.runs) cur.insertText(ToQString(run.text), CharFormatOf(run.format));
-}
-
-}  // namespace
-
 void SetDocument(QTextDocument& target, const common::RtfDocument& doc) {
   // Qt resets the root frame (the text inset) on clear; the control keeps its own.
   const QTextFrameFormat root = target.rootFrame()->frameFormat();
@@ -138,10 +137,10 @@ void SetDocument(QTextDocument& target, const common::RtfDocument& doc) {
   bool first = true;
   for (const common::RtfParagraph& p : doc.paragraphs) {
     if (first) {
-      cur.setBlockFormat(BlockFormatOf(p.format));
+      cur.setBlockFormat(ToBlockFormat(p.format));
       first = false;
     } else {
-      cur.insertBlock(BlockFormatOf(p.format), QTextCharFormat());
+      cur.insertBlock(ToBlockFormat(p.format), QTextCharFormat());
     }
     InsertRuns(cur, p);
   }
@@ -158,7 +157,7 @@ common::RtfDocument GetDocument(const QTextDocument& source) {
     p.format = ParaFormatOf(b.blockFormat());
     for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment frag = it.fragment();
-      if (frag.isValid()) p.Append(ToU32(frag.text()), CharFormatFrom(frag.charFormat()));
+      if (frag.isValid()) p.Append(ToU32(frag.text()), CharFormatOf(frag.charFormat()));
     }
   }
   return doc;
@@ -172,11 +171,11 @@ void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc) {
   cur.beginEditBlock();
   for (const common::RtfParagraph& p : doc.paragraphs) {
     if (fillFirst) {
-      cur.setBlockFormat(BlockFormatOf(p.format));
+      cur.setBlockFormat(ToBlockFormat(p.format));
       d->firstBlock().setUserState(kAppendedLineState);
       fillFirst = false;
     } else {
-      cur.insertBlock(BlockFormatOf(p.format), QTextCharFormat());
+      cur.insertBlock(ToBlockFormat(p.format), QTextCharFormat());
     }
     InsertRuns(cur, p);
   }

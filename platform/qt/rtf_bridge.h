@@ -4,6 +4,8 @@
 #include <string>
 #include "common/rtf/document.h"
 
+class QTextBlockFormat;
+class QTextCharFormat;
 class QTextDocument;
 class QTextEdit;
 
@@ -17,6 +19,14 @@ enum class TextMode { kPlain, kRich };
 
 // Indents go to QTextBlockFormat margins in pixels at 96 dpi (15 twips each).
 constexpr double kTwipsPerPixel = 15.0;
+
+// One paragraph's or run's format in Qt's terms and back. The block format
+// sets alignment and all three margins, so it can be merged over another.
+QTextBlockFormat ToBlockFormat(const common::ParaFormat& para);
+common::ParaFormat ParaFormatOf(const QTextBlockFormat& block);
+// Properties the run does not give stay unset, so the control's font shows.
+QTextCharFormat ToCharFormat(const common::CharFormat& format);
+common::CharFormat CharFormatOf(const QTextCharFormat& format);
 
 // Replaces the document's content with the model, as a load: nothing to undo,
 // not modified. Runs without a font name or size keep the document's default

@@ -100,6 +100,12 @@ TEST_F(RtfBridge, IndentsBecomeBlockMarginsAndTextIndent) {
   EXPECT_DOUBLE_EQ(f.textIndent(), -720 / 15.0);
   EXPECT_DOUBLE_EQ(f.rightMargin(), 180 / 15.0);
   EXPECT_EQ(f.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(platform::qt::ParaFormatOf(f), doc.paragraphs[0].format);
+
+  // A block format merged over another sets every indent, zeros included.
+  QTextCursor cur(&qdoc);
+  cur.mergeBlockFormat(platform::qt::ToBlockFormat(ParaFormat{ParaAlign::kLeft, 200, 0, 0}));
+  EXPECT_EQ(platform::qt::ParaFormatOf(qdoc.firstBlock().blockFormat()), (ParaFormat{ParaAlign::kLeft, 200, 0, 0}));
 }
 
 TEST_F(RtfBridge, RealFilesLoadIntoTheEditAndSaveAgain) {
