@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "lexbin/core/cull.h"
-#include "scripted_dialogs.h"
+#include "platform/fake/fakes.h"
 
 using namespace lexbin;
-using lexbin_test::ScriptedDialogs;
 using platform::MsgResult;
 
 namespace {
@@ -56,14 +55,14 @@ TEST(Cull, AddsEachNewWordOnceAsSpelledInTheText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CheckList l1 = Make(c.list1), l2 = Make(c.list2);
-    ScriptedDialogs d;
-    d.answers = {MsgResult::No};  // keep List 2
+    platform::FakeDialogs d;
+    d.AnswerMessage(MsgResult::No);  // keep List 2
     RunContext ctx{&d, nullptr, nullptr};
     CullWords2(l1, l2, c.memo, ctx);
     EXPECT_EQ(l2.Texts(), c.expected);
     EXPECT_TRUE(l1.Sorted());
     EXPECT_TRUE(l2.Sorted());
-    EXPECT_EQ(d.Messages(), std::vector<std::string>{"Do you want to CLEAR list 2 first?"});
+    EXPECT_EQ(d.MessageTexts(), std::vector<std::string>{"Do you want to CLEAR list 2 first?"});
   }
 }
 
@@ -71,13 +70,13 @@ TEST(Cull, ClearAnswerEmptiesListTwoAndKeepsMarksOtherwise) {
   CheckList l1 = Make({"x"});
   CheckList l2 = Make({"old", "keep"});
   l2.SetChecked(1, true);
-  ScriptedDialogs d;
-  d.answers = {MsgResult::No};
+  platform::FakeDialogs d;
+  d.AnswerMessage(MsgResult::No);
   RunContext ctx{&d, nullptr, nullptr};
   CullWords2(l1, l2, {"new"}, ctx);
   EXPECT_EQ(l2.Texts(), (std::vector<std::string>{"", "keep", "new", "old"}));
   EXPECT_TRUE(l2.Checked(1));
-  d.answers = {MsgResult::Yes};
+  d.AnswerMessage(MsgResult::Yes);
   CullWords2(l1, l2, {"fresh"}, ctx);
   EXPECT_EQ(l2.Texts(), (std::vector<std::string>{"", "fresh"}));
 }
@@ -98,14 +97,14 @@ TEST(CullText, ExplanationAndEmptyChecksComeInOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CheckList l1 = Make(c.list1), l2 = Make({"kept"});
-    ScriptedDialogs d;
-    d.answers = {c.answer, MsgResult::No};
+    platform::FakeDialogs d;
+    d.AnswerMessage(c.answer); d.AnswerMessage(MsgResult::No);
     RunContext ctx{&d, nullptr, nullptr};
     CullResult r = CullText(l1, l2, c.memo, ctx);
-    std::vector<std::string> msgs = d.Messages();
+    std::vector<std::string> msgs = d.MessageTexts();
     ASSERT_FALSE(msgs.empty());
     EXPECT_EQ(msgs[0], CullExplanation());
-    EXPECT_EQ(d.calls[0].buttons, platform::MsgButtons::OkCancel);
+    EXPECT_EQ(d.Calls()[0].buttons, platform::MsgButtons::OkCancel);
     EXPECT_EQ(std::vector<std::string>(msgs.begin() + 1, msgs.end()), c.after);
     EXPECT_EQ(r.ran, c.name == "runs");
     if (!r.ran) EXPECT_EQ(l2.Texts(), std::vector<std::string>{"kept"});

@@ -3,10 +3,9 @@
 
 #include "lexbin/core/list_commands.h"
 #include "lexbin/core/text_rules.h"
-#include "scripted_dialogs.h"
+#include "platform/fake/fakes.h"
 
 using namespace lexbin;
-using lexbin_test::ScriptedDialogs;
 using platform::MsgResult;
 
 namespace {
@@ -44,15 +43,15 @@ TEST(RemoveDuplicates, ComparesNeighboursOnlyAndKeepsTheLastOfARun) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     CheckList l = Make(c.in);
-    ScriptedDialogs d;
+    platform::FakeDialogs d;
     RemoveDuplicates(l, d);
     EXPECT_EQ(l.Texts(), c.out);
-    EXPECT_EQ(d.Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(d.MessageTexts(), std::vector<std::string>{c.message});
   }
   CheckList one = Make({"only"});
-  ScriptedDialogs d;
+  platform::FakeDialogs d;
   EXPECT_EQ(RemoveDuplicates(one, d), 0);
-  EXPECT_TRUE(d.calls.empty());
+  EXPECT_TRUE(d.Calls().empty());
 }
 
 TEST(DeleteBlanks, AlsoDeletesCheckedItems) {
@@ -104,18 +103,18 @@ TEST(ListCommands, NormalizeKeepsEmptiedItemsAndOrder) {
 
 TEST(EditSelected, ReplacesAnyItemAndCancelKeepsIt) {
   CheckList l = Make({"first", "second"});
-  ScriptedDialogs d;
+  platform::FakeDialogs d;
   EditSelected(l, d);  // no selection
-  EXPECT_TRUE(d.calls.empty());
+  EXPECT_TRUE(d.Calls().empty());
   l.Select(0);
-  d.inputs.push_back({true, "changed"});
+  d.AnswerInput(true, "changed");
   EditSelected(l, d);
   EXPECT_EQ(l.Text(0), "changed");
-  ASSERT_EQ(d.calls.size(), 1u);
-  EXPECT_EQ(d.calls[0].text, "Edit item 0");
-  EXPECT_EQ(d.calls[0].caption, "Input Box|first");
+  ASSERT_EQ(d.Calls().size(), 1u);
+  EXPECT_EQ(d.Calls()[0].text, "Edit item 0");
+  EXPECT_EQ(d.Calls()[0].caption, "Input Box");
   l.Select(1);
-  d.inputs.push_back({false, "ignored"});
+  d.AnswerInput(false, "ignored");
   EditSelected(l, d);
   EXPECT_EQ(l.Text(1), "second");
 }
@@ -123,31 +122,38 @@ TEST(EditSelected, ReplacesAnyItemAndCancelKeepsIt) {
 TEST(YesNoFilter, StartsAtTheStartTextAndCountsDeletions) {
   CheckList l1 = Make({"apple", "kiwi", "mango", "melon", "nut", "pear"}, true);
   CheckList l2 = Make({"leftover"});
-  ScriptedDialogs d;
-  d.inputs.push_back({true, "m"});
-  d.answers = {MsgResult::Yes, MsgResult::Yes, MsgResult::Cancel};
+  platform::FakeDialogs d;
+  d.AnswerInput(true, "m");
+  d.AnswerMessage(MsgResult::Yes); d.AnswerMessage(MsgResult::Yes); d.AnswerMessage(MsgResult::Cancel);
   EXPECT_EQ(YesNoFilter(l1, l2, d), 2);
   EXPECT_TRUE(l2.Empty());
   EXPECT_EQ(l1.Texts(), (std::vector<std::string>{"apple", "kiwi", "nut", "pear"}));
-  EXPECT_EQ(d.calls[0].caption, "Start point|a");
-  EXPECT_EQ(d.calls[0].text, "Enter a string to start at: ");
-  EXPECT_EQ(d.Messages(), (std::vector<std::string>{"DELETE word: mango? ", "DELETE word: melon? ",
+  EXPECT_EQ(d.Calls()[0].caption, "Start point");
+  EXPECT_EQ(d.Calls()[0].text, "Enter a string to start at: ");
+  EXPECT_EQ(d.MessageTexts(), (std::vector<std::string>{"DELETE word: mango? ", "DELETE word: melon? ",
                                                     "DELETE word: nut? ", "Deleted 2 items "}));
-  EXPECT_EQ(d.calls[1].buttons, platform::MsgButtons::YesNoCancel);
+  EXPECT_EQ(d.Calls()[1].buttons, platform::MsgButtons::YesNoCancel);
 }
 
 TEST(YesNoFilter, PastEveryItemStartsAtTheLastAndNoWalksOn) {
   CheckList l1 = Make({"a", "b"});
   CheckList l2;
-  ScriptedDialogs d;
-  d.inputs.push_back({true, "zz"});
-  d.answers = {MsgResult::No};
+  platform::FakeDialogs d;
+  d.AnswerInput(true, "zz");
+  d.AnswerMessage(MsgResult::No);
   EXPECT_EQ(YesNoFilter(l1, l2, d), 0);
-  EXPECT_EQ(d.Messages(), (std::vector<std::string>{"DELETE word: b? ", "Deleted 0 items "}));
+  EXPECT_EQ(d.MessageTexts(), (std::vector<std::string>{"DELETE word: b? ", "Deleted 0 items "}));
   CheckList empty;
-  ScriptedDialogs quiet;
+  platform::FakeDialogs quiet;
   EXPECT_EQ(YesNoFilter(empty, l2, quiet), -1);
-  EXPECT_TRUE(quiet.calls.empty());
+  // A cancelled start box keeps its preset, the first item's first character.
+  CheckList l3 = Make({"beta", "apple", "bob"});
+  platform::FakeDialogs preset;
+  preset.AnswerInput(false);
+  preset.AnswerMessage(MsgResult::Cancel);
+  YesNoFilter(l3, l2, preset);
+  EXPECT_EQ(preset.MessageTexts().front(), "DELETE word: beta? ");
+  EXPECT_TRUE(quiet.Calls().empty());
 }
 
 TEST(Captions, CountAndSort) {

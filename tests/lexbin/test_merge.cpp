@@ -5,11 +5,10 @@
 
 #include "lexbin/core/merge.h"
 #include "lexbin/core/text_rules.h"
-#include "scripted_dialogs.h"
+#include "platform/fake/fakes.h"
 #include "temp_folder.h"
 
 using namespace lexbin;
-using lexbin_test::ScriptedDialogs;
 using lexbin_test::TempFolder;
 using platform::MsgResult;
 
@@ -17,7 +16,7 @@ namespace {
 struct MergeFixture : ::testing::Test {
   TempFolder dir;
   CheckList list1, list2;
-  ScriptedDialogs dialogs;
+  platform::FakeDialogs dialogs;
   std::vector<bool> shown;
   std::vector<std::vector<std::string>> reports;
   MergeHooks hooks{[this](bool on) { shown.push_back(on); },
@@ -37,7 +36,7 @@ TEST_F(MergeFixture, CreatesLetterFilesAndSecondRunFindsEverything) {
   EXPECT_EQ(r.added, 3);
   EXPECT_EQ(dir.Read("A.txt"), "apple\r\nApricot\r\n");
   EXPECT_EQ(dir.Read("B.txt"), "banana\r\n");
-  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Added 3 words to dictionary files"});
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Added 3 words to dictionary files"});
   EXPECT_EQ(r.progress, (std::vector<std::string>{"Added: apple", "Added: Apricot", "Added: banana"}));
   EXPECT_EQ(shown, (std::vector<bool>{true, false}));
   ASSERT_GE(reports.size(), 2u);
@@ -48,12 +47,12 @@ TEST_F(MergeFixture, CreatesLetterFilesAndSecondRunFindsEverything) {
   EXPECT_TRUE(list1.Sorted());
   EXPECT_TRUE(list2.Sorted());
 
-  dialogs.calls.clear();
+  dialogs.Clear();
   r = Merge({"banana", "apple", "APRICOT"});
   EXPECT_EQ(r.added, 0);
   for (const auto& line : r.progress) EXPECT_EQ(line.rfind("In List: ", 0), 0u) << line;
   EXPECT_EQ(r.progress.size(), 3u);
-  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Added 0 words to dictionary files"});
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Added 0 words to dictionary files"});
   EXPECT_EQ(dir.Read("A.txt"), "apple\r\nApricot\r\n");
 }
 
@@ -81,7 +80,7 @@ TEST_F(MergeFixture, OldLinesStayAsTheyAreAndAreOnlyResorted) {
   EXPECT_EQ(r.added, 2);  // almond and "avocado pear"; "-dash" and ".dot" are not merged
   EXPECT_EQ(list1.Texts(),
             (std::vector<std::string>{"-dash", ".dot", "almond", "apple", "Avocado", "avocado pear"}));
-  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Added 2 words to dictionary files"});
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Added 2 words to dictionary files"});
 }
 
 TEST_F(MergeFixture, UntouchedFilesKeepTheirBytesAndCommentsDoNotMatch) {
@@ -99,9 +98,9 @@ TEST_F(MergeFixture, AFailureNamesItsCauseAndReportsNoCount) {
   std::filesystem::create_directory(dir / "B.txt");  // cannot be read or replaced
   MergeResult r = Merge({"apple", "banana", "cherry"});
   EXPECT_FALSE(r.ok);
-  ASSERT_EQ(dialogs.Messages().size(), 1u);
-  EXPECT_NE(dialogs.Messages()[0].find("B.txt"), std::string::npos) << dialogs.Messages()[0];
-  EXPECT_EQ(dialogs.Messages()[0].find("Added"), std::string::npos);
+  ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+  EXPECT_NE(dialogs.MessageTexts()[0].find("B.txt"), std::string::npos) << dialogs.MessageTexts()[0];
+  EXPECT_EQ(dialogs.MessageTexts()[0].find("Added"), std::string::npos);
   EXPECT_EQ(dir.Read("A.txt"), "apple\r\n");  // written before the failure
   EXPECT_FALSE(dir.Exists("C.txt"));
   EXPECT_EQ(list1.Texts(), (std::vector<std::string>{"apple", "banana", "cherry"}));
@@ -114,26 +113,26 @@ TEST_F(MergeFixture, StopEndsAfterAWholeLetterFile) {
   EXPECT_TRUE(r.stopped);
   EXPECT_EQ(dir.Read("A.txt"), "apple\r\navocado\r\n");
   EXPECT_FALSE(dir.Exists("B.txt"));
-  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_TRUE(dialogs.MessageTexts().empty());
 }
 
 TEST(Split26, ExplanationThenMergeOrCancel) {
   TempFolder dir;
   CheckList l1, l2;
   l1.SetTexts({"apple"});
-  ScriptedDialogs d;
-  d.answers = {MsgResult::Cancel};
+  platform::FakeDialogs d;
+  d.AnswerMessage(MsgResult::Cancel);
   RunContext ctx{&d, nullptr, nullptr};
   EXPECT_FALSE(Split26(l1, l2, dir.Path(), StartupPunctSet(), ctx, {}, nullptr));
   EXPECT_FALSE(dir.Exists("A.txt"));
-  ASSERT_EQ(d.calls.size(), 1u);
-  EXPECT_EQ(d.calls[0].buttons, platform::MsgButtons::OkCancel);
-  EXPECT_EQ(d.calls[0].text,
+  ASSERT_EQ(d.Calls().size(), 1u);
+  EXPECT_EQ(d.Calls()[0].buttons, platform::MsgButtons::OkCancel);
+  EXPECT_EQ(d.Calls()[0].text,
             "SPLIT 26 Function \r\rThis will split List 1 into 26 parts.\r\rPut list to be split up into LIST 1 "
             "first!\r\rIt puts them into the files \"a.txt\" to \"z.txt\"\rwhich it looks for in the directory "
             "you specify\r(BROWSE to chosen directory with \"Browse\" button)\r\rReady to Split List1 --> a.txt "
             ".. z.txt \r\rOkay ?");
-  d.answers = {MsgResult::Ok};
+  d.AnswerMessage(MsgResult::Ok);
   MergeResult r;
   EXPECT_TRUE(Split26(l1, l2, dir.Path(), StartupPunctSet(), ctx, {}, &r));
   EXPECT_EQ(r.added, 1);
