@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "common/lines.h"
 #include "common/text.h"

@@ -113,6 +113,7 @@ void TForm1::BuildControls() {
   Sort2Button = makeButton("Sort2Button", "List is Not Sorted", List2Left, kListTop + kListHeight + 46, ListWidth);
 
   Textmemo = makeEdit("Textmemo", true);
+  Textmemo->setAcceptRichText(true);  // rich mode at start
   Textmemo->setGeometry(kMemoLeft, kListTop, kMemoWidth, kMemoHeight);
   Textmemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Textmemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -600,6 +601,7 @@ void TForm1::WrapButtonClick() {
 void TForm1::PlainRichButtonClick() {
   MemoRich = !MemoRich;
   PlainRichButton->setText(MemoRich ? "Plain" : "Rich");
+  Textmemo->setAcceptRichText(MemoRich);
 }
 
 // ---- Views.

@@ -81,6 +81,17 @@ TEST(Cull, ClearAnswerEmptiesListTwoAndKeepsMarksOtherwise) {
   EXPECT_EQ(l2.Texts(), (std::vector<std::string>{"", "fresh"}));
 }
 
+TEST(Cull, ClosingTheWindowStopsIt) {
+  CheckList l1 = Make({"x"}), l2;
+  platform::FakeDialogs d;
+  bool stop = true;
+  RunContext ctx{&d, nullptr, &stop};
+  CullResult r = CullWords2(l1, l2, {"many words here"}, ctx);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(r.added, 0);
+  EXPECT_EQ(l2.Texts(), std::vector<std::string>{""});
+}
+
 TEST(CullText, ExplanationAndEmptyChecksComeInOrder) {
   struct Case {
     std::string name;
