@@ -19,6 +19,7 @@
 
 #include "common/paths.h"
 #include "harvex/gui/HarvexMain.h"
+#include "harvex/gui/report_pane.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
@@ -91,7 +92,7 @@ class HarvexWindow : public ::testing::Test {
     Click("Button1");
   }
   std::string Path(const std::string& name) const { return folder_ + "/" + name; }
-  std::vector<std::string> MemoLines() { return platform::GetLines(Memo()); }
+  std::vector<std::string> MemoLines() { return harvex::gui::PaneLines(*Memo()); }
 
   platform::FakePorts fakes_;
   std::unique_ptr<TForm1> form_;
@@ -213,8 +214,10 @@ TEST_F(HarvexWindow, LoadFailureEndsTheRunAndKeepsEarlierRecords) {
   Click("HarvexButton");
   EXPECT_EQ(fakes_.dialogs.MessageTexts(), std::vector<std::string>{"Cannot load " + Path("partial.qlt")});
   std::vector<std::string> lines = MemoLines();
-  ASSERT_EQ(lines.size(), 11u);
-  EXPECT_EQ(lines[0], "Quillet 3.0 Report on: 1 puzzles");
+  // Gathered in the file list's order: complete, demo, then the missing one.
+  ASSERT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines[0], "Quillet 3.0 Report on: 2 puzzles");
+  EXPECT_EQ(lines[11], "2. " + Path("demo.qlt"));
   EXPECT_TRUE(Find<QPushButton>("HarvexButton")->isEnabled());
 }
 
@@ -298,7 +301,7 @@ TEST_F(HarvexWindow, PreviewLeavesReportAndCounterAlone) {
   Memo()->setPlainText("kept");
   ClickFile("multi.qlt");
   QTextEdit* editor2 = Find<QTextEdit>("Editor2");
-  EXPECT_EQ(platform::GetLines(editor2),
+  EXPECT_EQ(harvex::gui::PaneLines(*editor2),
             (std::vector<std::string>{Path("multi.qlt"), "\"Gamma delta\"", "Acrostic: Second Part Two", "",
                                       "1 of 1 words fit, 1 clues done", "-----------------------------"}));
   EXPECT_EQ(editor2->document()->firstBlock().begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
@@ -311,7 +314,7 @@ TEST_F(HarvexWindow, PreviewLeavesReportAndCounterAlone) {
 
   Choose("StyleGroupItem1");
   ClickFile("demo.qlt");
-  EXPECT_EQ(platform::GetLines(editor2),
+  EXPECT_EQ(harvex::gui::PaneLines(*editor2),
             (std::vector<std::string>{Path("demo.qlt"), "\"I met a man\"", "Tim ", "1", "3", "3", ""}));
   EXPECT_TRUE(form_->Editor2PlainText());
 
