@@ -45,7 +45,8 @@ class HarvexWindow : public ::testing::Test {
     savedDir_ = common::GetCurrentDir();
     std::string tmpl = (fs::temp_directory_path() / "harvex-gui-XXXXXX").string();
     folder_ = mkdtemp(tmpl.data());
-    for (const char* f : {"demo.qlt", "complete.qlt", "partial.qlt", "notes.txt", "multi.qlt"})
+    for (const char* f : {"binary.bin", "complete.qlt", "demo.qlt", "empty.qlt", "fitonly.qlt", "multi.qlt",
+                          "notes.txt", "notitle.qlt", "old30.qlt", "partial.qlt"})
       fs::copy_file(Fixture(f), folder_ + "/" + f);
     common::SetCurrentDir(folder_);
     form_ = std::make_unique<TForm1>(fakes_.ports());
@@ -134,7 +135,8 @@ TEST_F(HarvexWindow, StartsWithItsCaptionsAndDefaults) {
   EXPECT_EQ(form_->OutputFileName(), "output.txt");
   EXPECT_EQ(form_->RecordCounter(), 1);
   EXPECT_EQ(Files()->FileNames(),
-            (std::vector<std::string>{"complete.qlt", "demo.qlt", "multi.qlt", "notes.txt", "partial.qlt"}));
+            (std::vector<std::string>{"binary.bin", "complete.qlt", "demo.qlt", "empty.qlt", "fitonly.qlt", "multi.qlt",
+                                      "notes.txt", "notitle.qlt", "old30.qlt", "partial.qlt"}));
 }
 
 TEST_F(HarvexWindow, GetSelectedAppendsFullPathsEveryTime) {
@@ -206,6 +208,52 @@ TEST_F(HarvexWindow, DataRunAndRunsThatAppend) {
   EXPECT_EQ(MemoLines(), want);
   EXPECT_EQ(Memo()->document()->findBlockByNumber(2).begin().fragment().charFormat().font().family(),
             Find<QLabel>("ReportLabel")->font().family());
+}
+
+TEST_F(HarvexWindow, TableOfFilesInBothStylesAndFilters) {
+  // Every file of the folder: puzzles complete, partial, untitled, with several
+  // markers, of the older layout, and files that are no puzzles at all.
+  ClickFile("binary.bin");
+  ClickFile("partial.qlt", Qt::ShiftModifier);
+  Click("Button1");
+  ASSERT_EQ(Find<QListWidget>("SelectedFilesList")->count(), 10);
+  struct Case {
+    const char* style;
+    const char* filter;
+    std::string header;
+    size_t lines;
+  } cases[] = {
+      {"StyleGroupItem0", "AllButton", "Quillet 3.0 Report on: 7 puzzles", 2 + 7 * 9},
+      {"StyleGroupItem1", "AllButton", "Quillet 3.0 Report on: 7 puzzles", 2 + 7 * 8},
+      {"StyleGroupItem0", "CompletedOnlyButton", "Quillet 3.0 Report on: 3 completed puzzles", 2 + 3 * 9},
+      {"StyleGroupItem1", "IncompleteOnlyButton", "Quillet 3.0 Report on: 1 unfinished puzzles", 2 + 1 * 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header + " " + c.style);
+    Click("Button3");
+    Choose(c.style);
+    Choose(c.filter);
+    Click("HarvexButton");
+    std::vector<std::string> lines = MemoLines();
+    ASSERT_EQ(lines.size(), c.lines);
+    EXPECT_EQ(lines[0], c.header);
+  }
+  EXPECT_EQ(MemoLines()[2], Path("partial.qlt"));
+  EXPECT_TRUE(fakes_.dialogs.Calls().empty());
+}
+
+TEST_F(HarvexWindow, HeaderFollowsTheFilterChosenDuringTheRun) {
+  Gather({"complete.qlt", "demo.qlt", "partial.qlt"});
+  int files = 0;
+  fakes_.pump.onProcess = [&] {
+    if (++files == 2) Choose("IncompleteOnlyButton");
+  };
+  Click("HarvexButton");
+  std::vector<std::string> lines = MemoLines();
+  EXPECT_EQ(lines[0], "Quillet 3.0 Report on: 2 unfinished puzzles");
+  ASSERT_EQ(lines.size(), 2u + 2 * 9);
+  EXPECT_EQ(lines[2], "1. " + Path("complete.qlt"));
+  EXPECT_EQ(lines[11], "2. " + Path("partial.qlt"));
 }
 
 TEST_F(HarvexWindow, LoadFailureEndsTheRunAndKeepsEarlierRecords) {
