@@ -133,24 +133,24 @@ ScanRun::Outcome ScanRun::ScanLines(const std::string& path, const Lines& lines,
 void RunScan(ScanRun& run, const std::vector<std::string>& paths, int& recordCounter,
              const platform::Ports& ports, const ScanHooks& hooks) {
   std::string name;
-  auto show = [&] {
-    if (hooks.show) hooks.show(run, name);
+  auto show = [&](bool last) {
+    if (hooks.show) hooks.show(run, name, last);
   };
   for (const std::string& path : paths) {
     name = common::ExtractFileName(path);
     if (ports.pump && ports.pump->ProgressDue()) {
-      show();
+      show(false);
       ports.pump->ProcessMessagesNow();
     }
     Filter filter = hooks.filter ? hooks.filter() : Filter::All;
     if (run.ScanFile(path, filter, recordCounter) == ScanRun::Outcome::CannotLoad) {
-      show();
+      show(true);
       if (ports.dialogs) ports.dialogs->ShowMessage("Cannot load " + path);
       return;
     }
     if ((hooks.stop && hooks.stop()) || (ports.pump && ports.pump->Terminated())) break;
   }
-  show();
+  show(true);
 }
 
 }  // namespace harvex

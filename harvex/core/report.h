@@ -84,10 +84,10 @@ class ScanRun {
 struct ScanHooks {
   // The filter option as it stands; read for each file.
   std::function<Filter()> filter;
-  // Called at most every 20 ms before messages are let through, before the
-  // load failure message and at the end: the window shows the file name and
-  // brings the report pane up to date.
-  std::function<void(const ScanRun& run, const std::string& fileName)> show;
+  // Called at most every 20 ms before messages are let through, and with
+  // last set before the load failure message and at the end: the window
+  // shows the file name and brings the report pane up to date.
+  std::function<void(const ScanRun& run, const std::string& fileName, bool last)> show;
   // True ends the run after the current file (the window is closing).
   std::function<bool()> stop;
 };

@@ -319,14 +319,17 @@ void TForm1::SetRunControlsEnabled(bool enabled) {
   for (QPushButton* b : {HarvexButton, Button1, ClearSelected, Button3}) b->setEnabled(enabled);
 }
 
-void TForm1::ShowRun(const harvex::ScanRun& run, const std::string& fileName) {
+void TForm1::ShowRun(const harvex::ScanRun& run, const std::string& fileName, bool last) {
   CurrentFileLabel->setText(platform::PathToQString(fileName));
   const harvex::ReportLines& lines = run.records();
   if (shownLines_ < lines.size()) {
     harvex::gui::AppendLines(*Memo1, lines, shownLines_, lines.size());
     shownLines_ = lines.size();
   }
-  if (run.header() && *run.header() != shownHeader_) {
+  // Rewriting a line above the records lays the whole pane out again, so
+  // during the run only the records are added; the header line follows when
+  // the run ends or stops at a load failure.
+  if (last && run.header() && *run.header() != shownHeader_) {
     shownHeader_ = *run.header();
     harvex::gui::ReplaceLine(header_, shownHeader_);
   }
@@ -357,7 +360,7 @@ void TForm1::HarvexButtonClick() {
   harvex::ScanRun run(style);
   harvex::ScanHooks hooks;
   hooks.filter = [this] { return CurrentFilter(); };
-  hooks.show = [this](const harvex::ScanRun& r, const std::string& name) { ShowRun(r, name); };
+  hooks.show = [this](const harvex::ScanRun& r, const std::string& name, bool last) { ShowRun(r, name, last); };
   hooks.stop = [this] { return closing_; };
   harvex::RunScan(run, paths, RecordCounter_, ports_, hooks);
   if (!paths.empty()) harvex::gui::ShowPlainLines(*Editor1, run.fileLines());

@@ -67,8 +67,8 @@ class TForm1 : public QWidget {
   harvex::Filter CurrentFilter() const;
   std::string ClickedPath() const;
   void SetRunControlsEnabled(bool enabled);
-  // Brings the report pane up to the run's lines.
-  void ShowRun(const harvex::ScanRun& run, const std::string& fileName);
+  // Brings the report pane up to the run's lines (and header when last).
+  void ShowRun(const harvex::ScanRun& run, const std::string& fileName, bool last);
 
   platform::Ports ports_;
 

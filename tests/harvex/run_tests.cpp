@@ -18,11 +18,15 @@ struct RunFixture : ::testing::Test {
   platform::FakePorts fakes;
   int counter = 1;
   std::vector<std::string> shownNames;
+  std::vector<bool> lastFlags;
   ScanHooks hooks;
   Filter filter = Filter::All;
   RunFixture() {
     hooks.filter = [this] { return filter; };
-    hooks.show = [this](const ScanRun&, const std::string& name) { shownNames.push_back(name); };
+    hooks.show = [this](const ScanRun&, const std::string& name, bool last) {
+      shownNames.push_back(name);
+      lastFlags.push_back(last);
+    };
   }
 };
 
@@ -38,6 +42,7 @@ TEST_F(RunFixture, UnreadableFileStopsTheRunWithItsPath) {
   EXPECT_EQ(counter, 2);
   ASSERT_FALSE(shownNames.empty());
   EXPECT_EQ(shownNames.back(), "missing.qlt");  // the pane is brought up to date before the message
+  EXPECT_TRUE(lastFlags.back());
 }
 
 TEST_F(RunFixture, MessagesLetThroughOnlyWhenProgressIsDue) {
@@ -48,6 +53,7 @@ TEST_F(RunFixture, MessagesLetThroughOnlyWhenProgressIsDue) {
   EXPECT_EQ(fakes.pump.progressCalls, 7);
   EXPECT_EQ(fakes.pump.processNowCalls, 2);
   EXPECT_EQ(shownNames.size(), 3u);  // twice when due, once at the end
+  EXPECT_EQ(lastFlags, (std::vector<bool>{false, false, true}));
   EXPECT_EQ(run.header(), "Quillet 3.0 Report on: 7 puzzles");
   EXPECT_TRUE(fakes.dialogs.Calls().empty());
 }
