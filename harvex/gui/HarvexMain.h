@@ -9,7 +9,6 @@
 #include "platform/ports/dialogs.h"
 #include "platform/ports/platform.h"
 
-class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QListWidget;

@@ -311,7 +311,11 @@ TEST_F(HarvexWindow, SaveAsRichOrPlainWhateverTheStyle) {
   Click("Button2");
   EXPECT_EQ(fakes_.dialogs.Calls().front().text, " Save as Rich Text Format? (No = Plaintext) ");
   EXPECT_EQ(fakes_.dialogs.Calls()[1].text, "output.txt");  // the preset name
-  EXPECT_EQ(ReadAll(rich).rfind("{\\rtf1", 0), 0u);
+  const std::string rtf = ReadAll(rich);
+  EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+  EXPECT_NE(rtf.find("Quillet 3.0 Report on: 1 puzzles"), std::string::npos);
+  EXPECT_NE(rtf.find("Arial"), std::string::npos);  // the Data style's font
+  if (std::getenv("HARVEX_SHOTS")) std::ofstream(std::string(std::getenv("HARVEX_SHOTS")) + "/report.rtf") << rtf;
   EXPECT_EQ(form_->OutputFileName(), rich);
   EXPECT_FALSE(form_->Memo1PlainText());
 
