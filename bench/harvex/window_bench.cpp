@@ -27,15 +27,23 @@ std::string PuzzleText(int i) {
   return t + "[randseed]\r\n1500\r\n";
 }
 
-// One folder of n generated files, made once per size.
+// One folder of n generated files per size, made once and removed at exit
+// (a benchmark may be entered more than once).
+struct Folders {
+  std::map<int, std::string> made;
+  ~Folders() {
+    for (const auto& [n, folder] : made) std::filesystem::remove_all(folder);
+  }
+};
+
 std::string Folder(int n) {
-  static std::map<int, std::string> folders;
-  auto it = folders.find(n);
-  if (it != folders.end()) return it->second;
+  static Folders folders;
+  auto it = folders.made.find(n);
+  if (it != folders.made.end()) return it->second;
   std::string tmpl = (std::filesystem::temp_directory_path() / "harvex-wbench-XXXXXX").string();
   std::string folder = mkdtemp(tmpl.data());
   for (int i = 0; i < n; ++i) std::ofstream(folder + "/p" + std::to_string(i) + ".qlt", std::ios::binary) << PuzzleText(i);
-  return folders[n] = folder;
+  return folders.made[n] = folder;
 }
 
 void BM_WindowScan(benchmark::State& state) {
@@ -58,7 +66,6 @@ void BM_WindowScan(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * n);
-  std::filesystem::remove_all(Folder(n));
 }
 BENCHMARK(BM_WindowScan)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
