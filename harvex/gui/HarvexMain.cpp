@@ -320,7 +320,7 @@ void TForm1::SetRunControlsEnabled(bool enabled) {
 }
 
 void TForm1::ShowRun(const harvex::ScanRun& run, const std::string& fileName, bool last) {
-  CurrentFileLabel->setText(platform::PathToQString(fileName));
+  if (!fileName.empty()) CurrentFileLabel->setText(platform::PathToQString(fileName));
   const harvex::ReportLines& lines = run.records();
   if (shownLines_ < lines.size()) {
     harvex::gui::AppendLines(*Memo1, lines, shownLines_, lines.size());
