@@ -1,0 +1,438 @@
+// The harvex window: controls, their handlers and the program's start.
+#include "harvex/gui/HarvexMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "common/colour.h"
+#include "common/paths.h"
+#include "harvex/gui/report_pane.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_pump.h"
+#include "platform/qt/rtf_bridge.h"
+
+namespace {
+
+const char* const kCaption = "Harvex : Quillet 3.0 Puzzle File Information Extractor";
+const char* const kSaveQuestion = " Save as Rich Text Format? (No = Plaintext) ";
+constexpr char kQ = '"';
+
+const std::vector<std::string>& HelpLines() {
+  static const std::vector<std::string> lines = {
+      "This program scans Puzzle files made by the Quillet 3.0 puzzle maker program.",
+      "",
+      "It extracts the information from the Puzzle files and makes a Report file or a Data file (for use with ",
+      "database programs like Access).",
+      "",
+      "First select the files you want to scan. Use Ctrl-Click to add single files to your selection. Click ",
+      "on a range of files with Shift-Click to select them all.",
+      "",
+      "Now follow steps 1. 2., and 3. ",
+      "",
+      "1. Get selected just gathers the file names you have selected into a list.",
+      "",
+      std::string("2. Harvex gets the information from the files you have selected. You can select  ") + kQ + "Report ",
+      std::string("Style") + kQ + " or raw data style.",
+      "",
+      "3. Save simply saves your report or data file as a text file.",
+      "",
+      std::string("If you make a raw data file you can ") + kQ + "suck" + kQ + " it into a database program.",
+      "",
+      "The report style gives you a record of your puzzles you can print out and refer to, including the ",
+      "Quote, the Acrostic text, the filename, and number of words fit and clues done. This is very handy ",
+      "when you sit down to work on your puzzles.",
+      "",
+      "Click on this to Close it",
+      "",
+  };
+  return lines;
+}
+
+QString Q(const char* cp1252) { return platform::ToQString(cp1252); }
+
+QLabel* Caption(const char* text, QWidget* parent) { return new QLabel(Q(text), parent); }
+
+template <class T>
+T* Named(T* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QPushButton* Button(const char* name, const char* text, const char* hint, QWidget* parent) {
+  auto* b = Named(new QPushButton(Q(text), parent), name);
+  if (hint) b->setToolTip(Q(hint));
+  return b;
+}
+
+// A step number beside its button.
+QWidget* Step(const char* number, QPushButton* button, QWidget* parent) {
+  auto* row = new QWidget(parent);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(Q(number), row);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  layout->addWidget(label);
+  layout->addWidget(button, 1);
+  return row;
+}
+
+}  // namespace
+
+TForm1::TForm1(const platform::Ports& ports, QWidget* parent) : QWidget(parent), ports_(ports) {
+  setObjectName("Form1");
+  setWindowTitle(Q(kCaption));
+  CreateControls();
+  bindHandlers();
+  FormCreate();
+}
+
+void TForm1::CreateControls() {
+  auto* grid = new QGridLayout(this);
+
+  // Left: the folder and its files.
+  auto* left = new QVBoxLayout;
+  left->addWidget(Caption("Directory", this));
+  DirectoryListBox1 = Named(new platform::FolderListBox(this), "DirectoryListBox1");
+  left->addWidget(DirectoryListBox1, 2);
+  left->addWidget(Caption("Select Your Files Here", this));
+  FileListBox1 = Named(new platform::FileListBox(this), "FileListBox1");
+  FileListBox1->SetMultiSelect(true);
+  FileListBox1->setToolTip(Q("Use Ctrl (or Shift) key with Click to select multiple files"));
+  DirectoryListBox1->SetFileList(FileListBox1);
+  DirectoryListBox1->SetDirectory(common::GetCurrentDir());
+  left->addWidget(FileListBox1, 3);
+  grid->addLayout(left, 0, 0, 2, 1);
+
+  // Middle: the three steps and their options.
+  auto* middle = new QVBoxLayout;
+  Button1 = Button("Button1", "Get Selected", "This makes a list of the files you have selected from File List", this);
+  middle->addWidget(Step("1.", Button1, this));
+  middle->addWidget(Caption("Selected Files to  Annotate", this));
+  SelectedFilesList = Named(new QListWidget(this), "SelectedFilesList");
+  SelectedFilesList->setToolTip(Q("Puzzle Info will be extracted from these files"));
+  middle->addWidget(SelectedFilesList, 1);
+  Worklist = Named(new QListWidget(this), "Worklist");
+  Worklist->hide();
+  ClearSelected = Button("ClearSelected", "(Clear Selected)", "Clear list first if you want to make another", this);
+  middle->addWidget(ClearSelected);
+
+  HarvexButton = Button("HarvexButton", "Harvex", "Process selected Puzzles and make Puzzle Data file", this);
+  middle->addWidget(Step("2.", HarvexButton, this));
+  StyleGroup = Named(new QGroupBox(Q("Style"), this), "StyleGroup");
+  auto* styles = new QHBoxLayout(StyleGroup);
+  StyleReport = Named(new QRadioButton(Q("Report"), StyleGroup), "StyleGroupItem0");
+  StyleData = Named(new QRadioButton(Q("Data"), StyleGroup), "StyleGroupItem1");
+  StyleReport->setChecked(true);
+  styles->addWidget(StyleReport);
+  styles->addWidget(StyleData);
+  middle->addWidget(StyleGroup);
+  Options1 = Named(new QGroupBox(Q("Options"), this), "Options1");
+  auto* options = new QVBoxLayout(Options1);
+  CompletedOnlyButton = Named(new QRadioButton(Q("Completed Only"), Options1), "CompletedOnlyButton");
+  IncompleteOnlyButton = Named(new QRadioButton(Q("Incomplete Only"), Options1), "IncompleteOnlyButton");
+  AllButton = Named(new QRadioButton(Q("All "), Options1), "AllButton");
+  AllButton->setChecked(true);
+  options->addWidget(CompletedOnlyButton);
+  options->addWidget(IncompleteOnlyButton);
+  options->addWidget(AllButton);
+  middle->addWidget(Options1);
+
+  Button2 = Button("Button2", "Save Culled List", "Save the Puzzle data as a text file", this);
+  middle->addWidget(Step("3.", Button2, this));
+  Button4 = Button("Button4", "Help", nullptr, this);
+  Button3 = Button("Button3", "(Clear Report)", nullptr, this);
+  Button5 = Button("Button5", "Reset Numbering", nullptr, this);
+  middle->addSpacing(8);
+  middle->addWidget(Button4);
+  middle->addWidget(Button3);
+  middle->addWidget(Button5);
+  grid->addLayout(middle, 0, 1, 2, 1);
+
+  // Right: the reading and preview panes in one place, the report pane below.
+  auto* top = new QVBoxLayout;
+  top->addWidget(Caption("Puzzle File", this));
+  Editor1 = Named(new QTextEdit(this), "Editor1");
+  Editor1->setLineWrapMode(QTextEdit::NoWrap);
+  Editor1->setToolTip(Q("This is just the file being looked at"));
+  Editor1->hide();
+  Editor2 = Named(new QTextEdit(this), "Editor2");
+  auto* panes = new QGridLayout;
+  panes->addWidget(Editor1, 0, 0);
+  panes->addWidget(Editor2, 0, 0);
+  top->addLayout(panes, 1);
+  grid->addLayout(top, 0, 2);
+
+  auto* bottom = new QVBoxLayout;
+  bottom->addWidget(Caption("New Puzzle Data File", this));
+  Memo1 = Named(new QTextEdit(this), "Memo1");
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setToolTip(Q("This is the info about your puzzles. Save this (step 3)"));
+  bottom->addWidget(Memo1, 1);
+  CurrentFileLabel = Named(new QLabel(this), "CurrentFileLabel");
+  bottom->addWidget(CurrentFileLabel);
+  grid->addLayout(bottom, 1, 2);
+  grid->setColumnStretch(0, 2);
+  grid->setColumnStretch(1, 2);
+  grid->setColumnStretch(2, 5);
+  grid->setRowStretch(0, 2);
+  grid->setRowStretch(1, 3);
+
+  ReportLabel = Named(new QLabel(this), "ReportLabel");
+  ReportLabel->setFont(platform::FontSpecToQFont(harvex::DataFont()));
+  ReportLabel->hide();
+
+  // The help pane floats over the middle of the window.
+  Help1 = Named(new QTextEdit(this), "Help1");
+  Help1->setReadOnly(true);
+  Help1->setFont(platform::FontSpecToQFont([] {
+    common::FontSpec f;
+    f.name = "Arial";
+    f.size = 9;
+    return f;
+  }()));
+  QPalette palette = Help1->palette();
+  palette.setColor(QPalette::Base, platform::WinColorToQColor(common::kClCream));
+  Help1->setPalette(palette);
+  platform::SetLines(Help1, HelpLines());
+  Help1->hide();
+  Help1->viewport()->installEventFilter(this);
+
+  SaveDialog1.title = "Save As";
+  resize(1000, 680);
+}
+
+void TForm1::bindHandlers() {
+  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(HarvexButton, &QPushButton::clicked, this, &TForm1::HarvexButtonClick);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(ClearSelected, &QPushButton::clicked, this, &TForm1::ClearSelectedClick);
+  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+  connect(FileListBox1, &QListWidget::itemClicked, this, &TForm1::FileListBox1Click);
+  connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TForm1::FileListBox1DblClick);
+  // The chosen folder becomes the current folder, where bare names land.
+  connect(DirectoryListBox1, &platform::FolderListBox::directoryChanged, this,
+          [this] { common::SetCurrentDir(DirectoryListBox1->Directory()); });
+}
+
+void TForm1::FormCreate() { SetEditRect(); }
+
+void TForm1::SetEditRect() { harvex::gui::SetTextInset(*Help1, HelpMargin); }
+
+void TForm1::Button4Click() {
+  SetEditRect();
+  PlaceHelp();
+  Help1->show();
+  Help1->raise();
+}
+
+void TForm1::Help1MouseDown() { Help1->hide(); }
+
+void TForm1::PlaceHelp() {
+  QSize size(width() * 3 / 5, height() * 3 / 5);
+  Help1->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceHelp();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Help1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    Help1MouseDown();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+harvex::QuoteInfo TForm1::GetQuoteInfo(const std::string& line) const { return harvex::GetQuoteInfo(line); }
+
+harvex::Style TForm1::CurrentStyle() const {
+  return StyleReport->isChecked() ? harvex::Style::Report : harvex::Style::Data;
+}
+
+harvex::Filter TForm1::CurrentFilter() const {
+  if (CompletedOnlyButton->isChecked()) return harvex::Filter::CompletedOnly;
+  if (IncompleteOnlyButton->isChecked()) return harvex::Filter::IncompleteOnly;
+  return harvex::Filter::All;
+}
+
+namespace {
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+QListWidgetItem* PathItem(const std::string& path) {
+  auto* item = new QListWidgetItem(platform::PathToQString(path));
+  item->setData(Qt::UserRole, QByteArray::fromStdString(path));
+  return item;
+}
+
+}  // namespace
+
+void TForm1::Button1Click() {
+  if (running_) return;
+  Worklist->clear();
+  for (const std::string& name : FileListBox1->SelectedNames()) Worklist->addItem(PathItem(name));
+  const std::string folder = FileListBox1->Directory();
+  for (int i = 0; i < Worklist->count(); ++i) {
+    QListWidgetItem* item = Worklist->item(i);
+    std::string path = JoinPath(folder, item->data(Qt::UserRole).toByteArray().toStdString());
+    item->setText(platform::PathToQString(path));
+    item->setData(Qt::UserRole, QByteArray::fromStdString(path));
+    SelectedFilesList->addItem(PathItem(path));
+  }
+}
+
+void TForm1::ClearSelectedClick() {
+  if (running_) return;
+  SelectedFilesList->clear();
+}
+
+void TForm1::Button3Click() {
+  if (running_) return;
+  Memo1->clear();
+  RecordCounter_ = 1;
+}
+
+void TForm1::Button5Click() { RecordCounter_ = 1; }
+
+void TForm1::SetRunControlsEnabled(bool enabled) {
+  for (QPushButton* b : {HarvexButton, Button1, ClearSelected, Button3}) b->setEnabled(enabled);
+}
+
+void TForm1::ShowRun(const harvex::ScanRun& run, const std::string& fileName, bool last) {
+  if (!fileName.empty()) CurrentFileLabel->setText(platform::PathToQString(fileName));
+  const harvex::ReportLines& lines = run.records();
+  if (shownLines_ < lines.size()) {
+    harvex::gui::AppendLines(*Memo1, lines, shownLines_, lines.size());
+    shownLines_ = lines.size();
+  }
+  // Rewriting a line above the records lays the whole pane out again, so
+  // during the run only the records are added; the header line follows when
+  // the run ends or stops at a load failure.
+  if (last && run.header() && *run.header() != shownHeader_) {
+    shownHeader_ = *run.header();
+    harvex::gui::ReplaceLine(header_, shownHeader_);
+  }
+}
+
+void TForm1::HarvexButtonClick() {
+  // The list being walked and the header being rewritten must stay put.
+  if (running_) return;
+  running_ = true;
+  SetRunControlsEnabled(false);
+
+  const harvex::Style style = CurrentStyle();
+  closing_ = false;
+  header_ = harvex::gui::AppendEmptyLines(*Memo1, 2);
+  if (style == harvex::Style::Report) {
+    memo1PlainText_ = false;
+  } else {
+    memo1PlainText_ = true;
+    Memo1->setFont(ReportLabel->font());
+  }
+  shownHeader_.clear();
+  shownLines_ = 0;
+
+  std::vector<std::string> paths;
+  for (int i = 0; i < SelectedFilesList->count(); ++i)
+    paths.push_back(SelectedFilesList->item(i)->data(Qt::UserRole).toByteArray().toStdString());
+
+  harvex::ScanRun run(style);
+  harvex::ScanHooks hooks;
+  hooks.filter = [this] { return CurrentFilter(); };
+  hooks.show = [this](const harvex::ScanRun& r, const std::string& name, bool last) { ShowRun(r, name, last); };
+  hooks.stop = [this] { return closing_; };
+  harvex::RunScan(run, paths, RecordCounter_, ports_, hooks);
+  if (!paths.empty()) harvex::gui::ShowPlainLines(*Editor1, run.fileLines());
+
+  header_ = QTextCursor();
+  running_ = false;
+  SetRunControlsEnabled(true);
+}
+
+void TForm1::Button2Click() {
+  const bool rich = ports_.dialogs->Confirm(kSaveQuestion);
+  memo1PlainText_ = !rich;
+  SaveDialog1.fileName = OutputFileName_;
+  if (ports_.dialogs->Execute(SaveDialog1, true)) {
+    const std::string name = SaveDialog1.fileName;
+    std::string error;
+    using platform::qt::TextMode;
+    if (platform::qt::SaveTextFile(*Memo1, name, rich ? TextMode::kRich : TextMode::kPlain, &error))
+      OutputFileName_ = name;
+    else
+      ports_.dialogs->ShowMessage("Could not save file " + name);
+  }
+  memo1PlainText_ = false;
+}
+
+std::string TForm1::ClickedPath() const {
+  const std::string name = FileListBox1->CurrentName();
+  return name.empty() ? std::string() : JoinPath(FileListBox1->Directory(), name);
+}
+
+void TForm1::FileListBox1Click() {
+  const std::string path = ClickedPath();
+  harvex::Lines lines;
+  if (path.empty() || !harvex::ReadPuzzleLines(path, lines)) return;
+  harvex::gui::ShowPlainLines(*Editor1, lines);
+  Editor2->clear();
+  Editor1->hide();
+  Editor2->show();
+  const harvex::Style style = CurrentStyle();
+  if (style == harvex::Style::Report) {
+    editor2PlainText_ = false;
+  } else {
+    editor2PlainText_ = true;
+    Editor2->setFont(ReportLabel->font());
+  }
+  std::optional<harvex::PuzzleInfo> info = harvex::ReadForPreview(path, lines);
+  if (info) harvex::gui::AppendLines(*Editor2, harvex::PreviewRecord(*info, style));
+}
+
+void TForm1::FileListBox1DblClick() {
+  harvex::Lines lines;
+  const std::string path = ClickedPath();
+  if (!path.empty() && harvex::ReadPuzzleLines(path, lines)) harvex::gui::ShowPlainLines(*Editor1, lines);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // A scan in progress stops after its current file.
+  closing_ = true;
+  event->accept();
+}
+
+int HarvexStart(int argc, char** argv) {
+  QApplication app(argc, argv);
+  platform::InstallFontSubstitutions();
+  platform::QtDialogs dialogs;
+  platform::QtPump pump;
+  platform::Ports ports;
+  ports.dialogs = &dialogs;
+  ports.pump = &pump;
+  TForm1 form(ports);
+  dialogs.SetParent(&form);
+  pump.SetMainWindow(&form);
+  form.show();
+  return app.exec();
+}

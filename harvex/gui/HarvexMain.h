@@ -1,0 +1,115 @@
+// The harvex window TForm1: three numbered steps (gather file names, scan
+// them, save the report pane), the preview of one clicked file and the help
+// pane. The controls hold the state; the scan itself runs in harvex_core.
+#pragma once
+#include <QTextCursor>
+#include <QWidget>
+#include <string>
+#include "harvex/core/report.h"
+#include "platform/ports/dialogs.h"
+#include "platform/ports/platform.h"
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace platform {
+class FolderListBox;
+class FileListBox;
+}  // namespace platform
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(const platform::Ports& ports, QWidget* parent = nullptr);
+
+  // Program-wide values.
+  const std::string& OutputFileName() const { return OutputFileName_; }
+  int RecordCounter() const { return RecordCounter_; }
+  static constexpr int HelpMargin = 20;
+  // Load and save modes of the two panes that switch (rich when false).
+  bool Memo1PlainText() const { return memo1PlainText_; }
+  bool Editor2PlainText() const { return editor2PlainText_; }
+  bool Running() const { return running_; }
+
+  // Splits a quote line into author, work and quotation.
+  harvex::QuoteInfo GetQuoteInfo(const std::string& line) const;
+
+ public slots:
+  void FormCreate();
+  void SetEditRect();
+  void Button4Click();
+  void Help1MouseDown();
+  void Button1Click();
+  void HarvexButtonClick();
+  void Button2Click();
+  void ClearSelectedClick();
+  void Button3Click();
+  void Button5Click();
+  void FileListBox1Click();
+  void FileListBox1DblClick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void bindHandlers();
+  void PlaceHelp();
+  harvex::Style CurrentStyle() const;
+  harvex::Filter CurrentFilter() const;
+  std::string ClickedPath() const;
+  void SetRunControlsEnabled(bool enabled);
+  // Brings the report pane up to the run's lines (and header when last).
+  void ShowRun(const harvex::ScanRun& run, const std::string& fileName, bool last);
+
+  platform::Ports ports_;
+
+  platform::FolderListBox* DirectoryListBox1 = nullptr;
+  platform::FileListBox* FileListBox1 = nullptr;
+  QListWidget* SelectedFilesList = nullptr;
+  QListWidget* Worklist = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* HarvexButton = nullptr;
+  QPushButton* Button2 = nullptr;
+  QGroupBox* StyleGroup = nullptr;
+  QRadioButton* StyleReport = nullptr;
+  QRadioButton* StyleData = nullptr;
+  QGroupBox* Options1 = nullptr;
+  QRadioButton* CompletedOnlyButton = nullptr;
+  QRadioButton* IncompleteOnlyButton = nullptr;
+  QRadioButton* AllButton = nullptr;
+  QPushButton* Button4 = nullptr;
+  QPushButton* ClearSelected = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Button5 = nullptr;
+  QTextEdit* Editor1 = nullptr;
+  QTextEdit* Editor2 = nullptr;
+  QTextEdit* Memo1 = nullptr;
+  QLabel* CurrentFileLabel = nullptr;
+  QLabel* ReportLabel = nullptr;
+  QTextEdit* Help1 = nullptr;
+  platform::FileDialog SaveDialog1;
+
+  std::string OutputFileName_ = "output.txt";
+  int RecordCounter_ = 1;
+  bool memo1PlainText_ = false;
+  bool editor2PlainText_ = false;
+
+  // The scan in progress: its header line in Memo1 and how many of its lines
+  // Memo1 shows already.
+  bool running_ = false;
+  bool closing_ = false;
+  QTextCursor header_;
+  std::string shownHeader_;
+  size_t shownLines_ = 0;
+};
+
+// Starts the program: the application, the window, the message loop.
+int HarvexStart(int argc, char** argv);

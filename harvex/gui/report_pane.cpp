@@ -1,0 +1,94 @@
+// Lines into QTextEdit panes with their character formats.
+#include "harvex/gui/report_pane.h"
+
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+#include "platform/qt/convert.h"
+
+namespace harvex::gui {
+
+namespace {
+
+QTextCharFormat FormatOf(const ReportLine& line) {
+  QTextCharFormat format;
+  if (line.font) {
+    format.setFont(platform::FontSpecToQFont(*line.font));
+    format.setForeground(platform::WinColorToQColor(line.font->color));
+  }
+  return format;
+}
+
+// A pane holding one empty line counts as holding none, so the first line
+// appended goes into it; later lines of the same call always open a new one.
+void StartLine(QTextCursor& cursor, const QTextCharFormat& format, bool first) {
+  cursor.movePosition(QTextCursor::End);
+  if (first && cursor.document()->isEmpty()) {
+    cursor.setBlockCharFormat(format);
+    cursor.setCharFormat(format);
+  } else {
+    cursor.insertBlock(QTextBlockFormat(), format);
+  }
+}
+
+}  // namespace
+
+void AppendLines(QTextEdit& pane, const ReportLines& lines, size_t from, size_t to) {
+  if (from >= to) return;
+  QTextCursor cursor(pane.document());
+  cursor.beginEditBlock();
+  for (size_t i = from; i < to; ++i) {
+    QTextCharFormat format = FormatOf(lines[i]);
+    StartLine(cursor, format, i == from);
+    cursor.insertText(platform::ToQString(lines[i].text), format);
+  }
+  cursor.endEditBlock();
+}
+
+void AppendLines(QTextEdit& pane, const ReportLines& lines) { AppendLines(pane, lines, 0, lines.size()); }
+
+QTextCursor AppendEmptyLines(QTextEdit& pane, int count) {
+  QTextDocument* doc = pane.document();
+  const int firstBlock = doc->isEmpty() ? 0 : doc->blockCount();
+  QTextCursor cursor(doc);
+  for (int i = 0; i < count; ++i) StartLine(cursor, QTextCharFormat(), i == 0);
+  return QTextCursor(doc->findBlockByNumber(firstBlock));
+}
+
+void ReplaceLine(QTextCursor& at, const std::string& text) {
+  at.movePosition(QTextCursor::StartOfBlock);
+  at.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  at.insertText(platform::ToQString(text), QTextCharFormat());
+  at.movePosition(QTextCursor::StartOfBlock);
+}
+
+void ShowPlainLines(QTextEdit& pane, const std::vector<std::string>& lines) {
+  QString text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) text += QChar('\n');
+    text += platform::ToQString(lines[i]);
+  }
+  pane.setPlainText(text);
+}
+
+std::vector<std::string> PaneLines(const QTextEdit& pane) {
+  std::vector<std::string> lines;
+  const QTextDocument* doc = pane.document();
+  if (doc->isEmpty()) return lines;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) lines.push_back(platform::FromQString(b.text()));
+  return lines;
+}
+
+void SetTextInset(QTextEdit& pane, int margin) {
+  QTextFrame* root = pane.document()->rootFrame();
+  QTextFrameFormat format = root->frameFormat();
+  format.setLeftMargin(margin);
+  format.setRightMargin(margin);
+  format.setTopMargin(margin);
+  format.setBottomMargin(margin);
+  root->setFrameFormat(format);
+}
+
+}  // namespace harvex::gui

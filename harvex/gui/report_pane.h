@@ -1,0 +1,30 @@
+// Puts harvex's lines into its rich-text panes: report lines with their fonts
+// appended at the end, a line rewritten in place, a file shown as plain lines.
+#pragma once
+#include <QTextCursor>
+#include <string>
+#include <vector>
+#include "harvex/core/report.h"
+
+class QTextEdit;
+
+namespace harvex::gui {
+
+// Appends lines [from, to) of the list at the end of the pane, each as its own
+// line; the first line added to an empty pane takes its empty first line.
+// A line without a font is shown in the pane's own font.
+void AppendLines(QTextEdit& pane, const ReportLines& lines, size_t from, size_t to);
+void AppendLines(QTextEdit& pane, const ReportLines& lines);
+// Appends count empty lines and returns a cursor at the start of the first,
+// which follows later edits of the pane.
+QTextCursor AppendEmptyLines(QTextEdit& pane, int count);
+// Replaces the text of the line at the cursor (the pane's own font).
+void ReplaceLine(QTextCursor& at, const std::string& text);
+// Shows the lines as plain text (Windows-1252, each byte as its character).
+void ShowPlainLines(QTextEdit& pane, const std::vector<std::string>& lines);
+// The pane's lines as Windows-1252.
+std::vector<std::string> PaneLines(const QTextEdit& pane);
+// Insets the pane's text by margin pixels on all four sides.
+void SetTextInset(QTextEdit& pane, int margin);
+
+}  // namespace harvex::gui

@@ -1,0 +1,412 @@
+// The harvex window run headless with the fake ports: the three steps, the
+// filters and styles in the report pane, the save question, the preview and
+// the help pane, driven through the controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/paths.h"
+#include "harvex/gui/HarvexMain.h"
+#include "harvex/gui/report_pane.h"
+#include "platform/fake/fakes.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Fixture(const std::string& name) { return std::string(QUILLET_TEST_DATA) + "/harvex/" + name; }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A window over a private folder holding copies of the fixtures; the current
+// folder is restored afterwards.
+class HarvexWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedDir_ = common::GetCurrentDir();
+    std::string tmpl = (fs::temp_directory_path() / "harvex-gui-XXXXXX").string();
+    folder_ = mkdtemp(tmpl.data());
+    for (const char* f : {"binary.bin", "complete.qlt", "demo.qlt", "empty.qlt", "fitonly.qlt", "multi.qlt",
+                          "notes.txt", "notitle.qlt", "old30.qlt", "partial.qlt"})
+      fs::copy_file(Fixture(f), folder_ + "/" + f);
+    common::SetCurrentDir(folder_);
+    form_ = std::make_unique<TForm1>(fakes_.ports());
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    Folders()->SetDirectory(folder_);
+  }
+  void TearDown() override {
+    form_.reset();
+    common::SetCurrentDir(savedDir_);
+    fs::remove_all(folder_);
+  }
+
+  template <class T>
+  T* Find(const char* name) {
+    T* w = form_->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_TRUE(w) << name;
+    return w;
+  }
+  platform::FolderListBox* Folders() { return Find<platform::FolderListBox>("DirectoryListBox1"); }
+  platform::FileListBox* Files() { return Find<platform::FileListBox>("FileListBox1"); }
+  QTextEdit* Memo() { return Find<QTextEdit>("Memo1"); }
+  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  void Choose(const char* option) { QTest::mouseClick(Find<QRadioButton>(option), Qt::LeftButton, {}, QPoint(5, 5)); }
+
+  QListWidgetItem* FileItem(const std::string& name) {
+    QList<QListWidgetItem*> items = Files()->findItems(QString::fromStdString(name), Qt::MatchExactly);
+    EXPECT_EQ(items.size(), 1) << name;
+    return items.value(0);
+  }
+  void ClickFile(const std::string& name, Qt::KeyboardModifiers mods = {}) {
+    QListWidgetItem* item = FileItem(name);
+    ASSERT_TRUE(item);
+    Files()->scrollToItem(item);
+    QTest::mouseClick(Files()->viewport(), Qt::LeftButton, mods, Files()->visualItemRect(item).center());
+  }
+  // Gathers the named files with Ctrl-clicks and step 1.
+  void Gather(const std::vector<std::string>& names) {
+    bool first = true;
+    for (const std::string& n : names) {
+      ClickFile(n, first ? Qt::KeyboardModifiers() : Qt::ControlModifier);
+      first = false;
+    }
+    Click("Button1");
+  }
+  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+  std::vector<std::string> MemoLines() { return harvex::gui::PaneLines(*Memo()); }
+
+  platform::FakePorts fakes_;
+  std::unique_ptr<TForm1> form_;
+  std::string folder_, savedDir_;
+};
+
+// Pictures of the window for a person to look at, when HARVEX_SHOTS names a folder.
+void SaveShot(QWidget& w, const char* name) {
+  if (const char* dir = std::getenv("HARVEX_SHOTS")) w.grab().save(QString::fromLocal8Bit(dir) + "/" + name);
+}
+
+std::vector<std::string> DemoRecord(const std::string& path, int n) {
+  return {std::to_string(n) + ". " + path, "Title: Demo", "", "\"I met a man\"", "", "Acrostic: Tim ",
+          "1 of 3 words fit, 3 clues done", "", "-----------------------------"};
+}
+
+}  // namespace
+
+TEST_F(HarvexWindow, StartsWithItsCaptionsAndDefaults) {
+  EXPECT_EQ(form_->windowTitle(), "Harvex : Quillet 3.0 Puzzle File Information Extractor");
+  struct Case {
+    const char* name;
+    const char* text;
+  } buttons[] = {{"Button1", "Get Selected"},     {"HarvexButton", "Harvex"},        {"Button2", "Save Culled List"},
+                 {"Button4", "Help"},             {"ClearSelected", "(Clear Selected)"}, {"Button3", "(Clear Report)"},
+                 {"Button5", "Reset Numbering"}};
+  for (const Case& c : buttons) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Find<QPushButton>(c.name)->text(), c.text);
+  }
+  EXPECT_EQ(Find<QRadioButton>("AllButton")->text(), "All ");
+  EXPECT_TRUE(Find<QRadioButton>("AllButton")->isChecked());
+  EXPECT_TRUE(Find<QRadioButton>("StyleGroupItem0")->isChecked());
+  EXPECT_EQ(Find<QRadioButton>("StyleGroupItem1")->text(), "Data");
+  EXPECT_FALSE(Find<QTextEdit>("Editor1")->isVisible());
+  EXPECT_TRUE(Find<QTextEdit>("Editor2")->isVisible());
+  EXPECT_FALSE(Find<QTextEdit>("Help1")->isVisible());
+  EXPECT_FALSE(Find<QListWidget>("Worklist")->isVisible());
+  EXPECT_EQ(form_->OutputFileName(), "output.txt");
+  EXPECT_EQ(form_->RecordCounter(), 1);
+  EXPECT_EQ(Files()->FileNames(),
+            (std::vector<std::string>{"binary.bin", "complete.qlt", "demo.qlt", "empty.qlt", "fitonly.qlt", "multi.qlt",
+                                      "notes.txt", "notitle.qlt", "old30.qlt", "partial.qlt"}));
+}
+
+TEST_F(HarvexWindow, GetSelectedAppendsFullPathsEveryTime) {
+  Gather({"demo.qlt", "partial.qlt"});
+  Gather({"demo.qlt", "partial.qlt"});
+  EXPECT_EQ(platform::ListItems(Find<QListWidget>("SelectedFilesList")),
+            (std::vector<std::string>{Path("demo.qlt"), Path("partial.qlt"), Path("demo.qlt"), Path("partial.qlt")}));
+  Click("ClearSelected");
+  EXPECT_EQ(Find<QListWidget>("SelectedFilesList")->count(), 0);
+}
+
+TEST_F(HarvexWindow, ReportRunOnTheDemoFile) {
+  Gather({"demo.qlt"});
+  Click("HarvexButton");
+  std::vector<std::string> want = {"Quillet 3.0 Report on: 1 puzzles", ""};
+  for (const std::string& l : DemoRecord(Path("demo.qlt"), 1)) want.push_back(l);
+  EXPECT_EQ(MemoLines(), want);
+  EXPECT_FALSE(form_->Memo1PlainText());
+  EXPECT_EQ(Find<QLabel>("CurrentFileLabel")->text(), "demo.qlt");
+  EXPECT_EQ(form_->RecordCounter(), 2);
+  ClickFile("demo.qlt");
+  SaveShot(*form_, "harvex.png");
+
+  // Each row in its own font, size and colour.
+  struct Row {
+    int block;
+    const char* family;
+    int points;
+    QColor color;
+  } rows[] = {{2, "Courier New", 10, Qt::red},       {3, "Arial", 10, Qt::black}, {5, "Times New Roman", 12, Qt::black},
+              {7, "Arial", 10, QColor(0, 0, 255)}, {8, "Courier New", 10, Qt::black}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.block);
+    QTextBlock block = Memo()->document()->findBlockByNumber(r.block);
+    QTextCharFormat f = block.begin().fragment().charFormat();
+    EXPECT_EQ(f.font().family(), r.family);
+    EXPECT_EQ(f.font().pointSize(), r.points);
+    EXPECT_EQ(f.foreground().color(), r.color);
+  }
+}
+
+TEST_F(HarvexWindow, FiltersOnTheDemoFile) {
+  struct Case {
+    const char* option;
+    const char* header;
+  } cases[] = {{"CompletedOnlyButton", "Quillet 3.0 Report on: 0 completed puzzles"},
+               {"IncompleteOnlyButton", "Quillet 3.0 Report on: 0 unfinished puzzles"}};
+  Gather({"demo.qlt"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    Click("Button3");
+    Choose(c.option);
+    Click("HarvexButton");
+    EXPECT_EQ(MemoLines(), (std::vector<std::string>{c.header, ""}));
+  }
+}
+
+TEST_F(HarvexWindow, DataRunAndRunsThatAppend) {
+  Gather({"demo.qlt"});
+  Choose("StyleGroupItem1");
+  Click("HarvexButton");
+  EXPECT_TRUE(form_->Memo1PlainText());
+  Choose("StyleGroupItem0");
+  Click("HarvexButton");
+  std::vector<std::string> want = {"Quillet 3.0 Report on: 1 puzzles", "", Path("demo.qlt"), "Title: Demo",
+                                   "\"I met a man\"", "Tim ", "1", "3", "3", "",
+                                   "Quillet 3.0 Report on: 1 puzzles", ""};
+  for (const std::string& l : DemoRecord(Path("demo.qlt"), 1)) want.push_back(l);
+  EXPECT_EQ(MemoLines(), want);
+  EXPECT_EQ(Memo()->document()->findBlockByNumber(2).begin().fragment().charFormat().font().family(),
+            Find<QLabel>("ReportLabel")->font().family());
+}
+
+TEST_F(HarvexWindow, TableOfFilesInBothStylesAndFilters) {
+  // Every file of the folder: puzzles complete, partial, untitled, with several
+  // markers, of the older layout, and files that are no puzzles at all.
+  ClickFile("binary.bin");
+  ClickFile("partial.qlt", Qt::ShiftModifier);
+  Click("Button1");
+  ASSERT_EQ(Find<QListWidget>("SelectedFilesList")->count(), 10);
+  struct Case {
+    const char* style;
+    const char* filter;
+    std::string header;
+    size_t lines;
+  } cases[] = {
+      {"StyleGroupItem0", "AllButton", "Quillet 3.0 Report on: 7 puzzles", 2 + 7 * 9},
+      {"StyleGroupItem1", "AllButton", "Quillet 3.0 Report on: 7 puzzles", 2 + 7 * 8},
+      {"StyleGroupItem0", "CompletedOnlyButton", "Quillet 3.0 Report on: 3 completed puzzles", 2 + 3 * 9},
+      {"StyleGroupItem1", "IncompleteOnlyButton", "Quillet 3.0 Report on: 1 unfinished puzzles", 2 + 1 * 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header + " " + c.style);
+    Click("Button3");
+    Choose(c.style);
+    Choose(c.filter);
+    Click("HarvexButton");
+    std::vector<std::string> lines = MemoLines();
+    ASSERT_EQ(lines.size(), c.lines);
+    EXPECT_EQ(lines[0], c.header);
+  }
+  EXPECT_EQ(MemoLines()[2], Path("partial.qlt"));
+  EXPECT_TRUE(fakes_.dialogs.Calls().empty());
+}
+
+TEST_F(HarvexWindow, HeaderFollowsTheFilterChosenDuringTheRun) {
+  Gather({"complete.qlt", "demo.qlt", "partial.qlt"});
+  int files = 0;
+  fakes_.pump.onProcess = [&] {
+    if (++files == 2) Choose("IncompleteOnlyButton");
+  };
+  Click("HarvexButton");
+  std::vector<std::string> lines = MemoLines();
+  EXPECT_EQ(lines[0], "Quillet 3.0 Report on: 2 unfinished puzzles");
+  ASSERT_EQ(lines.size(), 2u + 2 * 9);
+  EXPECT_EQ(lines[2], "1. " + Path("complete.qlt"));
+  EXPECT_EQ(lines[11], "2. " + Path("partial.qlt"));
+}
+
+TEST_F(HarvexWindow, LoadFailureEndsTheRunAndKeepsEarlierRecords) {
+  Gather({"demo.qlt", "partial.qlt", "complete.qlt"});
+  fs::remove(Path("partial.qlt"));
+  Click("HarvexButton");
+  EXPECT_EQ(fakes_.dialogs.MessageTexts(), std::vector<std::string>{"Cannot load " + Path("partial.qlt")});
+  std::vector<std::string> lines = MemoLines();
+  // Gathered in the file list's order: complete, demo, then the missing one.
+  ASSERT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines[0], "Quillet 3.0 Report on: 2 puzzles");
+  EXPECT_EQ(lines[11], "2. " + Path("demo.qlt"));
+  EXPECT_TRUE(Find<QPushButton>("HarvexButton")->isEnabled());
+}
+
+TEST_F(HarvexWindow, RunControlsAreLockedWhileScanning) {
+  Gather({"demo.qlt", "complete.qlt", "multi.qlt"});
+  int during = 0;
+  fakes_.pump.onProcess = [&] {
+    ++during;
+    for (const char* b : {"HarvexButton", "Button1", "ClearSelected", "Button3"}) {
+      SCOPED_TRACE(b);
+      EXPECT_FALSE(Find<QPushButton>(b)->isEnabled());
+    }
+    EXPECT_TRUE(form_->Running());
+    // Handlers called directly (not through the disabled buttons) still refuse.
+    form_->HarvexButtonClick();
+    form_->ClearSelectedClick();
+    form_->Button3Click();
+  };
+  Click("HarvexButton");
+  EXPECT_EQ(during, 3);
+  EXPECT_EQ(Find<QListWidget>("SelectedFilesList")->count(), 3);
+  EXPECT_EQ(MemoLines()[0], "Quillet 3.0 Report on: 3 puzzles");
+  for (const char* b : {"HarvexButton", "Button1", "ClearSelected", "Button3"}) EXPECT_TRUE(Find<QPushButton>(b)->isEnabled());
+  EXPECT_FALSE(form_->Running());
+}
+
+TEST_F(HarvexWindow, ClosingEndsTheRunAfterTheCurrentFile) {
+  Gather({"demo.qlt", "complete.qlt", "multi.qlt"});
+  fakes_.pump.onProcess = [&] { form_->close(); };
+  Click("HarvexButton");
+  EXPECT_EQ(MemoLines()[0], "Quillet 3.0 Report on: 1 puzzles");
+  EXPECT_EQ(MemoLines().size(), 11u);
+}
+
+TEST_F(HarvexWindow, SaveAsRichOrPlainWhateverTheStyle) {
+  Gather({"demo.qlt"});
+  Choose("StyleGroupItem1");
+  Click("HarvexButton");
+
+  const std::string rich = Path("report.rtf");
+  fakes_.dialogs.AnswerMessage(platform::MsgResult::Yes);
+  fakes_.dialogs.AnswerFile(true, rich);
+  Click("Button2");
+  EXPECT_EQ(fakes_.dialogs.Calls().front().text, " Save as Rich Text Format? (No = Plaintext) ");
+  EXPECT_EQ(fakes_.dialogs.Calls()[1].text, "output.txt");  // the preset name
+  const std::string rtf = ReadAll(rich);
+  EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+  EXPECT_NE(rtf.find("Quillet 3.0 Report on: 1 puzzles"), std::string::npos);
+  EXPECT_NE(rtf.find("Arial"), std::string::npos);  // the Data style's font
+  if (std::getenv("HARVEX_SHOTS")) std::ofstream(std::string(std::getenv("HARVEX_SHOTS")) + "/report.rtf") << rtf;
+  EXPECT_EQ(form_->OutputFileName(), rich);
+  EXPECT_FALSE(form_->Memo1PlainText());
+
+  Choose("StyleGroupItem0");
+  Click("HarvexButton");
+  const std::string plain = Path("report.txt");
+  fakes_.dialogs.AnswerMessage(platform::MsgResult::No);
+  fakes_.dialogs.AnswerFile(true, plain);
+  Click("Button2");
+  std::string text = ReadAll(plain);
+  EXPECT_EQ(text.rfind("Quillet 3.0 Report on: 1 puzzles\r\n\r\n" + Path("demo.qlt") + "\r\nTitle: Demo\r\n", 0), 0u);
+  EXPECT_NE(text.find("\r\n1. " + Path("demo.qlt") + "\r\n"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 31), "-----------------------------\r\n");
+  EXPECT_EQ(form_->OutputFileName(), plain);
+  EXPECT_FALSE(form_->Memo1PlainText());
+}
+
+TEST_F(HarvexWindow, CancelledOrFailedSaveKeepsTheName) {
+  fakes_.dialogs.AnswerMessage(platform::MsgResult::No);
+  fakes_.dialogs.AnswerFile(false);
+  Click("Button2");
+  EXPECT_EQ(fakes_.dialogs.MessageTexts().size(), 1u);  // the question only
+  EXPECT_FALSE(fs::exists(Path("output.txt")));
+
+  const std::string bad = Path("no-such-folder/out.txt");
+  fakes_.dialogs.AnswerMessage(platform::MsgResult::Yes);
+  fakes_.dialogs.AnswerFile(true, bad);
+  Click("Button2");
+  EXPECT_EQ(fakes_.dialogs.MessageTexts().back(), "Could not save file " + bad);
+  EXPECT_EQ(form_->OutputFileName(), "output.txt");
+  EXPECT_FALSE(form_->Memo1PlainText());
+}
+
+TEST_F(HarvexWindow, PreviewLeavesReportAndCounterAlone) {
+  Memo()->setPlainText("kept");
+  ClickFile("multi.qlt");
+  QTextEdit* editor2 = Find<QTextEdit>("Editor2");
+  EXPECT_EQ(harvex::gui::PaneLines(*editor2),
+            (std::vector<std::string>{Path("multi.qlt"), "\"Gamma delta\"", "Acrostic: Second Part Two", "",
+                                      "1 of 1 words fit, 1 clues done", "-----------------------------"}));
+  EXPECT_EQ(editor2->document()->firstBlock().begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+  EXPECT_FALSE(form_->Editor2PlainText());
+  EXPECT_TRUE(editor2->isVisible());
+  EXPECT_FALSE(Find<QTextEdit>("Editor1")->isVisible());
+  EXPECT_EQ(platform::GetLines(Find<QTextEdit>("Editor1"))[1], "[QUOTE]");
+  EXPECT_EQ(MemoLines(), std::vector<std::string>{"kept"});
+  EXPECT_EQ(form_->RecordCounter(), 1);
+
+  Choose("StyleGroupItem1");
+  ClickFile("demo.qlt");
+  EXPECT_EQ(harvex::gui::PaneLines(*editor2),
+            (std::vector<std::string>{Path("demo.qlt"), "\"I met a man\"", "Tim ", "1", "3", "3", ""}));
+  EXPECT_TRUE(form_->Editor2PlainText());
+
+  ClickFile("notes.txt");  // no quote line: the preview pane stays empty
+  EXPECT_TRUE(editor2->document()->isEmpty());
+  EXPECT_TRUE(fakes_.dialogs.Calls().empty());
+}
+
+TEST_F(HarvexWindow, HelpPaneShowsAndHidesOnAPress) {
+  QTextEdit* help = Find<QTextEdit>("Help1");
+  Click("Button4");
+  EXPECT_TRUE(help->isVisible());
+  std::vector<std::string> lines = platform::GetLines(help);
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[0], "This program scans Puzzle files made by the Quillet 3.0 puzzle maker program.");
+  EXPECT_EQ(lines[12], "2. Harvex gets the information from the files you have selected. You can select  \"Report ");
+  EXPECT_EQ(lines[13], "Style\" or raw data style.");
+  EXPECT_EQ(lines[17], "If you make a raw data file you can \"suck\" it into a database program.");
+  EXPECT_EQ(lines[23], "Click on this to Close it");
+  QTextFrameFormat inset = help->document()->rootFrame()->frameFormat();
+  EXPECT_EQ(inset.leftMargin(), 20);
+  EXPECT_EQ(inset.topMargin(), 20);
+  EXPECT_EQ(inset.rightMargin(), 20);
+  EXPECT_EQ(inset.bottomMargin(), 20);
+
+  SaveShot(*form_, "harvex-help.png");
+
+  QTest::mousePress(help->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+  EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(HarvexWindow, ClearReportAndResetNumbering) {
+  Gather({"demo.qlt", "complete.qlt", "notes.txt"});
+  Click("HarvexButton");
+  EXPECT_EQ(form_->RecordCounter(), 3);
+  Click("Button5");
+  EXPECT_EQ(form_->RecordCounter(), 1);
+  Click("HarvexButton");
+  EXPECT_EQ(form_->RecordCounter(), 3);
+  Click("Button3");
+  EXPECT_EQ(form_->RecordCounter(), 1);
+  EXPECT_TRUE(Memo()->document()->isEmpty());
+}

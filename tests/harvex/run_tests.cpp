@@ -1,0 +1,96 @@
+// The scan loop: messages let through between files, the load failure that
+// ends a run, the stop request and the filter read for each file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harvex/core/report.h"
+#include "platform/fake/fakes.h"
+
+using namespace harvex;
+
+namespace {
+
+std::string Fixture(const std::string& name) { return std::string(QUILLET_TEST_DATA) + "/harvex/" + name; }
+
+struct RunFixture : ::testing::Test {
+  platform::FakePorts fakes;
+  int counter = 1;
+  std::vector<std::string> shownNames;
+  std::vector<bool> lastFlags;
+  ScanHooks hooks;
+  Filter filter = Filter::All;
+  RunFixture() {
+    hooks.filter = [this] { return filter; };
+    hooks.show = [this](const ScanRun&, const std::string& name, bool last) {
+      shownNames.push_back(name);
+      lastFlags.push_back(last);
+    };
+  }
+};
+
+}  // namespace
+
+TEST_F(RunFixture, UnreadableFileStopsTheRunWithItsPath) {
+  const std::string missing = Fixture("missing.qlt");
+  ScanRun run(Style::Report);
+  RunScan(run, {Fixture("demo.qlt"), missing, Fixture("complete.qlt")}, counter, fakes.ports(), hooks);
+  EXPECT_EQ(fakes.dialogs.MessageTexts(), std::vector<std::string>{"Cannot load " + missing});
+  EXPECT_EQ(run.listed(), 1);  // the earlier record stays, the later file is not read
+  EXPECT_EQ(run.header(), "Quillet 3.0 Report on: 1 puzzles");
+  EXPECT_EQ(counter, 2);
+  ASSERT_FALSE(shownNames.empty());
+  EXPECT_EQ(shownNames.back(), "missing.qlt");  // the pane is brought up to date before the message
+  EXPECT_TRUE(lastFlags.back());
+}
+
+TEST_F(RunFixture, MessagesLetThroughOnlyWhenProgressIsDue) {
+  fakes.pump.progressEvery = 3;
+  ScanRun run(Style::Data);
+  std::vector<std::string> paths(7, Fixture("demo.qlt"));
+  RunScan(run, paths, counter, fakes.ports(), hooks);
+  EXPECT_EQ(fakes.pump.progressCalls, 7);
+  EXPECT_EQ(fakes.pump.processNowCalls, 2);
+  EXPECT_EQ(shownNames.size(), 3u);  // twice when due, once at the end
+  EXPECT_EQ(lastFlags, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(run.header(), "Quillet 3.0 Report on: 7 puzzles");
+  EXPECT_TRUE(fakes.dialogs.Calls().empty());
+}
+
+TEST_F(RunFixture, FilterIsReadForEachFile) {
+  // The user switches to Completed Only while the second file's name shows.
+  int seen = 0;
+  fakes.pump.onProcess = [&] {
+    if (++seen == 2) filter = Filter::CompletedOnly;
+  };
+  ScanRun run(Style::Report);
+  RunScan(run, {Fixture("demo.qlt"), Fixture("demo.qlt"), Fixture("complete.qlt")}, counter, fakes.ports(), hooks);
+  EXPECT_EQ(run.listed(), 2);  // the first demo and the complete file
+  EXPECT_EQ(run.header(), "Quillet 3.0 Report on: 2 completed puzzles");
+}
+
+TEST_F(RunFixture, StopEndsTheRunAfterTheCurrentFile) {
+  bool stop = false;
+  hooks.stop = [&] { return stop; };
+  fakes.pump.onProcess = [&] { stop = true; };
+  ScanRun run(Style::Report);
+  RunScan(run, {Fixture("demo.qlt"), Fixture("demo.qlt"), Fixture("demo.qlt")}, counter, fakes.ports(), hooks);
+  EXPECT_EQ(run.listed(), 1);
+
+  fakes.pump.onProcess = nullptr;
+  fakes.pump.terminated = true;  // the main window has closed
+  ScanRun closed(Style::Report);
+  hooks.stop = nullptr;
+  RunScan(closed, {Fixture("demo.qlt"), Fixture("demo.qlt")}, counter, fakes.ports(), hooks);
+  EXPECT_EQ(closed.listed(), 1);
+}
+
+TEST_F(RunFixture, EmptyListLeavesTheHeaderEmpty) {
+  ScanRun run(Style::Report);
+  RunScan(run, {}, counter, fakes.ports(), hooks);
+  RunScan(run, {Fixture("notes.txt"), Fixture("empty.qlt")}, counter, fakes.ports(), hooks);
+  EXPECT_FALSE(run.header());
+  EXPECT_TRUE(run.records().empty());
+  EXPECT_TRUE(fakes.dialogs.Calls().empty());
+}
