@@ -125,23 +125,30 @@ TEST(QtDialogs, NoExtensionFilterListsOnlyNamesWithoutADot) {
   dlg.filterIndex = 2;
   dlg.initialDir = PathFromQString(tmp.path());
 
-  auto listed = [&](QFileDialog* fd) {
-    QAbstractProxyModel* proxy = fd->proxyModel();
-    auto* fs = qobject_cast<QFileSystemModel*>(proxy->sourceModel());
-    QModelIndex root = proxy->mapFromSource(fs->index(tmp.path()));
-    (void)QTest::qWaitFor([&] { return proxy->rowCount(root) >= 2; }, 3000);
+  // The file system model fills in the background: wait until the folder
+  // itself is indexed and shows the expected number of names.
+  auto listed = [&](QFileDialog* fd, int expected) {
     QStringList names;
-    for (int r = 0; r < proxy->rowCount(root); ++r) names << proxy->index(r, 0, root).data().toString();
+    (void)QTest::qWaitFor([&] {
+      QAbstractProxyModel* proxy = fd->proxyModel();
+      auto* fs = proxy ? qobject_cast<QFileSystemModel*>(proxy->sourceModel()) : nullptr;
+      if (!fs) return false;
+      QModelIndex source = fs->index(tmp.path());
+      QModelIndex root = source.isValid() ? proxy->mapFromSource(source) : QModelIndex();
+      if (!root.isValid()) return false;
+      names.clear();
+      for (int r = 0; r < proxy->rowCount(root); ++r) names << proxy->index(r, 0, root).data().toString();
+      return names.size() == expected;
+    }, 5000);
     names.sort();
     return names;
   };
   QStringList withoutExt, all;
   WhenShown<QFileDialog>([&](QFileDialog* fd) {
-    withoutExt = listed(fd);
+    withoutExt = listed(fd, 2);
     fd->selectNameFilter(fd->nameFilters().at(0));
     emit fd->filterSelected(fd->nameFilters().at(0));
-    (void)QTest::qWaitFor([&] { return listed(fd).size() == 3; }, 3000);
-    all = listed(fd);
+    all = listed(fd, 3);
     fd->reject();
   });
   EXPECT_FALSE(dialogs.Execute(dlg, false));
