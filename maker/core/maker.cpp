@@ -214,7 +214,7 @@ std::string MakerCore::QuoteDisplayLine(const std::string& quote, const std::str
   return "\"" + quote + "\" - " + author + " " + work;
 }
 
-void MakerCore::QuotesEditorClick(const std::string& line) {
+bool MakerCore::QuotesEditorClick(const std::string& line) {
   views_.SetStatusPanel(3, "");
   common::QuoteParts parts = common::SplitQuoteLine(line);
   PreviewAuthor = parts.author;
@@ -224,6 +224,7 @@ void MakerCore::QuotesEditorClick(const std::string& line) {
   std::string message;
   if (!CheckAcrosticLetters(StripParens(parts.author) + StripParens(parts.work), parts.quote, message))
     views_.SetStatusPanel(3, "IMPOSSIBLE ACROSTIC! " + message);
+  return parts.ok;
 }
 
 bool MakerCore::QuotationAcceptable(const std::string& author, const std::string& work,

@@ -93,7 +93,8 @@ class MakerCore {
   // The double-click on a quote line (the caller trims it).
   void QuotesEditorDblClick(const std::string& line);
   // The single-click preview of a quote line (taken untrimmed).
-  void QuotesEditorClick(const std::string& line);
+  // Returns whether the line parsed (the quote window then shows it).
+  bool QuotesEditorClick(const std::string& line);
   bool ConstructPuzzle(const std::string& author, const std::string& work, const std::string& quotation);
   void FillAnswerStarts(const std::string& acrostic);
   void BuildCells(const std::string& master);
