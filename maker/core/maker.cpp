@@ -588,6 +588,17 @@ void MakerCore::MarkLockedCells() {}
 // The print clue records: filled by the printing work.
 void MakerCore::ClearClueRecords() {}
 
+std::string ConditionsAfterPoolClick(const std::string& conditions, char letter, int column) {
+  std::string out = conditions;
+  if (column == 1) {
+    out += letter;
+  } else if (column == 2) {
+    size_t at = out.find(letter);
+    if (at != std::string::npos) out.erase(at, 1);
+  }
+  return out;
+}
+
 // ---------------------------------------------------------------- start-up
 
 std::string StartupPuzzleFile(const std::vector<std::string>& args, const std::string& lastPuzzleFile,

@@ -137,6 +137,10 @@ class MakerCore {
   platform::Sound* sound_;
 };
 
+// A double-click on a pool view: in the count column the letter joins the
+// Must Have letters, in the rank column its first occurrence leaves them.
+std::string ConditionsAfterPoolClick(const std::string& conditions, char letter, int column);
+
 // The start-up puzzle file from the command line arguments (program name
 // excluded): none gives lastPuzzleFile; several are joined with blanks, then
 // trimmed; a bare name is looked for in the program folder.

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QValidator>
 
 #include "common/paths.h"
 #include "common/text.h"
@@ -30,9 +31,21 @@ namespace {
 QString ToQ(const std::string& text) { return platform::ToQString(text); }
 std::string FromQ(const QString& text) { return platform::FromQString(text); }
 
+// The Must Have edit takes letters in upper case.
+class UpperCaseValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    input = input.toUpper();
+    return Acceptable;
+  }
+};
+
 QTableWidget* MakeGrid(QWidget* parent, const char* name, int cols, int rows, int cellSize) {
   auto* g = new QTableWidget(rows, cols, parent);
   g->setObjectName(QString::fromLatin1(name));
+  // Typing into the grids goes through the program's own key handling.
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->horizontalHeader()->hide();
   g->verticalHeader()->hide();
   g->horizontalHeader()->setDefaultSectionSize(cellSize);
@@ -127,6 +140,12 @@ void TForm1::BuildControls() {
 
   Conditions = new QLineEdit(central);
   Conditions->setObjectName("Conditions");
+  Conditions->setValidator(new UpperCaseValidator(Conditions));
+  CharPoolGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+  CharPoolPopup = new QMenu(this);
+  CharPoolPopup->setObjectName("CharPoolPopup");
+  LockPopup = CharPoolPopup->addAction("Lock Character");
+  LockPopup->setObjectName("LockPopup");
   CellSizeEdit = new QLineEdit(central);
   CellSizeEdit->setObjectName("CellSizeEdit");
   CellSizeEdit->setVisible(false);
@@ -163,6 +182,17 @@ void TForm1::BuildControls() {
   StatusPanels[3]->setText("Chars");
   setStatusBar(StatusBar1);
 
+  PrintStatusBar2 = new QStatusBar(central);
+  PrintStatusBar2->setObjectName("PrintStatusBar2");
+  PrintStatusBar2->setSizeGripEnabled(false);
+  for (int i = 0; i < 3; ++i) {
+    PrintStatusPanels[i] = new QLabel(PrintStatusBar2);
+    PrintStatusPanels[i]->setObjectName(QString("PrintStatusBar2Panel%1").arg(i));
+    PrintStatusBar2->addWidget(PrintStatusPanels[i]);
+  }
+  PrintStatusBar2->setVisible(false);
+  grid->addWidget(PrintStatusBar2, 4, 0, 1, 4);
+
   QMenu* open1 = menuBar()->addMenu("Open");
   open1->setObjectName("Open1");
   ExitProgram1 = open1->addAction("Exit Program");
@@ -182,6 +212,15 @@ void TForm1::bindHandlers() {
   connect(SpeedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
   connect(RankSortButton, &QPushButton::clicked, this, &TForm1::RankSortButtonClick);
   connect(SortPoolButton, &QPushButton::clicked, this, &TForm1::SortPoolButtonClick);
+  connect(CharPoolGrid, &QTableWidget::cellDoubleClicked, this, &TForm1::CharPoolGridDblClick);
+  connect(RankGrid, &QTableWidget::cellDoubleClicked, this, &TForm1::RankGridDblClick);
+  connect(PoolNumSortGrid, &QTableWidget::cellDoubleClicked, this, &TForm1::PoolNumSortGridDblClick);
+  connect(Conditions, &QLineEdit::textChanged, this, &TForm1::ConditionsChange);
+  connect(CharPoolGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    CharPoolPopupPopup();
+    CharPoolPopup->popup(CharPoolGrid->viewport()->mapToGlobal(at));
+  });
+  connect(LockPopup, &QAction::triggered, this, &TForm1::LockPopupClick);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -308,6 +347,8 @@ void TForm1::QuotesEditorDblClick() { core_->QuotesEditorDblClick(common::Trim(C
 void TForm1::MakePuzzleofCurrentLine1Click() { QuotesEditorDblClick(); }
 
 void TForm1::QuotesEditorClick() {
+  QuoteWindow->setFont(QuoteFontLabel->font());
+  QuoteWindow->setAlignment(Qt::AlignLeft);
   if (core_->QuotesEditorClick(CaretLine())) {
     QuoteWindow->setFocus();
     QuotesEditor->setFocus();
@@ -369,6 +410,7 @@ void TForm1::RankSortButtonClick() {
   RankView();
   core_->UpdateRankSort();
   FillTable(RankGrid, core_->RankGrid);
+  PaintPoolGrids();
 }
 
 void TForm1::SortPoolButtonClick() {
@@ -377,6 +419,82 @@ void TForm1::SortPoolButtonClick() {
   NumSortView();
   core_->UpdateNumSort();
   FillTable(PoolNumSortGrid, core_->PoolNumSortGrid);
+  PaintPoolGrids();
+}
+
+void TForm1::PoolViewDblClick(QTableWidget* grid, bool letterFromColumn0) {
+  int row = grid->currentRow();
+  int col = grid->currentColumn();
+  if (row < 1 || row > maker::kLetters) return;
+  std::string letter;
+  if (letterFromColumn0) {
+    QTableWidgetItem* item = grid->item(row, 0);
+    letter = common::Trim(item ? FromQ(item->text()) : std::string());
+  } else {
+    letter = common::RowLabel(row);
+  }
+  if (letter.empty()) return;
+  std::string conditions = maker::ConditionsAfterPoolClick(FromQ(Conditions->text()), letter[0], col);
+  if (conditions != FromQ(Conditions->text())) Conditions->setText(ToQ(conditions));
+  grid->viewport()->update();
+}
+
+void TForm1::CharPoolGridDblClick() { PoolViewDblClick(CharPoolGrid, false); }
+void TForm1::RankGridDblClick() { PoolViewDblClick(RankGrid, true); }
+void TForm1::PoolNumSortGridDblClick() { PoolViewDblClick(PoolNumSortGrid, true); }
+
+void TForm1::ConditionsChange() {
+  core_->ShowPoolCounts();
+  GridsChanged();
+}
+
+void TForm1::FixConditions() { Conditions->setText(ToQ(core_->FixConditions(FromQ(Conditions->text())))); }
+
+void TForm1::CharPoolPopupPopup() {
+  int row = CharPoolGrid->currentRow();
+  bool locked = row >= 1 && row <= maker::kLetters && core_->LockedLetters[static_cast<size_t>(row)];
+  LockPopup->setText(locked ? "Free Character" : "Lock Character");
+}
+
+void TForm1::LockPopupClick() {
+  int row = CharPoolGrid->currentRow();
+  if (row < 1 || row > maker::kLetters) return;
+  bool& locked = core_->LockedLetters[static_cast<size_t>(row)];
+  locked = !locked;
+  LockPopup->setText(locked ? "Free Character" : "Lock Character");
+  PaintPoolGrids();
+}
+
+void TForm1::PaintPoolGrids() {
+  const std::string must = FromQ(Conditions->text());
+  auto inMust = [&must](const QString& letter) {
+    std::string l = common::Trim(FromQ(letter));
+    return !l.empty() && must.find(l[0]) != std::string::npos;
+  };
+  const QColor skyBlue = platform::WinColorToQColor(common::kClSkyBlue);
+  auto paint = [](QTableWidget* grid, int row, int col, const QColor* bg, const QColor& fg) {
+    QTableWidgetItem* item = grid->item(row, col);
+    if (!item) {
+      item = new QTableWidgetItem;
+      grid->setItem(row, col, item);
+    }
+    item->setBackground(bg ? QBrush(*bg) : QBrush());
+    item->setForeground(QBrush(fg));
+  };
+  for (int r = 1; r <= maker::kLetters; ++r) {
+    // Alphabetical view: Must Have counts sky blue, locked ranks red.
+    bool must1 = inMust(ToQ(common::RowLabel(r)));
+    bool locked = core_->LockedLetters[static_cast<size_t>(r)];
+    const QColor red = Qt::red;
+    paint(CharPoolGrid, r, 1, must1 ? &skyBlue : nullptr, Qt::black);
+    paint(CharPoolGrid, r, 2, locked ? &red : nullptr, locked ? Qt::white : Qt::black);
+    for (QTableWidget* g : {RankGrid, PoolNumSortGrid}) {
+      QTableWidgetItem* letter = g->item(r, 0);
+      QTableWidgetItem* count = g->item(r, 1);
+      bool hit = letter && inMust(letter->text()) && (g == RankGrid || (count && !count->text().isEmpty()));
+      paint(g, r, 1, hit ? &skyBlue : nullptr, hit ? Qt::red : Qt::black);
+    }
+  }
 }
 
 // ---------------------------------------------------------------- core views
@@ -402,6 +520,7 @@ void TForm1::GridsChanged() {
   FillTable(CharPoolGrid, core.CharPoolGrid);
   FillTable(RankGrid, core.RankGrid);
   FillTable(PoolNumSortGrid, core.PoolNumSortGrid);
+  PaintPoolGrids();
   GridShapeChanged();
 }
 
@@ -412,6 +531,8 @@ void TForm1::GridShapeChanged() {
   PuzzleGrid->horizontalHeader()->setDefaultSectionSize(core.PuzzleGridSquare);
   PuzzleGrid->verticalHeader()->setDefaultSectionSize(core.PuzzleGridSquare);
   PuzzleGrid->viewport()->update();
+  for (int i = 0; i < 3; ++i) PrintStatusPanels[i]->setText(ToQ(core.PrintStatusBar2[static_cast<size_t>(i)]));
+  SetBitmapFormGridSize(core.PuzzleGridCols, core.PuzzleGridRows);
   UpdatePrintStatusBar();
   PrintToScreen();
 }
@@ -456,6 +577,7 @@ void TForm1::ClearBottomGridControls() {}
 void TForm1::RestoreBottomArea() {}
 void TForm1::UpdatePrintStatusBar() {}
 void TForm1::PrintToScreen() {}
+void TForm1::SetBitmapFormGridSize(int, int) {}
 void TForm1::TurnOffHeuristicButton() {}
 void TForm1::InitClueList(int) {}
 void TForm1::UpdateCharStatus() {}

@@ -56,6 +56,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   bool FormClose();
   // The window caption for a puzzle file name.
   void SetCaption(const std::string& name);
+  // Trims the Must Have letters to the pool (after a word is laid in).
+  void FixConditions();
 
   maker::MakerCore& Core() { return *core_; }
 
@@ -84,6 +86,12 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void SpeedButton1Click();
   void RankSortButtonClick();
   void SortPoolButtonClick();
+  void CharPoolGridDblClick();
+  void RankGridDblClick();
+  void PoolNumSortGridDblClick();
+  void ConditionsChange();
+  void CharPoolPopupPopup();
+  void LockPopupClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -106,6 +114,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   virtual void RestoreBottomArea();
   virtual void UpdatePrintStatusBar();
   virtual void PrintToScreen();
+  virtual void SetBitmapFormGridSize(int cols, int rows);
 
   // Registers the puzzle file type; reports a refusal and goes on.
   void RegisterExtension(const std::string& extension);
@@ -139,6 +148,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void bindHandlers();
   std::string CaretLine() const;
   void ShowSortButton(QPushButton* shown);
+  // The pool views' highlighting: Must Have letters and locked letters.
+  void PaintPoolGrids();
+  void PoolViewDblClick(QTableWidget* grid, bool letterFromColumn0);
 
   QTextEdit* QuoteWindow = nullptr;
   QuotesMemo* QuotesEditor = nullptr;
@@ -156,7 +168,11 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   QLabel* QuoteFontLabel = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QLabel* StatusPanels[4] = {};
+  QStatusBar* PrintStatusBar2 = nullptr;
+  QLabel* PrintStatusPanels[3] = {};
   QMenu* QuoteEditorPopup = nullptr;
+  QMenu* CharPoolPopup = nullptr;
+  QAction* LockPopup = nullptr;
   QAction* MakePuzzleofCurrentLine1 = nullptr;
   QAction* ExitProgram1 = nullptr;
 };

@@ -3,10 +3,13 @@
 // ports answering and recording.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -95,12 +98,15 @@ class Form1Test : public ::testing::Test {
     return c;
   }
 
-  // Double-clicks line n (from 0) of the quotes editor.
+  // Double-clicks line n (from 0) of the quotes editor: a click, then the
+  // double-click, as a user's double-click arrives.
   void DoubleClickLine(int n) {
     auto* editor = Control<QPlainTextEdit>("QuotesEditor");
     QTextCursor at(editor->document()->findBlockByNumber(n));
     at.movePosition(QTextCursor::Right);
-    QTest::mouseDClick(editor->viewport(), Qt::LeftButton, {}, editor->cursorRect(at).center());
+    QPoint where = editor->cursorRect(at).center();
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, where);
+    QTest::mouseDClick(editor->viewport(), Qt::LeftButton, {}, where);
   }
   void ClickLine(int n) {
     auto* editor = Control<QPlainTextEdit>("QuotesEditor");
@@ -184,6 +190,57 @@ TEST_F(Form1Test, BadLineShowsItsMessageAndKeepsThePuzzle) {
   EXPECT_EQ(Text(Control<QTableWidget>("NumberGrid"), 2, 1), "3");
   EXPECT_EQ(Text(Control<QTableWidget>("CharPoolGrid"), 1, 1), "2");
   EXPECT_EQ(form->Core().Puzzle.QuoteLine, "Tim@@I met a man");
+}
+
+TEST_F(Form1Test, PoolViewDoubleClicksEditTheMustHaveLettersAndLockingShows) {
+  Start();
+  Control<QPlainTextEdit>("QuotesEditor")->setPlainText("Tim@@I met a man\n");
+  DoubleClickLine(0);
+  auto* alpha = Control<QTableWidget>("CharPoolGrid");
+  auto* conditions = Control<QLineEdit>("Conditions");
+  auto dblClick = [](QTableWidget* grid, int row, int col) {
+    QApplication::processEvents();  // lay out the grid that was just shown
+    grid->scrollToItem(grid->item(row, col));
+    // As a user's double-click arrives: press and release, then the double-click.
+    QPoint at = grid->visualItemRect(grid->item(row, col)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+  };
+  const QColor skyBlue(0xA6, 0xCA, 0xF0);
+  dblClick(alpha, 5, 1);  // E, count column
+  dblClick(alpha, 1, 1);  // A
+  dblClick(alpha, 5, 1);
+  EXPECT_EQ(conditions->text().toStdString(), "EAE");
+  EXPECT_EQ(alpha->item(5, 1)->background().color(), skyBlue);
+  EXPECT_EQ(alpha->item(2, 1)->background().style(), Qt::NoBrush);
+  dblClick(alpha, 5, 2);  // rank column: the first E goes
+  dblClick(alpha, 20, 2); // no T: nothing
+  EXPECT_EQ(conditions->text().toStdString(), "AE");
+
+  Control<QPushButton>("RankSortButton")->click();
+  auto* rank = Control<QTableWidget>("RankGrid");
+  EXPECT_TRUE(rank->isVisible());
+  EXPECT_EQ(rank->item(1, 0)->text().toStdString(), "Z");
+  dblClick(rank, 1, 1);
+  EXPECT_EQ(conditions->text().toStdString(), "AEZ");
+  EXPECT_EQ(rank->item(1, 1)->background().color(), skyBlue);
+  EXPECT_EQ(rank->item(1, 1)->foreground().color(), QColor(Qt::red));
+  form->FixConditions();  // no Z in the pool
+  EXPECT_EQ(conditions->text().toStdString(), "AE");
+  EXPECT_EQ(rank->item(1, 1)->background().style(), Qt::NoBrush);
+
+  Control<QPushButton>("SpeedButton1")->click();
+  alpha->setCurrentCell(26, 0);
+  emit alpha->customContextMenuRequested(QPoint(4, 4));
+  auto* lock = form->findChild<QAction*>("LockPopup");
+  EXPECT_EQ(lock->text().toStdString(), "Lock Character");
+  form->findChild<QMenu*>("CharPoolPopup")->close();
+  lock->trigger();
+  EXPECT_EQ(lock->text().toStdString(), "Free Character");
+  EXPECT_TRUE(form->Core().LockedLetters[26]);
+  EXPECT_EQ(alpha->item(26, 2)->background().color(), QColor(Qt::red));
+  EXPECT_EQ(alpha->item(26, 2)->foreground().color(), QColor(Qt::white));
+  EXPECT_EQ(rank->item(1, 2) ? rank->item(1, 2)->background().style() : Qt::NoBrush, Qt::NoBrush);
 }
 
 TEST_F(Form1Test, ShutDownSavesSettingsThenAsksAboutQuotesThenPuzzle) {
