@@ -90,6 +90,43 @@ TEST_F(MakerFixture, ResetClearsTheGridsAndLeavesTheQuoteParts) {
   EXPECT_EQ(core.Puzzle.NumCells, 11);
 }
 
+TEST_F(MakerFixture, RankFillKeepsThePreviousCountsAndReadsTheAlphabeticalView) {
+  core.CountPoolLetters("ZZQ");
+  core.ShowPoolCounts();
+  core.Puzzle.RankPool[1] = 7;
+  core.FillRankGrid("zqa");
+  EXPECT_EQ(core.Puzzle.PrevRankPool[1], 7);
+  EXPECT_EQ(core.Puzzle.RankPool[1], 2);
+  EXPECT_EQ(core.Puzzle.RankPool[2], 1);
+  EXPECT_EQ(core.Puzzle.RankPool[3], 0);
+  EXPECT_EQ(core.RankGrid.Cell(0, 1), "Z");
+  EXPECT_EQ(core.RankGrid.Cell(1, 1), "2");
+  EXPECT_EQ(core.RankGrid.Cell(0, 3), "A");
+}
+
+TEST_F(MakerFixture, PoolSumsAndCellLookUps) {
+  core.QuotesEditorDblClick("Ty@@Tiny eye-toy");
+  // Pool: the quotation's letters less T and Y.
+  EXPECT_EQ(core.PoolLetters(), "EEINOTYY");
+  EXPECT_EQ(core.VowelsInPool(), 4);
+  EXPECT_EQ(core.ConsonantsInPool(), 4);  // Y counts as a consonant
+  EXPECT_EQ(maker::CountVowels("tiny eye"), 3);
+  EXPECT_EQ(maker::CountConsonants("tiny eye"), 4);
+  int t = core.CellOfKeyPosition(1, 0);
+  EXPECT_EQ(core.Puzzle.Cells[t].Char, 'T');
+  EXPECT_EQ(core.CellOfNumber(core.Puzzle.Cells[t].CellNumber), t);
+  EXPECT_EQ(core.CellOfNumber(99), 0);
+  EXPECT_EQ(core.CellOfKeyPosition(3, 0), 0);
+  // A separator carries the word after it; a hyphen separates words too.
+  std::string labels, word;
+  core.GetCellWord(5, labels, word);
+  EXPECT_EQ(word, "EYE");
+  core.GetCellWord(9, labels, word);
+  EXPECT_EQ(word, "TOY");
+  core.GetCellWord(12, labels, word);
+  EXPECT_EQ(word, "TOY");
+}
+
 TEST(StartupPuzzleFile, JoinsArgumentsAndFindsBareNamesInTheProgramFolder) {
   struct Case {
     std::vector<std::string> args;
