@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -77,12 +78,12 @@ void FillTable(QTableWidget* table, const maker::StringGrid& grid) {
 
 void QuotesMemo::mouseReleaseEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseReleaseEvent(e);
-  emit clicked();
+  if (e->button() == Qt::LeftButton) emit clicked();
 }
 
 void QuotesMemo::mouseDoubleClickEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseDoubleClickEvent(e);
-  emit doubleClicked();
+  if (e->button() == Qt::LeftButton) emit doubleClicked();
 }
 
 // ---------------------------------------------------------------- construction
