@@ -1,0 +1,150 @@
+// The puzzle maker's Qt-free state and operations: the one puzzle, the answer
+// and number grids and pool views as string tables, construction from a quote
+// line, answer-letter ties, the letter pool and the grid shape. The window
+// implements MakerViews for the view steps these operations call.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "maker/core/puzzle.h"
+#include "maker/core/string_grid.h"
+#include "platform/ports/dialogs.h"
+#include "platform/ports/sound.h"
+
+namespace maker {
+
+// View steps the operations take; the window fills them, tests may record them.
+class MakerViews {
+ public:
+  virtual ~MakerViews() = default;
+  // The quote window: its quote font, cleared, one line, caret at position 1.
+  virtual void ShowQuoteLine(const std::string& /*line*/) {}
+  virtual void SetStatusPanel(int /*panel*/, const std::string& /*text*/) {}
+  virtual void TurnOffHeuristicButton() {}
+  virtual void InitClueList(int /*n*/) {}
+  virtual void UpdateCharStatus() {}
+  // Pool, answer or number grid contents changed: refresh their controls.
+  virtual void GridsChanged() {}
+  virtual void DisappearCharPool() {}
+  // The puzzle grid took a new shape (columns, rows, extra, square size).
+  virtual void GridShapeChanged() {}
+  // The view steps that follow the first stretch of a new puzzle.
+  virtual void ShowNewPuzzleViews() {}
+  // Keeps the parts of a built puzzle in the manual entry window.
+  virtual void FillManualEntry(const std::string& /*work*/, const std::string& /*author*/,
+                               const std::string& /*quotation*/) {}
+};
+
+class MakerCore {
+ public:
+  MakerCore(platform::Dialogs& dialogs, MakerViews& views, platform::Sound* sound = nullptr);
+
+  // --- state (program-wide values of the maker) ---
+  Tpuzzle Puzzle;
+  StringGrid KeyWords{kGridColumns, kMaxAnswers};
+  StringGrid NumberGrid{kGridColumns, kMaxAnswers};
+  StringGrid CharPoolGrid{3, kLetters + 1};
+  StringGrid RankGrid{3, kLetters + 1};
+  StringGrid PoolNumSortGrid{3, kLetters + 1};
+  // Shape of the puzzle grid; square size in screen pixels.
+  int PuzzleGridCols = 21;
+  int PuzzleGridRows = 52;
+  int PuzzleGridSquare = 29;
+  std::array<std::string, 3> PrintStatusBar2{};  // "Columns n", "Rows n", "Extra n"
+
+  bool PuzzleActive = false;
+  bool PuzzleChanged = false;
+  bool QuotesChanged = false;
+  std::string PuzzleFileName;
+  std::string NewPuzzleName = "noname.txt";
+  // Parts of the quote line last clicked, kept apart from the puzzle's own.
+  std::string PreviewAuthor, PreviewWork, PreviewQuote;
+  std::string FrequencySetting;
+  std::array<bool, kLetters + 1> LockedLetters{};
+  int PoolSortMode = 0;
+  bool SoundsOn = false;
+  bool SuppressFitWarning = false;
+
+  int32_t PrinterPixelsPerInch = 600;
+  int32_t PrinterPageWidth = 4800;
+  int32_t PrinterPageHeight = 5700;
+
+  // --- the puzzle object ---
+  void InitPuzzle();
+  void ResetPuzzle();
+  void ClearLetterTables();
+  void InitRowLabels();
+  void InitPoolGrids();
+  void InitNumberGrid();
+  void SetProblemSet(const std::string& letters);
+  void FillRankGrid(const std::string& letters);
+  int32_t VowelsInPool() const;
+  int32_t ConsonantsInPool() const;
+  int32_t PoolSize() const;
+  bool PoolIsEmpty() const;
+  std::string GetSingleLetters() const;
+  void GetCellWord(int cell, std::string& labels, std::string& word) const;
+  int CellOfNumber(int32_t n) const;
+  int CellOfKeyPosition(int c, int r) const;
+  void UpdateCellWord(int cell);
+
+  // --- construction ---
+  // The double-click on a quote line (the caller trims it).
+  void QuotesEditorDblClick(const std::string& line);
+  // The single-click preview of a quote line (taken untrimmed).
+  // Returns whether the line parsed (the quote window then shows it).
+  bool QuotesEditorClick(const std::string& line);
+  bool ConstructPuzzle(const std::string& author, const std::string& work, const std::string& quotation);
+  void FillAnswerStarts(const std::string& acrostic);
+  void BuildCells(const std::string& master);
+  // The quote window line for the parts: "quote" - author work.
+  static std::string QuoteDisplayLine(const std::string& quote, const std::string& author,
+                                      const std::string& work);
+
+  // --- ties ---
+  int MapAnswerLetter(char letter, int c, int r);
+  void UnmapCell(char letter, int k, int c, int r);
+  void ShuffleCandidates(std::vector<int>& candidates);
+
+  // --- letter pool ---
+  void CountPoolLetters(const std::string& text);
+  void ShowPoolCounts();
+  void TakeFromPool(const std::string& text);
+  void ReturnToPool(const std::string& text);
+  std::string PoolLetters() const;
+  void ComputeSpareCounts(const std::string& acrostic, const std::string& master);
+  bool CompletesPuzzle(const std::string& word) const;
+  void UpdateRankSort();
+  void UpdateNumSort();
+  std::string FixConditions(const std::string& conditions) const;
+
+  // --- grid shape ---
+  void StretchGrid1Click();
+
+  // Operations that later work fills.
+  void MarkLockedCells();
+  void ClearClueRecords();
+
+ private:
+  // The refusals that keep a puzzle whole: limits and the letter test.
+  bool QuotationAcceptable(const std::string& author, const std::string& work,
+                           const std::string& quotation, bool showFailure);
+  void FinishGridShape();
+
+  platform::Dialogs& dialogs_;
+  MakerViews& views_;
+  platform::Sound* sound_;
+};
+
+// A double-click on a pool view: in the count column the letter joins the
+// Must Have letters, in the rank column its first occurrence leaves them.
+std::string ConditionsAfterPoolClick(const std::string& conditions, char letter, int column);
+
+// The start-up puzzle file from the command line arguments (program name
+// excluded): none gives lastPuzzleFile; several are joined with blanks, then
+// trimmed; a bare name is looked for in the program folder.
+std::string StartupPuzzleFile(const std::vector<std::string>& args, const std::string& lastPuzzleFile,
+                              const std::string& programFolder);
+
+}  // namespace maker

@@ -1,0 +1,587 @@
+// The main window: controls, the start-up and shut-down sequences, the quote
+// line clicks and the pool view buttons.
+#include "maker/gui/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QValidator>
+
+#include "common/paths.h"
+#include "common/text.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/rtf_bridge.h"
+
+namespace maker_gui {
+
+namespace {
+
+QString ToQ(const std::string& text) { return platform::ToQString(text); }
+std::string FromQ(const QString& text) { return platform::FromQString(text); }
+
+// The Must Have edit takes letters in upper case.
+class UpperCaseValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    input = input.toUpper();
+    return Acceptable;
+  }
+};
+
+QTableWidget* MakeGrid(QWidget* parent, const char* name, int cols, int rows, int cellSize) {
+  auto* g = new QTableWidget(rows, cols, parent);
+  g->setObjectName(QString::fromLatin1(name));
+  // Typing into the grids goes through the program's own key handling.
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  g->horizontalHeader()->setDefaultSectionSize(cellSize);
+  g->verticalHeader()->setDefaultSectionSize(cellSize);
+  return g;
+}
+
+// Mirrors a core grid into its control: shape and every text.
+void FillTable(QTableWidget* table, const maker::StringGrid& grid) {
+  table->setColumnCount(grid.ColCount());
+  table->setRowCount(grid.RowCount());
+  for (int r = 0; r < grid.RowCount(); ++r) {
+    for (int c = 0; c < grid.ColCount(); ++c) {
+      QString text = ToQ(grid.Cell(c, r));
+      QTableWidgetItem* item = table->item(r, c);
+      if (!item) {
+        if (text.isEmpty()) continue;
+        table->setItem(r, c, new QTableWidgetItem(text));
+      } else if (item->text() != text) {
+        item->setText(text);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- quotes memo
+
+void QuotesMemo::mouseReleaseEvent(QMouseEvent* e) {
+  QPlainTextEdit::mouseReleaseEvent(e);
+  if (e->button() == Qt::LeftButton) emit clicked();
+}
+
+void QuotesMemo::mouseDoubleClickEvent(QMouseEvent* e) {
+  QPlainTextEdit::mouseDoubleClickEvent(e);
+  if (e->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+// ---------------------------------------------------------------- construction
+
+TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<std::string> args, QWidget* parent)
+    : QMainWindow(parent), ports_(ports), args_(std::move(args)) {
+  ExePath = std::move(exePath);
+  setObjectName("Form1");
+  core_ = std::make_unique<maker::MakerCore>(*ports_.dialogs, *this, ports_.sound);
+  BuildControls();
+  bindHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildControls() {
+  auto* central = new QWidget(this);
+  auto* grid = new QGridLayout(central);
+
+  QuoteWindow = new QTextEdit(central);
+  QuoteWindow->setObjectName("QuoteWindow");
+  QuoteWindow->setFixedHeight(82);
+  QuoteFontLabel = new QLabel(central);
+  QuoteFontLabel->setObjectName("QuoteFontLabel");
+  QuoteFontLabel->setFont(QFont("Times New Roman", -1));
+  QuoteFontLabel->setVisible(false);
+
+  QuotesEditor = new QuotesMemo(central);
+  QuotesEditor->setObjectName("QuotesEditor");
+  QuotesEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QuotesEditor->setContextMenuPolicy(Qt::CustomContextMenu);
+  QuoteEditorPopup = new QMenu(this);
+  QuoteEditorPopup->setObjectName("QuoteEditorPopup");
+  MakePuzzleofCurrentLine1 = QuoteEditorPopup->addAction("Make Puzzle of Current Line");
+  MakePuzzleofCurrentLine1->setObjectName("MakePuzzleofCurrentLine1");
+
+  KeyWords = MakeGrid(central, "KeyWords", maker::kGridColumns, maker::kMaxAnswers, 22);
+  NumberGrid = MakeGrid(central, "NumberGrid", maker::kGridColumns, maker::kMaxAnswers, 24);
+  PuzzleGrid = MakeGrid(central, "PuzzleGrid", 21, 52, 29);
+  CharPoolGrid = MakeGrid(central, "CharPoolGrid", 3, maker::kLetters + 1, 32);
+  RankGrid = MakeGrid(central, "RankGrid", 3, maker::kLetters + 1, 32);
+  PoolNumSortGrid = MakeGrid(central, "PoolNumSortGrid", 3, maker::kLetters + 1, 32);
+  for (QTableWidget* g : {CharPoolGrid, RankGrid, PoolNumSortGrid}) {
+    g->verticalHeader()->setDefaultSectionSize(15);
+    g->setFixedWidth(100);
+    g->setVisible(false);
+  }
+
+  RankSortButton = new QPushButton("Rank", central);
+  RankSortButton->setObjectName("RankSortButton");
+  SpeedButton1 = new QPushButton("Alpha", central);
+  SpeedButton1->setObjectName("SpeedButton1");
+  SortPoolButton = new QPushButton("Sort", central);
+  SortPoolButton->setObjectName("SortPoolButton");
+
+  Conditions = new QLineEdit(central);
+  Conditions->setObjectName("Conditions");
+  Conditions->setValidator(new UpperCaseValidator(Conditions));
+  CharPoolGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+  CharPoolPopup = new QMenu(this);
+  CharPoolPopup->setObjectName("CharPoolPopup");
+  LockPopup = CharPoolPopup->addAction("Lock Character");
+  LockPopup->setObjectName("LockPopup");
+  CellSizeEdit = new QLineEdit(central);
+  CellSizeEdit->setObjectName("CellSizeEdit");
+  CellSizeEdit->setVisible(false);
+
+  grid->addWidget(QuoteWindow, 0, 0, 1, 3);
+  grid->addWidget(KeyWords, 1, 0);
+  grid->addWidget(NumberGrid, 1, 1);
+  grid->addWidget(PuzzleGrid, 1, 2);
+  grid->addWidget(QuotesEditor, 2, 0, 1, 3);
+  auto* pools = new QHBoxLayout;
+  for (QWidget* w : {static_cast<QWidget*>(CharPoolGrid), static_cast<QWidget*>(RankGrid),
+                     static_cast<QWidget*>(PoolNumSortGrid)})
+    pools->addWidget(w);
+  grid->addLayout(pools, 1, 3);
+  auto* buttons = new QHBoxLayout;
+  for (QWidget* w : {static_cast<QWidget*>(Conditions), static_cast<QWidget*>(RankSortButton),
+                     static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(SortPoolButton),
+                     static_cast<QWidget*>(CellSizeEdit), static_cast<QWidget*>(QuoteFontLabel)})
+    buttons->addWidget(w);
+  grid->addLayout(buttons, 3, 0, 1, 4);
+  setCentralWidget(central);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName("StatusBar1");
+  const int widths[4] = {46, 46, 160, 50};
+  for (int i = 0; i < 4; ++i) {
+    StatusPanels[i] = new QLabel(StatusBar1);
+    StatusPanels[i]->setObjectName(QString("StatusBar1Panel%1").arg(i));
+    StatusPanels[i]->setMinimumWidth(widths[i]);
+    StatusBar1->addWidget(StatusPanels[i], i == 3 ? 1 : 0);
+  }
+  StatusPanels[0]->setText("Row");
+  StatusPanels[1]->setText("Col");
+  StatusPanels[3]->setText("Chars");
+  setStatusBar(StatusBar1);
+
+  PrintStatusBar2 = new QStatusBar(central);
+  PrintStatusBar2->setObjectName("PrintStatusBar2");
+  PrintStatusBar2->setSizeGripEnabled(false);
+  for (int i = 0; i < 3; ++i) {
+    PrintStatusPanels[i] = new QLabel(PrintStatusBar2);
+    PrintStatusPanels[i]->setObjectName(QString("PrintStatusBar2Panel%1").arg(i));
+    PrintStatusBar2->addWidget(PrintStatusPanels[i]);
+  }
+  PrintStatusBar2->setVisible(false);
+  grid->addWidget(PrintStatusBar2, 4, 0, 1, 4);
+
+  QMenu* open1 = menuBar()->addMenu("Open");
+  open1->setObjectName("Open1");
+  ExitProgram1 = open1->addAction("Exit Program");
+  ExitProgram1->setObjectName("ExitProgram1");
+
+  resize(805, 587);
+}
+
+void TForm1::bindHandlers() {
+  connect(QuotesEditor, &QuotesMemo::doubleClicked, this, &TForm1::QuotesEditorDblClick);
+  connect(QuotesEditor, &QuotesMemo::clicked, this, &TForm1::QuotesEditorClick);
+  connect(QuotesEditor, &QPlainTextEdit::textChanged, this, &TForm1::QuotesEditorChange);
+  connect(QuotesEditor, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { QuoteEditorPopup->popup(QuotesEditor->mapToGlobal(at)); });
+  connect(MakePuzzleofCurrentLine1, &QAction::triggered, this, &TForm1::MakePuzzleofCurrentLine1Click);
+  connect(ExitProgram1, &QAction::triggered, this, &TForm1::ExitProgram1Click);
+  connect(SpeedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
+  connect(RankSortButton, &QPushButton::clicked, this, &TForm1::RankSortButtonClick);
+  connect(SortPoolButton, &QPushButton::clicked, this, &TForm1::SortPoolButtonClick);
+  connect(CharPoolGrid, &QTableWidget::cellDoubleClicked, this, &TForm1::CharPoolGridDblClick);
+  connect(RankGrid, &QTableWidget::cellDoubleClicked, this, &TForm1::RankGridDblClick);
+  connect(PoolNumSortGrid, &QTableWidget::cellDoubleClicked, this, &TForm1::PoolNumSortGridDblClick);
+  connect(Conditions, &QLineEdit::textChanged, this, &TForm1::ConditionsChange);
+  connect(CharPoolGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    CharPoolPopupPopup();
+    CharPoolPopup->popup(CharPoolGrid->viewport()->mapToGlobal(at));
+  });
+  connect(LockPopup, &QAction::triggered, this, &TForm1::LockPopupClick);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void TForm1::FormCreate() {
+  maker::MakerCore& core = *core_;
+  if (ports_.pump) ports_.pump->ProcessMessagesNow();
+
+  const std::string folder = common::ProgramFolder();
+  PuzzleFolder = folder;
+  if (!common::SetCurrentDir(folder)) ports_.dialogs->ShowMessage(common::CannotSetPathMessage(folder));
+  SettingsFilePath = folder + "quillet.ini";
+  CurrentHelpFile = folder + "help1.rtf";
+  StartupFolder = folder;
+  SolverProgram = folder + "threadle";  // started by name, without ".exe"
+
+  // Qt paints double-buffered already; nothing to switch on for the
+  // search status bar, the puzzle grid or the window.
+  LoadIniFile1Click();
+
+  core.InitPuzzle();
+  core.ClearLetterTables();
+  core.InitPoolGrids();
+  core.InitRowLabels();
+  core.InitNumberGrid();
+  GridsChanged();
+
+  BindPrintFonts();
+  CellSizeEdit->setText("200");
+  InitClueList(52);
+
+  QuoteWindowFile = folder + "QuoteWindow.rtf";
+  if (common::FileExists(QuoteWindowFile)) {
+    QuoteWindow->clear();
+    QuoteWindow->setAcceptRichText(true);
+    LoadQuoteWindowRtf(QuoteWindowFile);
+  }
+
+  AlphaSortView();
+  InitRarityColors();
+  Basics1Click();
+
+  core.PuzzleChanged = false;
+  core.QuotesChanged = false;
+  update();
+  if (ports_.pump) ports_.pump->ProcessMessagesNow();
+
+  // A refused registration is reported; the start-up goes on without it.
+  RegisterExtension(".qlt");
+
+  core.PuzzleFileName = maker::StartupPuzzleFile(args_, LastPuzzleFile, folder);
+  if (common::FileExists(core.PuzzleFileName) && LoadLastFile) SimplyLoadPuzzle();
+  SetCaption(core.PuzzleFileName);
+
+  if (ports_.printer) {
+    platform::PrinterInfo info = ports_.printer->Probe();
+    PrinterReady = info.ready;
+    if (PrinterReady) {
+      core.PrinterPixelsPerInch = info.dpiX;
+      core.PrinterPageWidth = info.pageWidth;
+      core.PrinterPageHeight = info.pageHeight;
+    } else {
+      ports_.dialogs->ShowMessage("WARNING NOTE: Printer appears to be off line");
+    }
+  }
+}
+
+void TForm1::RegisterExtension(const std::string& extension) {
+  if (!ports_.fileTypes) return;
+  std::string error;
+  if (!ports_.fileTypes->Register(extension, "Quillet3", "Quillet3 Puzzle", ExePath, ExePath, &error))
+    ports_.dialogs->ShowMessage(error.empty() ? "Could not register the puzzle file type " + extension : error);
+}
+
+bool TForm1::LoadQuoteWindowRtf(const std::string& path) {
+  return platform::qt::LoadTextFile(*QuoteWindow, path, platform::qt::TextMode::kRich);
+}
+
+void TForm1::SetCaption(const std::string& name) { setWindowTitle(ToQ("Quillet 3.1 - Puzzle: " + name)); }
+
+// ---------------------------------------------------------------- shut-down
+
+bool TForm1::FormClose() {
+  maker::MakerCore& core = *core_;
+  platform::Dialogs& dialogs = *ports_.dialogs;
+  resetHeuristicSearch();
+  if (!SimplySaveIniFile()) dialogs.ShowMessage("Could not save ini file");
+  // A save the user asked for that fails keeps the window open, so that
+  // the quotes or the puzzle are not lost.
+  if (core.QuotesChanged && dialogs.Confirm("Quotes file has changed.  Save it?")) {
+    SaveDialog1.title = "Save Quotes file: " + QuotesFile;
+    if (Quotes2Click() == SaveOutcome::Failed) return false;
+  }
+  if (core.PuzzleChanged && dialogs.Confirm("Puzzle file has changed.  Save it?")) {
+    SaveDialog1.title = "Save Puzzle file: " + core.PuzzleFileName;
+    if (Puzzle2Click() == SaveOutcome::Failed) return false;
+  }
+  return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (exitRequested_ || FormClose()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TForm1::ExitProgram1Click() {
+  // Ends the loop without the close handling: no settings, no questions.
+  exitRequested_ = true;
+  QCoreApplication::exit(0);
+}
+
+// ---------------------------------------------------------------- quote lines
+
+std::string TForm1::CaretLine() const {
+  QTextCursor cursor = QuotesEditor->textCursor();
+  return FromQ(QuotesEditor->document()->findBlock(cursor.selectionStart()).text());
+}
+
+void TForm1::QuotesEditorDblClick() { core_->QuotesEditorDblClick(common::Trim(CaretLine())); }
+
+void TForm1::MakePuzzleofCurrentLine1Click() { QuotesEditorDblClick(); }
+
+void TForm1::QuotesEditorClick() {
+  QuoteWindow->setFont(QuoteFontLabel->font());
+  QuoteWindow->setAlignment(Qt::AlignLeft);
+  if (core_->QuotesEditorClick(CaretLine())) {
+    QuoteWindow->setFocus();
+    QuotesEditor->setFocus();
+  }
+}
+
+void TForm1::QuotesEditorChange() { core_->QuotesChanged = true; }
+
+// ---------------------------------------------------------------- pool views
+
+void TForm1::ShowSortButton(QPushButton* shown) {
+  for (QPushButton* b : {RankSortButton, SortPoolButton, SpeedButton1}) {
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::ButtonText, b == shown ? Qt::red : Qt::black);
+    b->setPalette(pal);
+  }
+}
+
+void TForm1::AlphaSortView() {
+  CharPoolGrid->setVisible(true);
+  RankGrid->setVisible(false);
+  PoolNumSortGrid->setVisible(false);
+  ShowSortButton(SpeedButton1);
+}
+
+void TForm1::RankView() {
+  RankGrid->setVisible(true);
+  CharPoolGrid->setVisible(false);
+  PoolNumSortGrid->setVisible(false);
+  ShowSortButton(RankSortButton);
+}
+
+void TForm1::NumSortView() {
+  PoolNumSortGrid->setVisible(true);
+  CharPoolGrid->setVisible(false);
+  RankGrid->setVisible(false);
+  ShowSortButton(SortPoolButton);
+}
+
+void TForm1::ReappearCharPool() {
+  CharPoolGrid->setVisible(true);
+  for (QPushButton* b : {RankSortButton, SpeedButton1, SortPoolButton}) b->setVisible(true);
+}
+
+void TForm1::DisappearCharPool() {
+  for (QWidget* w : {static_cast<QWidget*>(CharPoolGrid), static_cast<QWidget*>(RankGrid),
+                     static_cast<QWidget*>(PoolNumSortGrid), static_cast<QWidget*>(RankSortButton),
+                     static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(SortPoolButton)})
+    w->setVisible(false);
+}
+
+void TForm1::SpeedButton1Click() {
+  core_->PoolSortMode = 0;
+  AlphaSortView();
+}
+
+void TForm1::RankSortButtonClick() {
+  core_->PoolSortMode = 1;
+  RankView();
+  core_->UpdateRankSort();
+  FillTable(RankGrid, core_->RankGrid);
+  PaintPoolGrids();
+}
+
+void TForm1::SortPoolButtonClick() {
+  if (core_->SoundsOn && ports_.sound) ports_.sound->Play("type0", false);
+  core_->PoolSortMode = 2;
+  NumSortView();
+  core_->UpdateNumSort();
+  FillTable(PoolNumSortGrid, core_->PoolNumSortGrid);
+  PaintPoolGrids();
+}
+
+void TForm1::PoolViewDblClick(QTableWidget* grid, bool letterFromColumn0) {
+  int row = grid->currentRow();
+  int col = grid->currentColumn();
+  if (row < 1 || row > maker::kLetters) return;
+  std::string letter;
+  if (letterFromColumn0) {
+    QTableWidgetItem* item = grid->item(row, 0);
+    letter = common::Trim(item ? FromQ(item->text()) : std::string());
+  } else {
+    letter = common::RowLabel(row);
+  }
+  if (letter.empty()) return;
+  std::string conditions = maker::ConditionsAfterPoolClick(FromQ(Conditions->text()), letter[0], col);
+  if (conditions != FromQ(Conditions->text())) Conditions->setText(ToQ(conditions));
+  grid->viewport()->update();
+}
+
+void TForm1::CharPoolGridDblClick() { PoolViewDblClick(CharPoolGrid, false); }
+void TForm1::RankGridDblClick() { PoolViewDblClick(RankGrid, true); }
+void TForm1::PoolNumSortGridDblClick() { PoolViewDblClick(PoolNumSortGrid, true); }
+
+void TForm1::ConditionsChange() {
+  core_->ShowPoolCounts();
+  GridsChanged();
+}
+
+void TForm1::FixConditions() { Conditions->setText(ToQ(core_->FixConditions(FromQ(Conditions->text())))); }
+
+void TForm1::CharPoolPopupPopup() {
+  int row = CharPoolGrid->currentRow();
+  bool locked = row >= 1 && row <= maker::kLetters && core_->LockedLetters[static_cast<size_t>(row)];
+  LockPopup->setText(locked ? "Free Character" : "Lock Character");
+}
+
+void TForm1::LockPopupClick() {
+  int row = CharPoolGrid->currentRow();
+  if (row < 1 || row > maker::kLetters) return;
+  bool& locked = core_->LockedLetters[static_cast<size_t>(row)];
+  locked = !locked;
+  LockPopup->setText(locked ? "Free Character" : "Lock Character");
+  PaintPoolGrids();
+}
+
+void TForm1::PaintPoolGrids() {
+  const std::string must = FromQ(Conditions->text());
+  auto inMust = [&must](const QString& letter) {
+    std::string l = common::Trim(FromQ(letter));
+    return !l.empty() && must.find(l[0]) != std::string::npos;
+  };
+  const QColor skyBlue = platform::WinColorToQColor(common::kClSkyBlue);
+  auto paint = [](QTableWidget* grid, int row, int col, const QColor* bg, const QColor& fg) {
+    QTableWidgetItem* item = grid->item(row, col);
+    if (!item) {
+      item = new QTableWidgetItem;
+      grid->setItem(row, col, item);
+    }
+    item->setBackground(bg ? QBrush(*bg) : QBrush());
+    item->setForeground(QBrush(fg));
+  };
+  for (int r = 1; r <= maker::kLetters; ++r) {
+    // Alphabetical view: Must Have counts sky blue, locked ranks red.
+    bool must1 = inMust(ToQ(common::RowLabel(r)));
+    bool locked = core_->LockedLetters[static_cast<size_t>(r)];
+    const QColor red = Qt::red;
+    paint(CharPoolGrid, r, 1, must1 ? &skyBlue : nullptr, Qt::black);
+    paint(CharPoolGrid, r, 2, locked ? &red : nullptr, locked ? Qt::white : Qt::black);
+    for (QTableWidget* g : {RankGrid, PoolNumSortGrid}) {
+      QTableWidgetItem* letter = g->item(r, 0);
+      QTableWidgetItem* count = g->item(r, 1);
+      bool hit = letter && inMust(letter->text()) && (g == RankGrid || (count && !count->text().isEmpty()));
+      paint(g, r, 1, hit ? &skyBlue : nullptr, hit ? Qt::red : Qt::black);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- core views
+
+void TForm1::ShowQuoteLine(const std::string& line) {
+  QuoteWindow->setFont(QuoteFontLabel->font());
+  QuoteWindow->clear();
+  QuoteWindow->setAlignment(Qt::AlignLeft);
+  QuoteWindow->setPlainText(ToQ(line));
+  QTextCursor cursor = QuoteWindow->textCursor();
+  cursor.setPosition(std::min(1, static_cast<int>(line.size())));
+  QuoteWindow->setTextCursor(cursor);
+}
+
+void TForm1::SetStatusPanel(int panel, const std::string& text) {
+  if (panel >= 0 && panel < 4) StatusPanels[panel]->setText(ToQ(text));
+}
+
+void TForm1::GridsChanged() {
+  const maker::MakerCore& core = *core_;
+  FillTable(KeyWords, core.KeyWords);
+  FillTable(NumberGrid, core.NumberGrid);
+  FillTable(CharPoolGrid, core.CharPoolGrid);
+  FillTable(RankGrid, core.RankGrid);
+  FillTable(PoolNumSortGrid, core.PoolNumSortGrid);
+  PaintPoolGrids();
+  GridShapeChanged();
+}
+
+void TForm1::GridShapeChanged() {
+  const maker::MakerCore& core = *core_;
+  PuzzleGrid->setColumnCount(std::max(core.PuzzleGridCols, 1));
+  PuzzleGrid->setRowCount(std::max(core.PuzzleGridRows, 1));
+  PuzzleGrid->horizontalHeader()->setDefaultSectionSize(core.PuzzleGridSquare);
+  PuzzleGrid->verticalHeader()->setDefaultSectionSize(core.PuzzleGridSquare);
+  PuzzleGrid->viewport()->update();
+  for (int i = 0; i < 3; ++i) PrintStatusPanels[i]->setText(ToQ(core.PrintStatusBar2[static_cast<size_t>(i)]));
+  SetBitmapFormGridSize(core.PuzzleGridCols, core.PuzzleGridRows);
+  UpdatePrintStatusBar();
+  PrintToScreen();
+}
+
+void TForm1::ShowNewPuzzleViews() {
+  ShowGridControlsOnly();
+  update();
+  GridView();
+  PuzzleGrid->viewport()->update();
+  PuzzleGrid->setFocus();
+  PuzzleView();
+  RestoreStatusArea();
+  ClearBottomGridControls();
+  RestoreBottomArea();
+  ReappearCharPool();
+  core_->ShowPoolCounts();
+  GridsChanged();
+  RankSortButtonClick();
+  SortPoolButtonClick();
+  AlphaSortView();
+  UpdateCharStatus();
+}
+
+// ---------------------------------------------------------------- later work
+// Each of these is called where the program needs it; its body comes with
+// the part of the program that owns it.
+
+void TForm1::LoadIniFile1Click() {}
+bool TForm1::SimplySaveIniFile() { return true; }
+SaveOutcome TForm1::Quotes2Click() { return SaveOutcome::NothingToSave; }
+SaveOutcome TForm1::Puzzle2Click() { return SaveOutcome::NothingToSave; }
+void TForm1::SimplyLoadPuzzle() {}
+void TForm1::resetHeuristicSearch() {}
+void TForm1::BindPrintFonts() {}
+void TForm1::InitRarityColors() {}
+void TForm1::Basics1Click() {}
+void TForm1::ShowGridControlsOnly() {}
+void TForm1::GridView() {}
+void TForm1::PuzzleView() {}
+void TForm1::RestoreStatusArea() {}
+void TForm1::ClearBottomGridControls() {}
+void TForm1::RestoreBottomArea() {}
+void TForm1::UpdatePrintStatusBar() {}
+void TForm1::PrintToScreen() {}
+void TForm1::SetBitmapFormGridSize(int, int) {}
+void TForm1::TurnOffHeuristicButton() {}
+void TForm1::InitClueList(int) {}
+void TForm1::UpdateCharStatus() {}
+void TForm1::FillManualEntry(const std::string&, const std::string&, const std::string&) {}
+
+}  // namespace maker_gui

@@ -1,0 +1,180 @@
+// The puzzle maker's main window TForm1: its controls mirror the core's
+// grids, its creation handler runs the start-up steps and its close handler
+// the shut-down questions. The full layout and the views come later; the
+// controls here sit in a plain arrangement.
+#pragma once
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "maker/core/maker.h"
+#include "platform/ports/platform.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QTableWidget;
+class QTextEdit;
+class QAction;
+class QMenu;
+
+namespace maker_gui {
+
+// The quotes editor: a memo that reports single and double clicks after its
+// own handling has placed the caret.
+class QuotesMemo : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+ signals:
+  void clicked();
+  void doubleClicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// How a save that the close questions asked for ended.
+enum class SaveOutcome { Saved, Cancelled, Failed, NothingToSave };
+
+class TForm1 : public QMainWindow, public maker::MakerViews {
+  Q_OBJECT
+ public:
+  // exePath is argument 0, args the arguments after it.
+  TForm1(const platform::Ports& ports, std::string exePath, std::vector<std::string> args,
+         QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The creation handler; the program calls it right after construction,
+  // before any other window exists.
+  void FormCreate();
+  // The shut-down steps; false keeps the window open (a requested save failed).
+  bool FormClose();
+  // The window caption for a puzzle file name.
+  void SetCaption(const std::string& name);
+  // Trims the Must Have letters to the pool (after a word is laid in).
+  void FixConditions();
+
+  maker::MakerCore& Core() { return *core_; }
+
+  // Program-wide values of the start-up.
+  std::string ExePath;
+  std::string PuzzleFolder;
+  std::string SettingsFilePath;
+  std::string CurrentHelpFile;
+  std::string StartupFolder;
+  std::string SolverProgram;
+  std::string QuoteWindowFile;
+  bool PrinterReady = true;
+  // Settings the start-up reads (the settings file fills them).
+  std::string LastPuzzleFile = "puzzle1.qlt";
+  bool LoadLastFile = true;
+  std::string QuotesFile;
+  platform::FileDialog OpenDialog1;
+  platform::FileDialog SaveDialog1;
+
+ public slots:
+  void QuotesEditorDblClick();
+  void QuotesEditorClick();
+  void MakePuzzleofCurrentLine1Click();
+  void QuotesEditorChange();
+  void ExitProgram1Click();
+  void SpeedButton1Click();
+  void RankSortButtonClick();
+  void SortPoolButtonClick();
+  void CharPoolGridDblClick();
+  void RankGridDblClick();
+  void PoolNumSortGridDblClick();
+  void ConditionsChange();
+  void CharPoolPopupPopup();
+  void LockPopupClick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+  // Work that later parts of the program fill; tests stand in for them.
+  virtual void LoadIniFile1Click();
+  virtual bool SimplySaveIniFile();  // false when the file could not be written
+  virtual SaveOutcome Quotes2Click();
+  virtual SaveOutcome Puzzle2Click();
+  virtual void SimplyLoadPuzzle();
+  virtual void resetHeuristicSearch();
+  virtual void BindPrintFonts();
+  virtual void InitRarityColors();
+  virtual void Basics1Click();
+  virtual void ShowGridControlsOnly();
+  virtual void GridView();
+  virtual void PuzzleView();
+  virtual void RestoreStatusArea();
+  virtual void ClearBottomGridControls();
+  virtual void RestoreBottomArea();
+  virtual void UpdatePrintStatusBar();
+  virtual void PrintToScreen();
+  virtual void SetBitmapFormGridSize(int cols, int rows);
+
+  // Registers the puzzle file type; reports a refusal and goes on.
+  void RegisterExtension(const std::string& extension);
+  bool LoadQuoteWindowRtf(const std::string& path);
+
+  // Pool views.
+  void AlphaSortView();
+  void RankView();
+  void NumSortView();
+  void ReappearCharPool();
+
+  // MakerViews
+  void ShowQuoteLine(const std::string& line) override;
+  void SetStatusPanel(int panel, const std::string& text) override;
+  void TurnOffHeuristicButton() override;
+  void InitClueList(int n) override;
+  void UpdateCharStatus() override;
+  void GridsChanged() override;
+  void DisappearCharPool() override;
+  void GridShapeChanged() override;
+  void ShowNewPuzzleViews() override;
+  void FillManualEntry(const std::string& work, const std::string& author, const std::string& quotation) override;
+
+  platform::Ports ports_;
+  std::vector<std::string> args_;
+  std::unique_ptr<maker::MakerCore> core_;
+  bool exitRequested_ = false;
+
+ private:
+  void BuildControls();
+  void bindHandlers();
+  std::string CaretLine() const;
+  void ShowSortButton(QPushButton* shown);
+  // The pool views' highlighting: Must Have letters and locked letters.
+  void PaintPoolGrids();
+  void PoolViewDblClick(QTableWidget* grid, bool letterFromColumn0);
+
+  QTextEdit* QuoteWindow = nullptr;
+  QuotesMemo* QuotesEditor = nullptr;
+  QTableWidget* KeyWords = nullptr;
+  QTableWidget* NumberGrid = nullptr;
+  QTableWidget* PuzzleGrid = nullptr;
+  QTableWidget* CharPoolGrid = nullptr;
+  QTableWidget* RankGrid = nullptr;
+  QTableWidget* PoolNumSortGrid = nullptr;
+  QPushButton* RankSortButton = nullptr;
+  QPushButton* SpeedButton1 = nullptr;
+  QPushButton* SortPoolButton = nullptr;
+  QLineEdit* CellSizeEdit = nullptr;
+  QLineEdit* Conditions = nullptr;
+  QLabel* QuoteFontLabel = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* StatusPanels[4] = {};
+  QStatusBar* PrintStatusBar2 = nullptr;
+  QLabel* PrintStatusPanels[3] = {};
+  QMenu* QuoteEditorPopup = nullptr;
+  QMenu* CharPoolPopup = nullptr;
+  QAction* LockPopup = nullptr;
+  QAction* MakePuzzleofCurrentLine1 = nullptr;
+  QAction* ExitProgram1 = nullptr;
+};
+
+}  // namespace maker_gui

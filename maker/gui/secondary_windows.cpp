@@ -1,0 +1,36 @@
+// The maker's secondary windows.
+#include "maker/gui/secondary_windows.h"
+
+namespace maker_gui {
+
+SecondaryWindow::SecondaryWindow(const char* name, const QString& caption, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+  setObjectName(QString::fromLatin1(name));
+  setWindowTitle(caption);
+}
+
+
+SecondaryWindows CreateSecondaryWindows() {
+  SecondaryWindows w;
+  w.GetString = std::make_unique<TGetString>();
+  w.ShortCutsForm = std::make_unique<TShortCutsForm>();
+  w.PrintSettingsForm = std::make_unique<TPrintSettingsForm>();
+  w.ManualEntry = std::make_unique<TManualEntry>();
+  w.YesNoForm1 = std::make_unique<TYesNoForm1>();
+  w.SettingsForm = std::make_unique<TSettingsForm>();
+  w.BitmapForm = std::make_unique<TBitmapForm>();
+  w.ListEditForm = std::make_unique<TListEditForm>();
+  w.InputForm1 = std::make_unique<TInputForm1>();
+  w.SplashForm = std::make_unique<TSplashForm>();
+  w.BrowseForm = std::make_unique<TBrowseForm>();
+  w.ProblemsForm = std::make_unique<TProblemsForm>();
+  return w;
+}
+
+std::vector<QWidget*> SecondaryWindows::InOrder() const {
+  return {GetString.get(),  ShortCutsForm.get(), PrintSettingsForm.get(), ManualEntry.get(),
+          YesNoForm1.get(), SettingsForm.get(),  BitmapForm.get(),        ListEditForm.get(),
+          InputForm1.get(), SplashForm.get(),    BrowseForm.get(),        ProblemsForm.get()};
+}
+
+}  // namespace maker_gui

@@ -1,0 +1,58 @@
+// The maker's secondary windows, created once at start in a fixed order and
+// shown and hidden by commands; their contents come with their own work.
+#pragma once
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+namespace maker_gui {
+
+// A plain top-level window with its object name and caption.
+class SecondaryWindow : public QWidget {
+  Q_OBJECT
+ public:
+  SecondaryWindow(const char* name, const QString& caption, QWidget* parent = nullptr);
+};
+
+#define QUILLET_SECONDARY_WINDOW(Class, Name, Caption)                                \
+  class Class : public SecondaryWindow {                                              \
+   public:                                                                            \
+    explicit Class(QWidget* parent = nullptr) : SecondaryWindow(Name, Caption, parent) {} \
+  };
+
+QUILLET_SECONDARY_WINDOW(TGetString, "GetString", "GetString")
+QUILLET_SECONDARY_WINDOW(TShortCutsForm, "ShortCutsForm", "Short Cut Keys")
+QUILLET_SECONDARY_WINDOW(TPrintSettingsForm, "PrintSettingsForm", "Additional Print Settings")
+QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")
+QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
+QUILLET_SECONDARY_WINDOW(TSettingsForm, "SettingsForm", "")
+QUILLET_SECONDARY_WINDOW(TBitmapForm, "BitmapForm", "Make Puzzle Grid Bitmap")
+QUILLET_SECONDARY_WINDOW(TListEditForm, "ListEditForm", "Edit Lists to Remove Words ")
+QUILLET_SECONDARY_WINDOW(TInputForm1, "InputForm1", "Input String")
+QUILLET_SECONDARY_WINDOW(TSplashForm, "SplashForm", "Quillet Puzzle Maker 3.0")
+QUILLET_SECONDARY_WINDOW(TBrowseForm, "BrowseForm", "Open Puzzle File  (Click file name to see puzzle synopsis)")
+QUILLET_SECONDARY_WINDOW(TProblemsForm, "ProblemsForm", "ProblemsForm")
+
+#undef QUILLET_SECONDARY_WINDOW
+
+// The secondary windows, created once each after the main window, in the
+// order the program needs them, and hidden until a command shows them.
+struct SecondaryWindows {
+  std::unique_ptr<TGetString> GetString;
+  std::unique_ptr<TShortCutsForm> ShortCutsForm;
+  std::unique_ptr<TPrintSettingsForm> PrintSettingsForm;
+  std::unique_ptr<TManualEntry> ManualEntry;
+  std::unique_ptr<TYesNoForm1> YesNoForm1;
+  std::unique_ptr<TSettingsForm> SettingsForm;
+  std::unique_ptr<TBitmapForm> BitmapForm;
+  std::unique_ptr<TListEditForm> ListEditForm;
+  std::unique_ptr<TInputForm1> InputForm1;
+  std::unique_ptr<TSplashForm> SplashForm;
+  std::unique_ptr<TBrowseForm> BrowseForm;
+  std::unique_ptr<TProblemsForm> ProblemsForm;
+  // In creation order.
+  std::vector<QWidget*> InOrder() const;
+};
+SecondaryWindows CreateSecondaryWindows();
+
+}  // namespace maker_gui
