@@ -225,7 +225,7 @@ TEST_F(SettingsTest, ReadingAppliesEachKey) {
   EXPECT_EQ(core.Puzzle.NumProblems, 3);
   EXPECT_EQ(core.Puzzle.ProblemSet, common::CharSet::Of("ABC"));
   EXPECT_EQ(core.WordListFiles[2], program.path() + "w2.txt");
-  EXPECT_EQ(core.WordListFiles[3], "") << "a missing file leaves the name";
+  EXPECT_EQ(core.WordListFiles[3], "words3.txt") << "a missing file leaves the name";
   EXPECT_EQ(controls.events, (std::vector<std::string>{"quotes " + q, "list2 " + program.path() + "w2.txt"}));
   EXPECT_EQ(common::GetCurrentDir() + "/", dict);
   EXPECT_EQ(puzzleFolder, dict);
