@@ -123,10 +123,9 @@ class MakerCore {
   void StretchGrid1Click();
 
   // --- settings file ---
-  // Values the settings file keeps for other commands: the word list files
-  // [1..4], the dictionary folder (letter file names are joined to it
-  // directly) and the stored start-up launch choice.
-  std::array<std::string, 5> WordListFiles{"", "words1.txt", "words2.txt", "words3.txt", "words4.txt"};
+  // Values the settings file keeps for other commands: the dictionary folder
+  // (letter file names are joined to it directly) and the stored start-up
+  // launch choice.
   std::string DictionaryFolder;
   bool LaunchAtStartup = false;
 

@@ -130,7 +130,7 @@ void ApplyKeys(const SettingsLines& lines, SettingsState& state, SettingsControl
     if (!common::FileExists(name)) continue;
     if (controls.LoadWordList(n, name) != SettingsControls::Load::kLoaded)
       dialogs.ShowMessage("Could not load: " + name);
-    core.WordListFiles[static_cast<size_t>(n)] = name;
+    state.WordListFiles[static_cast<size_t>(n)] = name;
   }
 
   if (ValueOf(lines, "[initial directory]", value)) {
@@ -214,7 +214,7 @@ bool ValidFrequencyStr(const std::string& text) {
   return true;
 }
 
-SettingsLines DefaultSettingsLines(const std::string& quotesFile, const std::array<std::string, 5>& wordListFiles) {
+SettingsLines DefaultSettingsLines(const std::string& quotesFile, std::span<const std::string, 5> wordListFiles) {
   SettingsLines lines = {"[initial directory]", "", "[quotefile]", common::ExtractFileName(quotesFile)};
   for (int n = 1; n <= 4; ++n) {
     lines.push_back("[wordlist" + std::to_string(n) + "]");
@@ -305,7 +305,7 @@ void SetIniVariables(SettingsLines& lines, SettingsState& state, SettingsControl
   SetIniValue(lines, "[quotefile]", common::Trim(state.QuotesFile));
   for (int n = 1; n <= 4; ++n)
     SetIniValue(lines, "[wordlist" + std::to_string(n) + "]",
-                common::Trim(core.WordListFiles[static_cast<size_t>(n)]));
+                common::Trim(state.WordListFiles[static_cast<size_t>(n)]));
   SetIniValue(lines, "[gridcolor]", common::IntToStr(controls.Color(SettingsColor::kPuzzleGrid)));
   SetIniValue(lines, "[initial directory]", state.PuzzleFolder);
   SetIniValue(lines, "[dictionary directory]", common::Trim(controls.DictDirEditText()));

@@ -3,6 +3,7 @@
 // current values back into the value lines, and the default file.
 #pragma once
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ void SetIniValue(SettingsLines& lines, const std::string& key, const std::string
 bool ValidFrequencyStr(const std::string& text);
 
 // The 38 lines of the default file, with the file names stripped of folders.
-SettingsLines DefaultSettingsLines(const std::string& quotesFile, const std::array<std::string, 5>& wordListFiles);
+SettingsLines DefaultSettingsLines(const std::string& quotesFile, std::span<const std::string, 5> wordListFiles);
 
 // Writes the settings whole through a temporary file and a rename; when the
 // folder takes no new file but the file itself is writable, in place.
@@ -73,8 +74,9 @@ class SettingsControls {
 
 // The program-wide values the settings hold, wherever they live.
 struct SettingsState {
-  MakerCore& core;  // the puzzle's order and problem count, FrequencySetting, the file names of the lists
+  MakerCore& core;  // the puzzle's order and problem count, FrequencySetting, the dictionary folder
   std::string& QuotesFile;
+  std::span<std::string, 5> WordListFiles;  // [1..4]
   std::string& PuzzleFolder;
   std::string& StartupFolder;
   std::string& LastPuzzleFile;

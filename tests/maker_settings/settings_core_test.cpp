@@ -92,7 +92,9 @@ class SettingsTest : public ::testing::Test {
   std::string quotesFile = "quotes.txt", puzzleFolder = "/start/", startupFolder = "/start/";
   std::string lastPuzzleFile = "puzzle1.qlt";
   bool loadLastFile = false;
-  maker::SettingsState state{core, quotesFile, puzzleFolder, startupFolder, lastPuzzleFile, loadLastFile};
+  std::array<std::string, 5> wordListFiles{"", "words1.txt", "words2.txt", "words3.txt", "words4.txt"};
+  maker::SettingsState state{core,          quotesFile,     wordListFiles, puzzleFolder,
+                             startupFolder, lastPuzzleFile, loadLastFile};
   RecordingControls controls;
 
  private:
@@ -139,7 +141,7 @@ TEST_F(SettingsTest, WritersFillAKeyOnTheLastLineAndAppendTheRestInTheirOrder) {
   controls.colors = {{SettingsColor::kForm, 1},         {SettingsColor::kClueList, 2},
                      {SettingsColor::kQuotesEditor, 3}, {SettingsColor::kOutputEditor, -4},
                      {SettingsColor::kQuoteWindow, 5},  {SettingsColor::kPuzzleGrid, 6}};
-  core.WordListFiles = {"", " /w/one.txt ", "two.txt", "", "four.txt"};
+  wordListFiles = {"", " /w/one.txt ", "two.txt", "", "four.txt"};
   quotesFile = " q.txt";
   lastPuzzleFile = "  last.qlt ";
   puzzleFolder = " /p/ ";
@@ -224,8 +226,8 @@ TEST_F(SettingsTest, ReadingAppliesEachKey) {
   EXPECT_EQ(core.Puzzle.ReverseFrequency, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   EXPECT_EQ(core.Puzzle.NumProblems, 3);
   EXPECT_EQ(core.Puzzle.ProblemSet, common::CharSet::Of("ABC"));
-  EXPECT_EQ(core.WordListFiles[2], program.path() + "w2.txt");
-  EXPECT_EQ(core.WordListFiles[3], "words3.txt") << "a missing file leaves the name";
+  EXPECT_EQ(wordListFiles[2], program.path() + "w2.txt");
+  EXPECT_EQ(wordListFiles[3], "words3.txt") << "a missing file leaves the name";
   EXPECT_EQ(controls.events, (std::vector<std::string>{"quotes " + q, "list2 " + program.path() + "w2.txt"}));
   EXPECT_EQ(common::GetCurrentDir() + "/", dict);
   EXPECT_EQ(puzzleFolder, dict);
@@ -371,7 +373,7 @@ TEST_F(SettingsTest, FilesThatCannotBeLoaded) {
   EXPECT_EQ(dialogs.MessageTexts(),
             (std::vector<std::string>{"Could not load: q.txt", "Could not load: " + program.path() + "w1.txt"}));
   EXPECT_EQ(quotesFile, "quotes.txt");
-  EXPECT_EQ(core.WordListFiles[1], program.path() + "w1.txt");
+  EXPECT_EQ(wordListFiles[1], program.path() + "w1.txt");
 }
 
 TEST_F(SettingsTest, ChangedQuotesAreOfferedForSavingBeforeTheReload) {
@@ -422,8 +424,8 @@ TEST_F(SettingsTest, AnEmptyTextAppliesNothing) {
 // ---------------------------------------------------------------- default file and saving
 
 TEST_F(SettingsTest, DefaultFileIsTheFixtureByteForByte) {
-  const SettingsLines lines = maker::DefaultSettingsLines(
-      "/home/me/quotes.txt", {"", "/x/words1.txt", "words2.txt", "/y/z/words3.txt", "words4.txt"});
+  const std::array<std::string, 5> names{"", "/x/words1.txt", "words2.txt", "/y/z/words3.txt", "words4.txt"};
+  const SettingsLines lines = maker::DefaultSettingsLines("/home/me/quotes.txt", names);
   ASSERT_EQ(lines.size(), 38u);
   std::string fixture;
   ASSERT_TRUE(common::ReadFileBytes(std::string(QUILLET_TEST_DATA) + "/maker_settings/quillet.ini", fixture));
