@@ -16,6 +16,8 @@ std::u32string Cp1252ToU32(std::string_view bytes);
 // Invalid UTF-8 and characters outside 1252 become "?".
 std::string Utf8ToCp1252(std::string_view utf8);
 std::string U32ToCp1252(std::u32string_view text);
+// Between the two Unicode forms a malformed sequence or an invalid code point
+// becomes U+FFFD.
 std::string U32ToUtf8(std::u32string_view text);
 std::u32string Utf8ToU32(std::string_view utf8);
 

@@ -18,7 +18,8 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
 bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 
 // Writes the bytes whole: temporary file in the same folder (keeping the old
-// file's mode), flushed, then renamed over the target.
+// file's mode), flushed, then renamed over the target. A symbolic link is
+// written through (the link stays); a file we may not write is refused.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
 

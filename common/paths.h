@@ -14,7 +14,7 @@ std::string ExecutableFolder();
 
 // Makes the folder current; false when it cannot.
 bool SetCurrentDir(const std::string& folder);
-std::string GetCurrentDir();
+std::string GetCurrentDir();  // without a trailing "/"
 // "Cannot set path: " + folder
 std::string CannotSetPathMessage(const std::string& folder);
 

@@ -2,6 +2,7 @@
 // folder, font, colour and printer dialogs. Core code asks through it so that
 // tests answer with the scripted fake; all text is Windows-1252.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 #include "common/colour.h"
@@ -24,6 +25,9 @@ struct FileDialog {
   std::string fileName;     // preset and result (full path after OK)
   bool multiSelect = false;
   std::vector<std::string> files;  // the chosen files when multiSelect
+  // Called with each folder the user moves to while the dialog is open, and
+  // with the chosen file's folder on OK (no trailing "/").
+  std::function<void(const std::string&)> onFolderChange;
 };
 
 class Dialogs {

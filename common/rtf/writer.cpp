@@ -1,0 +1,203 @@
+// The RTF and plain-text writers: one pass to collect the font and colour
+// tables in order of first use, one to write the paragraphs and their runs.
+#include "common/rtf/writer.h"
+
+#include <map>
+
+#include "common/cp1252.h"
+
+namespace common {
+
+namespace {
+
+const char kHex[] = "0123456789abcdef";
+
+// Builds the output, remembering whether the last thing written was a
+// control word that the next literal character must be kept apart from.
+class RtfOut {
+ public:
+  void Word(const char* word) {
+    out_ += word;
+    delimit_ = true;
+  }
+  void Word(const char* word, int param) {
+    out_ += word;
+    out_ += std::to_string(param);
+    delimit_ = true;
+  }
+  void Raw(std::string_view s) {
+    out_ += s;
+    delimit_ = false;
+  }
+  void Literal(char c) {
+    if (delimit_) out_ += ' ';
+    out_ += c;
+    delimit_ = false;
+  }
+  void HexByte(unsigned char b) {
+    out_ += "\\'";
+    out_ += kHex[b >> 4];
+    out_ += kHex[b & 15];
+    delimit_ = false;
+  }
+  // \uN with a "?" fallback; N is a signed 16-bit value, and code points above
+  // the 16-bit range go as a surrogate pair.
+  void Unicode(char32_t cp) {
+    if (cp > 0xFFFF) {
+      cp -= 0x10000;
+      Unicode(0xD800 + (cp >> 10));
+      Unicode(0xDC00 + (cp & 0x3FF));
+      return;
+    }
+    int n = cp > 0x7FFF ? static_cast<int>(cp) - 0x10000 : static_cast<int>(cp);
+    out_ += "\\u";
+    out_ += std::to_string(n);
+    out_ += '?';
+    delimit_ = false;
+  }
+  // A byte of 1252 text: specials escaped, 0x80 and up as \'hh.
+  void TextByte(unsigned char b) {
+    if (b == '\\' || b == '{' || b == '}') {
+      out_ += '\\';
+      out_ += static_cast<char>(b);
+      delimit_ = false;
+    } else if (b >= 0x20 && b < 0x7F) {
+      Literal(static_cast<char>(b));
+    } else {
+      HexByte(b);
+    }
+  }
+  void Char(char32_t cp) {
+    if (cp == U'\t') {
+      Word("\\tab");
+    } else if (cp == kRtfLineBreak) {
+      Word("\\line");
+    } else if (cp < 0x20) {
+      // Other control characters have no place in a paragraph's text.
+    } else if (cp < 0x80) {
+      TextByte(static_cast<unsigned char>(cp));
+    } else {
+      bool ok = false;
+      char b = UnicodeToCp1252(cp, &ok);
+      if (ok) {
+        HexByte(static_cast<unsigned char>(b));
+      } else {
+        Unicode(cp);
+      }
+    }
+  }
+  std::string Take() { return std::move(out_); }
+
+ private:
+  std::string out_;
+  bool delimit_ = false;
+};
+
+CharFormat WithDefaults(const CharFormat& f, const CharFormat& defaults) {
+  CharFormat r = f;
+  if (r.fontName.empty()) r.fontName = defaults.fontName;
+  if (r.halfPoints <= 0) r.halfPoints = defaults.halfPoints > 0 ? defaults.halfPoints : 16;
+  return r;
+}
+
+}  // namespace
+
+std::string WriteRtf(const RtfDocument& doc, const CharFormat& defaultFont) {
+  std::vector<std::string> fonts;
+  std::map<std::string, int> fontIndex;
+  std::vector<WinColor> colors;
+  std::map<WinColor, int> colorIndex;
+  auto addFont = [&](const std::string& name) {
+    if (fontIndex.emplace(name, static_cast<int>(fonts.size())).second) fonts.push_back(name);
+  };
+  for (const RtfParagraph& p : doc.paragraphs) {
+    for (const RtfRun& run : p.runs) {
+      CharFormat f = WithDefaults(run.format, defaultFont);
+      addFont(f.fontName);
+      // Colours start at 1: entry 0 is the automatic colour.
+      if (f.color && colorIndex.emplace(*f.color, static_cast<int>(colors.size()) + 1).second)
+        colors.push_back(*f.color);
+    }
+  }
+  // \deff0 needs a font 0 even when no run names one.
+  if (fonts.empty()) addFont(WithDefaults(CharFormat(), defaultFont).fontName);
+
+  RtfOut out;
+  out.Raw("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl");
+  for (size_t i = 0; i < fonts.size(); ++i) {
+    out.Raw("{");
+    out.Word("\\f", static_cast<int>(i));
+    out.Word("\\fnil");
+    out.Word("\\fcharset0");
+    for (char c : fonts[i]) {
+      if (c != ';') out.TextByte(static_cast<unsigned char>(c));  // ";" ends a name
+    }
+    out.Raw(";}");
+  }
+  out.Raw("}");
+  if (!colors.empty()) {
+    out.Raw("{\\colortbl ;");
+    for (WinColor c : colors) {
+      out.Word("\\red", RedOf(c));
+      out.Word("\\green", GreenOf(c));
+      out.Word("\\blue", BlueOf(c));
+      out.Raw(";");
+    }
+    out.Raw("}");
+  }
+  out.Raw("\r\n");
+
+  // The state the reader will have: switches are written only where it changes.
+  int font = -1, size = -1, color = 0;
+  bool bold = false, italic = false, underline = false, strike = false;
+  for (const RtfParagraph& p : doc.paragraphs) {
+    out.Word("\\pard");
+    switch (p.format.align) {
+      case ParaAlign::kLeft: break;
+      case ParaAlign::kRight: out.Word("\\qr"); break;
+      case ParaAlign::kCenter: out.Word("\\qc"); break;
+      case ParaAlign::kJustify: out.Word("\\qj"); break;
+    }
+    const int fi = -p.format.leftIndent;
+    const int li = p.format.firstIndent + p.format.leftIndent;
+    if (fi != 0) out.Word("\\fi", fi);
+    if (li != 0) out.Word("\\li", li);
+    if (p.format.rightIndent != 0) out.Word("\\ri", p.format.rightIndent);
+    for (const RtfRun& run : p.runs) {
+      CharFormat f = WithDefaults(run.format, defaultFont);
+      int fIdx = fontIndex[f.fontName];
+      if (fIdx != font) out.Word("\\f", font = fIdx);
+      if (f.halfPoints != size) out.Word("\\fs", size = f.halfPoints);
+      int cIdx = f.color ? colorIndex[*f.color] : 0;
+      if (cIdx != color) out.Word("\\cf", color = cIdx);
+      if (f.bold != bold) out.Word((bold = f.bold) ? "\\b" : "\\b0");
+      if (f.italic != italic) out.Word((italic = f.italic) ? "\\i" : "\\i0");
+      if (f.underline != underline) out.Word((underline = f.underline) ? "\\ul" : "\\ulnone");
+      if (f.strikeOut != strike) out.Word((strike = f.strikeOut) ? "\\strike" : "\\strike0");
+      for (char32_t cp : run.text) out.Char(cp);
+    }
+    out.Word("\\par");
+    out.Raw("\r\n");
+  }
+  out.Raw("}\r\n");
+  return out.Take();
+}
+
+std::string WritePlainText(const RtfDocument& doc) {
+  std::string out;
+  for (const RtfParagraph& p : doc.paragraphs) {
+    for (const RtfRun& run : p.runs) {
+      for (char32_t cp : run.text) {
+        if (cp == kRtfLineBreak) {
+          out += "\r\n";
+        } else {
+          out += UnicodeToCp1252(cp);
+        }
+      }
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace common

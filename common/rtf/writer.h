@@ -1,0 +1,20 @@
+// Writing the document model as RTF (Windows-1252 with \uN for the rest) or
+// as plain text.
+#pragma once
+#include <string>
+#include "common/rtf/document.h"
+
+namespace common {
+
+// The RTF of a document: \rtf1\ansi\ansicpg1252\deff0, the font and colour
+// tables in order of first use, each paragraph as \pard with its alignment
+// and indents and its runs, each ended by \par. Runs whose font name or size
+// is not given take those of defaultFont (the control's font). Lines of the
+// output end in CR LF.
+std::string WriteRtf(const RtfDocument& doc, const CharFormat& defaultFont);
+
+// The paragraphs' text as Windows-1252 ("?" for what 1252 cannot hold), each
+// paragraph followed by CR LF; a soft line break becomes CR LF too.
+std::string WritePlainText(const RtfDocument& doc);
+
+}  // namespace common

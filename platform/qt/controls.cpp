@@ -1,0 +1,352 @@
+// The shared control helpers and the list and hot-key controls.
+#include "platform/qt/controls.h"
+
+#include <QAbstractItemDelegate>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+#include "common/text.h"
+#include "platform/qt/convert.h"
+
+namespace platform {
+
+// ---- Text controls
+
+std::vector<std::string> GetLines(const QTextDocument* doc) {
+  std::vector<std::string> lines;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) lines.push_back(FromQString(b.text()));
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+std::vector<std::string> GetLines(const QTextEdit* edit) { return GetLines(edit->document()); }
+std::vector<std::string> GetLines(const QPlainTextEdit* edit) { return GetLines(edit->document()); }
+
+namespace {
+QString JoinForEdit(const std::vector<std::string>& lines) {
+  QString text;
+  for (const auto& line : lines) {
+    text += ToQString(line);
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+template <class Edit>
+void MoveCaret(Edit* edit, int line, int column) {
+  QTextDocument* doc = edit->document();
+  QTextBlock block = doc->findBlockByNumber(std::clamp(line, 0, doc->blockCount() - 1));
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, std::clamp(column, 0, block.length() - 1));
+  edit->setTextCursor(cursor);
+  edit->ensureCursorVisible();
+}
+}  // namespace
+
+void SetLines(QTextEdit* edit, const std::vector<std::string>& lines) { edit->setPlainText(JoinForEdit(lines)); }
+void SetLines(QPlainTextEdit* edit, const std::vector<std::string>& lines) { edit->setPlainText(JoinForEdit(lines)); }
+
+int LineCount(const QTextDocument* doc) { return static_cast<int>(GetLines(doc).size()); }
+
+int CaretLine(const QTextEdit* edit) { return edit->textCursor().blockNumber(); }
+int CaretColumn(const QTextEdit* edit) { return edit->textCursor().positionInBlock(); }
+int CaretLine(const QPlainTextEdit* edit) { return edit->textCursor().blockNumber(); }
+int CaretColumn(const QPlainTextEdit* edit) { return edit->textCursor().positionInBlock(); }
+
+void SetCaret(QTextEdit* edit, int line, int column) { MoveCaret(edit, line, column); }
+void SetCaret(QPlainTextEdit* edit, int line, int column) { MoveCaret(edit, line, column); }
+
+int LineStart(const QTextDocument* doc, int line) {
+  QTextBlock b = doc->findBlockByNumber(line);
+  return b.isValid() ? b.position() : -1;
+}
+
+int LineFromPosition(const QTextDocument* doc, int position) { return doc->findBlock(position).blockNumber(); }
+
+namespace {
+void ApplyInset(QTextEdit* edit, int left, int top, int right, int bottom) {
+  QTextFrame* root = edit->document()->rootFrame();
+  QTextFrameFormat format = root->frameFormat();
+  if (format.leftMargin() == left && format.topMargin() == top && format.rightMargin() == right &&
+      format.bottomMargin() == bottom)
+    return;  // also ends the re-application that setting the format triggers
+  format.setLeftMargin(left);
+  format.setTopMargin(top);
+  format.setRightMargin(right);
+  format.setBottomMargin(bottom);
+  root->setFrameFormat(format);
+}
+}  // namespace
+
+void SetTextInset(QTextEdit* edit, int left, int top, int right, int bottom) {
+  static const char* kKeeper = "quilletTextInsetKeeper";
+  if (QObject* old = edit->findChild<QObject*>(QLatin1String(kKeeper), Qt::FindDirectChildrenOnly)) delete old;
+  auto* keeper = new QObject(edit);
+  keeper->setObjectName(QLatin1String(kKeeper));
+  ApplyInset(edit, left, top, right, bottom);
+  QObject::connect(edit, &QTextEdit::textChanged, keeper,
+                   [edit, left, top, right, bottom] { ApplyInset(edit, left, top, right, bottom); });
+}
+
+// ---- List boxes
+
+std::vector<std::string> ListItems(const QListWidget* list) {
+  std::vector<std::string> items;
+  items.reserve(static_cast<size_t>(list->count()));
+  for (int i = 0; i < list->count(); ++i) items.push_back(FromQString(list->item(i)->text()));
+  return items;
+}
+
+void SetListItems(QListWidget* list, const std::vector<std::string>& items) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(items.size()));
+  for (const auto& s : items) texts << ToQString(s);
+  list->clear();
+  list->addItems(texts);
+}
+
+int WidestItemWidth(const QListWidget* list) {
+  QFontMetrics fm(list->font());
+  int widest = 0;
+  for (int i = 0; i < list->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(list->item(i)->text()));
+  return widest;
+}
+
+void SetHorizontalExtent(QListWidget* list, int width) {
+  list->setProperty("horizontalExtent", width);
+  list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  if (list->count() == 0) return;
+  // The view's scroll range follows its widest item: the first item carries
+  // the extent as its width.
+  QListWidgetItem* first = list->item(0);
+  QStyleOptionViewItem option;
+  option.initFrom(list);
+  option.font = list->font();
+  int height = list->itemDelegate()->sizeHint(option, list->model()->index(0, 0)).height();
+  first->setSizeHint(QSize(std::max(width, 1), std::max(height, 1)));
+  list->doItemsLayout();
+}
+
+int HorizontalExtent(const QListWidget* list) { return list->property("horizontalExtent").toInt(); }
+
+SortedListBox::SortedListBox(QWidget* parent) : QListWidget(parent) { setSortingEnabled(false); }
+
+std::string SortedListBox::ItemText(int row) const {
+  QListWidgetItem* it = item(row);
+  return it ? FromQString(it->text()) : std::string();
+}
+
+int SortedListBox::AddItem(const std::string& text) {
+  int lo = 0, hi = count();
+  while (lo < hi) {
+    int mid = (lo + hi) / 2;
+    if (common::CompareDict(ItemText(mid), text) <= 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  insertItem(lo, ToQString(text));
+  return lo;
+}
+
+void SortedListBox::AddItems(const std::vector<std::string>& texts) {
+  std::vector<std::string> incoming = texts;
+  common::SortDict(incoming);
+  std::vector<std::string> existing = Items();
+  std::vector<std::string> merged;
+  merged.reserve(existing.size() + incoming.size());
+  std::merge(existing.begin(), existing.end(), incoming.begin(), incoming.end(), std::back_inserter(merged),
+             [](const std::string& a, const std::string& b) { return common::DictLess(a, b); });
+  SetListItems(this, merged);
+}
+
+// ---- Folder list
+
+namespace {
+QString Absolute(const std::string& folder) {
+  QString path = PathToQString(folder);
+  if (path.isEmpty()) path = QDir::currentPath();
+  return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+const int kPathRole = Qt::UserRole;
+}  // namespace
+
+FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent) {
+  connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) { OpenRow(row(it)); });
+  SetDirectory(PathFromQString(QDir::currentPath()));
+}
+
+std::string FolderListBox::FolderAt(int r) const {
+  return r >= 0 && r < static_cast<int>(rowFolders_.size()) ? rowFolders_[static_cast<size_t>(r)] : std::string();
+}
+
+void FolderListBox::OpenRow(int r) {
+  std::string folder = FolderAt(r);
+  if (!folder.empty()) SetDirectory(folder);
+}
+
+bool FolderListBox::SetDirectory(const std::string& folder) {
+  QString path = Absolute(folder);
+  if (!QFileInfo(path).isDir()) return false;
+  std::string bytes = PathFromQString(path);
+  bool changed = bytes != directory_;
+  directory_ = bytes;
+  Refresh();
+  if (files_) files_->SetDirectory(directory_);
+  if (changed) emit directoryChanged(path);
+  return true;
+}
+
+void FolderListBox::SetFileList(FileListBox* files) {
+  files_ = files;
+  if (files_) files_->SetDirectory(directory_);
+}
+
+void FolderListBox::Refresh() {
+  clear();
+  rowFolders_.clear();
+  const QString path = PathToQString(directory_);
+  QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  QString at = QStringLiteral("/");
+  auto add = [this](const QString& label, const QString& full, int level) {
+    auto* it = new QListWidgetItem(QString(level * 2, QLatin1Char(' ')) + label);
+    it->setData(kPathRole, QFile::encodeName(full));
+    it->setToolTip(full);
+    addItem(it);
+    rowFolders_.push_back(PathFromQString(full));
+  };
+  add(QStringLiteral("/"), at, 0);
+  int level = 1;
+  for (const QString& part : parts) {
+    at = at.endsWith(QLatin1Char('/')) ? at + part : at + QLatin1Char('/') + part;
+    add(part, at, level++);
+  }
+  setCurrentRow(count() - 1);
+  QDir dir(path);
+  QStringList subs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  std::vector<std::pair<std::string, QString>> sorted;
+  for (const QString& s : subs) sorted.push_back({PathFromQString(s), s});
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& a, const auto& b) { return common::DictLess(a.first, b.first); });
+  for (const auto& s : sorted) add(s.second, dir.filePath(s.second), level);
+}
+
+// ---- File list
+
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  SetDirectory(PathFromQString(QDir::currentPath()));
+}
+
+void FileListBox::SetDirectory(const std::string& folder) {
+  directory_ = PathFromQString(Absolute(folder));
+  Refresh();
+}
+
+void FileListBox::SetMask(const std::string& mask) {
+  mask_ = mask.empty() ? "*.*" : mask;
+  Refresh();
+}
+
+void FileListBox::SetMultiSelect(bool multi) {
+  setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void FileListBox::Refresh() {
+  QStringList patterns;
+  for (const QString& p : ToQString(mask_).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    QString t = p.trimmed();
+    if (t == QLatin1String("*.*")) t = QStringLiteral("*");  // every file, with or without an extension
+    if (!t.isEmpty()) patterns << t;
+  }
+  QDir dir(PathToQString(directory_));
+  const QStringList names = dir.entryList(patterns, QDir::Files);  // no hidden files, case ignored
+  std::vector<std::pair<std::string, QString>> sorted;
+  for (const QString& n : names) sorted.push_back({PathFromQString(n), n});
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& a, const auto& b) { return common::DictLess(a.first, b.first); });
+  clear();
+  for (const auto& s : sorted) {
+    auto* it = new QListWidgetItem(s.second);
+    it->setData(kPathRole, QByteArray::fromStdString(s.first));
+    addItem(it);
+  }
+}
+
+std::vector<std::string> FileListBox::SelectedNames() const {
+  std::vector<std::string> out;
+  for (int i = 0; i < count(); ++i)
+    if (item(i)->isSelected()) out.push_back(item(i)->data(kPathRole).toByteArray().toStdString());
+  return out;
+}
+
+std::string FileListBox::CurrentName() const {
+  QListWidgetItem* it = currentItem();
+  return it ? it->data(kPathRole).toByteArray().toStdString() : std::string();
+}
+
+std::string FileListBox::FileName() const {
+  std::string name = CurrentName();
+  if (name.empty()) return name;
+  return directory_ == "/" ? "/" + name : directory_ + "/" + name;
+}
+
+bool FileListBox::SelectName(const std::string& name) {
+  for (int i = 0; i < count(); ++i) {
+    if (item(i)->data(kPathRole).toByteArray().toStdString() == name) {
+      setCurrentRow(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- Hot-key edit
+
+HotKeyEdit::HotKeyEdit(QWidget* parent) : QKeySequenceEdit(parent) {}
+
+void HotKeyEdit::SetStartValue(const QKeySequence& combination) {
+  own_ = combination.isEmpty() ? Qt::NoModifier
+                               : (combination[0].keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                                        Qt::ShiftModifier));
+  SetHotKey(combination);
+}
+
+void HotKeyEdit::SetHotKey(const QKeySequence& combination) {
+  setKeySequence(combination.isEmpty() ? QKeySequence() : QKeySequence(combination[0]));
+}
+
+void HotKeyEdit::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (mods & ~Qt::ShiftModifier) == Qt::NoModifier) {
+    focusNextPrevChild(key == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+    return;
+  }
+  switch (key) {
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
+    case Qt::Key_CapsLock: case Qt::Key_NumLock: case Qt::Key_ScrollLock: case Qt::Key_unknown: case 0:
+      event->accept();
+      return;  // a modifier alone is no combination yet
+    default:
+      break;
+  }
+  if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) mods = own_;
+  const QKeySequence combination(QKeyCombination(mods, static_cast<Qt::Key>(key)));
+  event->accept();
+  if (combination == keySequence()) return;
+  setKeySequence(combination);
+  emit hotKeyChanged(combination);
+}
+
+void HotKeyEdit::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
+
+}  // namespace platform

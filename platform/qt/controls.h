@@ -1,0 +1,151 @@
+// Helpers and small controls the windows share: text controls as lines of
+// 1252 text, caret by logical line, the text inset, list box scroll extent,
+// the dictionary-sorted list box, the folder and file lists and the hot-key edit.
+#pragma once
+#include <QKeySequenceEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// ---- Text controls. A line is a QTextBlock (a logical line, not a wrapped one).
+// As in a Windows memo, every line set ends in a line break and an empty last
+// line is not counted, so GetLines(SetLines(x)) == x and an empty text has no lines.
+std::vector<std::string> GetLines(const QTextDocument* doc);
+std::vector<std::string> GetLines(const QTextEdit* edit);
+std::vector<std::string> GetLines(const QPlainTextEdit* edit);
+// Replaces the text; no line break after the last line.
+void SetLines(QTextEdit* edit, const std::vector<std::string>& lines);
+void SetLines(QPlainTextEdit* edit, const std::vector<std::string>& lines);
+int LineCount(const QTextDocument* doc);
+
+// 0-based line and column of the caret.
+int CaretLine(const QTextEdit* edit);
+int CaretColumn(const QTextEdit* edit);
+int CaretLine(const QPlainTextEdit* edit);
+int CaretColumn(const QPlainTextEdit* edit);
+// Moves the caret (clamped to the text) and scrolls it into view.
+void SetCaret(QTextEdit* edit, int line, int column = 0);
+void SetCaret(QPlainTextEdit* edit, int line, int column = 0);
+// The first character of a line, as a position in the document (-1 past the end).
+int LineStart(const QTextDocument* doc, int line);
+// The line holding a document position.
+int LineFromPosition(const QTextDocument* doc, int position);
+
+// The text inset (root frame margins, in pixels). Loading or clearing the
+// text resets the margins, so the edit re-applies them after every change.
+void SetTextInset(QTextEdit* edit, int left, int top, int right, int bottom);
+
+// ---- List boxes.
+// The horizontal scroll range in pixels: the list scrolls when the extent is
+// wider than its view, whatever the widths of its items.
+void SetHorizontalExtent(QListWidget* list, int width);
+int HorizontalExtent(const QListWidget* list);
+// The width of the widest item in the list's font.
+int WidestItemWidth(const QListWidget* list);
+std::vector<std::string> ListItems(const QListWidget* list);
+void SetListItems(QListWidget* list, const std::vector<std::string>& items);
+
+// A list box kept in dictionary order (ASCII case ignored): Qt's own sorting
+// is case-sensitive.
+class SortedListBox : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit SortedListBox(QWidget* parent = nullptr);
+  // Inserts in order (after equal items); returns the row.
+  int AddItem(const std::string& text);
+  // Adds many in one call: merged, then the list is refilled at once.
+  void AddItems(const std::vector<std::string>& texts);
+  std::vector<std::string> Items() const { return ListItems(this); }
+  std::string ItemText(int row) const;
+};
+
+class FileListBox;
+
+// The folder list: the folders from the root down to the current one, then
+// the current one's subfolders, indented. Choosing an entry (double-click
+// or Enter) opens it.
+class FolderListBox : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit FolderListBox(QWidget* parent = nullptr);
+  // The current folder, without a trailing "/" (except the root).
+  std::string Directory() const { return directory_; }
+  // Goes to the folder (made absolute); false when it does not exist.
+  // Emits directoryChanged when the folder changes.
+  bool SetDirectory(const std::string& folder);
+  // The file list that follows this folder list.
+  void SetFileList(FileListBox* files);
+  // Folder shown on a row (empty when the row is out of range).
+  std::string FolderAt(int row) const;
+  // Rereads the subfolders.
+  void Refresh();
+
+ signals:
+  void directoryChanged(const QString& folder);
+
+ private:
+  void OpenRow(int row);
+  std::string directory_;
+  std::vector<std::string> rowFolders_;
+  FileListBox* files_ = nullptr;
+};
+
+// The file list: the files of a folder that match the mask, in dictionary
+// order; hidden (dot) files are left out.
+class FileListBox : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit FileListBox(QWidget* parent = nullptr);
+  std::string Directory() const { return directory_; }
+  void SetDirectory(const std::string& folder);
+  // "*.*" (all files, the default), or patterns separated by ";" ("*.txt;*.qlt").
+  void SetMask(const std::string& mask);
+  std::string Mask() const { return mask_; }
+  void SetMultiSelect(bool multi);
+  // Rereads the folder.
+  void Refresh();
+  std::vector<std::string> FileNames() const { return ListItems(this); }
+  // Selected names in list order.
+  std::vector<std::string> SelectedNames() const;
+  // The full path of the current item; empty when there is none.
+  std::string FileName() const;
+  // The current item's name; empty when there is none.
+  std::string CurrentName() const;
+  // Selects (makes current) the named file; false when it is not listed.
+  bool SelectName(const std::string& name);
+
+ private:
+  std::string directory_;
+  std::string mask_ = "*.*";
+};
+
+// A hot-key control: one key with Ctrl, Alt and Shift. A key pressed with no
+// modifier, or with Shift alone, takes the control's own modifiers instead,
+// which are those of its start value (none for a plain key).
+class HotKeyEdit : public QKeySequenceEdit {
+  Q_OBJECT
+ public:
+  explicit HotKeyEdit(QWidget* parent = nullptr);
+  // Shows the combination and takes its modifiers as the control's own.
+  void SetStartValue(const QKeySequence& combination);
+  void SetHotKey(const QKeySequence& combination);
+  QKeySequence HotKey() const { return keySequence(); }
+  Qt::KeyboardModifiers OwnModifiers() const { return own_; }
+
+ signals:
+  // A new combination was typed.
+  void hotKeyChanged(const QKeySequence& combination);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  Qt::KeyboardModifiers own_ = Qt::NoModifier;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// Conversions between the Qt-free values and Qt's: Windows-1252 text,
+// Windows colour integers, font values, and the font substitutions that map
+// the stored Windows font names to installed families.
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+#include "common/colour.h"
+#include "common/font.h"
+
+namespace platform {
+
+QString ToQString(const std::string& cp1252);
+// Characters that 1252 cannot hold become "?".
+std::string FromQString(const QString& text);
+
+// File names are bytes on disk: passed through as they are.
+QString PathToQString(const std::string& path);
+std::string PathFromQString(const QString& path);
+
+// A message's text: 1252 decoded, and a CR (alone or before LF) a line break.
+QString MessageToQString(const std::string& cp1252);
+
+// $00BBGGRR, or $FF0000nn for system colour nn from the fixed table (0..30;
+// other indexes give black).
+QColor WinColorToQColor(common::WinColor color);
+common::WinColor QColorToWinColor(const QColor& color);
+
+// The family keeps the Windows name; the substitutions pick the installed one.
+QFont FontSpecToQFont(const common::FontSpec& spec);
+// Colour is not part of QFont: the caller's colour is kept.
+common::FontSpec QFontToFontSpec(const QFont& font, common::WinColor color = common::kClBlack);
+
+// Maps "Courier New", "Arial", "Times New Roman", "MS Sans Serif" and the
+// other stored names to installed families. Call once at start.
+void InstallFontSubstitutions();
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+// The rich-text document model to and from a QTextDocument, and loading and
+// saving a QTextEdit as RTF or plain text through the common reader/writer.
+#pragma once
+#include <string>
+#include "common/rtf/document.h"
+
+class QTextDocument;
+class QTextEdit;
+
+namespace platform::qt {
+
+// How a text control loads and saves. Rich: an RTF file is read with its
+// formatting (any other file as plain text) and saving writes RTF. Plain: the
+// file's bytes are shown as text (RTF source included) and saving writes the
+// text alone.
+enum class TextMode { kPlain, kRich };
+
+// Indents go to QTextBlockFormat margins in pixels at 96 dpi (15 twips each).
+constexpr double kTwipsPerPixel = 15.0;
+
+// Replaces the document's content with the model. Runs without a font name or
+// size keep the document's default font for it. The root frame's format (the
+// text inset) is kept.
+void SetDocument(QTextDocument& target, const common::RtfDocument& doc);
+// The model of a document: one paragraph per block; a document holding only
+// one empty block is the empty document.
+common::RtfDocument GetDocument(const QTextDocument& source);
+
+// Appends the model's paragraphs as new lines at the end of the control. The
+// first line appended to an empty control goes into its empty first line, so
+// that appending N lines to an empty control gives N lines, empty ones too.
+void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc);
+void AppendLine(QTextEdit& edit, const std::string& cp1252Text, const common::CharFormat& format);
+
+// The control's font as the writer's default for runs that name none.
+common::CharFormat DefaultFormatOf(const QTextEdit& edit);
+
+// Loads a file into the control in the given mode, replacing its text.
+// False (error set, control unchanged) when the file cannot be read.
+bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error = nullptr);
+// Loads bytes already read, as LoadTextFile does.
+void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode);
+// Saves the control whole (temporary file and rename): RTF in rich mode,
+// Windows-1252 lines ended by CR LF in plain mode. False (error set) on failure.
+bool SaveTextFile(const QTextEdit& edit, const std::string& path, TextMode mode, std::string* error = nullptr);
+// The bytes that SaveTextFile writes.
+std::string SaveTextBytes(const QTextEdit& edit, TextMode mode);
+
+}  // namespace platform::qt

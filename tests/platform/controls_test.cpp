@@ -1,0 +1,194 @@
+// The shared control helpers: lines, caret, inset, list boxes, the folder
+// and file lists and the hot-key edit, driven as a user drives them.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextFrame>
+#include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
+
+using namespace platform;
+using Lines = std::vector<std::string>;
+
+TEST(TextLines, SetThenGetGivesTheSameLines) {
+  const Lines cases[] = {{}, {"one"}, {"one", "", "three"}, {"a", ""}, {"\xA9 caf\xE9", "\x80"}};
+  for (const auto& lines : cases) {
+    SCOPED_TRACE(lines.size());
+    QTextEdit rich;
+    SetLines(&rich, lines);
+    EXPECT_EQ(GetLines(&rich), lines);
+    EXPECT_EQ(LineCount(rich.document()), static_cast<int>(lines.size()));
+    QPlainTextEdit plain;
+    SetLines(&plain, lines);
+    EXPECT_EQ(GetLines(&plain), lines);
+  }
+}
+
+TEST(TextLines, TypedTextWithoutFinalBreakCountsItsLastLine) {
+  QPlainTextEdit edit;
+  edit.setPlainText(QStringLiteral("x\ny"));
+  EXPECT_EQ(GetLines(&edit), (Lines{"x", "y"}));
+}
+
+TEST(TextLines, CaretByLogicalLineEvenWhenWrapped) {
+  QTextEdit edit;
+  edit.resize(120, 100);
+  edit.setLineWrapMode(QTextEdit::WidgetWidth);
+  SetLines(&edit, {std::string(200, 'w'), "second", "third"});
+  SetCaret(&edit, 1, 3);
+  EXPECT_EQ(CaretLine(&edit), 1);
+  EXPECT_EQ(CaretColumn(&edit), 3);
+  SetCaret(&edit, 99, 99);  // clamped to the text
+  EXPECT_EQ(CaretLine(&edit), 3);
+  EXPECT_EQ(LineFromPosition(edit.document(), LineStart(edit.document(), 2)), 2);
+  EXPECT_EQ(LineStart(edit.document(), 50), -1);
+}
+
+TEST(TextInset, SurvivesLoadingAndClearing) {
+  QTextEdit edit;
+  SetTextInset(&edit, 12, 2, 12, 2);
+  auto margins = [&] {
+    QTextFrameFormat f = edit.document()->rootFrame()->frameFormat();
+    return std::vector<double>{f.leftMargin(), f.topMargin(), f.rightMargin(), f.bottomMargin()};
+  };
+  const std::vector<double> want{12, 2, 12, 2};
+  EXPECT_EQ(margins(), want);
+  edit.setPlainText(QStringLiteral("loaded"));
+  EXPECT_EQ(margins(), want);
+  edit.clear();
+  EXPECT_EQ(margins(), want);
+  edit.setHtml(QStringLiteral("<p>rich</p>"));
+  EXPECT_EQ(margins(), want);
+  SetTextInset(&edit, 20, 20, 20, 20);  // a new inset replaces the old one
+  edit.clear();
+  EXPECT_EQ(margins(), (std::vector<double>{20, 20, 20, 20}));
+}
+
+TEST(SortedListBox, KeepsDictionaryOrderIgnoringCase) {
+  SortedListBox list;
+  list.AddItems({"banana", "Apple", "cherry", "apple", "Banana2"});
+  EXPECT_EQ(list.Items(), (Lines{"Apple", "apple", "banana", "Banana2", "cherry"}));
+  EXPECT_EQ(list.AddItem("BANANA"), 3);  // after the equal one
+  EXPECT_EQ(list.AddItem("aardvark"), 0);
+  list.AddItems({"zebra", "Cherry"});
+  EXPECT_EQ(list.Items(), (Lines{"aardvark", "Apple", "apple", "banana", "BANANA", "Banana2", "cherry", "Cherry", "zebra"}));
+}
+
+TEST(ListBox, HorizontalExtentGivesTheScrollRange) {
+  QListWidget list;
+  list.resize(200, 150);
+  SetListItems(&list, {"short", "another"});
+  list.show();
+  SetHorizontalExtent(&list, WidestItemWidth(&list) + 1000);
+  QApplication::processEvents();
+  EXPECT_EQ(HorizontalExtent(&list), WidestItemWidth(&list) + 1000);
+  EXPECT_GE(list.horizontalScrollBar()->maximum(), 800);
+  EXPECT_EQ(ListItems(&list), (Lines{"short", "another"}));
+}
+
+class FolderAndFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmp_.isValid());
+    root = PathFromQString(QDir(tmp_.path()).canonicalPath());
+    QDir dir(PathToQString(root));
+    dir.mkdir(QStringLiteral("sub"));
+    dir.mkdir(QStringLiteral("Another"));
+    for (const char* name : {"b.txt", "A.qlt", "c.TXT", ".hidden", "noext", "sub/inner.txt"}) {
+      QFile f(dir.filePath(QString::fromLatin1(name)));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+  }
+  QTemporaryDir tmp_;
+  std::string root;
+};
+
+TEST_F(FolderAndFiles, FileListShowsMatchingFilesInDictionaryOrder) {
+  FileListBox files;
+  files.SetDirectory(root);
+  EXPECT_EQ(files.FileNames(), (Lines{"A.qlt", "b.txt", "c.TXT", "noext"}));
+  files.SetMask("*.txt");
+  EXPECT_EQ(files.FileNames(), (Lines{"b.txt", "c.TXT"}));
+  files.SetMask("*.qlt;*.txt");
+  EXPECT_EQ(files.FileNames(), (Lines{"A.qlt", "b.txt", "c.TXT"}));
+  EXPECT_EQ(files.FileName(), "");
+  ASSERT_TRUE(files.SelectName("b.txt"));
+  EXPECT_EQ(files.FileName(), root + "/b.txt");
+}
+
+TEST_F(FolderAndFiles, MultiSelectGivesSelectedNamesInListOrder) {
+  FileListBox files;
+  files.SetDirectory(root);
+  files.SetMultiSelect(true);
+  files.show();
+  auto clickRow = [&](int row, Qt::KeyboardModifiers mods) {
+    QRect r = files.visualItemRect(files.item(row));
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, mods, r.center());
+  };
+  clickRow(2, Qt::NoModifier);
+  clickRow(0, Qt::ControlModifier);
+  EXPECT_EQ(files.SelectedNames(), (Lines{"A.qlt", "c.TXT"}));
+}
+
+TEST_F(FolderAndFiles, ChoosingAFolderMovesTheLinkedFileList) {
+  FolderListBox folders;
+  FileListBox files;
+  folders.SetFileList(&files);
+  QSignalSpy changed(&folders, &FolderListBox::directoryChanged);
+  ASSERT_TRUE(folders.SetDirectory(root));
+  EXPECT_EQ(folders.Directory(), root);
+  EXPECT_EQ(files.Directory(), root);
+  EXPECT_EQ(changed.count(), 1);
+
+  // The subfolders follow the current folder, in dictionary order.
+  int rows = folders.count();
+  ASSERT_GE(rows, 2);
+  EXPECT_EQ(folders.FolderAt(rows - 2), root + "/Another");
+  EXPECT_EQ(folders.FolderAt(rows - 1), root + "/sub");
+
+  folders.show();
+  QRect r = folders.visualItemRect(folders.item(rows - 1));
+  QTest::mouseDClick(folders.viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+  EXPECT_EQ(folders.Directory(), root + "/sub");
+  EXPECT_EQ(files.FileNames(), Lines{"inner.txt"});
+  ASSERT_EQ(changed.count(), 2);
+  EXPECT_EQ(changed.last().at(0).toString(), PathToQString(root + "/sub"));
+
+  EXPECT_FALSE(folders.SetDirectory(root + "/missing"));
+  EXPECT_EQ(folders.Directory(), root + "/sub");
+}
+
+TEST(HotKeyEdit, KeysWithoutModifierTakeTheControlsOwn) {
+  struct Case {
+    QKeySequence start;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    QKeySequence expected;
+  };
+  const Case cases[] = {
+      {QKeySequence("Ctrl+S"), Qt::Key_X, Qt::NoModifier, QKeySequence("Ctrl+X")},
+      {QKeySequence("Ctrl+S"), Qt::Key_X, Qt::ShiftModifier, QKeySequence("Ctrl+X")},
+      {QKeySequence("Ctrl+S"), Qt::Key_X, Qt::AltModifier, QKeySequence("Alt+X")},
+      {QKeySequence("Ctrl+S"), Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier, QKeySequence("Ctrl+Shift+X")},
+      {QKeySequence("Ctrl+Alt+T"), Qt::Key_K, Qt::NoModifier, QKeySequence("Ctrl+Alt+K")},
+      {QKeySequence("F9"), Qt::Key_F5, Qt::NoModifier, QKeySequence("F5")},
+      {QKeySequence("Ins"), Qt::Key_A, Qt::ShiftModifier, QKeySequence("A")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected.toString().toStdString());
+    HotKeyEdit edit;
+    edit.SetStartValue(c.start);
+    EXPECT_EQ(edit.HotKey(), c.start);
+    edit.show();
+    edit.setFocus();
+    QSignalSpy spy(&edit, &HotKeyEdit::hotKeyChanged);
+    QTest::keyClick(&edit, c.key, c.mods);
+    EXPECT_EQ(edit.HotKey(), c.expected);
+    EXPECT_EQ(spy.count(), 1);
+  }
+}

@@ -1,0 +1,110 @@
+// The dialog port on Qt: filters, and real dialogs answered by a timer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include "platform/qt/convert.h"
+#include "platform/qt/qt_dialogs.h"
+
+using namespace platform;
+
+TEST(ConvertFilter, WindowsPairsBecomeQtNameFilters) {
+  struct Case { std::string filter; QStringList expected; std::vector<bool> noExt; };
+  const Case cases[] = {
+      {"Quillet3 Files|*.qlt|Text Files|*.txt|All Files|*.*",
+       {"Quillet3 Files (*.qlt)", "Text Files (*.txt)", "All Files (*)"},
+       {false, false, false}},
+      {"Desc|*.a;*.b", {"Desc (*.a *.b)"}, {false}},
+      {"All Files|*.*|Text Files|*.txt|Ini Files|*.ini|No Extension|*.",
+       {"All Files (*)", "Text Files (*.txt)", "Ini Files (*.ini)", "No Extension (*)"},
+       {false, false, false, true}},
+      {"", {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.filter);
+    QtFilter f = ConvertFilter(c.filter);
+    EXPECT_EQ(f.filters, c.expected);
+    EXPECT_EQ(f.noExtension, c.noExt);
+  }
+}
+
+namespace {
+// Runs fn on the next modal widget of type T, once it shows.
+template <class T, class Fn>
+void WhenShown(Fn fn) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, fn] {
+    if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      fn(w);
+    }
+  });
+  timer->start();
+}
+}  // namespace
+
+TEST(QtDialogs, MessageShowsDecodedTextAndMapsTheButton) {
+  QtDialogs dialogs;
+  QString seen;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    seen = box->text();
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(dialogs.Message(MsgKind::Confirmation, MsgButtons::YesNo, "Line one\rLine \xA9"), MsgResult::No);
+  EXPECT_EQ(seen, QString::fromUtf8("Line one\nLine \u00A9"));
+}
+
+TEST(QtDialogs, SaveDialogAddsDefaultExtensionAndKeepsTheFolder) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  QDir(tmp.path()).mkdir(QStringLiteral("inner"));
+  QtDialogs dialogs;
+  FileDialog dlg;
+  dlg.title = "Save Puzzle File";
+  dlg.filter = "Quillet3 Files|*.qlt|All Files|*.*";
+  dlg.defaultExt = "qlt";
+  dlg.initialDir = PathFromQString(tmp.path());
+  dlg.fileName = "first";
+  std::vector<std::string> folders;
+  dlg.onFolderChange = [&](const std::string& f) { folders.push_back(f); };
+
+  QStringList filters;
+  QString title;
+  WhenShown<QFileDialog>([&](QFileDialog* fd) {
+    filters = fd->nameFilters();
+    title = fd->windowTitle();
+    fd->selectFile(tmp.path() + QStringLiteral("/inner/puzzle"));
+    fd->accept();
+  });
+  ASSERT_TRUE(dialogs.Execute(dlg, true));
+  EXPECT_EQ(title, QStringLiteral("Save Puzzle File"));
+  EXPECT_EQ(filters, (QStringList{"Quillet3 Files (*.qlt)", "All Files (*)"}));
+  const std::string inner = PathFromQString(tmp.path()) + "/inner";
+  EXPECT_EQ(dlg.fileName, inner + "/puzzle.qlt");
+  EXPECT_EQ(dlg.initialDir, inner);
+  ASSERT_FALSE(folders.empty());
+  EXPECT_EQ(folders.back(), inner);
+}
+
+TEST(QtDialogs, CancelledInputKeepsTheValue) {
+  QtDialogs dialogs;
+  WhenShown<QDialog>([](QDialog* d) { d->reject(); });
+  std::string value = "keep";
+  EXPECT_FALSE(dialogs.InputBox("Caption", "Prompt", value));
+  EXPECT_EQ(value, "keep");
+
+  WhenShown<QDialog>([](QDialog* d) {
+    d->findChild<QLineEdit*>()->setText(QString::fromUtf8("caf\u00E9"));
+    d->accept();
+  });
+  EXPECT_TRUE(dialogs.InputBox("Caption", "Prompt", value));
+  EXPECT_EQ(value, "caf\xE9");
+}

@@ -1,0 +1,48 @@
+// Helpers the rich-text tests share: reading fixtures and printing models.
+#pragma once
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include "common/cp1252.h"
+#include "common/rtf/document.h"
+
+namespace rtftest {
+
+inline std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(QUILLET_TEST_DATA) + "/rtf/" + name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline common::CharFormat Font(const std::string& name, int halfPoints) {
+  common::CharFormat f;
+  f.fontName = name;
+  f.halfPoints = halfPoints;
+  return f;
+}
+
+}  // namespace rtftest
+
+namespace common {
+
+// Readable failures: a model prints as its paragraphs and runs.
+inline void PrintTo(const CharFormat& f, std::ostream* os) {
+  *os << "{" << f.fontName << " " << f.halfPoints << (f.bold ? " b" : "") << (f.italic ? " i" : "")
+      << (f.underline ? " u" : "") << (f.strikeOut ? " s" : "");
+  if (f.color) *os << " #" << std::hex << *f.color << std::dec;
+  *os << "}";
+}
+inline void PrintTo(const RtfDocument& d, std::ostream* os) {
+  for (const RtfParagraph& p : d.paragraphs) {
+    *os << "\n  [" << static_cast<int>(p.format.align) << " " << p.format.firstIndent << "/"
+        << p.format.leftIndent << "/" << p.format.rightIndent << "]";
+    for (const RtfRun& r : p.runs) {
+      PrintTo(r.format, os);
+      *os << "\"" << U32ToUtf8(r.text) << "\"";
+    }
+  }
+}
+
+}  // namespace common

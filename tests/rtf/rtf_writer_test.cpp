@@ -1,0 +1,148 @@
+// The RTF writer and the model's line building: round trips through the
+// reader, stable bytes, escaping, tables in first-use order, plain text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/cp1252.h"
+#include "common/rtf/reader.h"
+#include "common/rtf/writer.h"
+#include "rtf_test_util.h"
+
+using common::CharFormat;
+using common::ParaAlign;
+using common::ParaFormat;
+using common::RtfDocument;
+
+namespace {
+
+const CharFormat kDefault = rtftest::Font("MS Sans Serif", 16);
+
+CharFormat Styled(const std::string& font, int halfPoints, bool b, bool i, bool u, bool s,
+                  std::optional<common::WinColor> color = std::nullopt) {
+  CharFormat f = rtftest::Font(font, halfPoints);
+  f.bold = b;
+  f.italic = i;
+  f.underline = u;
+  f.strikeOut = s;
+  f.color = color;
+  return f;
+}
+
+// A document that uses every feature the writer has to carry.
+RtfDocument Sample() {
+  RtfDocument doc;
+  const CharFormat arial = rtftest::Font("Arial", 20);
+  common::AppendLine(doc, U"Title", Styled("Times New Roman", 32, true, false, false, false),
+                     ParaFormat{ParaAlign::kCenter, 0, 0, 0});
+  common::RtfParagraph& p = doc.paragraphs.emplace_back();
+  p.format = ParaFormat{ParaAlign::kJustify, 360, 360, 144};
+  p.Append(U"plain ", arial);
+  p.Append(U"bold", Styled("Arial", 20, true, false, false, false));
+  p.Append(U" italic", Styled("Arial", 20, false, true, false, false));
+  p.Append(U" under", Styled("Arial", 20, false, false, true, false, common::kClRed));
+  p.Append(U" struck", Styled("Arial", 20, false, false, false, true, common::Rgb(1, 2, 3)));
+  p.Append(U" all", Styled("Courier New", 24, true, true, true, true, common::kClRed));
+  p.Append(U"  spaced  ", arial);
+  common::AppendLine(doc, U"Caf\u00e9 \u00a9 \u20ac \u2014 \u03a9 \u4e2d \U0001F600 \uFFFF",
+                     arial, ParaFormat{ParaAlign::kRight, 0, 0, 0});
+  common::AppendLine(doc, U"a\\b{c}d\te\u2028f;", arial);
+  common::AppendLine(doc, U"\u0081\u008d\u00a0\u00ad 7 digits 123", rtftest::Font("Caf\xe9", 16));
+  doc.paragraphs.emplace_back();  // an empty line
+  common::AppendLine(doc, U"hanging", arial, ParaFormat{ParaAlign::kLeft, -200, 0, 0});
+  doc.paragraphs.emplace_back();  // an empty last line survives too
+  return doc;
+}
+
+TEST(RtfWriter, ModelToRtfToModelIsTheSame) {
+  RtfDocument one;
+  common::AppendLine(one, U"x", kDefault);
+  struct Case {
+    const char* name;
+    RtfDocument doc;
+  } cases[] = {{"empty", RtfDocument()}, {"one line", one}, {"sample", Sample()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string rtf = common::WriteRtf(c.doc, kDefault);
+    EXPECT_EQ(common::ReadRtf(rtf), c.doc) << rtf;
+  }
+}
+
+TEST(RtfWriter, OwnFileReadAndWrittenAgainIsTheSameBytes) {
+  const std::string own = rtftest::Fixture("own.rtf");
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(common::WriteRtf(common::ReadRtf(own), kDefault), own);
+  // The stored file is what the writer makes of the sample today.
+  EXPECT_EQ(common::WriteRtf(Sample(), kDefault), own);
+}
+
+TEST(RtfWriter, HeaderTablesAndEscapes) {
+  RtfDocument doc;
+  common::AppendLine(doc, U"a", rtftest::Font("Zeta", 20));
+  common::AppendLine(doc, U"b", Styled("Alpha", 20, false, false, false, false, common::Rgb(0, 0, 255)));
+  common::AppendLine(doc, U"c", Styled("Zeta", 20, false, false, false, false, common::kClRed));
+  common::AppendLine(doc, U"\u00e9\u0416\u7fff\u8000{}\\", CharFormat());
+  const std::string rtf = common::WriteRtf(doc, kDefault);
+  EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl", 0), 0u) << rtf;
+  EXPECT_NE(rtf.find("{\\f0\\fnil\\fcharset0 Zeta;}{\\f1\\fnil\\fcharset0 Alpha;}"
+                     "{\\f2\\fnil\\fcharset0 MS Sans Serif;}}"),
+            std::string::npos)
+      << rtf;
+  EXPECT_NE(rtf.find("{\\colortbl ;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}"), std::string::npos) << rtf;
+  // 1252 as \'hh, the rest as \uN? with N a signed 16-bit number.
+  EXPECT_NE(rtf.find("\\'e9\\u1046?\\u32767?\\u-32768?\\{\\}\\\\\\par"), std::string::npos) << rtf;
+  // The run that names no font takes the control's font and size.
+  EXPECT_NE(rtf.find("\\f2\\fs16\\cf0\\'e9"), std::string::npos) << rtf;
+  EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
+}
+
+TEST(RtfWriter, EmptyDocumentStillNamesItsDefaultFont) {
+  const std::string rtf = common::WriteRtf(RtfDocument(), kDefault);
+  EXPECT_EQ(rtf, "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\r\n}\r\n");
+  EXPECT_TRUE(common::ReadRtf(rtf).paragraphs.empty());
+}
+
+TEST(RtfWriter, PlainTextIsCp1252LinesEndedByCrLf) {
+  RtfDocument doc;
+  common::AppendLine(doc, U"caf\u00e9 \u03a9", kDefault);
+  doc.paragraphs.emplace_back();
+  common::AppendLine(doc, U"a\u2028b\tc", kDefault);
+  EXPECT_EQ(common::WritePlainText(doc), "caf\xe9 ?\r\n\r\na\r\nb\tc\r\n");
+  EXPECT_EQ(common::WritePlainText(RtfDocument()), "");
+  // Plain text read back gives the same lines.
+  EXPECT_EQ(common::ParagraphLines(common::ReadPlainText(common::WritePlainText(doc))),
+            (std::vector<std::string>{"caf\xe9 ?", "", "a", "b\tc"}));
+}
+
+TEST(RtfDocumentModel, LinesAppendWithTheirFontAndRunsMerge) {
+  common::FontSpec pixels;
+  pixels.name = "Arial";
+  pixels.pixelHeight = 13;
+  pixels.bold = true;
+  pixels.color = common::kClRed;
+  common::FontSpec points;
+  points.name = "Times New Roman";
+  points.size = 14;
+  points.italic = true;
+  points.color = common::SystemColor(common::kColorWindowText);
+  const CharFormat fromPixels = common::CharFormatFromFont(pixels);
+  EXPECT_EQ(fromPixels, Styled("Arial", 20, true, false, false, false, common::kClRed));  // 13 px = 10 pt
+  EXPECT_EQ(common::CharFormatFromFont(points), Styled("Times New Roman", 28, false, true, false, false));
+
+  RtfDocument doc;
+  common::AppendLine(doc, std::string_view("caf\xe9"), fromPixels);
+  common::AppendLine(doc, std::string_view(""), fromPixels);
+  ASSERT_EQ(doc.paragraphs.size(), 2u);
+  EXPECT_EQ(doc.paragraphs[0].runs, (std::vector<common::RtfRun>{{U"caf\u00e9", fromPixels}}));
+  EXPECT_TRUE(doc.paragraphs[1].runs.empty());
+
+  common::RtfParagraph p;
+  p.Append(U"a", fromPixels);
+  p.Append(U"b", fromPixels);
+  p.Append(U"", kDefault);
+  p.Append(U"c", kDefault);
+  EXPECT_EQ(p.runs.size(), 2u);
+  EXPECT_EQ(p.Text(), U"abc");
+}
+
+}  // namespace
