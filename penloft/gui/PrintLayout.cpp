@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-#include "penloft/gui/qtext.h"
+#include "platform/qt/convert.h"
 
 namespace penloft {
 
@@ -17,13 +17,13 @@ namespace {
 common::FontSpec SpecOf(const QTextCharFormat& f) {
   common::FontSpec spec;
   const QFont font = f.font();
-  spec.name = FromQ(font.family());
+  spec.name = platform::FromQString(font.family());
   spec.size = font.pointSizeF() > 0 ? static_cast<int>(std::lround(font.pointSizeF())) : 10;
   spec.bold = font.bold();
   spec.italic = font.italic();
   spec.underline = font.underline();
   spec.strikeOut = font.strikeOut();
-  spec.color = f.foreground().style() == Qt::NoBrush ? common::kClBlack : FromQColor(f.foreground().color());
+  spec.color = f.foreground().style() == Qt::NoBrush ? common::kClBlack : platform::QColorToWinColor(f.foreground().color());
   return spec;
 }
 
@@ -67,7 +67,7 @@ platform::DrawList LayOutForPrint(const QTextDocument& doc, const platform::Prin
         op.kind = platform::DrawOp::Kind::Text;
         op.x = static_cast<int>(std::lround((origin.x() + line.cursorToX(from)) * sx));
         op.y = static_cast<int>(std::lround((top - pageTop) * sy));
-        op.text = FromQ(text);
+        op.text = platform::FromQString(text);
         op.font = SpecOf(frag.charFormat());
         op.color = op.font.color;
         ops.push_back(op);

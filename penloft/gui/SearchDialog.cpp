@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "penloft/gui/qtext.h"
+#include "platform/qt/convert.h"
 #include "platform/ports/dialogs.h"
 
 namespace penloft {
@@ -81,7 +81,7 @@ bool TSearchDialog::FindNext() {
   from.setPosition(from.selectionEnd());
   const QTextCursor found = target_->document()->find(FindEdit->text(), from, FlagsOf(MatchCaseBox, WholeWordBox));
   if (found.isNull()) {
-    dialogs_.ShowMessage("Text not found: \"" + FromQ(FindEdit->text()) + "\"");
+    dialogs_.ShowMessage("Text not found: \"" + platform::FromQString(FindEdit->text()) + "\"");
     return false;
   }
   target_->setTextCursor(found);
@@ -115,7 +115,7 @@ int TSearchDialog::ReplaceAll() {
     ++count;
   }
   edit.endEditBlock();
-  if (count == 0) dialogs_.ShowMessage("Text not found: \"" + FromQ(FindEdit->text()) + "\"");
+  if (count == 0) dialogs_.ShowMessage("Text not found: \"" + platform::FromQString(FindEdit->text()) + "\"");
   return count;
 }
 

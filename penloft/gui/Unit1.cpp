@@ -27,14 +27,18 @@
 #include "common/paths.h"
 #include "penloft/core/list_line.h"
 #include "penloft/core/lists.h"
-#include "penloft/gui/BrowsePair.h"
 #include "penloft/gui/PrintLayout.h"
 #include "penloft/gui/SearchDialog.h"
-#include "penloft/gui/qtext.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
 
 namespace penloft {
 
 using platform::qt::TextMode;
+using platform::FromQString;
+using platform::ToQString;
+using platform::WinColorToQColor;
+using platform::QColorToWinColor;
 
 namespace {
 
@@ -51,23 +55,15 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) 
   return b;
 }
 
+// Tool buttons as narrow as their captions, so both tool rows fit the window.
+void Compact(QPushButton* b) {
+  b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 18);
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = QString()) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(name);
   return l;
-}
-
-QFont ToQFont(const common::FontSpec& spec) {
-  QFont f(ToQ(spec.name));
-  if (spec.pixelHeight > 0)
-    f.setPixelSize(spec.pixelHeight);
-  else
-    f.setPointSize(std::max(1, spec.size));
-  f.setBold(spec.bold);
-  f.setItalic(spec.italic);
-  f.setUnderline(spec.underline);
-  f.setStrikeOut(spec.strikeOut);
-  return f;
 }
 
 void SetButtonTextColor(QPushButton* button, const QColor& color) {
@@ -106,12 +102,12 @@ void TForm1::BuildControls() {
   hot.setBold(true);
   Hotfont->setFont(hot);
   QPalette hp = Hotfont->palette();
-  hp.setColor(QPalette::WindowText, ToQColor(common::kClRed));
+  hp.setColor(QPalette::WindowText, WinColorToQColor(common::kClRed));
   Hotfont->setPalette(hp);
   Hotfont->hide();
   Coolfont = MakeLabel(this, "Coolfont", "Cool");
   QPalette cp = Coolfont->palette();
-  cp.setColor(QPalette::WindowText, ToQColor(kClGray));
+  cp.setColor(QPalette::WindowText, WinColorToQColor(kClGray));
   Coolfont->setPalette(cp);
   Coolfont->hide();
   NormalFontLabel = MakeLabel(this, "NormalFontLabel", "Normal");
@@ -145,12 +141,17 @@ void TForm1::BuildControls() {
   IniFileMemo->setFont(QFont("MS Sans Serif", 10));
   IniFileMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   IniFileMemo->setToolTip("Double-click file name to load file list");
-  SetBase(IniFileMemo, ToQColor(kClLightGray));
+  SetBase(IniFileMemo, WinColorToQColor(kClLightGray));
   lower->addWidget(IniFileMemo, 0, 0);
-  Browse = new TBrowsePair(this, this);
-  FileList1 = Browse->FileList1;
-  DirList1 = Browse->DirList1;
+  FileList1 = new platform::FileListBox(this);
+  FileList1->setObjectName("FileList1");
+  FileList1->SetMultiSelect(true);
+  DirList1 = new platform::FolderListBox(this);
+  DirList1->setObjectName("DirList1");
+  DirList1->SetFileList(FileList1);
   FileList1->setToolTip("Double-click filename to load file");
+  FileList1->setMinimumWidth(300);
+  DirList1->setMinimumWidth(300);
   FileList1->hide();
   DirList1->hide();
   upper->addWidget(FileList1, 0, 0);
@@ -216,6 +217,10 @@ void TForm1::BuildControls() {
                                                     SpeedButton24, SpeedButton15, SpeedButton14, RichButton,
                                                     TextButton, PrintButton, HTMLButton, HelpButton})
     tools1->addWidget(w);
+  for (auto* b : std::initializer_list<QPushButton*>{SpeedButton10, SpeedButton9, SpeedButton20, SpeedButton11,
+                                                     SpeedButton24, SpeedButton15, SpeedButton14, RichButton,
+                                                     TextButton, PrintButton, HTMLButton, HelpButton})
+    Compact(b);
   tools1->addStretch(1);
   tools1->addWidget(Label1);
 
@@ -248,11 +253,17 @@ void TForm1::BuildControls() {
                                                     SpeedButton26, SpeedButton27, SpeedButton28, outdentButton,
                                                     IndentButton, SpeedButton12, SpeedButton13})
     tools2->addWidget(w);
+  for (auto* b : std::initializer_list<QPushButton*>{SpeedButton19, SpeedButton16, SpeedButton17, SpeedButton18,
+                                                     SpeedButton21, SpeedButton22, SpeedButton25, SpeedButton26,
+                                                     SpeedButton27, SpeedButton28, SpeedButton12, SpeedButton13})
+    Compact(b);
   tools2->addStretch(1);
 
   RichFileLabel = MakeLabel(this, "RichFileLabel");
   TextFileLabel = MakeLabel(this, "TextFileLabel");
-  SelectionLabel = MakeLabel(this, "SelectionLabel", ToQ(SelectionText(0, 0)));
+  SelectionLabel = MakeLabel(this, "SelectionLabel", ToQString(SelectionText(0, 0)));
+  SelectionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  SelectionLabel->setMinimumWidth(160);
   names->addWidget(RichFileLabel);
   names->addWidget(TextFileLabel);
   names->addStretch(1);
@@ -262,7 +273,7 @@ void TForm1::BuildControls() {
   right->addLayout(place, 1);
   RichMemo = new QTextEdit(this);
   RichMemo->setObjectName("RichMemo");
-  SetBase(RichMemo, ToQColor(common::kClCream));
+  SetBase(RichMemo, WinColorToQColor(common::kClCream));
   TextMemo = new QTextEdit(this);
   TextMemo->setObjectName("TextMemo");
   SetBase(TextMemo, palette().color(QPalette::ToolTipBase));
@@ -450,13 +461,13 @@ void TForm1::FormCreate() {
   TextFileName = names.textFileName;
   FileListFileName = names.fileListFileName;
   const StartLists lists = LoadStartLists(names, *ports_.dialogs);
-  SetMemoLines(IniFileMemo, lists.listOfLists);
+  platform::SetLines(IniFileMemo, lists.listOfLists);
   if (lists.fileListLoaded) {
-    SetMemoLines(FileListMemo, lists.fileList);
+    platform::SetLines(FileListMemo, lists.fileList);
     FileListFileName = lists.fileListFileName;
   }
-  FileListLabel->setText(ToQ(FileListFileName));
-  Browse->SetFolder(common::GetCurrentDir());
+  FileListLabel->setText(ToQString(FileListFileName));
+  DirList1->SetDirectory(common::GetCurrentDir());
   ChooseEditor(0);
   SyncModeButtons();
 }
@@ -486,13 +497,13 @@ void TForm1::SpeedButton10Click() { ChooseEditor(0); }
 void TForm1::SpeedButton9Click() { ChooseEditor(1); }
 
 void TForm1::ShowRichName() {
-  RichFileLabel->setText(ToQ(RichFileName));
+  RichFileLabel->setText(ToQString(RichFileName));
   RichFileLabel->show();
   TextFileLabel->hide();
 }
 
 void TForm1::ShowTextName() {
-  TextFileLabel->setText(ToQ(TextFileName));
+  TextFileLabel->setText(ToQString(TextFileName));
   TextFileLabel->show();
   RichFileLabel->hide();
 }
@@ -504,12 +515,12 @@ void TForm1::ShowActiveName() {
 
 void TForm1::ShowCaret(QTextEdit* memo) {
   const QTextCursor c = memo->textCursor();
-  Label1->setText(ToQ(RowColText(c.blockNumber(), c.positionInBlock())));
+  Label1->setText(ToQString(RowColText(c.blockNumber(), c.positionInBlock())));
 }
 
 void TForm1::showSelection() {
   const QTextCursor c = ActiveMemo()->textCursor();
-  SelectionLabel->setText(ToQ(SelectionText(c.selectionStart(), c.selectionEnd() - c.selectionStart())));
+  SelectionLabel->setText(ToQString(SelectionText(c.selectionStart(), c.selectionEnd() - c.selectionStart())));
 }
 
 void TForm1::resetRich() { RichBold = RichItalic = RichUnderline = false; }
@@ -595,15 +606,15 @@ void TForm1::TextButtonClick() {
 
 void TForm1::SpeedButton19Click() {
   QTextEdit* memo = ActiveMemo();
-  common::FontSpec spec = platform::qt::FontSpecOf(memo->font());
-  spec.color = FromQColor(memo->palette().color(QPalette::Text));
+  common::FontSpec spec =
+      platform::QFontToFontSpec(memo->font(), QColorToWinColor(memo->palette().color(QPalette::Text)));
   if (!ports_.dialogs->ChooseFont(spec)) return;
-  const QFont chosen = ToQFont(spec);
+  const QFont chosen = platform::FontSpecToQFont(spec);
   memo->setFont(chosen);
   // The whole text takes the font, runs with their own fonts included.
   QTextCharFormat f;
   f.setFont(chosen, QTextCharFormat::FontPropertiesAll);
-  f.setForeground(ToQColor(spec.color));
+  f.setForeground(WinColorToQColor(spec.color));
   QTextCursor all(memo->document());
   all.select(QTextCursor::Document);
   all.mergeCharFormat(f);
@@ -613,7 +624,7 @@ void TForm1::SpeedButton19Click() {
 void TForm1::ApplyFontName(const char* name) {
   QTextCharFormat f;
   f.setFontFamilies({QString::fromLatin1(name)});
-  f.setFontPointSize(FontSizeFromText(FromQ(FontSizeEdit->text())));
+  f.setFontPointSize(FontSizeFromText(FromQString(FontSizeEdit->text())));
   ActiveMemo()->mergeCurrentCharFormat(f);
 }
 
@@ -626,7 +637,7 @@ void TForm1::FontSizeEditChange() {
   QTextEdit* memo = ActiveMemo();
   if (!memo->textCursor().hasSelection()) return;
   QTextCharFormat f;
-  f.setFontPointSize(FontSizeFromText(FromQ(FontSizeEdit->text())));
+  f.setFontPointSize(FontSizeFromText(FromQString(FontSizeEdit->text())));
   memo->mergeCurrentCharFormat(f);
 }
 
@@ -634,7 +645,7 @@ void TForm1::SpeedButton22Click() {
   static common::WinColor chosen = common::kClBlack;
   if (!ports_.dialogs->ChooseColor(chosen)) return;
   QTextCharFormat f;
-  f.setForeground(ToQColor(chosen));
+  f.setForeground(WinColorToQColor(chosen));
   ActiveMemo()->mergeCurrentCharFormat(f);
 }
 
@@ -788,9 +799,9 @@ void TForm1::HelpFileKeyPress(int key) {
 }
 
 void TForm1::Color1Click() {
-  common::WinColor color = FromQColor(RichMemo->palette().color(QPalette::Base));
+  common::WinColor color = QColorToWinColor(RichMemo->palette().color(QPalette::Base));
   if (!ports_.dialogs->ChooseColor(color)) return;
-  SetBase(RichMemo, ToQColor(color));
+  SetBase(RichMemo, WinColorToQColor(color));
 }
 
 void TForm1::FileDate1Click() {
@@ -800,7 +811,7 @@ void TForm1::FileDate1Click() {
     return;
   }
   const QDateTime stamp(QDate(when.year, when.month, when.day), QTime(when.hour, when.minute, when.second));
-  ports_.dialogs->ShowMessage(FromQ(QLocale::system().toString(stamp, QLocale::ShortFormat)));
+  ports_.dialogs->ShowMessage(FromQString(QLocale::system().toString(stamp, QLocale::ShortFormat)));
 }
 
 // ---- standard edit and search commands
@@ -833,22 +844,8 @@ void TForm1::UpdatePopupChecks() {
 
 // ---- the document lists
 
-std::vector<std::string> TForm1::MemoLines(const QPlainTextEdit* memo) const {
-  std::vector<std::string> lines;
-  const QString text = memo->toPlainText();
-  if (text.isEmpty()) return lines;
-  for (const QString& line : text.split('\n')) lines.push_back(FromQ(line));
-  return lines;
-}
-
-void TForm1::SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-  QStringList text;
-  for (const std::string& line : lines) text << ToQ(line);
-  memo->setPlainText(text.join('\n'));
-}
-
 std::string TForm1::LineAtCaret(const QPlainTextEdit* memo) const {
-  return FromQ(memo->textCursor().block().text());
+  return FromQString(memo->textCursor().block().text());
 }
 
 void TForm1::SetMemoRowCol(QPlainTextEdit* memo, int row, int column) {
@@ -860,10 +857,9 @@ void TForm1::SetMemoRowCol(QPlainTextEdit* memo, int row, int column) {
 }
 
 void TForm1::AppendMemoLine(QPlainTextEdit* memo, const std::string& line) {
-  QTextCursor c(memo->document());
-  c.movePosition(QTextCursor::End);
-  if (!memo->document()->isEmpty()) c.insertBlock();
-  c.insertText(ToQ(line));
+  std::vector<std::string> lines = platform::GetLines(memo);
+  lines.push_back(line);
+  platform::SetLines(memo, lines);
 }
 
 void TForm1::FileListMemoClick() {
@@ -901,15 +897,15 @@ void TForm1::IniFileMemoClick() {
   if (LoadListOfListsLine(LineAtCaret(IniFileMemo), ProgramFolder, lines, path, *ports_.dialogs) !=
       ListLoad::Loaded)
     return;
-  SetMemoLines(FileListMemo, lines);
+  platform::SetLines(FileListMemo, lines);
   FileListFileName = path;
-  FileListLabel->setText(ToQ(path));
+  FileListLabel->setText(ToQString(path));
 }
 
 void TForm1::SpeedButton1Click() {
   SaveDialog1.fileName = FileListFileName;
   if (!ports_.dialogs->Execute(SaveDialog1, true)) return;
-  if (SaveListFile(SaveDialog1.fileName, MemoLines(FileListMemo), *ports_.dialogs))
+  if (SaveListFile(SaveDialog1.fileName, platform::GetLines(FileListMemo), *ports_.dialogs))
     FileListFileName = SaveDialog1.fileName;
 }
 
@@ -917,9 +913,9 @@ void TForm1::SpeedButton2Click() {
   if (!ports_.dialogs->Execute(OpenDialog1, false)) return;
   std::vector<std::string> lines;
   if (!LoadListFile(OpenDialog1.fileName, lines, *ports_.dialogs)) return;
-  SetMemoLines(FileListMemo, lines);
+  platform::SetLines(FileListMemo, lines);
   FileListFileName = OpenDialog1.fileName;
-  FileListLabel->setText(ToQ(FileListFileName));
+  FileListLabel->setText(ToQString(FileListFileName));
 }
 
 void TForm1::SpeedButton3Click() {
@@ -931,13 +927,13 @@ void TForm1::SpeedButton3Click() {
 void TForm1::SpeedButton4Click() {
   FileListMemo->clear();
   FileListFileName = kClearedFileListName;
-  FileListLabel->setText(ToQ(FileListFileName));
+  FileListLabel->setText(ToQString(FileListFileName));
 }
 
 void TForm1::SpeedButton5Click() {
   SaveDialog1.fileName = ListOfListsFileName;
   if (!ports_.dialogs->Execute(SaveDialog1, true)) return;
-  if (SaveListFile(SaveDialog1.fileName, MemoLines(IniFileMemo), *ports_.dialogs))
+  if (SaveListFile(SaveDialog1.fileName, platform::GetLines(IniFileMemo), *ports_.dialogs))
     ListOfListsFileName = SaveDialog1.fileName;
 }
 
@@ -946,7 +942,7 @@ void TForm1::SpeedButton6Click() {
   if (!ports_.dialogs->Execute(OpenDialog1, false)) return;
   std::vector<std::string> lines;
   if (!LoadListFile(OpenDialog1.fileName, lines, *ports_.dialogs)) return;
-  SetMemoLines(IniFileMemo, lines);
+  platform::SetLines(IniFileMemo, lines);
   ListOfListsFileName = OpenDialog1.fileName;
 }
 
@@ -980,9 +976,9 @@ void TForm1::BrowseButtonClick() {
 }
 
 void TForm1::FileList1DblClick() {
-  QListWidgetItem* item = FileList1->currentItem();
-  if (!item) return;
-  const std::string path = BrowsedPath(Browse->Folder(), PathFromQ(item->text()));
+  const std::string name = FileList1->CurrentName();
+  if (name.empty()) return;
+  const std::string path = BrowsedPath(FileList1->Directory(), name);
   QTextEdit* memo = ActiveMemo();
   // Only the text changes: name, label, toggles and changed flag stay.
   const bool changed = memo->document()->isModified();
@@ -993,9 +989,10 @@ void TForm1::FileList1DblClick() {
 
 void TForm1::AddSelectedToFileListClick() {
   Selection->clear();
-  for (const std::string& name : Browse->SelectedNames()) Selection->addItem(PathToQ(name));
+  for (const std::string& name : FileList1->SelectedNames()) Selection->addItem(platform::PathToQString(name));
   for (int i = 0; i < Selection->count(); ++i)
-    AppendMemoLine(FileListMemo, FormatFn(BrowsedPath(Browse->Folder(), PathFromQ(Selection->item(i)->text()))));
+    AppendMemoLine(FileListMemo,
+                   FormatFn(BrowsedPath(FileList1->Directory(), platform::PathFromQString(Selection->item(i)->text()))));
 }
 
 }  // namespace penloft

@@ -18,9 +18,13 @@ class QPushButton;
 class QSpinBox;
 class QTextEdit;
 
+namespace platform {
+class FileListBox;
+class FolderListBox;
+}  // namespace platform
+
 namespace penloft {
 
-class TBrowsePair;
 class TSearchDialog;
 
 class TForm1 : public QWidget {
@@ -57,9 +61,8 @@ class TForm1 : public QWidget {
   QPlainTextEdit* IniFileMemo = nullptr;
   QPushButton *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr, *SpeedButton8 = nullptr;
   QPushButton* BrowseButton = nullptr;
-  TBrowsePair* Browse = nullptr;  // holds FileList1 and DirList1
-  QListWidget* FileList1 = nullptr;
-  QWidget* DirList1 = nullptr;
+  platform::FileListBox* FileList1 = nullptr;
+  platform::FolderListBox* DirList1 = nullptr;  // chooses the folder FileList1 shows
   QLabel* DriveLabel = nullptr;
   QListWidget* Selection = nullptr;
   QMenu* FileListPopup = nullptr;
@@ -165,8 +168,6 @@ class TForm1 : public QWidget {
   void SetHelpRect();
   void PlaceHelpPane();
 
-  std::vector<std::string> MemoLines(const QPlainTextEdit* memo) const;
-  void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
   std::string LineAtCaret(const QPlainTextEdit* memo) const;
   static void SetMemoRowCol(QPlainTextEdit* memo, int row, int column);
   void AppendMemoLine(QPlainTextEdit* memo, const std::string& line);
