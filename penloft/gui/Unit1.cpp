@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -435,9 +436,11 @@ void TForm1::bindHandlers() {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
+    // A click is the left button; any button's release updates the caret labels.
+    const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (watched == RichMemo->viewport()) RichMemoMouseUp();
-    else if (watched == FileListMemo->viewport()) FileListMemoClick();
-    else if (watched == IniFileMemo->viewport()) IniFileMemoClick();
+    else if (left && watched == FileListMemo->viewport()) FileListMemoClick();
+    else if (left && watched == IniFileMemo->viewport()) IniFileMemoClick();
   } else if (watched == HelpFile && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     HelpFileKeyPress(key);

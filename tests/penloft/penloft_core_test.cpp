@@ -11,7 +11,7 @@
 #include "penloft/core/formatting.h"
 #include "penloft/core/list_line.h"
 #include "penloft/core/lists.h"
-#include "test_dialogs.h"
+#include "platform/fake/fakes.h"
 
 namespace fs = std::filesystem;
 using namespace penloft;
@@ -135,18 +135,14 @@ class ListsTest : public ::testing::Test {
     folder_ = dir_.string() + "/";
     names_ = MakeStartNames(folder_);
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
+  void TearDown() override { fs::remove_all(dir_); }
   void Write(const std::string& path, const std::vector<std::string>& lines) {
     ASSERT_TRUE(common::WriteLines(path, lines));
   }
   fs::path dir_;
   std::string folder_;
   StartNames names_;
-  RecordingDialogs dialogs_;
+  platform::FakeDialogs dialogs_;
 };
 
 TEST_F(ListsTest, StartNamesComeFromTheProgramFolder) {
@@ -165,7 +161,7 @@ TEST_F(ListsTest, StartReadsListOfListsAndItsFirstList) {
   EXPECT_TRUE(s.fileListLoaded);
   EXPECT_EQ(s.fileListFileName, folder_ + "docs.txt");
   EXPECT_EQ(s.fileList, (std::vector<std::string>{FormatFn("/d/a.txt"), "b.txt"}));
-  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_TRUE(dialogs_.MessageTexts().empty());
 }
 
 TEST_F(ListsTest, StartIsSilentWhenFilesAreMissingOrNotRegular) {
@@ -196,24 +192,37 @@ TEST_F(ListsTest, StartIsSilentWhenFilesAreMissingOrNotRegular) {
     fs::create_directory(names_.listOfListsFileName);
     EXPECT_TRUE(LoadStartLists(names_, dialogs_).listOfLists.empty());
   }
-  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_TRUE(dialogs_.MessageTexts().empty());
 }
 
+// A regular file that cannot be read, whoever runs the test: reading the
+// process's own memory from offset 0 fails.
+void MakeUnreadable(const std::string& path) { fs::create_symlink("/proc/self/mem", path); }
+
 TEST_F(ListsTest, StartReportsUnreadableFilesAndGoesOn) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads unreadable files";
-  Write(folder_ + "locked.txt", {"x"});
-  fs::permissions(folder_ + "locked.txt", fs::perms::none);
+  MakeUnreadable(folder_ + "locked.txt");
   Write(names_.listOfListsFileName, {"[locked.txt]"});
   StartLists s = LoadStartLists(names_, dialogs_);
-  EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{"Can't find first list: " + folder_ + "locked.txt"}));
+  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{"Can't find first list: " + folder_ + "locked.txt"}));
   EXPECT_TRUE(s.fileList.empty());
+  EXPECT_FALSE(s.fileListLoaded);
   EXPECT_EQ(s.fileListFileName, names_.fileListFileName);
 
-  dialogs_.messages.clear();
-  fs::permissions(names_.listOfListsFileName, fs::perms::none);
+  dialogs_.Clear();
+  fs::remove(names_.listOfListsFileName);
+  MakeUnreadable(names_.listOfListsFileName);
   s = LoadStartLists(names_, dialogs_);
-  EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{"Cannot load ini file: " + names_.listOfListsFileName}));
+  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{"Cannot load ini file: " + names_.listOfListsFileName}));
   EXPECT_TRUE(s.listOfLists.empty());
+}
+
+TEST_F(ListsTest, ListOfListsLineReportsAnUnreadableList) {
+  MakeUnreadable(folder_ + "bad.txt");
+  std::vector<std::string> lines{"kept"};
+  std::string path;
+  EXPECT_EQ(LoadListOfListsLine("[bad.txt]", folder_, lines, path, dialogs_), ListLoad::Failed);
+  EXPECT_EQ(lines, (std::vector<std::string>{"kept"}));
+  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{"File could not be loaded."}));
 }
 
 TEST_F(ListsTest, ListOfListsLineLoadsOnlyExistingFiles) {
@@ -226,7 +235,7 @@ TEST_F(ListsTest, ListOfListsLineLoadsOnlyExistingFiles) {
   EXPECT_EQ(LoadListOfListsLine(FormatFn(folder_ + "l2.txt"), folder_, lines, path, dialogs_), ListLoad::Loaded);
   EXPECT_EQ(lines, (std::vector<std::string>{"one", "two"}));
   EXPECT_EQ(path, folder_ + "l2.txt");
-  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_TRUE(dialogs_.MessageTexts().empty());
 }
 
 TEST_F(ListsTest, ListFilesSaveWholeAndReportFailure) {
@@ -242,7 +251,7 @@ TEST_F(ListsTest, ListFilesSaveWholeAndReportFailure) {
   EXPECT_FALSE(SaveListFile(folder_ + "no/such/dir.txt", {"x"}, dialogs_));
   EXPECT_FALSE(LoadListFile(folder_ + "absent.txt", lines, dialogs_));
   EXPECT_EQ(lines, (std::vector<std::string>{"a", "", "b"}));
-  EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{"File could not be saved", "File could not be loaded."}));
+  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{"File could not be saved", "File could not be loaded."}));
 }
 
 }  // namespace

@@ -468,8 +468,10 @@ TEST_F(PenloftClickLoad, FailedSaveStopsTheLoadAndKeepsTheEdits) {
   EXPECT_EQ(form_->RichFileName, folder_ + "no/dir/x.rtf");
 }
 
-TEST_F(PenloftClickLoad, BlankLineDoesNothing) {
+TEST_F(PenloftClickLoad, BlankLineAndRightButtonDoNothing) {
   ClickLine(form_->FileListMemo, 1);
+  QTextCursor c(form_->FileListMemo->document());
+  QTest::mouseClick(form_->FileListMemo->viewport(), Qt::RightButton, {}, form_->FileListMemo->cursorRect(c).center());
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(form_->RichMemo->toPlainText(), "unsaved edit");
   EXPECT_EQ(form_->RichFileName, folder_ + "penloft.rtf");
@@ -686,6 +688,15 @@ TEST_F(PenloftWindow, PrintAfterPrinterSetupWithEmptyTitle) {
   for (const auto& op : job.pages[0]) texts.push_back(op.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"Hello printer", "second line"}));
   EXPECT_LT(job.pages[0][0].y, job.pages[0][1].y);
+
+  // No printer: the pages go to a PDF file that the user names.
+  fakes_.printer.info.ready = false;
+  fakes_.dialogs.AnswerPrinterSetup(true);
+  fakes_.dialogs.AnswerFile(true, folder_ + "printed");
+  Click("PrintButton");
+  ASSERT_EQ(fakes_.printer.jobs.size(), 2u);
+  EXPECT_TRUE(fakes_.printer.jobs[1].toPdf);
+  EXPECT_EQ(fakes_.printer.jobs[1].pdfPath, folder_ + "printed.pdf");
 }
 
 TEST_F(PenloftWindow, PrintSpreadsLongTextOverPages) {
