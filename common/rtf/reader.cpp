@@ -294,14 +294,13 @@ class RtfParser {
     formatDirty_ = true;
   }
 
+  // \ansi and \ansicpg need nothing: every \'hh is read as Windows-1252, the
+  // one code page the programs store, whatever the font's \fcharset.
   void TextWord(const std::string& w, bool hasParam, int param) {
     Group& g = Top();
     CharState& ch = g.ch;
     bool on = !hasParam || param != 0;
     switch (w[0]) {
-      case 'a':
-        if (w == "ansicpg") ansiCodePage_ = param;
-        return;
       case 'b':
         if (w == "b") { ch.bold = on; formatDirty_ = true; }
         else if (w == "bullet") Text(U'\u2022', false);
@@ -391,6 +390,7 @@ class RtfParser {
   // A byte of text, literal or \'hh: a fallback byte after \uN is skipped.
   void Byte(unsigned char b) {
     groupStart_ = false;
+    starred_ = false;
     if (SkippingFallback()) return;
     Group& g = Top();
     if (g.dest == Dest::kFontTable) {
@@ -480,7 +480,6 @@ class RtfParser {
   int skip_ = 0;
   char32_t highSurrogate_ = 0;
 
-  int ansiCodePage_ = 1252;  // read for completeness: every \'hh is taken as 1252
   int defaultFont_ = -1;
   std::map<int, std::string> fonts_;
   bool inFontEntry_ = false;

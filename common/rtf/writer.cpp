@@ -86,6 +86,7 @@ class RtfOut {
       }
     }
   }
+  void Reserve(size_t n) { out_.reserve(n); }
   std::string Take() { return std::move(out_); }
 
  private:
@@ -107,11 +108,14 @@ std::string WriteRtf(const RtfDocument& doc, const CharFormat& defaultFont) {
   std::map<std::string, int> fontIndex;
   std::vector<WinColor> colors;
   std::map<WinColor, int> colorIndex;
+  size_t estimate = 256;
   auto addFont = [&](const std::string& name) {
     if (fontIndex.emplace(name, static_cast<int>(fonts.size())).second) fonts.push_back(name);
   };
   for (const RtfParagraph& p : doc.paragraphs) {
+    estimate += 16;
     for (const RtfRun& run : p.runs) {
+      estimate += run.text.size() + 24;
       CharFormat f = WithDefaults(run.format, defaultFont);
       addFont(f.fontName);
       // Colours start at 1: entry 0 is the automatic colour.
@@ -123,6 +127,8 @@ std::string WriteRtf(const RtfDocument& doc, const CharFormat& defaultFont) {
   if (fonts.empty()) addFont(WithDefaults(CharFormat(), defaultFont).fontName);
 
   RtfOut out;
+  // Growing a string of megabytes step by step costs more than the writing.
+  out.Reserve(estimate);
   out.Raw("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl");
   for (size_t i = 0; i < fonts.size(); ++i) {
     out.Raw("{");

@@ -46,7 +46,10 @@ class Dialogs {
   virtual bool Execute(FileDialog& dialog, bool save) = 0;
   // Folder chooser; folder is the start and the result.
   virtual bool SelectFolder(const std::string& caption, std::string& folder) = 0;
-  // Font and colour dialogs keep their last choice between uses.
+  // Font and colour dialogs keep their last choice between uses: the value
+  // passed in is what the dialog shows and, on OK, takes the choice, so a
+  // caller keeps one value per dialog (FontDialog1, ColorDialog1) and presets
+  // it from a control only where it wants to. Cancel leaves it unchanged.
   virtual bool ChooseFont(common::FontSpec& font) = 0;
   virtual bool ChooseColor(common::WinColor& color) = 0;
   virtual bool PrinterSetup() = 0;

@@ -11,10 +11,10 @@ namespace platform {
 struct DrawOp {
   enum class Kind { Text, Line, FillRect, Rect, PageBreak };
   Kind kind = Kind::Text;
-  int x = 0, y = 0, x2 = 0, y2 = 0;  // text: top-left; line: ends; rects: corners
+  int x = 0, y = 0, x2 = 0, y2 = 0;  // text: top-left; line: ends; rects: corners (x2, y2 outside)
   std::string text;                  // Windows-1252
   common::FontSpec font;
-  common::WinColor color = common::kClBlack;  // pen or brush
+  common::WinColor color = common::kClBlack;  // pen or brush; text takes its font's colour
   int penWidth = 1;
 };
 using DrawList = std::vector<DrawOp>;

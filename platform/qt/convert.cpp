@@ -83,34 +83,34 @@ QColor WinColorToQColor(common::WinColor color) {
 
 common::WinColor QColorToWinColor(const QColor& color) { return common::Rgb(color.red(), color.green(), color.blue()); }
 
-QFont FontSpecToQFont(const common::FontSpec& spec) {
-  QFont font(ToQString(spec.name));
-  if (spec.pixelHeight > 0)
-    font.setPixelSize(spec.pixelHeight);
-  else if (spec.size > 0)
-    font.setPointSize(spec.size);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
-  font.setStrikeOut(spec.strikeOut);
+QFont FontSpecToQFont(const common::FontSpec& value) {
+  QFont font(ToQString(value.name));
+  if (value.pixelHeight > 0)
+    font.setPixelSize(value.pixelHeight);
+  else if (value.size > 0)
+    font.setPointSize(value.size);
+  font.setBold(value.bold);
+  font.setItalic(value.italic);
+  font.setUnderline(value.underline);
+  font.setStrikeOut(value.strikeOut);
   return font;
 }
 
 common::FontSpec QFontToFontSpec(const QFont& font, common::WinColor color) {
-  common::FontSpec spec;
-  spec.name = FromQString(font.family());
+  common::FontSpec value;
+  value.name = FromQString(font.family());
   if (font.pixelSize() > 0) {
-    spec.pixelHeight = font.pixelSize();
-    spec.size = 0;
+    value.pixelHeight = font.pixelSize();
+    value.size = 0;
   } else {
-    spec.size = qRound(font.pointSizeF());
+    value.size = qRound(font.pointSizeF());
   }
-  spec.bold = font.bold();
-  spec.italic = font.italic();
-  spec.underline = font.underline();
-  spec.strikeOut = font.strikeOut();
-  spec.color = color;
-  return spec;
+  value.bold = font.bold();
+  value.italic = font.italic();
+  value.underline = font.underline();
+  value.strikeOut = font.strikeOut();
+  value.color = color;
+  return value;
 }
 
 void InstallFontSubstitutions() {

@@ -28,7 +28,7 @@ QColor WinColorToQColor(common::WinColor color);
 common::WinColor QColorToWinColor(const QColor& color);
 
 // The family keeps the Windows name; the substitutions pick the installed one.
-QFont FontSpecToQFont(const common::FontSpec& spec);
+QFont FontSpecToQFont(const common::FontSpec& value);
 // Colour is not part of QFont: the caller's colour is kept.
 common::FontSpec QFontToFontSpec(const QFont& font, common::WinColor color = common::kClBlack);
 

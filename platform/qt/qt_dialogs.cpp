@@ -166,10 +166,7 @@ bool QtDialogs::Execute(FileDialog& dialog, bool save) {
     QObject::connect(&fd, &QFileDialog::directoryEntered, &fd,
                      [callback](const QString& dir) { callback(PathFromQString(WithoutTrailingSlash(dir))); });
 
-  if (fd.exec() != QDialog::Accepted) {
-    dialog.initialDir = PathFromQString(WithoutTrailingSlash(fd.directory().absolutePath()));
-    return false;
-  }
+  if (fd.exec() != QDialog::Accepted) return false;
   QStringList chosen = fd.selectedFiles();
   if (chosen.isEmpty()) return false;
   dialog.files.clear();

@@ -58,8 +58,14 @@ void QtSound::Play(const std::string& name, bool wait) {
   const int limit = ClipMs(resource);
   QElapsedTimer timer;
   timer.start();
+  // Playing starts asynchronously: the clip has ended once it was seen
+  // playing and no longer is.
+  bool started = false;
   while (timer.elapsed() < limit) {
-    if (effect->status() == QSoundEffect::Ready && !effect->isPlaying() && timer.elapsed() > 0) break;
+    if (effect->isPlaying())
+      started = true;
+    else if (started)
+      break;
     if (effect->status() == QSoundEffect::Error) break;
     QEventLoop loop;
     QTimer::singleShot(10, &loop, &QEventLoop::quit);

@@ -14,10 +14,10 @@
 #include <QTextFrame>
 #include <cmath>
 
-#include "common/cp1252.h"
 #include "common/lines.h"
 #include "common/rtf/reader.h"
 #include "common/rtf/writer.h"
+#include "platform/qt/convert.h"
 
 namespace platform::qt {
 
@@ -44,14 +44,18 @@ std::u32string ToU32(const QString& s) {
   return out;
 }
 
-QString FromCp1252(const std::string& s) { return QString::fromStdString(common::Cp1252ToUtf8(s)); }
-
 int ToTwips(qreal pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
 
-QTextBlockFormat BlockFormatOf(const common::ParaFormat& p) {
+void InsertRuns(QTextCursor& cur, const common::RtfParagraph& p) {
+  for (const common::RtfRun& run : p.runs) cur.insertText(ToQString(run.text), ToCharFormat(run.format));
+}
+
+}  // namespace
+
+QTextBlockFormat ToBlockFormat(const common::ParaFormat& p) {
   QTextBlockFormat f;
   switch (p.align) {
-    case common::ParaAlign::kLeft: break;
+    case common::ParaAlign::kLeft: f.setAlignment(Qt::AlignLeft); break;
     case common::ParaAlign::kRight: f.setAlignment(Qt::AlignRight); break;
     case common::ParaAlign::kCenter: f.setAlignment(Qt::AlignHCenter); break;
     case common::ParaAlign::kJustify: f.setAlignment(Qt::AlignJustify); break;
@@ -59,9 +63,9 @@ QTextBlockFormat BlockFormatOf(const common::ParaFormat& p) {
   // Qt's left margin is RTF's \li and its text indent RTF's \fi.
   const int li = p.firstIndent + p.leftIndent;
   const int fi = -p.leftIndent;
-  if (li != 0) f.setLeftMargin(li / kTwipsPerPixel);
-  if (fi != 0) f.setTextIndent(fi / kTwipsPerPixel);
-  if (p.rightIndent != 0) f.setRightMargin(p.rightIndent / kTwipsPerPixel);
+  f.setLeftMargin(li / kTwipsPerPixel);
+  f.setTextIndent(fi / kTwipsPerPixel);
+  f.setRightMargin(p.rightIndent / kTwipsPerPixel);
   return f;
 }
 
@@ -83,28 +87,27 @@ common::ParaFormat ParaFormatOf(const QTextBlockFormat& f) {
   return p;
 }
 
-QTextCharFormat CharFormatOf(const common::CharFormat& c) {
+QTextCharFormat ToCharFormat(const common::CharFormat& c) {
   QTextCharFormat f;
-  // What the run does not give stays unset, so the control's font shows.
-  if (!c.fontName.empty()) f.setFontFamilies(QStringList{FromCp1252(c.fontName)});
+  if (!c.fontName.empty()) f.setFontFamilies(QStringList{platform::ToQString(c.fontName)});
   if (c.halfPoints > 0) f.setFontPointSize(c.halfPoints / 2.0);
   if (c.bold) f.setFontWeight(QFont::Bold);
   if (c.italic) f.setFontItalic(true);
   if (c.underline) f.setFontUnderline(true);
   if (c.strikeOut) f.setFontStrikeOut(true);
   if (c.color) {
-    f.setForeground(QColor(common::RedOf(*c.color), common::GreenOf(*c.color), common::BlueOf(*c.color)));
+    f.setForeground(platform::WinColorToQColor(*c.color));
   }
   return f;
 }
 
-common::CharFormat CharFormatFrom(const QTextCharFormat& f) {
+common::CharFormat CharFormatOf(const QTextCharFormat& f) {
   common::CharFormat c;
   QStringList families = f.property(QTextFormat::FontFamilies).toStringList();
   if (!families.isEmpty()) {
-    c.fontName = common::Utf8ToCp1252(families.first().toStdString());
+    c.fontName = platform::FromQString(families.first());
   } else if (f.hasProperty(QTextFormat::FontFamily)) {
-    c.fontName = common::Utf8ToCp1252(f.stringProperty(QTextFormat::FontFamily).toStdString());
+    c.fontName = platform::FromQString(f.stringProperty(QTextFormat::FontFamily));
   }
   if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0) {
     c.halfPoints = static_cast<int>(std::lround(f.fontPointSize() * 2));
@@ -117,47 +120,44 @@ common::CharFormat CharFormatFrom(const QTextCharFormat& f) {
   c.underline = f.fontUnderline();
   c.strikeOut = f.fontStrikeOut();
   if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush) {
-    QColor q = f.foreground().color();
-    c.color = common::Rgb(q.red(), q.green(), q.blue());
+    c.color = platform::QColorToWinColor(f.foreground().color());
   }
   return c;
 }
 
-void InsertRuns(QTextCursor& cur, const common::RtfParagraph& p) {
-  for (const common::RtfRun& run : p.runs) cur.insertText(ToQString(run.text), CharFormatOf(run.format));
-}
-
-}  // namespace
-
 void SetDocument(QTextDocument& target, const common::RtfDocument& doc) {
   // Qt resets the root frame (the text inset) on clear; the control keeps its own.
   const QTextFrameFormat root = target.rootFrame()->frameFormat();
+  // A load is no edit: like Qt's own setPlainText it leaves nothing to undo.
+  const bool undo = target.isUndoRedoEnabled();
+  target.setUndoRedoEnabled(false);
   target.clear();
   target.rootFrame()->setFrameFormat(root);
   QTextCursor cur(&target);
-  cur.beginEditBlock();
   bool first = true;
   for (const common::RtfParagraph& p : doc.paragraphs) {
     if (first) {
-      cur.setBlockFormat(BlockFormatOf(p.format));
+      cur.setBlockFormat(ToBlockFormat(p.format));
       first = false;
     } else {
-      cur.insertBlock(BlockFormatOf(p.format), QTextCharFormat());
+      cur.insertBlock(ToBlockFormat(p.format), QTextCharFormat());
     }
     InsertRuns(cur, p);
   }
-  cur.endEditBlock();
+  target.setUndoRedoEnabled(undo);
+  target.setModified(false);
 }
 
 common::RtfDocument GetDocument(const QTextDocument& source) {
   common::RtfDocument doc;
-  if (source.isEmpty() && source.blockCount() <= 1) return doc;
+  if (source.isEmpty() && source.blockCount() <= 1 && source.firstBlock().userState() != kAppendedLineState)
+    return doc;
   for (QTextBlock b = source.begin(); b.isValid(); b = b.next()) {
     common::RtfParagraph& p = doc.paragraphs.emplace_back();
     p.format = ParaFormatOf(b.blockFormat());
     for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment frag = it.fragment();
-      if (frag.isValid()) p.Append(ToU32(frag.text()), CharFormatFrom(frag.charFormat()));
+      if (frag.isValid()) p.Append(ToU32(frag.text()), CharFormatOf(frag.charFormat()));
     }
   }
   return doc;
@@ -171,11 +171,11 @@ void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc) {
   cur.beginEditBlock();
   for (const common::RtfParagraph& p : doc.paragraphs) {
     if (fillFirst) {
-      cur.setBlockFormat(BlockFormatOf(p.format));
+      cur.setBlockFormat(ToBlockFormat(p.format));
       d->firstBlock().setUserState(kAppendedLineState);
       fillFirst = false;
     } else {
-      cur.insertBlock(BlockFormatOf(p.format), QTextCharFormat());
+      cur.insertBlock(ToBlockFormat(p.format), QTextCharFormat());
     }
     InsertRuns(cur, p);
   }
@@ -191,7 +191,7 @@ void AppendLine(QTextEdit& edit, const std::string& cp1252Text, const common::Ch
 common::CharFormat DefaultFormatOf(const QTextEdit& edit) {
   const QFont font = edit.document()->defaultFont();
   common::CharFormat c;
-  c.fontName = common::Utf8ToCp1252(font.family().toStdString());
+  c.fontName = platform::FromQString(font.family());
   if (font.pointSizeF() > 0) {
     c.halfPoints = static_cast<int>(std::lround(font.pointSizeF() * 2));
   } else if (font.pixelSize() > 0) {
@@ -215,7 +215,7 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode) {
   bool first = true;
   for (const std::string& line : common::SplitLines(bytes)) {
     if (!first) text += QChar('\n');
-    text += FromCp1252(line);
+    text += platform::ToQString(line);
     first = false;
   }
   edit.setPlainText(text);

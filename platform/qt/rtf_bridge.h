@@ -4,6 +4,8 @@
 #include <string>
 #include "common/rtf/document.h"
 
+class QTextBlockFormat;
+class QTextCharFormat;
 class QTextDocument;
 class QTextEdit;
 
@@ -18,12 +20,21 @@ enum class TextMode { kPlain, kRich };
 // Indents go to QTextBlockFormat margins in pixels at 96 dpi (15 twips each).
 constexpr double kTwipsPerPixel = 15.0;
 
-// Replaces the document's content with the model. Runs without a font name or
-// size keep the document's default font for it. The root frame's format (the
-// text inset) is kept.
+// One paragraph's or run's format in Qt's terms and back. The block format
+// sets alignment and all three margins, so it can be merged over another.
+QTextBlockFormat ToBlockFormat(const common::ParaFormat& para);
+common::ParaFormat ParaFormatOf(const QTextBlockFormat& block);
+// Properties the run does not give stay unset, so the control's font shows.
+QTextCharFormat ToCharFormat(const common::CharFormat& format);
+common::CharFormat CharFormatOf(const QTextCharFormat& format);
+
+// Replaces the document's content with the model, as a load: nothing to undo,
+// not modified. Runs without a font name or size keep the document's default
+// font for it. The root frame's format (the text inset) is kept.
 void SetDocument(QTextDocument& target, const common::RtfDocument& doc);
 // The model of a document: one paragraph per block; a document holding only
-// one empty block is the empty document.
+// one empty block is the empty document, unless that block is an appended
+// empty line (see AppendDocument).
 common::RtfDocument GetDocument(const QTextDocument& source);
 
 // Appends the model's paragraphs as new lines at the end of the control. The

@@ -153,6 +153,8 @@ TEST_F(FolderAndFiles, ChoosingAFolderMovesTheLinkedFileList) {
 
   folders.show();
   QRect r = folders.visualItemRect(folders.item(rows - 1));
+  // A double-click is a click and then the second press.
+  QTest::mouseClick(folders.viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
   QTest::mouseDClick(folders.viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
   EXPECT_EQ(folders.Directory(), root + "/sub");
   EXPECT_EQ(files.FileNames(), Lines{"inner.txt"});

@@ -48,19 +48,19 @@ TEST(Convert, WinColorsAndSystemColors) {
 }
 
 TEST(Convert, FontSpecKeepsWindowsNameAndSizing) {
-  common::FontSpec spec;
-  spec.name = "Courier New";
-  spec.size = 10;
-  spec.bold = true;
-  spec.underline = true;
-  QFont font = FontSpecToQFont(spec);
+  common::FontSpec value;
+  value.name = "Courier New";
+  value.size = 10;
+  value.bold = true;
+  value.underline = true;
+  QFont font = FontSpecToQFont(value);
   EXPECT_EQ(font.family(), QStringLiteral("Courier New"));
   EXPECT_EQ(font.pointSize(), 10);
-  EXPECT_EQ(QFontToFontSpec(font), spec);
+  EXPECT_EQ(QFontToFontSpec(font), value);
 
-  spec.pixelHeight = 27;
-  spec.size = 0;
-  font = FontSpecToQFont(spec);
+  value.pixelHeight = 27;
+  value.size = 0;
+  font = FontSpecToQFont(value);
   EXPECT_EQ(font.pixelSize(), 27);
   EXPECT_EQ(QFontToFontSpec(font).pixelHeight, 27);
 }

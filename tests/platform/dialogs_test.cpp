@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QAbstractProxyModel>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTest>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -82,7 +85,7 @@ TEST(QtDialogs, SaveDialogAddsDefaultExtensionAndKeepsTheFolder) {
     filters = fd->nameFilters();
     title = fd->windowTitle();
     fd->selectFile(tmp.path() + QStringLiteral("/inner/puzzle"));
-    fd->accept();
+    static_cast<QDialog*>(fd)->accept();
   });
   ASSERT_TRUE(dialogs.Execute(dlg, true));
   EXPECT_EQ(title, QStringLiteral("Save Puzzle File"));
@@ -107,4 +110,42 @@ TEST(QtDialogs, CancelledInputKeepsTheValue) {
   });
   EXPECT_TRUE(dialogs.InputBox("Caption", "Prompt", value));
   EXPECT_EQ(value, "caf\xE9");
+}
+
+TEST(QtDialogs, NoExtensionFilterListsOnlyNamesWithoutADot) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  for (const char* name : {"plain", "words.txt", "other"}) {
+    QFile f(tmp.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  QtDialogs dialogs;
+  FileDialog dlg;
+  dlg.filter = "All Files|*.*|No Extension|*.";
+  dlg.filterIndex = 2;
+  dlg.initialDir = PathFromQString(tmp.path());
+
+  auto listed = [&](QFileDialog* fd) {
+    QAbstractProxyModel* proxy = fd->proxyModel();
+    auto* fs = qobject_cast<QFileSystemModel*>(proxy->sourceModel());
+    QModelIndex root = proxy->mapFromSource(fs->index(tmp.path()));
+    (void)QTest::qWaitFor([&] { return proxy->rowCount(root) >= 2; }, 3000);
+    QStringList names;
+    for (int r = 0; r < proxy->rowCount(root); ++r) names << proxy->index(r, 0, root).data().toString();
+    names.sort();
+    return names;
+  };
+  QStringList withoutExt, all;
+  WhenShown<QFileDialog>([&](QFileDialog* fd) {
+    withoutExt = listed(fd);
+    fd->selectNameFilter(fd->nameFilters().at(0));
+    emit fd->filterSelected(fd->nameFilters().at(0));
+    (void)QTest::qWaitFor([&] { return listed(fd).size() == 3; }, 3000);
+    all = listed(fd);
+    fd->reject();
+  });
+  EXPECT_FALSE(dialogs.Execute(dlg, false));
+  EXPECT_EQ(withoutExt, (QStringList{"other", "plain"}));
+  EXPECT_EQ(all, (QStringList{"other", "plain", "words.txt"}));
+  EXPECT_EQ(dlg.initialDir, PathFromQString(tmp.path()));  // cancelled: unchanged
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWidget>
 #include "platform/qt/convert.h"
+#include "platform/qt/qt_ports.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_system.h"
@@ -139,4 +140,14 @@ TEST(DesktopExec, QuotesPathsSoTheyStayOneProgram) {
     SCOPED_TRACE(c.path.toStdString());
     EXPECT_EQ(DesktopExecQuote(c.path), c.expected);
   }
+}
+
+TEST(QtPorts, BundleGivesEveryPort) {
+  QtPorts qt;
+  Ports p = qt.ports();
+  EXPECT_TRUE(p.dialogs && p.pump && p.shell && p.sound && p.keys && p.clipboard && p.clock && p.fileTypes &&
+              p.printer);
+  QWidget main;
+  qt.SetMainWindow(&main);
+  EXPECT_FALSE(p.pump->Terminated());
 }

@@ -144,6 +144,16 @@ TEST(RtfReader, CharacterFormatsFollowGroupsAndSwitches) {
   for (size_t i = 1; i < runs.size(); ++i) EXPECT_FALSE(runs[i - 1].format == runs[i].format);
 }
 
+TEST(RtfReader, FontTableWithoutGroupsAndColourTableWithoutAuto) {
+  const RtfDocument doc = ReadRtf(
+      "{\\rtf1{\\fonttbl\\f0\\fswiss Arial;\\f1\\froman Times;}"
+      "{\\colortbl\\red0\\green128\\blue0;\\red0\\green0\\blue255;}\\f1\\cf0 green\\cf1 blue\\cf9 none}");
+  EXPECT_EQ(RunWith(doc, U"green").format.fontName, "Times");
+  EXPECT_EQ(RunWith(doc, U"green").format.color, common::Rgb(0, 128, 0));
+  EXPECT_EQ(RunWith(doc, U"blue").format.color, common::Rgb(0, 0, 255));
+  EXPECT_EQ(RunWith(doc, U"none").format.color, std::nullopt);  // beyond the table: automatic
+}
+
 TEST(RtfReader, ParagraphFormatsAndIndents) {
   const RtfDocument doc = ReadRtf(
       "{\\rtf1 \\pard\\qc c\\par \\pard\\qr r\\par \\qj j\\par \\pard\\ql\\li720\\fi-360\\ri144 i\\par"
