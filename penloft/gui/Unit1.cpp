@@ -45,8 +45,7 @@ namespace {
 
 constexpr common::WinColor kClGray = 0x808080;
 constexpr common::WinColor kClLightGray = 0xC0C0C0;
-// Indents are kept in points; the text blocks hold pixels at 96 dpi.
-constexpr double kPixelsPerPoint = 20.0 / platform::qt::kTwipsPerPixel;
+constexpr double kTwipsPerPoint = 20.0;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
   auto* b = new QPushButton(QString::fromLatin1(caption), parent);
@@ -645,10 +644,9 @@ void TForm1::FontSizeEditChange() {
 }
 
 void TForm1::SpeedButton22Click() {
-  static common::WinColor chosen = common::kClBlack;
-  if (!ports_.dialogs->ChooseColor(chosen)) return;
+  if (!ports_.dialogs->ChooseColor(textColor_)) return;
   QTextCharFormat f;
-  f.setForeground(WinColorToQColor(chosen));
+  f.setForeground(WinColorToQColor(textColor_));
   ActiveMemo()->mergeCurrentCharFormat(f);
 }
 
@@ -674,13 +672,11 @@ void TForm1::SpeedButton28Click() {
   ActiveMemo()->mergeCurrentCharFormat(f);
 }
 
+// The block keeps its indents as the rich-text model does, in twips.
 ParaIndents TForm1::IndentsOf(const QTextEdit& edit, int block) {
-  const QTextBlockFormat f = edit.document()->findBlockByNumber(block).blockFormat();
-  ParaIndents p;
-  p.first = static_cast<int>(std::lround((f.leftMargin() + f.textIndent()) / kPixelsPerPoint));
-  p.left = static_cast<int>(std::lround(-f.textIndent() / kPixelsPerPoint));
-  p.right = static_cast<int>(std::lround(f.rightMargin() / kPixelsPerPoint));
-  return p;
+  const common::ParaFormat f = platform::qt::ParaFormatOf(edit.document()->findBlockByNumber(block).blockFormat());
+  auto points = [](int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPoint)); };
+  return ParaIndents{points(f.firstIndent), points(f.leftIndent), points(f.rightIndent)};
 }
 
 namespace {
@@ -698,12 +694,12 @@ void ForSelectedParagraphs(QTextEdit* memo, Step step) {
     const QTextBlock block = doc->findBlockByNumber(n);
     ParaIndents p = TForm1::IndentsOf(*memo, n);
     if (!step(p)) continue;
-    QTextBlockFormat f = block.blockFormat();
-    f.setLeftMargin((p.first + p.left) * kPixelsPerPoint);
-    f.setTextIndent(-p.left * kPixelsPerPoint);
-    f.setRightMargin(p.right * kPixelsPerPoint);
+    common::ParaFormat f = platform::qt::ParaFormatOf(block.blockFormat());
+    f.firstIndent = static_cast<int>(p.first * kTwipsPerPoint);
+    f.leftIndent = static_cast<int>(p.left * kTwipsPerPoint);
+    f.rightIndent = static_cast<int>(p.right * kTwipsPerPoint);
     edit.setPosition(block.position());
-    edit.setBlockFormat(f);
+    edit.mergeBlockFormat(platform::qt::ToBlockFormat(f));
   }
   edit.endEditBlock();
 }
@@ -757,12 +753,11 @@ void TForm1::PrintButtonClick() {
   }
   std::string pdfPath;
   if (!page.ready) {
-    static platform::FileDialog pdfDialog;
-    pdfDialog.title = "Print to PDF file";
-    pdfDialog.filter = "PDF files|*.pdf";
-    pdfDialog.defaultExt = "pdf";
-    if (!ports_.dialogs->Execute(pdfDialog, true)) return;
-    pdfPath = pdfDialog.fileName;
+    pdfDialog_.title = "Print to PDF file";
+    pdfDialog_.filter = "PDF files|*.pdf";
+    pdfDialog_.defaultExt = "pdf";
+    if (!ports_.dialogs->Execute(pdfDialog_, true)) return;
+    pdfPath = pdfDialog_.fileName;
   }
   std::string error;
   if (!ports_.printer->PrintPages(LayOutForPrint(*ActiveMemo()->document(), page), "", pdfPath, &error))

@@ -179,6 +179,8 @@ class TForm1 : public QWidget {
   void UpdatePopupChecks();
 
   platform::Ports ports_;
+  common::WinColor textColor_ = common::kClBlack;  // the colour dialog's last choice for text
+  platform::FileDialog pdfDialog_;                 // names the PDF when no printer is ready
   TSearchDialog* search_ = nullptr;
   QAction* findNextAction_ = nullptr;
   QList<QAction*> styleActions_;

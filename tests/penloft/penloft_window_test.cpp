@@ -400,6 +400,14 @@ TEST_F(PenloftWindow, IndentAndOutdentPerEditor) {
   EXPECT_EQ(TForm1::IndentsOf(*form_->TextMemo, 0), (ParaIndents{10, 0, 10}));
   EXPECT_EQ(TForm1::IndentsOf(*form_->TextMemo, 1), (ParaIndents{0, 0, 0}));
   EXPECT_EQ(TForm1::IndentsOf(*form_->RichMemo, 0), (ParaIndents{10, 0, 10}));  // Editor 1 untouched
+
+  // The indents are the rich text's own: 10 points is 200 twips.
+  Click("SpeedButton10");
+  fakes_.dialogs.AnswerFile(true, folder_ + "indented.rtf");
+  Click("SpeedButton11");
+  const std::string rtf = Read(folder_ + "indented.rtf");
+  EXPECT_NE(rtf.find("\\li200"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("\\ri200"), std::string::npos) << rtf;
 }
 
 // ---- loading from the document list
