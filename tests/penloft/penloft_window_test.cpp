@@ -763,6 +763,7 @@ TEST_F(PenloftWindow, Screenshot) {
   Start();
   SetText(form_->RichMemo, "Dear aunt,\nthank you for the lovely scarf.", 0, 10);
   Click("SpeedButton25");
+  form_->RichMemo->moveCursor(QTextCursor::End);
   const std::string out = std::string(QUILLET_TEST_OUTPUT) + "/penloft";
   auto save = [&](const std::string& name) {
     QApplication::processEvents();
