@@ -207,6 +207,31 @@ TEST_F(PenloftWindow, OpenReadsWordProcessorRtfAndPlainText) {
   EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(PenloftWindow, WordProcessorFilesKeepStylesAndIndents) {
+  struct Case {
+    const char* file;
+    const char* boldWord;
+    int paragraph;
+    ParaIndents indents;  // of that paragraph, in points
+  } cases[] = {
+      {"libreoffice.rtf", "Centred title", 0, {0, 0, 0}},
+      {"pandoc.rtf", "bold", 1, {36, 0, 0}},
+      {"richedit.rtf", "Bold", 3, {18, 18, 0}},
+  };
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    fakes_.dialogs.AnswerFile(true, kData + "/rtf/" + c.file);
+    Click("SpeedButton20");
+    const QString text = form_->RichMemo->toPlainText();
+    const int at = text.indexOf(c.boldWord);
+    ASSERT_GE(at, 0) << text.toStdString();
+    EXPECT_EQ(FormatAt(form_->RichMemo, at).fontWeight(), QFont::Bold);
+    EXPECT_EQ(TForm1::IndentsOf(*form_->RichMemo, c.paragraph), c.indents);
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(PenloftWindow, OpenFailureKeepsTextButTakesTheChosenName) {
   Start();
   SetText(form_->RichMemo, "kept");
@@ -260,8 +285,9 @@ TEST_F(PenloftWindow, SaveFailureReportsAndTakesTheChosenName) {
 TEST_F(PenloftWindow, ClearEmptiesAndNamesNoName) {
   Start();
   Click("SpeedButton9");
-  SetText(form_->TextMemo, "x");
+  QTest::keyClicks(form_->TextMemo, "typed");
   Click("SpeedButton15");
+  EXPECT_FALSE(form_->TextMemo->document()->isModified());  // a cleared editor asks nothing before a load
   EXPECT_TRUE(form_->TextMemo->toPlainText().isEmpty());
   EXPECT_EQ(form_->TextFileName, "NoName.Txt");
   EXPECT_EQ(form_->TextFileLabel->text(), "NoName.Txt");
