@@ -15,16 +15,16 @@ namespace penloft {
 namespace {
 
 common::FontSpec SpecOf(const QTextCharFormat& f) {
-  common::FontSpec spec;
+  common::FontSpec value;
   const QFont font = f.font();
-  spec.name = platform::FromQString(font.family());
-  spec.size = font.pointSizeF() > 0 ? static_cast<int>(std::lround(font.pointSizeF())) : 10;
-  spec.bold = font.bold();
-  spec.italic = font.italic();
-  spec.underline = font.underline();
-  spec.strikeOut = font.strikeOut();
-  spec.color = f.foreground().style() == Qt::NoBrush ? common::kClBlack : platform::QColorToWinColor(f.foreground().color());
-  return spec;
+  value.name = platform::FromQString(font.family());
+  value.size = font.pointSizeF() > 0 ? static_cast<int>(std::lround(font.pointSizeF())) : 10;
+  value.bold = font.bold();
+  value.italic = font.italic();
+  value.underline = font.underline();
+  value.strikeOut = font.strikeOut();
+  value.color = f.foreground().style() == Qt::NoBrush ? common::kClBlack : platform::QColorToWinColor(f.foreground().color());
+  return value;
 }
 
 }  // namespace

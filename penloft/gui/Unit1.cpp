@@ -608,15 +608,15 @@ void TForm1::TextButtonClick() {
 
 void TForm1::SpeedButton19Click() {
   QTextEdit* memo = ActiveMemo();
-  common::FontSpec spec =
+  common::FontSpec fontValue =
       platform::QFontToFontSpec(memo->font(), QColorToWinColor(memo->palette().color(QPalette::Text)));
-  if (!ports_.dialogs->ChooseFont(spec)) return;
-  const QFont chosen = platform::FontSpecToQFont(spec);
+  if (!ports_.dialogs->ChooseFont(fontValue)) return;
+  const QFont chosen = platform::FontSpecToQFont(fontValue);
   memo->setFont(chosen);
   // The whole text takes the font, runs with their own fonts included.
   QTextCharFormat f;
   f.setFont(chosen, QTextCharFormat::FontPropertiesAll);
-  f.setForeground(WinColorToQColor(spec.color));
+  f.setForeground(WinColorToQColor(fontValue.color));
   QTextCursor all(memo->document());
   all.select(QTextCursor::Document);
   all.mergeCharFormat(f);
@@ -719,8 +719,9 @@ void TForm1::CopyEditor(int from) {
   QTextEdit* source = from == 0 ? RichMemo : TextMemo;
   QTextEdit* target = from == 0 ? TextMemo : RichMemo;
   target->clear();
-  const QStringList lines = source->toPlainText().split('\n');
-  if (!source->toPlainText().isEmpty()) target->setPlainText(lines.join('\n'));
+  // Typed in as plain lines, so that the receiving editor counts as changed.
+  QTextCursor at(target->document());
+  at.insertText(source->toPlainText(), QTextCharFormat());
   ChooseEditor(from == 0 ? 1 : 0);
   FontSizeEdit->setValue(target->font().pointSize());
 }

@@ -164,6 +164,7 @@ TEST_F(PenloftWindow, EditOneToTwoCopiesTextWithoutFormatting) {
   Click("SpeedButton12");
   EXPECT_EQ(form_->TextMemo->toPlainText(), "Bold line\nsecond");
   EXPECT_NE(FormatAt(form_->TextMemo, 0).fontWeight(), QFont::Bold);
+  EXPECT_TRUE(form_->TextMemo->document()->isModified());
   EXPECT_EQ(form_->ActiveEditor, 1);
   EXPECT_TRUE(form_->TextMemo->isVisible());
   EXPECT_EQ(Find<QPushButton>("SpeedButton9")->palette().color(QPalette::ButtonText), QColor(Qt::red));
