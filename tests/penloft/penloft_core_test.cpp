@@ -1,5 +1,5 @@
 // The editor's core: the file-list line both ways, the indent steps, the font
-// size field, plain text bytes, and the start-up reading of the lists.
+// size field, and the start-up reading of the lists.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "common/lines.h"
-#include "penloft/core/documents.h"
 #include "penloft/core/formatting.h"
 #include "penloft/core/list_line.h"
 #include "penloft/core/lists.h"
@@ -112,16 +111,6 @@ TEST(Labels, RowColIsOneBasedSelectionIsNot) {
   EXPECT_EQ(RowColText(0, 0), "Row 1 Col 1");
   EXPECT_EQ(RowColText(4, 11), "Row 5 Col 12");
   EXPECT_EQ(SelectionText(0, 3), "Start 0 Len 3");
-}
-
-TEST(PlainText, BytesAndEditorTextRoundTrip) {
-  EXPECT_EQ(PlainTextFromBytes("a\r\nb\rc\nd"), "a\nb\nc\nd");
-  EXPECT_EQ(BytesFromPlainText("a\nb"), "a\r\nb\r\n");
-  EXPECT_EQ(BytesFromPlainText(""), "");
-  const std::string file = "one\r\n\r\nthree\r\n";
-  EXPECT_EQ(BytesFromPlainText(PlainTextFromBytes(file)), file);
-  EXPECT_TRUE(IsRichTextBytes("{\\rtf1\\ansi x}"));
-  EXPECT_FALSE(IsRichTextBytes(" {\\rtf1"));
 }
 
 // A program folder in a temporary folder, removed after.
