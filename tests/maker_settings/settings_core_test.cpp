@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -239,6 +240,52 @@ TEST_F(SettingsTest, ReadingAppliesEachKey) {
                                                                          {SettingsColor::kQuotesEditor, 16},
                                                                          {SettingsColor::kOutputEditor, 4},
                                                                          {SettingsColor::kQuoteWindow, 5}}));
+  EXPECT_TRUE(dialogs.MessageTexts().empty());
+}
+
+// Every key, its key line in another case with blanks around, after a decoy
+// line that holds the key followed by text: the first real pair is applied.
+TEST_F(SettingsTest, EachKeyIsFoundWhateverItsCaseAndApplied) {
+  Touch(program.path() + "q.txt");
+  Touch(program.path() + "w.txt");
+  const std::string sub = program.path() + "sub/";
+  ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
+  Touch(sub + "a.txt");
+  struct Case {
+    const char* key;  // as the file spells it
+    std::string value;
+    std::function<bool()> applied;
+  };
+  const Case cases[] = {
+      {"[keyFont]", "Arial", [&] { return controls.keyFont == "Arial"; }},
+      {"[KeyFontSize]", "14", [&] { return controls.keySize == 14; }},
+      {"[QUOTEFILE]", "q.txt", [&] { return quotesFile == "q.txt"; }},
+      {"[Title]", " T ", [&] { return controls.title == "T"; }},
+      {"[Byline]", " B ", [&] { return controls.byline == "B"; }},
+      {"[LastFile]", " L.qlt ", [&] { return lastPuzzleFile == "L.qlt"; }},
+      {"[LoadLastFile]", "TRUE", [&] { return loadLastFile; }},
+      {"[Launch At Startup]", "true", [&] { return core.LaunchAtStartup; }},
+      {"[FREQUENCY]", "ZYXWVUTSRQPONMLKJIHGFEDCBA", [&] { return core.Puzzle.Frequency[0] == 'Z'; }},
+      {"[numproblems]", "5", [&] { return core.Puzzle.NumProblems == 5; }},
+      {"[WordList1]", "w.txt", [&] { return wordListFiles[1] == program.path() + "w.txt"; }},
+      {"[WORDLIST2]", "w.txt", [&] { return wordListFiles[2] == program.path() + "w.txt"; }},
+      {"[wordList3]", "w.txt", [&] { return wordListFiles[3] == program.path() + "w.txt"; }},
+      {"[Wordlist4]", "w.txt", [&] { return wordListFiles[4] == program.path() + "w.txt"; }},
+      {"[Initial Directory]", sub, [&] { return puzzleFolder == sub; }},
+      {"[Dictionary Directory]", sub, [&] { return core.DictionaryFolder == sub; }},
+      {"[FormColor]", "1", [&] { return controls.colors[SettingsColor::kForm] == 1; }},
+      {"[ClueColor]", "2", [&] { return controls.colors[SettingsColor::kClueList] == 2; }},
+      {"[QEditorColor]", "3", [&] { return controls.colors[SettingsColor::kQuotesEditor] == 3; }},
+      {"[OEditorColor]", "4", [&] { return controls.colors[SettingsColor::kOutputEditor] == 4; }},
+      {"[quotewincolor]", "5", [&] { return controls.colors[SettingsColor::kQuoteWindow] == 5; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    common::SetCurrentDir(program.path());
+    EXPECT_TRUE(Parse({std::string(c.key) + " x", "decoy", std::string("  ") + c.key + "\t", c.value, c.key,
+                       "second pair", "[quotewincolor]", "5"}));
+    EXPECT_TRUE(c.applied());
+  }
   EXPECT_TRUE(dialogs.MessageTexts().empty());
 }
 
