@@ -275,7 +275,9 @@ void TForm1::BuildSettingsControls() {
 
 void TForm1::AttachSettingsForm(TSettingsForm* form) {
   SettingsForm_ = form;
-  if (form) form->FillFromSettings(LoadLastFile, core_->LaunchAtStartup, core_->DictionaryFolder);
+  // No dictionary folder yet means the program folder, which the edit shows.
+  const std::string dictionary = core_->DictionaryFolder.empty() ? common::ProgramFolder() : core_->DictionaryFolder;
+  if (form) form->FillFromSettings(LoadLastFile, core_->LaunchAtStartup, dictionary);
 }
 
 std::vector<std::string> TForm1::IniLines() const {

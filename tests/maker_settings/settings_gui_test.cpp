@@ -178,6 +178,18 @@ TEST_F(SettingsWindowTest, ClosingWritesTheSettingsTextBackWithTheCurrentValues)
   EXPECT_TRUE(form->findChild<QWidget*>("IniFile")->isVisibleTo(form.get()));
 }
 
+TEST_F(SettingsWindowTest, TheFirstCloseWithoutAFileWritesTheValuesInForce) {
+  Start();
+  form->close();
+  Lines written;
+  ASSERT_TRUE(common::ReadLines(IniPath(), written));
+  EXPECT_EQ(written[0], "IniFile");
+  EXPECT_EQ(maker::GetIniValue(written, "[loadlastfile]"), "TRUE");
+  EXPECT_EQ(maker::GetIniValue(written, "[dictionary directory]"), Folder());
+  EXPECT_EQ(maker::GetIniValue(written, "[quotefile]"), "quotes.txt");
+  EXPECT_EQ(maker::GetIniValue(written, "[wordlist4]"), "words4.txt");
+}
+
 TEST_F(SettingsWindowTest, TheCheckBoxesOfTheGeneralSettingsWindowAreWritten) {
   Write("quillet.ini", WorkingFile(Folder()));
   Start();
