@@ -1,6 +1,7 @@
 // The main window's controls at their fixed places: the quote, status, list
 // header, print layout, central, list, pool, picture and bottom regions.
 // Within a region, later windowed controls cover earlier ones.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -110,12 +111,16 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, int x, int
 
 void TForm1::BuildLayout() {
   QWidget* c = Central;
-  setFont(PixelFont("MS Sans Serif", 11));
+  // The window's face is "MS Sans Serif" 11 px; Debian has no face of its
+  // widths, and the general substitute (DejaVu Sans) is wide enough to cut
+  // the captions of the fixed-size controls. Arial's substitute (Liberation
+  // Sans) keeps the original widths.
+  setFont(PixelFont("Arial", 11));
   Paint(c, common::kClSkyBlue);
 
   // Labels and buttons first: they lie under every windowed control.
   // List header.
-  HeuristicButton = Button(c, "HeuristicButton", "Heuristic Search", 440, 44, 90, 21);
+  HeuristicButton = Button(c, "HeuristicButton", "Heuristic Search", 440, 44, 96, 21);
   HeuristicButton->setEnabled(false);
   WListLabel = Label(c, "WListLabel", "Wordlist-Filename", 540, 47, 140);
   // The list caption takes "&&" as a plain "&" (no mnemonic on a label).
@@ -343,6 +348,29 @@ void TForm1::BuildLayout() {
   for (const char* name : {"OutputFontLabel", "TitleFontLabel", "GridFontLabel", "TinyFont", "CopyrightLabel"})
     Label(c, name, "", 0, 0, 1, 1)->setVisible(false);
   QuoteFontLabel->setVisible(false);
+
+  // The print layout's small option boxes sit close to their neighbours.
+  for (QWidget* w : std::initializer_list<QWidget*>{GridOnlyButton, CluesOnlyButton, PrintBothButton, MakeKeyCheckbox,
+                                                    PrintHelpCheckbox, FixedCellSizeCheckBox, ConditionsCheckbox}) {
+    w->setStyleSheet("spacing: 3px");
+  }
+  // Labels size themselves to their caption, as they do on the original
+  // platform; buttons and option boxes widen where their caption needs it.
+  for (QWidget* w : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      if (!l->text().isEmpty()) l->resize(std::max(l->width(), l->fontMetrics().horizontalAdvance(l->text())), l->height());
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      const bool option = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+      const int need = option ? b->sizeHint().width() : b->fontMetrics().horizontalAdvance(b->text().remove('&')) + 6;
+      if (need > b->width()) b->resize(need, b->height());
+    }
+  }
+  // The print font buttons have no place of their own: one row, left to right.
+  int x = 440;
+  for (QPushButton* b : {TinyPrintFontButton, KeyFontButton, ClueFontButton, NumberfontButton, HelpFontButton}) {
+    b->move(x, 30);
+    x += b->width();
+  }
 
   // Bottom status bar.
   StatusBar1 = MakeBar(c, "StatusBar1", 0, 516, 797, 17, {{"Row", 46}, {"Col", 46}, {"", 160}, {"Chars", 0}});

@@ -328,15 +328,16 @@ void TForm1::BuildMenus() {
     if (e.hidden) {
       item->setVisible(false);
       if (*e.shortcut && !popup) {
-        // A hidden item's key still runs it: a twin on the window carries it.
+        // A hidden item's key still runs it: Qt turns off the keys of an
+        // invisible item, so a twin on the window carries the key (and the
+        // enabled state) and runs the item's command.
         auto* twin = new QAction(this);
         twin->setObjectName(QString::fromLatin1(e.name) + "Key");
         twin->setShortcut(item->shortcut());
         twin->setShortcutContext(Qt::WindowShortcut);
+        twin->setEnabled(e.wired);
         addAction(twin);
-        connect(twin, &QAction::triggered, item, [item] {
-          if (item->isEnabled()) item->trigger();
-        });
+        connect(twin, &QAction::triggered, item, [item] { emit item->triggered(false); });
       }
     }
   }
