@@ -149,6 +149,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   bool SearchRunning = false;
   // The main menu's and pop-up menus' items by object name (nullptr if none).
   QAction* MenuItem(const char* name) const;
+  // Enables a command once its work is wired (also the key of a hidden item).
+  void EnableCommand(const char* name, bool enabled = true);
   // --- end of main window layout and views ---
 
  protected:

@@ -116,7 +116,10 @@ void TForm1::BuildLayout() {
   // the captions of the fixed-size controls. Arial's substitute (Liberation
   // Sans) keeps the original widths.
   setFont(PixelFont("Arial", 11));
-  Paint(c, common::kClSkyBlue);
+  // Only the window's own background: the controls keep their white.
+  QPalette pal = c->palette();
+  pal.setColor(QPalette::Window, platform::WinColorToQColor(common::kClSkyBlue));
+  c->setPalette(pal);
 
   // Labels and buttons first: they lie under every windowed control.
   // List header.

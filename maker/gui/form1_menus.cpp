@@ -362,4 +362,10 @@ QAction* TForm1::MenuItem(const char* name) const {
   return nullptr;
 }
 
+void TForm1::EnableCommand(const char* name, bool enabled) {
+  if (QAction* item = MenuItem(name)) item->setEnabled(enabled);
+  if (auto* twin = findChild<QAction*>(QString::fromLatin1(name) + "Key", Qt::FindDirectChildrenOnly))
+    twin->setEnabled(enabled);
+}
+
 }  // namespace maker_gui

@@ -111,6 +111,10 @@ TEST_F(MainWindowTest, EachViewShowsItsControlsOnTop) {
   EXPECT_EQ(OnTop(kList.x(), kList.y()), "Wordlist4");
 
   MakePuzzle();
+  Control<QPlainTextEdit>("QuotesEditor")
+      ->setPlainText("Tim@@I met a man\nMark Twain@The Innocents Abroad@Travel is fatal to prejudice, bigotry and "
+                     "narrow-mindedness.\nAnon@@Well begun is half done.");
+  Control<QTextEdit>("OutputEditor")->setPlainText("[QUOTE]\nI met a man\n[KEYWORDS]\nTIM");
   struct Case {
     const char* view;
     const char* button;
@@ -395,9 +399,7 @@ TEST_F(MainWindowTest, ShortcutsActWhereTheyBelong) {
   std::map<std::string, int> runs;
   auto count = [&](const char* name) {
     QAction* a = Item(name);
-    a->setEnabled(true);
-    // A hidden item's key lives on its twin on the window.
-    if (auto* twin = form->findChild<QAction*>(QString(name) + "Key")) twin->setEnabled(true);
+    form->EnableCommand(name);
     QObject::connect(a, &QAction::triggered, form.get(), [&runs, name] { ++runs[name]; });
   };
   for (const char* n : {"ClearWord1", "StretchGrid1", "SqueezeGrid1", "WriteClue1", "WriteClue2",
@@ -422,6 +424,8 @@ TEST_F(MainWindowTest, ShortcutsActWhereTheyBelong) {
       {"Wordlist2", QKeySequence("Ctrl+M"), "MovieDataBaseLookup"},
       {"Wordlist2", QKeySequence("Ctrl+C"), ""},
       {"QuotesEditor", QKeySequence("Ins"), ""},
+      {"QuotesEditor", QKeySequence("Ctrl+M"), "MovieDataBaseLookup"},
+      {"QuotesEditor", QKeySequence("Ctrl+D"), "ToggleConditonsX"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.focus) + " " + c.key.toString().toStdString());
