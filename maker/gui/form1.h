@@ -182,6 +182,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   virtual void SqueezeGrid1Click();
   virtual void StretchGrid1Click();
   virtual void ShowPuzzleBrowser();
+  virtual void AddanItem1Click();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Registers the puzzle file type; reports a refusal and goes on.
   void RegisterExtension(const std::string& extension);

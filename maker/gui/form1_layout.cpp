@@ -2,6 +2,7 @@
 // header, print layout, central, list, pool, picture and bottom regions.
 // Within a region, later windowed controls cover earlier ones.
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -174,18 +175,20 @@ void TForm1::BuildLayout() {
   RankSortButton = Button(c, "RankSortButton", "Rank", 688, 494, 32, 20);
   SpeedButton1 = Button(c, "SpeedButton1", "Alpha", 720, 494, 36, 20);
   SortPoolButton = Button(c, "SortPoolButton", "Sort", 756, 494, 36, 20);
-  // One button of each group stays pressed.
+  // The four view buttons form one group and the six list buttons another:
+  // one button of each stays pressed.
+  auto* views = new QButtonGroup(this);
+  views->setObjectName("ViewButtons");
+  auto* lists = new QButtonGroup(this);
+  lists->setObjectName("ListButtons");
   for (QPushButton* b : {PuzzleViewButton, GridButton, QuotesViewButton, OutPutViewButton}) {
     b->setCheckable(true);
-    b->setAutoExclusive(true);
+    views->addButton(b);
   }
-  for (int n = 1; n <= 4; ++n) {
-    WordlistButton[n]->setCheckable(true);
-    WordlistButton[n]->setAutoExclusive(true);
-  }
-  for (QPushButton* b : {ClueListButton, CandidateButton}) {
+  for (QPushButton* b : {WordlistButton[1], WordlistButton[2], WordlistButton[3], WordlistButton[4], ClueListButton,
+                         CandidateButton}) {
     b->setCheckable(true);
-    b->setAutoExclusive(true);
+    lists->addButton(b);
   }
   PuzzleViewButton->setChecked(true);
 

@@ -3,6 +3,7 @@
 // width and wrap toggles, the number map and the sound toggle.
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,6 +69,7 @@ void TForm1::bindViewHandlers() {
     OutputEditor->mergeCurrentCharFormat(f);
   });
   bindAppearanceHandlers();
+  Central->installEventFilter(this);
   OpenDialog1.onFolderChange = [this](const std::string& folder) { OpenDialog1FolderChange(folder); };
   SaveDialog1.onFolderChange = [this](const std::string& folder) { SaveDialog1FolderChange(folder); };
 }
@@ -462,5 +464,15 @@ void TForm1::StretchGrid1Click() {
   GridShapeChanged();
 }
 void TForm1::ShowPuzzleBrowser() {}
+void TForm1::AddanItem1Click() {}
+
+// A double-click on the window's own background adds a list item.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Central && event->type() == QEvent::MouseButtonDblClick) {
+    AddanItem1Click();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
 
 }  // namespace maker_gui

@@ -211,6 +211,9 @@ TEST_F(MainWindowTest, ListCaptionsCountItemsAndLines) {
     for (int i = 0; i < c.items; ++i) list2->addItem(QString("W%1").arg(i));
     Click("Wordlist2Button");
     EXPECT_EQ(Caption("ListLabel"), c.caption);
+    // The list buttons and the view buttons are two groups.
+    EXPECT_TRUE(Control<QAbstractButton>("Wordlist2Button")->isChecked());
+    EXPECT_TRUE(Control<QAbstractButton>("PuzzleViewButton")->isChecked());
     EXPECT_EQ(OnTop(kList.x(), kList.y()), "Wordlist2");
     EXPECT_EQ(Control<QLineEdit>("AddListItemEdit")->property("tag").toInt(), 2);
   }
@@ -221,6 +224,7 @@ TEST_F(MainWindowTest, ListCaptionsCountItemsAndLines) {
   EXPECT_EQ(Caption("ListLabel"), " List of Clues ");
   EXPECT_EQ(OnTop(kList.x(), kList.y()), "Cluelist");
   Click("CandidateButton");
+  EXPECT_FALSE(Control<QAbstractButton>("Wordlist2Button")->isChecked());
   EXPECT_FALSE(Shown("ListLabel"));
   EXPECT_TRUE(Shown("CandidateStatusBar"));
   EXPECT_EQ(OnTop(kList.x(), kList.y()), "Candidates");
