@@ -1,7 +1,6 @@
 // The puzzle maker's main window TForm1: its controls mirror the core's
 // grids, its creation handler runs the start-up steps and its close handler
-// the shut-down questions. The full layout and the views come later; the
-// controls here sit in a plain arrangement.
+// the shut-down questions. Layout, menus and views live in form1_*.cpp.
 #pragma once
 #include <QMainWindow>
 #include <QPlainTextEdit>

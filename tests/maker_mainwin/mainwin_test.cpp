@@ -177,6 +177,47 @@ TEST_F(MainWindowTest, PuzzleViewShowsTheQuoteLineAndTheGridViewNeedsAPuzzle) {
   }
 }
 
+TEST_F(MainWindowTest, PrintLayoutAsksThePrinterUntilItFails) {
+  MakePuzzle();
+  ASSERT_TRUE(form->PrinterReady);
+  fake.printer.info.landscape = true;
+  Click("GridButton");
+  EXPECT_EQ(Control<QAbstractButton>("OrentationButton")->text().toStdString(), "Portrait");
+  EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+
+  fake.printer.info.ready = false;
+  fake.printer.info.landscape = false;
+  Click("PuzzleViewButton");
+  Click("GridButton");
+  EXPECT_EQ(fake.dialogs.MessageTexts(), std::vector<std::string>{"error in showgridcontrolsonly"});
+  EXPECT_FALSE(form->PrinterReady);
+  // The controls show all the same; the caption keeps its last text.
+  EXPECT_TRUE(Shown("OrentationButton"));
+  EXPECT_TRUE(Shown("PrintStatusBar1"));
+  EXPECT_EQ(Control<QAbstractButton>("OrentationButton")->text().toStdString(), "Portrait");
+  Click("PuzzleViewButton");
+  Click("GridButton");
+  EXPECT_EQ(fake.dialogs.MessageTexts().size(), 1u);
+}
+
+TEST_F(MainWindowTest, ListViewsAndFocusOfThePuzzleView) {
+  Click("PuzzleViewButton");  // the first puzzle view leaves the focus alone
+  EXPECT_FALSE(Control("KeyWords")->hasFocus());
+  Control("Conditions")->setFocus();
+  Click("PuzzleViewButton");
+  EXPECT_TRUE(Control("KeyWords")->hasFocus());
+
+  form->SetListView(3);
+  EXPECT_EQ(OnTop(kList.x(), kList.y()), "Wordlist3");
+  EXPECT_FALSE(Shown("Cluelist"));
+  form->SetListView(7);  // hides only the clue list, the candidates and the search bar
+  EXPECT_TRUE(Shown("Wordlist3"));
+  form->CandidatesView();
+  EXPECT_EQ(OnTop(kList.x(), kList.y()), "Candidates");
+  EXPECT_TRUE(Shown("CandidateStatusBar"));
+  EXPECT_FALSE(Shown("ListLabel"));
+}
+
 TEST_F(MainWindowTest, GridViewReshapeKeepsTheColumnCount) {
   MakePuzzle();
   struct Case {
