@@ -56,6 +56,8 @@ void TForm1::bindViewHandlers() {
   connect(MenuItem("Short1"), &QAction::triggered, this, &TForm1::Short1Click);
   connect(MenuItem("Wordwrap3"), &QAction::triggered, this, &TForm1::Wordwrap3Click);
   connect(MenuItem("SoundToggle1"), &QAction::triggered, this, &TForm1::SoundToggle1Click);
+  // Stays disabled until the puzzle browser is in the program.
+  connect(MenuItem("PuzzlebyBrowsing1"), &QAction::triggered, this, &TForm1::PuzzlebyBrowsing1Click);
   connect(MenuItem("Print1"), &QAction::triggered, this, [] {});
   connect(MenuItem("Bold1"), &QAction::triggered, this, [this] {
     QTextCharFormat f;
