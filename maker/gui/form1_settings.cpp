@@ -30,11 +30,6 @@ namespace {
 QString ToQ(const std::string& text) { return platform::ToQString(text); }
 std::string FromQ(const QString& text) { return platform::FromQString(text); }
 
-template <class T>
-T* Named(const QObject* root, const QString& name) {
-  return root->findChild<T*>(name);
-}
-
 // Reports double-clicks on a control that has no signal for them.
 class DoubleClickFilter : public QObject {
  public:
@@ -64,9 +59,9 @@ void SetBackground(QWidget* w, common::WinColor color) {
   w->setProperty(kWinColorProperty, color);
 }
 
-common::WinColor Background(const QWidget* w, QPalette::ColorRole role) {
+common::WinColor Background(const QWidget* w) {
   if (!w) return 0;
-  const QColor shown = w->palette().color(role);
+  const QColor shown = w->palette().color(QPalette::Base);
   const QVariant stored = w->property(kWinColorProperty);
   if (stored.isValid() && platform::WinColorToQColor(stored.toInt()) == shown) return stored.toInt();
   return platform::QColorToWinColor(shown);
@@ -86,40 +81,32 @@ class FormSettingsControls : public maker::SettingsControls {
  public:
   explicit FormSettingsControls(TForm1& form) : form_(form) {}
 
-  std::string KeyFontName() override { return FromQ(Widget("KeyWords")->font().family()); }
-  int KeyFontSize() override { return PointsOf(Widget("KeyWords")->font()); }
-  void SetKeyFontName(const std::string& name) override { SetFamily(Widget("KeyWords"), name); }
-  void SetKeyFontSize(int points) override { SetPoints(Widget("KeyWords"), points); }
-  std::string ClueFontName() override { return FromQ(Widget("Cluelist")->font().family()); }
-  int ClueFontSize() override { return PointsOf(Widget("Cluelist")->font()); }
-  void SetClueFontName(const std::string& name) override { SetFamily(Widget("Cluelist"), name); }
-  void SetClueFontSize(int points) override { SetPoints(Widget("Cluelist"), points); }
+  std::string KeyFontName() override { return FromQ(form_.KeyWords->font().family()); }
+  int KeyFontSize() override { return PointsOf(form_.KeyWords->font()); }
+  void SetKeyFontName(const std::string& name) override { SetFamily(form_.KeyWords, name); }
+  void SetKeyFontSize(int points) override { SetPoints(form_.KeyWords, points); }
+  std::string ClueFontName() override { return FromQ(form_.Cluelist->font().family()); }
+  int ClueFontSize() override { return PointsOf(form_.Cluelist->font()); }
+  void SetClueFontName(const std::string& name) override { SetFamily(form_.Cluelist, name); }
+  void SetClueFontSize(int points) override { SetPoints(form_.Cluelist, points); }
 
-  common::WinColor Color(maker::SettingsColor which) override {
-    QPalette::ColorRole role = QPalette::Base;
-    QWidget* w = ColorWidget(which, role);
-    return Background(w, role);
-  }
+  common::WinColor Color(maker::SettingsColor which) override { return Background(ColorWidget(which)); }
   void SetColor(maker::SettingsColor which, common::WinColor color) override {
-    QPalette::ColorRole role = QPalette::Base;
-    QWidget* w = ColorWidget(which, role);
-    SetBackground(w, color);
+    SetBackground(ColorWidget(which), color);
   }
 
   Load LoadQuotesEditor(const std::string& path) override {
-    auto* editor = Named<QPlainTextEdit>(&form_, "QuotesEditor");
-    return editor && LoadFileIntoControl(*editor, path) ? Load::kLoaded : Load::kFailed;
+    return LoadFileIntoControl(*form_.QuotesEditor, path) ? Load::kLoaded : Load::kFailed;
   }
   Load LoadWordList(int n, const std::string& path) override {
-    auto* list = Named<QListWidget>(&form_, QString("Wordlist%1").arg(n));
+    QListWidget* list = n >= 1 && n <= 4 ? form_.Wordlist[n] : nullptr;
     return list && LoadFileIntoControl(*list, path) ? Load::kLoaded : Load::kFailed;
   }
   bool SaveQuotesEditor(const std::string& path) override {
-    auto* editor = Named<QPlainTextEdit>(&form_, "QuotesEditor");
-    return editor && common::WriteLines(path, platform::GetLines(editor));
+    return common::WriteLines(path, platform::GetLines(form_.QuotesEditor));
   }
-  void SetTitleEdit(const std::string& text) override { SetEditText("TitleEdit", text); }
-  void SetBylineEdit(const std::string& text) override { SetEditText("BylineEdit", text); }
+  void SetTitleEdit(const std::string& text) override { form_.TitleEdit->setText(ToQ(text)); }
+  void SetBylineEdit(const std::string& text) override { form_.BylineEdit->setText(ToQ(text)); }
   void SetDialogFolders(const std::string& folder) override {
     form_.OpenDialog1.initialDir = folder;
     form_.SaveDialog1.initialDir = folder;
@@ -138,10 +125,6 @@ class FormSettingsControls : public maker::SettingsControls {
   }
 
  private:
-  QWidget* Widget(const char* name) {
-    QWidget* w = Named<QWidget>(&form_, name);
-    return w ? w : &form_;
-  }
   static void SetFamily(QWidget* w, const std::string& name) {
     QFont f = w->font();
     f.setFamily(ToQ(name));
@@ -153,21 +136,14 @@ class FormSettingsControls : public maker::SettingsControls {
     f.setPointSize(points);
     w->setFont(f);
   }
-  void SetEditText(const char* name, const std::string& text) {
-    if (auto* edit = Named<QLineEdit>(&form_, name)) edit->setText(ToQ(text));
-  }
-  QWidget* ColorWidget(maker::SettingsColor which, QPalette::ColorRole& role) {
-    role = QPalette::Base;
+  QWidget* ColorWidget(maker::SettingsColor which) {
     switch (which) {
-      case maker::SettingsColor::kForm:
-        // The window's colour shows on its central widget.
-        role = QPalette::Window;
-        return form_.centralWidget() ? form_.centralWidget() : &form_;
-      case maker::SettingsColor::kClueList: return Named<QWidget>(&form_, "Cluelist");
-      case maker::SettingsColor::kQuotesEditor: return Named<QWidget>(&form_, "QuotesEditor");
-      case maker::SettingsColor::kOutputEditor: return Named<QWidget>(&form_, "OutputEditor");
-      case maker::SettingsColor::kQuoteWindow: return Named<QWidget>(&form_, "QuoteWindow");
-      case maker::SettingsColor::kPuzzleGrid: return Named<QWidget>(&form_, "PuzzleGrid");
+      case maker::SettingsColor::kForm: return form_.Central;  // the window's colour shows there
+      case maker::SettingsColor::kClueList: return form_.Cluelist;
+      case maker::SettingsColor::kQuotesEditor: return form_.QuotesEditor;
+      case maker::SettingsColor::kOutputEditor: return form_.OutputEditor;
+      case maker::SettingsColor::kQuoteWindow: return form_.QuoteWindow;
+      case maker::SettingsColor::kPuzzleGrid: return form_.PuzzleGrid;
     }
     return nullptr;
   }
@@ -182,95 +158,22 @@ maker::SettingsState StateOf(TForm1& form) {
                               form.StartupFolder, form.LastPuzzleFile, form.LoadLastFile};
 }
 
-// Finds a menu command by name, or adds it to the menu (found or made) so
-// that the settings commands exist whatever the menus hold.
-QAction* CommandOf(QMainWindow* form, const char* menuName, const char* menuCaption, const char* name,
-                   const char* caption, const QKeySequence& shortcut = {}) {
-  if (auto* action = form->findChild<QAction*>(name)) return action;
-  auto* menu = form->findChild<QMenu*>(menuName);
-  if (!menu) {
-    menu = form->menuBar()->addMenu(menuCaption);
-    menu->setObjectName(menuName);
-  }
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(name);
-  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  return action;
-}
-
-QAction* PopupItem(QMenu* popup, const char* name, const char* caption) {
-  if (auto* action = popup->findChild<QAction*>(name)) return action;
-  for (QAction* a : popup->actions())
-    if (a->objectName() == name) return a;
-  QAction* action = popup->addAction(caption);
-  action->setObjectName(name);
-  return action;
-}
-
-template <class T>
-T* FindOrMake(QWidget* form, QWidget* parent, const char* name) {
-  if (auto* c = form->findChild<T*>(name)) return c;
-  auto* c = new T(parent);
-  c->setObjectName(name);
-  c->setVisible(false);
-  return c;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- controls
 
-void TForm1::BuildSettingsControls() {
-  QWidget* parent = centralWidget() ? centralWidget() : this;
-  auto* ini = FindOrMake<QPlainTextEdit>(this, parent, "IniFile");
-  if (ini->document()->isEmpty()) {
-    ini->setGeometry(8, 88, 425, 401);
-    ini->setLineWrapMode(QPlainTextEdit::NoWrap);
-    SetBackground(ini, common::kClSkyBlue);
-    ini->setPlainText("IniFile");
+void TForm1::bindSettingsHandlers() {
+  ListLabel->installEventFilter(new DoubleClickFilter(ListLabel, [this] { ListLabelDblClick(); }));
+  const std::pair<const char*, void (TForm1::*)()> commands[] = {
+      {"IniFile1", &TForm1::IniFile1Click},         {"InitFile1", &TForm1::InitFile1Click},
+      {"IniFile2", &TForm1::IniFile2Click},         {"SaveIniFile1", &TForm1::SaveIniFile1Click},
+      {"MakeDefaultFile1", &TForm1::MakeDefaultFile1Click}};
+  for (const auto& [name, handler] : commands) {
+    connect(MenuItem(name), &QAction::triggered, this, handler);
+    EnableCommand(name);
   }
-  FindOrMake<QLineEdit>(this, parent, "TitleEdit");
-  FindOrMake<QLineEdit>(this, parent, "BylineEdit");
-  FindOrMake<QTextEdit>(this, parent, "OutputEditor");
-  FindOrMake<QTextEdit>(this, parent, "Cluelist");
-  for (int n = 1; n <= 4; ++n) {
-    const QByteArray name = QString("Wordlist%1").arg(n).toLatin1();
-    FindOrMake<platform::SortedListBox>(this, parent, name.constData());
-  }
-  auto* label = findChild<QLabel*>("ListLabel");
-  if (!label) {
-    label = new QLabel("Word Lists & Clues", parent);
-    label->setObjectName("ListLabel");
-    label->setGeometry(443, 66, 106, 15);
-  }
-  label->installEventFilter(new DoubleClickFilter(label, [this] { ListLabelDblClick(); }));
-
-  auto* popup = findChild<QMenu*>("IniPopup");
-  if (!popup) {
-    popup = new QMenu(this);
-    popup->setObjectName("IniPopup");
-  }
-  QAction* save = PopupItem(popup, "SaveIniFile1", "Save Ini File");
-  PopupItem(popup, "CreateBlank1", "Create Blank")->setVisible(false);
-  QAction* load = PopupItem(popup, "LoadIniFile1", "Load Ini File");
-  QAction* makeDefault = PopupItem(popup, "MakeDefaultFile1", "Make a Default File");
-  if (ini->contextMenuPolicy() != Qt::CustomContextMenu) {
-    ini->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ini, &QWidget::customContextMenuRequested, this,
-            [ini, popup](const QPoint& at) { popup->popup(ini->mapToGlobal(at)); });
-  }
-  for (QAction* a : {save, load, makeDefault}) a->setEnabled(true);
-  connect(save, &QAction::triggered, this, &TForm1::SaveIniFile1Click);
-  connect(load, &QAction::triggered, this, [this] { LoadIniFile1Click(); });
-  connect(makeDefault, &QAction::triggered, this, &TForm1::MakeDefaultFile1Click);
-
-  QAction* open = CommandOf(this, "Open1", "Open", "IniFile1", "IniFile");
-  QAction* initFile = CommandOf(this, "Save1", "Save", "InitFile1", "Init File", QKeySequence("Ctrl+Alt+I"));
-  QAction* view = CommandOf(this, "View1", "View", "IniFile2", "Ini File", QKeySequence("Ctrl+I"));
-  for (QAction* a : {open, initFile, view}) a->setEnabled(true);
-  connect(open, &QAction::triggered, this, &TForm1::IniFile1Click);
-  connect(initFile, &QAction::triggered, this, &TForm1::InitFile1Click);
-  connect(view, &QAction::triggered, this, &TForm1::IniFile2Click);
+  connect(MenuItem("LoadIniFile1"), &QAction::triggered, this, [this] { LoadIniFile1Click(); });
+  EnableCommand("LoadIniFile1");
 }
 
 void TForm1::AttachSettingsForm(TSettingsForm* form) {
@@ -280,13 +183,9 @@ void TForm1::AttachSettingsForm(TSettingsForm* form) {
   if (form) form->FillFromSettings(LoadLastFile, core_->LaunchAtStartup, dictionary);
 }
 
-std::vector<std::string> TForm1::IniLines() const {
-  return platform::GetLines(findChild<QPlainTextEdit*>("IniFile"));
-}
+std::vector<std::string> TForm1::IniLines() const { return platform::GetLines(IniFile); }
 
-void TForm1::SetIniLines(const std::vector<std::string>& lines) {
-  platform::SetLines(findChild<QPlainTextEdit*>("IniFile"), lines);
-}
+void TForm1::SetIniLines(const std::vector<std::string>& lines) { platform::SetLines(IniFile, lines); }
 
 // ---------------------------------------------------------------- look-ups
 
@@ -304,9 +203,8 @@ bool TForm1::ParseIniFile() {
 
 void TForm1::ReadIniFile(const std::string& path) {
   platform::Dialogs& dialogs = *ports_.dialogs;
-  auto* ini = findChild<QPlainTextEdit*>("IniFile");
   if (common::FileExists(path)) {
-    SettingsLoaded = LoadFileIntoControl(*ini, path) && ParseIniFile();
+    SettingsLoaded = LoadFileIntoControl(*IniFile, path) && ParseIniFile();
   } else {
     dialogs.ShowMessage("IniFile " + SettingsFilePath + " not found");
   }
@@ -314,30 +212,28 @@ void TForm1::ReadIniFile(const std::string& path) {
   if (!dialogs.Confirm("Could not load INI file. Make default file?")) return;
   MakeDefaultFile1Click();
   // A failure here leaves the program on the values it has.
-  if (LoadFileIntoControl(*ini, SettingsFilePath)) {
+  if (LoadFileIntoControl(*IniFile, SettingsFilePath)) {
     SettingsLoaded = true;
     ParseIniFile();
   }
 }
 
 void TForm1::IniFile1Click() {
-  auto* ini = findChild<QPlainTextEdit*>("IniFile");
-  if (!LoadFileIntoControl(*ini, SettingsFilePath)) {
+  if (!LoadFileIntoControl(*IniFile, SettingsFilePath)) {
     ports_.dialogs->ShowMessage("Could not load file ");
     return;
   }
   AllEditorsInvisible();
-  ini->setVisible(true);
+  IniFile->setVisible(true);
   ParseIniFile();
 }
 
 void TForm1::IniFile2Click() {
   if (CharPoolIsInvisible()) ReappearCharPool();
   AllEditorsInvisible();
-  auto* ini = findChild<QPlainTextEdit*>("IniFile");
-  ini->setVisible(true);
-  if (auto* clues = findChild<QWidget*>("Cluelist")) clues->setVisible(true);
-  if (!LoadFileIntoControl(*ini, SettingsFilePath)) ports_.dialogs->ShowMessage("Could not load: " + SettingsFilePath);
+  IniFile->setVisible(true);
+  Cluelist->setVisible(true);
+  if (!LoadFileIntoControl(*IniFile, SettingsFilePath)) ports_.dialogs->ShowMessage("Could not load: " + SettingsFilePath);
 }
 
 void TForm1::ListLabelDblClick() { ParseIniFile(); }
@@ -368,8 +264,8 @@ void TForm1::SetFontSettings() {
 
 void TForm1::PuzzleViewWithSettingsText() {
   PuzzleView();
-  if (auto* grid = findChild<QWidget*>("KeyWords")) grid->setVisible(false);
-  findChild<QPlainTextEdit*>("IniFile")->setVisible(true);
+  KeyWords->setVisible(false);
+  IniFile->setVisible(true);
 }
 
 bool TForm1::SaveSettingsAtClose() {
@@ -423,10 +319,9 @@ void TForm1::SaveIniFile1Click() {
 
 void TForm1::MakeDefaultFile1Click() {
   platform::Dialogs& dialogs = *ports_.dialogs;
-  auto* output = findChild<QTextEdit*>("OutputEditor");
-  platform::SetLines(output, maker::DefaultSettingsLines(QuotesFile, WordListFiles));
+  platform::SetLines(OutputEditor, maker::DefaultSettingsLines(QuotesFile, WordListFiles));
   // Both answers save the editor as plain text, whatever its mode.
-  const std::vector<std::string> text = platform::GetLines(output);
+  const std::vector<std::string> text = platform::GetLines(OutputEditor);
   if (dialogs.Confirm("Save as your default INI file?")) {
     if (!maker::SaveSettingsFile(SettingsFilePath, text)) dialogs.ShowMessage("Could not save " + SettingsFilePath);
     ParseIniFile();
@@ -436,12 +331,5 @@ void TForm1::MakeDefaultFile1Click() {
   if (dialogs.Execute(SaveDialog1, true) && !maker::SaveSettingsFile(SaveDialog1.fileName, text))
     dialogs.ShowMessage("Could not save " + SaveDialog1.fileName);
 }
-
-// TEMPORARY until the main window layout lands.
-void TForm1::AllEditorsInvisible() {
-  for (const char* n : {"OutputEditor", "QuotesEditor", "IniFile", "HelpFile", "KeyWords", "PuzzleGrid", "NumberGrid"})
-    if (auto* w = findChild<QWidget*>(n)) w->setVisible(false);
-}
-bool TForm1::CharPoolIsInvisible() const { return PoolNumSortGrid->isHidden(); }
 
 }  // namespace maker_gui
