@@ -354,13 +354,19 @@ TEST_F(SettingsWindowTest, ReadingInTheMiddleOfARunOffersToSaveChangedQuotes) {
   EXPECT_EQ(saved.front().substr(0, 5), "edit ");
 }
 
-TEST_F(SettingsWindowTest, GeneralSettingsWindowScreenshot) {
+TEST_F(SettingsWindowTest, SettingsTextViewAndGeneralSettingsWindowScreenshots) {
   Write("quillet.ini", WorkingFile(Folder()));
   Start();
   settingsForm->show();
   const QString out = QDir::tempPath() + "/maker-settings-window.png";
   EXPECT_FALSE(settingsForm->grab().isNull());
   settingsForm->grab().save(out);
+  // The settings text view of the main window.
+  Item("IniFile2")->trigger();
+  EXPECT_TRUE(Control<QWidget>("IniFile")->isVisible());
+  EXPECT_TRUE(Control<QWidget>("Cluelist")->isVisible());
+  EXPECT_FALSE(Control<QWidget>("KeyWords")->isVisible());
+  form->grab().save(QDir::tempPath() + "/maker-settings-text-view.png");
 }
 
 }  // namespace
