@@ -7,12 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <exception>
+#include <functional>
 
 #include "common/lines.h"
 #include "common/paths.h"

@@ -178,6 +178,22 @@ TEST_F(SettingsWindowTest, ClosingWritesTheSettingsTextBackWithTheCurrentValues)
   EXPECT_TRUE(form->findChild<QWidget*>("IniFile")->isVisibleTo(form.get()));
 }
 
+TEST_F(SettingsWindowTest, ColoursAndFontsGoBackAsTheyWereRead) {
+  Lines file = WorkingFile(Folder());
+  // A system colour (button face) and a font of the answer grid.
+  for (const char* l : {"[formcolor]", "-16777201", "[KEYFONT]", "Arial", "[KEYFONTSIZE]", "14"}) file.push_back(l);
+  Write("quillet.ini", file);
+  Start();
+  EXPECT_EQ(Control<QWidget>("KeyWords")->font().pointSize(), 14);
+  form->close();
+  Lines written;
+  ASSERT_TRUE(common::ReadLines(IniPath(), written));
+  EXPECT_EQ(maker::GetIniValue(written, "[formcolor]"), "-16777201");
+  EXPECT_EQ(maker::GetIniValue(written, "[KEYFONT]"), "Arial");
+  EXPECT_EQ(maker::GetIniValue(written, "[KEYFONTSIZE]"), "14");
+  EXPECT_EQ(maker::GetIniValue(written, "[qeditorcolor]"), "255");
+}
+
 TEST_F(SettingsWindowTest, TheFirstCloseWithoutAFileWritesTheValuesInForce) {
   Start();
   form->close();
