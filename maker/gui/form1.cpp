@@ -71,6 +71,7 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   BuildControls();
   bindHandlers();
   bindSettingsHandlers();
+  bindListHandlers();
 }
 
 TForm1::~TForm1() = default;
@@ -452,7 +453,7 @@ void TForm1::ShowNewPuzzleViews() {
 
 void TForm1::LoadIniFile1Click() { ReadIniFile(SettingsFilePath); }
 bool TForm1::SimplySaveIniFile() { return SaveSettingsAtClose(); }
-SaveOutcome TForm1::Quotes2Click() { return SaveOutcome::NothingToSave; }
+SaveOutcome TForm1::Quotes2Click() { return SaveQuotesFile(); }
 SaveOutcome TForm1::Puzzle2Click() { return SaveOutcome::NothingToSave; }
 void TForm1::SimplyLoadPuzzle() {}
 void TForm1::resetHeuristicSearch() {}

@@ -360,6 +360,75 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // The puzzle view, with the settings text where the answer grid shows.
   void PuzzleViewWithSettingsText();
   TSettingsForm* SettingsForm_ = nullptr;
+
+  // --- word lists, quotes file and output file ---
+ public:
+  // The output editor's text mode, plain at start: saving writes RTF while
+  // it is rich. Loading reads an RTF file as rich text in either mode.
+  bool OutputEditorRich = false;
+  // Saves the output editor under a name chosen in SaveDialog1, whose title
+  // the caller sets.
+  void SaveOutputFile();
+  // Reloads the four word lists from their files (also after the settings
+  // window saves, after a puzzle file is read, after a failed search).
+  virtual void ReloadWordLists1Click();
+
+ public slots:
+  void Quotes1Click();
+  void OutPut3Click();
+  void Output2Click();
+  void SaveOutputFile1Click();
+  void Wordlist11Click();
+  void Wordlist21Click();
+  void Wordlist31Click();
+  void Wordlist41Click();
+  void LoadList11Click();
+  void LoadList21Click();
+  void LoadList31Click();
+  void LoadList41Click();
+  void Wordlist12Click();
+  void Wordlist22Click();
+  void Wordlist32Click();
+  void Wordlist42Click();
+  void SaveList11Click();
+  void SaveList21Click();
+  void SaveList31Click();
+  void SaveList41Click();
+  void ClearList1Click();
+  void Clearlist2Click();
+  void Clearlist3Click();
+  void ClearList4Click();
+  void addword2Click();
+  void AddItem1Click();
+  void AddItem2Click();
+  void AddListItemEditKeyPress();
+  void AddFromOutputClick();
+  void AddToWord2Click();
+  void AddfromOutputEditor1Click();
+  void AddfromOutputEditor2Click();
+  void AddThisItemtoOutputEditor1Click();
+  void Wordlist1KeyDown(int key);
+  void Wordlist2KeyDown(int key);
+  void Wordlist3KeyDown(int key);
+  void Wordlist4KeyDown(int key);
+  void List1CopyClick();
+  void List2copyClick();
+  void List3copyClick();
+  void List4copyClick();
+  void CandidateCopyClick();
+  void DictionaryClick();
+
+ private:
+  void bindListHandlers();
+  SaveOutcome SaveQuotesFile();
+  void ShowAddItemEdit();
+  void OpenWordList(int n);
+  void SaveWordList(int n);
+  void AddLinesToWordList(int n, const std::vector<std::string>& lines);
+  void AddOutputLinesToWordList(int n);
+  void WordlistKeyDown(int n, int key);
+  void CopyListEntry(QListWidget* list);
+  // --- end of word lists, quotes file and output file ---
 };
 
 }  // namespace maker_gui
