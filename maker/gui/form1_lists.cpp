@@ -207,8 +207,12 @@ void TForm1::SaveOutputFile() {
   if (!dialogs.Execute(SaveDialog1, true)) return;
   const std::string chosen = SaveDialog1.fileName;
   if (common::FileExists(chosen) && !dialogs.Confirm(maker::OutputOverwriteQuestion(chosen))) return;
-  const auto mode = OutputEditorRich ? platform::qt::TextMode::kRich : platform::qt::TextMode::kPlain;
-  if (!platform::qt::SaveTextFile(*OutputEditor, chosen, mode)) {
+  // Plain text is the editor's lines, as a memo keeps them: a text read and
+  // saved again does not grow an empty last line.
+  const bool saved = OutputEditorRich
+                         ? platform::qt::SaveTextFile(*OutputEditor, chosen, platform::qt::TextMode::kRich)
+                         : common::WriteLines(chosen, platform::GetLines(OutputEditor));
+  if (!saved) {
     dialogs.ShowMessage(maker::kCouldNotSaveFile);
     return;
   }
