@@ -200,15 +200,34 @@ TEST_F(ListsTest, BadQuotesFilesAreRefusedAndNothingOpenIsLost) {
   }
 }
 
-TEST_F(ListsTest, UnreadableFilesAreRefused) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  const std::string secret = Write("secret.txt", "x\r\n");
-  std::filesystem::permissions(secret, std::filesystem::perms::none);
-  fake.dialogs.AnswerFile(true, secret);
-  Run("Quotes1");
-  fake.dialogs.AnswerFile(true, secret);
-  Run("Wordlist21");
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Could not load file ", "Could not load file "}));
+TEST_F(ListsTest, UnreadableFilesAreRefusedAndReloadNamesThem) {
+  // Root reads every file it may open: a read that fails stands in for a
+  // file without read rights there.
+  std::string unreadable = "/proc/self/mem";
+  if (geteuid() != 0) {
+    unreadable = Write("secret.txt", "x\r\n");
+    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+  }
+  List(2)->AddItem("kept");
+  Quotes()->setPlainText("quote");
+  form->Core().QuotesChanged = false;
+  for (const char* item : {"Quotes1", "Wordlist21", "OutPut3"}) {
+    SCOPED_TRACE(item);
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerFile(true, unreadable);
+    Run(item);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Could not load file "});
+  }
+  EXPECT_EQ(Items(2), std::vector<std::string>{"kept"});
+  EXPECT_EQ(QuoteLines(), std::vector<std::string>{"quote"});
+
+  fake.dialogs.Clear();
+  form->WordListFiles[2] = unreadable;
+  form->WordListFiles[3] = Write("w3.txt", "next\r\n");
+  Run("ReloadWordLists1");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Could not load: " + unreadable});
+  EXPECT_EQ(Items(2), std::vector<std::string>{"kept"});
+  EXPECT_EQ(Items(3), std::vector<std::string>{"next"});
 }
 
 TEST_F(ListsTest, QuotesKeepHighBytesAndLoneCarriageReturnsAndSaveCrLf) {
@@ -334,6 +353,24 @@ TEST_F(ListsTest, OutputEditorSavesInItsModeAndAsksBeforeOverwriting) {
   Run("Output2");
   EXPECT_EQ(Messages(), std::vector<std::string>{"Could not save file "});
   EXPECT_EQ(form->OutputFile, rich);
+}
+
+TEST_F(ListsTest, BoldAndUnderlineActOnTheOutputEditorsSelection) {
+  platform::SetLines(Output(), {"plain words"});
+  QTextCursor cursor(Output()->document());
+  cursor.setPosition(6);
+  cursor.setPosition(11, QTextCursor::KeepAnchor);
+  Output()->setTextCursor(cursor);
+  Run("Bold1");
+  Run("Underline1");
+  QTextCursor at(Output()->document());
+  for (int pos : {3, 9}) {
+    SCOPED_TRACE(pos);
+    at.setPosition(pos);
+    const bool inSelection = pos > 6;
+    EXPECT_EQ(at.charFormat().fontWeight() > QFont::Normal, inSelection);
+    EXPECT_EQ(at.charFormat().fontUnderline(), inSelection);
+  }
 }
 
 // ---------------------------------------------------------------- word list files
