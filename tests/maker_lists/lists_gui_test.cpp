@@ -494,6 +494,12 @@ TEST_F(ListsTest, AListLeftUnsortedBySearchSortsAgainWhenItemsAreAdded) {
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(Items(4), (std::vector<std::string>{"a word", "log 1", "log 2"}));
   EXPECT_TRUE(List(4)->IsSorted());
+
+  // A file opened into a list left unsorted shows sorted all the same.
+  List(4)->SetSorted(false);
+  fake.dialogs.AnswerFile(true, Write("four.txt", "zz\r\nAA\r\n"));
+  Run("Wordlist41");
+  EXPECT_EQ(Items(4), (std::vector<std::string>{"AA", "zz"}));
 }
 
 TEST_F(ListsTest, AddFromOutputEditorAddsEveryLineToItsList) {
