@@ -22,6 +22,7 @@
 
 #include "common/paths.h"
 #include "common/text.h"
+#include "maker/core/clues.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -222,6 +223,7 @@ void TForm1::bindHandlers() {
     CharPoolPopup->popup(CharPoolGrid->viewport()->mapToGlobal(at));
   });
   connect(LockPopup, &QAction::triggered, this, &TForm1::LockPopupClick);
+  BindAnswerControls();
 }
 
 // ---------------------------------------------------------------- start-up
@@ -580,7 +582,7 @@ void TForm1::UpdatePrintStatusBar() {}
 void TForm1::PrintToScreen() {}
 void TForm1::SetBitmapFormGridSize(int, int) {}
 void TForm1::TurnOffHeuristicButton() {}
-void TForm1::InitClueList(int) {}
+void TForm1::InitClueList(int n) { SetClueLines(maker::InitClueList(core_->Puzzle, n)); }
 void TForm1::UpdateCharStatus() {}
 void TForm1::FillManualEntry(const std::string&, const std::string&, const std::string&) {}
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "maker/core/answers.h"
+#include "maker/core/legality.h"
 #include "maker/core/maker.h"
 #include "platform/ports/platform.h"
 
@@ -20,6 +22,7 @@ class QTableWidget;
 class QTextEdit;
 class QAction;
 class QMenu;
+class QListWidget;
 
 namespace maker_gui {
 
@@ -175,6 +178,52 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   QAction* LockPopup = nullptr;
   QAction* MakePuzzleofCurrentLine1 = nullptr;
   QAction* ExitProgram1 = nullptr;
+
+  // --- answer entry, clues, puzzle grid view, legality and swaps ---
+ public slots:
+  void KeyWordsSelectCell(int row, int col, int previousRow, int previousCol);
+  void KeyWordsClick();
+  void ClearWord1Click();
+  void ClearPuzzle1Click();
+  void CopyKeywordClick();
+  void RowAdvanceClick();
+  void WriteClue1Click();
+  void WriteClue2Click();
+  void WriteClue3Click();
+  void CandidatesDblClick();
+  void PuzzleGridDblClick(int row, int col);
+  void SwapListBoxDblClick();
+  void StretchGrid1Click();
+  void SqueezeGrid1Click();
+  void HighLightCommonClick();
+
+ public:
+  // A character key typed in the answer grid or the puzzle grid; false
+  // when the key is not one the entry takes (arrows stay with the grid).
+  bool KeyWordsKeyPress(int key, const QString& text);
+  maker::GridCursor AnswerCursor() const;
+  void SetAnswerCursor(const maker::GridCursor& cursor);
+  // The clue list's lines, handed to the core and taken back.
+  std::vector<std::string> ClueLines() const;
+  void SetClueLines(const std::vector<std::string>& lines);
+
+ protected:
+  void CheckNumEmpty() override;
+  void RepaintPuzzleGrid() override;
+  // The acrostic letter's background in the answer grid.
+  virtual common::WinColor RarityColorOf(char letter);
+
+ private:
+  void BindAnswerControls();
+  void ShowSwapList();
+  QTextEdit* Cluelist = nullptr;
+  QListWidget* SwapListBox = nullptr;
+  QListWidget* Candidates = nullptr;
+  QMenu* KeyWordPopup = nullptr;
+  QMenu* ClueListPopUp = nullptr;
+  QMenu* PuzzleGridPopup = nullptr;
+  QAction* HighLightCommon = nullptr;
+  maker::SwapListState swapList_;
 };
 
 }  // namespace maker_gui
