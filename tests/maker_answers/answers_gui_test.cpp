@@ -115,6 +115,9 @@ TEST_F(AnswersWindowTest, KeysInEitherGridGoToTheAnswerGridsCell) {
   QTest::keyClick(keyWords, Qt::Key_Left);
   EXPECT_EQ(keyWords->currentColumn(), 50);
   EXPECT_TRUE(form->Core().PuzzleChanged);
+  keyWords->scrollToItem(keyWords->item(0, 0));
+  if (const char* dir = std::getenv("QUILLET_SHOTS"))
+    keyWords->grab().save(QString::fromStdString(std::string(dir) + "/maker-answer-grid.png"));
 }
 
 TEST_F(AnswersWindowTest, ClearPuzzleAsksKeepsTheAcrosticAndEmptiesTheClues) {
@@ -205,6 +208,38 @@ TEST_F(AnswersWindowTest, PuzzleGridPaintsSquaresFromThePuzzle) {
     EXPECT_EQ(pixel(k), QColor(0xA5, 0xA9, 0xA9)) << k;
     break;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnswersWindowTest, ShortcutsActInTheirOwnGrid) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  keyWords->setFocus();
+  keyWords->setCurrentCell(0, 2);
+  QTest::keyClicks(keyWords, "et");
+  fake.sound.played.clear();
+  form->Core().SoundsOn = true;
+  QTest::keyClick(keyWords, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(maker::Keystring(form->Core(), 0), "S");
+  EXPECT_EQ(fake.sound.Names(), (std::vector<std::string>{"whip"}));
+
+  fake.dialogs.AnswerInput(true, "first");
+  keyWords->setCurrentCell(2, 3);
+  QTest::keyClick(keyWords, Qt::Key_Insert);
+  EXPECT_EQ(platform::GetLines(Control<QTextEdit>("Cluelist"))[2], "C. first");
+  EXPECT_EQ(keyWords->currentRow(), 2);  // the last answer stays
+
+  const int cols = form->Core().PuzzleGridCols;
+  puzzleGrid->show();
+  puzzleGrid->setFocus();
+  form->Core().SuppressFitWarning = true;
+  QTest::keyClick(puzzleGrid, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->Core().PuzzleGridCols, cols - 1);
+  QTest::keyClick(puzzleGrid, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(form->Core().PuzzleGridCols, cols);
 }
 
 }  // namespace
