@@ -350,13 +350,6 @@ void TForm1::SwapListBoxDblClick() {
   RepaintPuzzleGrid();
 }
 
-void TForm1::StretchGrid1Click() { core_->StretchGrid1Click(); }
-
-void TForm1::SqueezeGrid1Click() {
-  core_->SqueezeGrid1Click();
-  PrintToScreen();
-}
-
 void TForm1::HighLightCommonClick() {
   HighLightCommon->setText(ToQ(maker::HighLightCommonClick(*core_)));
   PrintToScreen();
