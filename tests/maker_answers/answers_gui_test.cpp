@@ -117,7 +117,7 @@ TEST_F(AnswersWindowTest, KeysInEitherGridGoToTheAnswerGridsCell) {
   EXPECT_TRUE(form->Core().PuzzleChanged);
   keyWords->scrollToItem(keyWords->item(0, 0));
   if (const char* dir = std::getenv("QUILLET_SHOTS"))
-    keyWords->grab().save(QString::fromStdString(std::string(dir) + "/maker-answer-grid.png"));
+    form->grab().save(QString::fromStdString(std::string(dir) + "/maker-answers-window.png"));
 }
 
 TEST_F(AnswersWindowTest, ClearPuzzleAsksKeepsTheAcrosticAndEmptiesTheClues) {
@@ -240,6 +240,25 @@ TEST_F(AnswersWindowTest, ShortcutsActInTheirOwnGrid) {
   EXPECT_EQ(form->Core().PuzzleGridCols, cols - 1);
   QTest::keyClick(puzzleGrid, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(form->Core().PuzzleGridCols, cols);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnswersWindowTest, DoubleClickedCandidateFillsTheRowOfItsInitial) {
+  auto* candidates = Control<QListWidget>("Candidates");
+  candidates->show();
+  candidates->raise();
+  candidates->addItems({"SEAT", "MIST"});
+  keyWords->setCurrentCell(0, 2);
+  QApplication::processEvents();
+  QRect r = candidates->visualItemRect(candidates->item(1));
+  QTest::mouseClick(candidates->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(candidates->viewport(), Qt::LeftButton, {}, r.center());
+  EXPECT_EQ(maker::Keystring(form->Core(), 2), "MIST");
+  EXPECT_EQ(keyWords->currentRow(), 2);
+  EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
 }
 
 }  // namespace
