@@ -360,9 +360,6 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
  private:
   void BindAnswerControls();
   void ShowSwapList();
-  QMenu* KeyWordPopup = nullptr;
-  QMenu* ClueListPopUp = nullptr;
-  QMenu* PuzzleGridPopup = nullptr;
   QAction* HighLightCommon = nullptr;
   maker::SwapListState swapList_;
 };

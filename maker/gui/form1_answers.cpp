@@ -3,7 +3,6 @@
 // commands, and the delegates that paint the two grids from the core.
 #include <QAction>
 #include <QApplication>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -103,101 +102,26 @@ class AnswerKeyFilter : public QObject {
   TForm1* form_;
 };
 
-// The control the main window's layout made, or one made here in a plain
-// place when the layout has none.
-template <class T>
-T* FindOrMake(QWidget* owner, const char* name, const std::function<T*()>& make) {
-  T* found = owner->findChild<T*>(QString::fromLatin1(name));
-  if (found) return found;
-  T* made = make();
-  made->setObjectName(QString::fromLatin1(name));
-  return made;
-}
-
-QAction* FindOrAdd(QWidget* owner, QMenu* menu, const char* name, const char* caption, const QKeySequence& keys = {}) {
-  QAction* found = owner->findChild<QAction*>(QString::fromLatin1(name));
-  if (found) {
-    found->setEnabled(true);
-    return found;
-  }
-  QAction* made = menu->addAction(QString::fromLatin1(caption));
-  made->setObjectName(QString::fromLatin1(name));
-  if (!keys.isEmpty()) {
-    made->setShortcut(keys);
-    made->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  }
-  return made;
-}
-
 }  // namespace
 
 void TForm1::BindAnswerControls() {
-  QWidget* central = centralWidget();
-  auto* layout = qobject_cast<QGridLayout*>(central->layout());
-  Cluelist = FindOrMake<QTextEdit>(this, "Cluelist", [&] {
-    auto* e = new QTextEdit(central);
-    e->setLineWrapMode(QTextEdit::NoWrap);
-    e->setVisible(false);
-    if (layout) layout->addWidget(e, 1, 1);
-    return e;
-  });
-  SwapListBox = FindOrMake<QListWidget>(this, "SwapListBox", [&] {
-    auto* l = new QListWidget(central);
-    l->setFont(platform::FontSpecToQFont(common::FontSpec{"Courier New", 8, 11, false, false, false, false, 0xFF0000}));
-    l->setStyleSheet("color: blue");
-    l->setCursor(Qt::PointingHandCursor);
-    l->setVisible(false);
-    if (layout) layout->addWidget(l, 0, 0, 1, 3);
-    return l;
-  });
-  Candidates = findChild<QListWidget*>("Candidates");
-
-  KeyWordPopup = FindOrMake<QMenu>(this, "KeyWordPopup", [&] { return new QMenu(this); });
-  ClueListPopUp = FindOrMake<QMenu>(this, "ClueListPopUp", [&] { return new QMenu(this); });
-  PuzzleGridPopup = FindOrMake<QMenu>(this, "PuzzleGridPopup", [&] { return new QMenu(this); });
-
-  QAction* copy = FindOrAdd(this, KeyWordPopup, "CopyKeyword", "Copy Answer to Clipboard");
-  QAction* copy2 = FindOrAdd(this, KeyWordPopup, "Copy1", "&Copy", QKeySequence("Ctrl+Alt+C"));
-  QAction* clearWord = FindOrAdd(this, KeyWordPopup, "ClearWord1", "Clear Word", QKeySequence("Ctrl+C"));
-  QAction* rowAdvance = FindOrAdd(this, KeyWordPopup, "RowAdvance", "Row Advance");
-  rowAdvance->setVisible(false);
-  QAction* writeClue1 = FindOrAdd(this, KeyWordPopup, "WriteClue1", "Write Clue", QKeySequence(Qt::Key_Insert));
-  QAction* clearPuzzle = FindOrAdd(this, KeyWordPopup, "ClearPuzzle1", "Clear Puzzle");
-  QAction* writeClue2 = FindOrAdd(this, ClueListPopUp, "WriteClue2", "Write Clue", QKeySequence(Qt::Key_Insert));
-  QAction* stretch = FindOrAdd(this, PuzzleGridPopup, "StretchGrid1", "Stretch Grid", QKeySequence("Ctrl+X"));
-  QAction* squeeze = FindOrAdd(this, PuzzleGridPopup, "SqueezeGrid1", "Squeeze Grid", QKeySequence("Ctrl+Z"));
-  HighLightCommon = FindOrAdd(this, PuzzleGridPopup, "HighLightCommon", "Highlight Common Words OFF");
-
-  // Shortcuts of menus made here act only in their own control.
-  for (QAction* a : KeyWordPopup->actions())
-    if (!KeyWords->actions().contains(a) && a->shortcutContext() == Qt::WidgetWithChildrenShortcut) KeyWords->addAction(a);
-  for (QAction* a : ClueListPopUp->actions())
-    if (!Cluelist->actions().contains(a) && a->shortcutContext() == Qt::WidgetWithChildrenShortcut) Cluelist->addAction(a);
-  for (QAction* a : PuzzleGridPopup->actions())
-    if (!PuzzleGrid->actions().contains(a) && a->shortcutContext() == Qt::WidgetWithChildrenShortcut) PuzzleGrid->addAction(a);
-
-  connect(copy, &QAction::triggered, this, &TForm1::CopyKeywordClick);
-  connect(copy2, &QAction::triggered, this, &TForm1::CopyKeywordClick);
-  connect(clearWord, &QAction::triggered, this, &TForm1::ClearWord1Click);
-  connect(rowAdvance, &QAction::triggered, this, &TForm1::RowAdvanceClick);
-  connect(writeClue1, &QAction::triggered, this, &TForm1::WriteClue1Click);
-  connect(clearPuzzle, &QAction::triggered, this, &TForm1::ClearPuzzle1Click);
-  connect(writeClue2, &QAction::triggered, this, &TForm1::WriteClue2Click);
-  connect(stretch, &QAction::triggered, this, &TForm1::StretchGrid1Click);
-  connect(squeeze, &QAction::triggered, this, &TForm1::SqueezeGrid1Click);
-  connect(HighLightCommon, &QAction::triggered, this, &TForm1::HighLightCommonClick);
-
-  auto popupOn = [this](QWidget* w, QMenu* menu) {
-    if (w->contextMenuPolicy() == Qt::CustomContextMenu) return;  // the layout already shows it
-    w->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(w, &QWidget::customContextMenuRequested, this, [w, menu](const QPoint& at) {
-      QWidget* area = qobject_cast<QAbstractScrollArea*>(w) ? static_cast<QAbstractScrollArea*>(w)->viewport() : w;
-      menu->popup(area->mapToGlobal(at));
-    });
+  // The layout made the controls and the menus; their commands are wired here.
+  auto item = [this](const char* name) {
+    QAction* a = MenuItem(name);
+    Q_ASSERT(a);
+    return a;
   };
-  popupOn(KeyWords, KeyWordPopup);
-  popupOn(Cluelist, ClueListPopUp);
-  popupOn(PuzzleGrid, PuzzleGridPopup);
+  HighLightCommon = item("HighLightCommon");
+  connect(item("CopyKeyword"), &QAction::triggered, this, &TForm1::CopyKeywordClick);
+  connect(item("Copy1"), &QAction::triggered, this, &TForm1::CopyKeywordClick);
+  connect(item("ClearWord1"), &QAction::triggered, this, &TForm1::ClearWord1Click);
+  connect(item("RowAdvance"), &QAction::triggered, this, &TForm1::RowAdvanceClick);
+  connect(item("WriteClue1"), &QAction::triggered, this, &TForm1::WriteClue1Click);
+  connect(item("ClearPuzzle1"), &QAction::triggered, this, &TForm1::ClearPuzzle1Click);
+  connect(item("WriteClue2"), &QAction::triggered, this, &TForm1::WriteClue2Click);
+  connect(item("StretchGrid1"), &QAction::triggered, this, &TForm1::StretchGrid1Click);
+  connect(item("SqueezeGrid1"), &QAction::triggered, this, &TForm1::SqueezeGrid1Click);
+  connect(HighLightCommon, &QAction::triggered, this, &TForm1::HighLightCommonClick);
 
   auto* keys = new AnswerKeyFilter(this);
   KeyWords->installEventFilter(keys);
@@ -215,8 +139,7 @@ void TForm1::BindAnswerControls() {
   connect(NumberGrid, &QTableWidget::cellClicked, this, &TForm1::KeyWordsClick);
   connect(PuzzleGrid, &QTableWidget::cellClicked, this, &TForm1::PuzzleGridDblClick);
   connect(SwapListBox, &QListWidget::itemDoubleClicked, this, &TForm1::SwapListBoxDblClick);
-  if (Candidates)
-    connect(Candidates, &QListWidget::itemDoubleClicked, this, &TForm1::CandidatesDblClick, Qt::UniqueConnection);
+  connect(Candidates, &QListWidget::itemDoubleClicked, this, &TForm1::CandidatesDblClick, Qt::UniqueConnection);
 }
 
 // ---------------------------------------------------------------- answer grid
