@@ -123,6 +123,14 @@ void TForm1::BindAnswerControls() {
   connect(item("SqueezeGrid1"), &QAction::triggered, this, &TForm1::SqueezeGrid1Click);
   connect(HighLightCommon, &QAction::triggered, this, &TForm1::HighLightCommonClick);
 
+  // The swap list's look: blue fixed-pitch text on the info-tip colour.
+  SwapListBox->setFont(platform::FontSpecToQFont(common::FontSpec{"Courier New", 8, 11}));
+  QPalette swapColours = SwapListBox->palette();
+  swapColours.setColor(QPalette::Base, platform::WinColorToQColor(common::SystemColor(common::kColorInfoBk)));
+  swapColours.setColor(QPalette::Text, platform::WinColorToQColor(maker::kClBlue));
+  SwapListBox->setPalette(swapColours);
+  SwapListBox->setCursor(Qt::PointingHandCursor);
+
   auto* keys = new AnswerKeyFilter(this);
   KeyWords->installEventFilter(keys);
   PuzzleGrid->installEventFilter(keys);

@@ -193,7 +193,10 @@ TEST_F(AnswersWindowTest, PuzzleGridPaintsSquaresFromThePuzzle) {
   ClickSquare(col, row);  // picks an S: its letter is highlighted, the best targets red
   QApplication::processEvents();
   QImage shot = puzzleGrid->grab().toImage();
-  if (const char* dir = std::getenv("QUILLET_SHOTS")) shot.save(QString::fromStdString(std::string(dir) + "/maker-puzzle-grid.png"));
+  if (const char* dir = std::getenv("QUILLET_SHOTS")) {
+    shot.save(QString::fromStdString(std::string(dir) + "/maker-puzzle-grid.png"));
+    form->grab().save(QString::fromStdString(std::string(dir) + "/maker-swaps-window.png"));
+  }
 
   // A space is a block square; an untied square is grey.
   auto pixel = [&](int cell) {
