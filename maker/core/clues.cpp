@@ -27,23 +27,34 @@ std::string ClueSectionMarker(const std::string& clue) {
   return std::string();
 }
 
-bool WriteClue(MakerCore& core, std::vector<std::string>& lines, int line) {
+namespace {
+bool IsAnswerLine(const MakerCore& core, int line) {
+  return line >= 0 && line < core.Puzzle.NumKeywords && line < kMaxAnswers;
+}
+}  // namespace
+
+bool SetClueLine(MakerCore& core, std::vector<std::string>& lines, int line, const std::string& clue) {
   // Lines past the answers belong to no answer row.
-  if (line < 0 || line >= core.Puzzle.NumKeywords || line >= kMaxAnswers) return false;
-  const std::string& label = core.Puzzle.RowLabels[static_cast<size_t>(line + 1)];
-  while (static_cast<int>(lines.size()) <= line)
-    lines.push_back(core.Puzzle.RowLabels[lines.size() + 1] + ".");
-  std::string clue = RemoveLabel(common::Trim(lines[static_cast<size_t>(line)]));
-  core.DialogPort().InputBox("CLUE ENTRY", "Enter the clue for " + label + ".  " + Keystring(core, line), clue);
-  clue = common::Trim(clue);
+  if (!IsAnswerLine(core, line)) return false;
+  const std::string text = common::Trim(clue);
   // The puzzle file reader would take such a clue for the start of a section.
-  std::string marker = ClueSectionMarker(clue);
+  std::string marker = ClueSectionMarker(text);
   if (!marker.empty()) {
     core.DialogPort().ShowMessage("A clue cannot hold " + marker + ": the puzzle file would read it as a section.");
     return false;
   }
-  lines[static_cast<size_t>(line)] = label + ". " + clue;
+  while (static_cast<int>(lines.size()) <= line) lines.push_back(core.Puzzle.RowLabels[lines.size() + 1] + ".");
+  lines[static_cast<size_t>(line)] = core.Puzzle.RowLabels[static_cast<size_t>(line + 1)] + ". " + text;
   return true;
+}
+
+bool WriteClue(MakerCore& core, std::vector<std::string>& lines, int line) {
+  if (!IsAnswerLine(core, line)) return false;
+  const std::string& label = core.Puzzle.RowLabels[static_cast<size_t>(line + 1)];
+  std::string clue =
+      static_cast<int>(lines.size()) > line ? RemoveLabel(common::Trim(lines[static_cast<size_t>(line)])) : "";
+  core.DialogPort().InputBox("CLUE ENTRY", "Enter the clue for " + label + ".  " + Keystring(core, line), clue);
+  return SetClueLine(core, lines, line, clue);
 }
 
 }  // namespace maker

@@ -15,6 +15,10 @@ std::vector<std::string> InitClueList(const Tpuzzle& puzzle, int n);
 std::string RemoveLabel(const std::string& text);
 // The puzzle file's section marker a clue holds (in any case), or "".
 std::string ClueSectionMarker(const std::string& clue);
+// Writes label + ". " + the trimmed clue into answer line (the lines are
+// filled up to it). False, with a message for a refused clue, when nothing
+// was written.
+bool SetClueLine(MakerCore& core, std::vector<std::string>& lines, int line, const std::string& clue);
 // Asks for the clue of answer line and writes it into lines. False when
 // nothing was written (no answer line, or a refused clue).
 bool WriteClue(MakerCore& core, std::vector<std::string>& lines, int line);

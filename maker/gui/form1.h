@@ -347,6 +347,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   bool KeyWordsKeyPress(int key, const QString& text);
   maker::GridCursor AnswerCursor() const;
   void SetAnswerCursor(const maker::GridCursor& cursor);
+  // The string input window's Enter: the text becomes the current answer's
+  // clue and the answer grid moves one row down.
+  void GetStringEntered(const std::string& text);
   // The clue list's lines, handed to the core and taken back.
   std::vector<std::string> ClueLines() const;
   void SetClueLines(const std::vector<std::string>& lines);

@@ -258,6 +258,14 @@ void TForm1::WriteClue2Click() {
 
 void TForm1::WriteClue3Click() { WriteClue1Click(); }
 
+void TForm1::GetStringEntered(const std::string& text) {
+  const maker::GridCursor cursor = AnswerCursor();
+  std::vector<std::string> lines = ClueLines();
+  if (!maker::SetClueLine(*core_, lines, cursor.row, text)) return;
+  SetClueLines(lines);
+  if (cursor.row < KeyWords->rowCount() - 1) SetAnswerCursor({cursor.col, cursor.row + 1});
+}
+
 // ---------------------------------------------------------------- puzzle grid
 
 void TForm1::ShowSwapList() {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
@@ -21,6 +22,7 @@
 #include "maker/core/answers.h"
 #include "maker/core/grid_view.h"
 #include "maker/gui/form1.h"
+#include "maker/gui/secondary_windows.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 
@@ -262,6 +264,32 @@ TEST_F(AnswersWindowTest, DoubleClickedCandidateFillsTheRowOfItsInitial) {
   EXPECT_EQ(maker::Keystring(form->Core(), 2), "MIST");
   EXPECT_EQ(keyWords->currentRow(), 2);
   EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnswersWindowTest, StringWindowEnterWritesTheCurrentClue) {
+  maker_gui::TGetString getString;
+  getString.onEnter = [this](const std::string& text) { form->GetStringEntered(text); };
+  auto* edit = getString.findChild<QLineEdit*>("Edit1");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(getString.EnteredText.empty());
+  keyWords->setCurrentCell(1, 2);
+  getString.show();
+  QTest::keyClicks(edit, " Opening ");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_FALSE(getString.isVisible());
+  EXPECT_EQ(getString.EnteredText, " Opening ");
+  EXPECT_EQ(platform::GetLines(Control<QTextEdit>("Cluelist")), (std::vector<std::string>{"A.", "B. Opening", "C."}));
+  EXPECT_EQ(keyWords->currentRow(), 2);
+
+  getString.show();
+  edit->setText("Later");
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_FALSE(getString.isVisible());
+  EXPECT_EQ(platform::GetLines(Control<QTextEdit>("Cluelist"))[2], "C.");
 }
 
 }  // namespace
