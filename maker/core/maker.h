@@ -128,6 +128,13 @@ class MakerCore {
   // --- grid shape ---
   void StretchGrid1Click();
 
+  // --- settings file ---
+  // Values the settings file keeps for other commands: the dictionary folder
+  // (letter file names are joined to it directly) and the stored start-up
+  // launch choice.
+  std::string DictionaryFolder;
+  bool LaunchAtStartup = false;
+
   // --- answer entry, clues, puzzle grid view, legality and swaps ---
   bool AutoRowAdvance = false;
   bool SwapPending = false;   // a square is picked; the next grid click completes the swap
