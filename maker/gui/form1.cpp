@@ -171,7 +171,8 @@ void TForm1::FormCreate() {
     platform::PrinterInfo info = ports_.printer->Probe();
     PrinterReady = info.ready;
     if (PrinterReady) {
-      core.PrinterPixelsPerInch = info.dpiX;
+      // A printer that reports no resolution keeps the default one.
+      if (info.dpiX > 0) core.PrinterPixelsPerInch = info.dpiX;
       core.PrinterPageWidth = info.pageWidth;
       core.PrinterPageHeight = info.pageHeight;
     } else {

@@ -293,3 +293,20 @@ TEST_F(AnswersWindowTest, StringWindowEnterWritesTheCurrentClue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnswersWindowStart, PrinterWithoutAResolutionKeepsTheDefault) {
+  QTemporaryDir folder;
+  common::SetProgramFolder(folder.path().toStdString());
+  const QString saved = QDir::currentPath();
+  platform::FakePorts fake;
+  fake.printer.info.ready = true;
+  fake.printer.info.dpiX = 0;
+  maker_gui::TForm1 form(fake.ports(), "/opt/quillet/Quillet3", {});
+  form.FormCreate();
+  EXPECT_EQ(form.Core().PrinterPixelsPerInch, 600);
+  QDir::setCurrent(saved);
+}
+
+}  // namespace
