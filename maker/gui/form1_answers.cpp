@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <functional>
 
 #include "common/text.h"
 #include "maker/core/clues.h"
