@@ -376,7 +376,7 @@ TEST_F(ListsTest, BoldAndUnderlineActOnTheOutputEditorsSelection) {
 // ---------------------------------------------------------------- word list files
 
 TEST_F(ListsTest, EachWordListOpensSortedFromMenuAndPopUp) {
-  const std::string file = Write("mine.txt", "pear\r\nApple\rbanana@fruit\n\nCherry");
+  const std::string file = Write("lists/mine.txt", "pear\r\nApple\rbanana@fruit\n\nCherry");
   const std::vector<std::string> sorted = {"", "Apple", "banana@fruit", "Cherry", "pear"};
   for (int n = 1; n <= 4; ++n) {
     for (const std::string& item : {"Wordlist" + std::to_string(n) + "1", "LoadList" + std::to_string(n) + "1"}) {
@@ -391,6 +391,7 @@ TEST_F(ListsTest, EachWordListOpensSortedFromMenuAndPopUp) {
       EXPECT_EQ(form->WordListFiles[n], file);
       for (int other = 1; other <= 4; ++other) EXPECT_EQ(List(other)->isVisible(), other == n);
       EXPECT_EQ(Control<QLabel>("ListLabel")->text().toStdString(), "mine.txt - 5 items ");
+      EXPECT_EQ(form->PuzzleFolder, folder + "lists/");  // the dialog's folder change
     }
   }
   fake.dialogs.Clear();
