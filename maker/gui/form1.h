@@ -28,6 +28,8 @@ class QShortcut;
 
 namespace maker_gui {
 
+class TListEditForm;
+
 // The quotes editor: a memo that reports single and double clicks after its
 // own handling has placed the caret.
 class QuotesMemo : public QPlainTextEdit {
@@ -322,6 +324,50 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   QPushButton* test1 = nullptr;
   QMenu* OutputPopup = nullptr;
   // --- end of main window layout and views ---
+
+  // --- heuristic search and Word Weeder ---
+ public:
+  // The Word Weeder window; the program hands it over once it exists.
+  void SetListEditForm(TListEditForm* form);
+  int NumEmpty() const;
+  void CheckNumEmpty();
+  void ShowSearchStatusBar();
+  bool SearchSkip = false;
+  bool SavedConditionsOn = false;
+
+ public slots:
+  void HeuristicButtonClick();
+  void SearchStatusBarClick();
+  void SearchStatusBarDblClick();
+  void EndHeuristicSearchNow1Click();
+  void Wordlist4DblClick();
+
+ protected:
+  // Where the letter files are: the program folder until the settings give
+  // a dictionary folder.
+  virtual std::string SearchDictionaryFolder() const;
+  // Work that the word list commands fill.
+  virtual void ReloadWordLists1Click();
+  // Ties letters 2.. of a word into an answer row, taking them from the pool.
+  virtual void LayInString(const std::string& word, int row);
+
+ private:
+  void bindHeuristicHandlers();
+  void HeuristicReset();
+  void HeuristicTurnOff();
+  void SetHeuristicButton(bool enabled);
+  void RestoreConditions();
+  void SetConditionsOff();
+  // An end before the loops: message, optional sound, then the word lists reloaded.
+  void EndSearchEarly(const std::string& message, bool ding);
+  void RunSearchLoops();
+  std::vector<std::string> ListLines(int n) const;
+  void SetListLines(int n, const std::vector<std::string>& lines);
+  void AddSearchLines(const std::vector<std::string>& lines);
+  void ShowSearchWords(const std::string& w1, const std::string& w2, const std::string& w3);
+  TListEditForm* ListEditForm = nullptr;
+  bool SearchListsChanged_ = false;
+  // --- end of heuristic search and Word Weeder ---
 };
 
 }  // namespace maker_gui

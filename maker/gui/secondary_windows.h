@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "maker/gui/word_weeder_form.h"
+
 namespace maker_gui {
 
 // A plain top-level window with its object name and caption.
@@ -27,7 +29,6 @@ QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")
 QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
 QUILLET_SECONDARY_WINDOW(TSettingsForm, "SettingsForm", "")
 QUILLET_SECONDARY_WINDOW(TBitmapForm, "BitmapForm", "Make Puzzle Grid Bitmap")
-QUILLET_SECONDARY_WINDOW(TListEditForm, "ListEditForm", "Edit Lists to Remove Words ")
 QUILLET_SECONDARY_WINDOW(TInputForm1, "InputForm1", "Input String")
 QUILLET_SECONDARY_WINDOW(TSplashForm, "SplashForm", "Quillet Puzzle Maker 3.0")
 QUILLET_SECONDARY_WINDOW(TBrowseForm, "BrowseForm", "Open Puzzle File  (Click file name to see puzzle synopsis)")
