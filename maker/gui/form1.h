@@ -334,6 +334,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void ShowSearchStatusBar();
   bool SearchSkip = false;
   bool SavedConditionsOn = false;
+  // Pairs of words 1 and 2 the search tries between two looks at the pump.
+  uint64_t SearchPairsPerSlice = 4096;
 
  public slots:
   void HeuristicButtonClick();

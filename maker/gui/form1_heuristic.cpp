@@ -27,10 +27,6 @@ namespace maker_gui {
 
 namespace {
 
-// Pairs of words 1 and 2 tried between two looks at the pump: small enough
-// to keep well inside the pump's 20 ms.
-constexpr uint64_t kPairsPerSlice = 4096;
-
 // Reports presses and double-clicks on the search status bar and its panels.
 class ClickFilter : public QObject {
  public:
@@ -324,7 +320,7 @@ void TForm1::RunSearchLoops() {
       AddListItemEdit->setVisible(false);
       SearchStatusBar->setVisible(true);
     }
-    search.Run(kPairsPerSlice, found);
+    search.Run(SearchPairsPerSlice, found);
     pump.ProcessMessages();
     if (pump.Terminated()) SearchRunning = false;
     if (ports_.keys && ports_.keys->EscDown()) {
