@@ -259,3 +259,38 @@ TEST_F(HeuristicGuiTest, WeederExpungeRemovesCheckedWordsFromTheLetterFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeuristicGuiTest, ClosingTheWindowStopsTheLoopsAndTheWeeding) {
+  auto answerCloseQuestions = [this] {
+    fake.dialogs.AnswerMessage(MsgResult::No);
+    fake.dialogs.AnswerMessage(MsgResult::No);
+  };
+  form->SearchPairsPerSlice = 1;
+  fake.dialogs.AnswerMessage(MsgResult::No);  // no weeding
+  DuringLoops([&](int n) {
+    if (n != 1) return;
+    answerCloseQuestions();
+    form->close();
+  });
+  Search();
+  EXPECT_FALSE(form->SearchRunning);
+  EXPECT_EQ(Panel3(), "No Solutions found");  // only APE BET was tried
+
+  fake.pump.onProcess = nullptr;
+  fake.dialogs.Clear();  // the close questions may not all have been asked
+  form->show();
+  fake.dialogs.AnswerMessage(MsgResult::Yes);  // weed
+  fake.pump.onWait = [&] {
+    answerCloseQuestions();
+    form->close();
+  };
+  Search();
+  EXPECT_TRUE(weeder.WeederBailOut);
+  EXPECT_FALSE(weeder.isVisible());
+  EXPECT_FALSE(form->SearchRunning);
+  EXPECT_EQ(Items("Wordlist4"), (Lines{"One moment please.....", "Preparing the brute force search"}));
+}
+
+}  // namespace
