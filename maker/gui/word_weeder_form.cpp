@@ -4,6 +4,8 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -164,6 +166,8 @@ void TListEditForm::EditThreeLists(std::array<std::vector<std::string>, 3>& list
   ShowList(1);
   Worklist1->clear();
   Memo1->clear();
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   show();
   maker::WeederLists checks;
   for (int n = 0; n < 3; ++n) checks[n] = maker::MakeCheckList(lists[n]);
