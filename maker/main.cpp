@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   form1->FormCreate();
   maker_gui::SecondaryWindows windows = maker_gui::CreateSecondaryWindows();
   form1->SetListEditForm(windows.ListEditForm.get());
+  form1->AttachSettingsForm(windows.SettingsForm.get());
   form1->show();
   return app.exec();
 }

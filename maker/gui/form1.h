@@ -29,6 +29,7 @@ class QShortcut;
 namespace maker_gui {
 
 class TListEditForm;
+class TSettingsForm;
 
 // The quotes editor: a memo that reports single and double clicks after its
 // own handling has placed the caret.
@@ -80,7 +81,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // Settings the start-up reads (the settings file fills them).
   std::string LastPuzzleFile = "puzzle1.qlt";
   bool LoadLastFile = true;
-  std::string QuotesFile;
+  std::string QuotesFile = "quotes.txt";
   platform::FileDialog OpenDialog1;
   platform::FileDialog SaveDialog1;
 
@@ -143,7 +144,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void RepaintCharPool();
   // Names of the lists' files, shown by the list caption.
   std::string OutputFile;
-  std::string WordListFiles[5];
+  std::string WordListFiles[5] = {"", "words1.txt", "words2.txt", "words3.txt", "words4.txt"};
   bool OutputShort = false;
   bool DistributionShown = false;
   bool FirstPuzzleView = true;
@@ -345,8 +346,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void Wordlist4DblClick();
 
  protected:
-  // Where the letter files are: the program folder until the settings give
-  // a dictionary folder.
+  // Where the letter files are: the dictionary folder, or the program
+  // folder while it is empty.
   virtual std::string SearchDictionaryFolder() const;
   // Work that the word list commands fill.
   virtual void ReloadWordLists1Click();
@@ -370,6 +371,42 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   TListEditForm* ListEditForm = nullptr;
   bool SearchListsChanged_ = false;
   // --- end of heuristic search and Word Weeder ---
+
+  // --- settings file ---
+  // The settings text is the memo IniFile; the commands below load, apply,
+  // write and save it.
+ public:
+  bool SettingsLoaded = false;
+  // The general settings window, whose controls the writers read; its
+  // controls are filled from the settings in force.
+  void AttachSettingsForm(TSettingsForm* form);
+  int FindIniKey(const std::string& key) const;
+  std::string GetIniValue(const std::string& key) const;
+  int GetIniLine(const std::string& key) const;
+  void ReadIniFile(const std::string& path);
+  bool ParseIniFile();
+  void SetColorSettings();
+  void SetIniVariables();
+  void SetFontSettings();
+
+ public slots:
+  void IniFile1Click();
+  void IniFile2Click();
+  void InitFile1Click();
+  void SaveIniFile1Click();
+  void MakeDefaultFile1Click();
+  void ListLabelDblClick();
+
+ private:
+  friend class FormSettingsControls;
+  void bindSettingsHandlers();
+  // The close's save: writers, then the file; false on an unexpected failure.
+  bool SaveSettingsAtClose();
+  std::vector<std::string> IniLines() const;
+  void SetIniLines(const std::vector<std::string>& lines);
+  // The puzzle view, with the settings text where the answer grid shows.
+  void PuzzleViewWithSettingsText();
+  TSettingsForm* SettingsForm_ = nullptr;
 };
 
 }  // namespace maker_gui

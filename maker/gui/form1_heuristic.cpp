@@ -83,7 +83,9 @@ void TForm1::SetListEditForm(TListEditForm* form) {
     form->Attach(ports_, [this] { return SearchDictionaryFolder(); }, [this] { return core_->SoundsOn; });
 }
 
-std::string TForm1::SearchDictionaryFolder() const { return common::ProgramFolder(); }
+std::string TForm1::SearchDictionaryFolder() const {
+  return core_->DictionaryFolder.empty() ? common::ProgramFolder() : core_->DictionaryFolder;
+}
 void TForm1::ReloadWordLists1Click() {}
 
 void TForm1::LayInString(const std::string& word, int row) {

@@ -3,9 +3,13 @@
 #pragma once
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "maker/gui/word_weeder_form.h"
+
+class QCheckBox;
+class QLineEdit;
 
 namespace maker_gui {
 
@@ -27,7 +31,6 @@ QUILLET_SECONDARY_WINDOW(TShortCutsForm, "ShortCutsForm", "Short Cut Keys")
 QUILLET_SECONDARY_WINDOW(TPrintSettingsForm, "PrintSettingsForm", "Additional Print Settings")
 QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")
 QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
-QUILLET_SECONDARY_WINDOW(TSettingsForm, "SettingsForm", "")
 QUILLET_SECONDARY_WINDOW(TBitmapForm, "BitmapForm", "Make Puzzle Grid Bitmap")
 QUILLET_SECONDARY_WINDOW(TInputForm1, "InputForm1", "Input String")
 QUILLET_SECONDARY_WINDOW(TSplashForm, "SplashForm", "Quillet Puzzle Maker 3.0")
@@ -35,6 +38,21 @@ QUILLET_SECONDARY_WINDOW(TBrowseForm, "BrowseForm", "Open Puzzle File  (Click fi
 QUILLET_SECONDARY_WINDOW(TProblemsForm, "ProblemsForm", "ProblemsForm")
 
 #undef QUILLET_SECONDARY_WINDOW
+
+// --- settings file ---
+// The general settings window; for now the three controls whose state every
+// save of the settings reads, filled from the settings read at start.
+class TSettingsForm : public SecondaryWindow {
+  Q_OBJECT
+ public:
+  explicit TSettingsForm(QWidget* parent = nullptr);
+  // The window's creation step: its controls take the values in force.
+  void FillFromSettings(bool loadLastFile, bool launchAtStartup, const std::string& dictionaryFolder);
+
+  QCheckBox* LoadLastCheck = nullptr;
+  QCheckBox* LaunchAtStartupCheckbox = nullptr;
+  QLineEdit* DictDirEdit = nullptr;
+};
 
 // The secondary windows, created once each after the main window, in the
 // order the program needs them, and hidden until a command shows them.

@@ -57,6 +57,7 @@ class HeuristicGuiTest : public ::testing::Test {
     // The answer editing that follows a new puzzle checks the empty answers.
     form->CheckNumEmpty();
     ASSERT_TRUE(Control<QPushButton>("HeuristicButton")->isEnabled());
+    fake.dialogs.Clear();  // the start-up's questions about a missing settings file
   }
   void TearDown() override {
     form.reset();
