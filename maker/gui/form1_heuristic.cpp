@@ -65,6 +65,10 @@ void TForm1::bindHeuristicHandlers() {
     connect(stop, &QAction::triggered, this, &TForm1::EndHeuristicSearchNow1Click);
     EnableCommand("EndHeuristicSearchNow1");
   }
+  // One line each: the lists need not measure every item when tens of
+  // thousands of solution lines arrive.
+  Wordlist[4]->setUniformItemSizes(true);
+  Candidates->setUniformItemSizes(true);
   connect(Wordlist[4], &QListWidget::itemDoubleClicked, this, [this] { Wordlist4DblClick(); });
   // The loops work on copies; a change of the lists by the user ends them.
   for (int n = 1; n <= 3; ++n) {
