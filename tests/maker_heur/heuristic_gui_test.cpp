@@ -170,23 +170,41 @@ TEST_F(HeuristicGuiTest, StopsSkipsAndAbortsDuringTheLoops) {
   }
 }
 
-TEST_F(HeuristicGuiTest, SecondStartAndListChangeDuringTheLoops) {
-  form->SearchPairsPerSlice = 1;
-  fake.dialogs.AnswerMessage(MsgResult::No);
-  int starts = 0;
-  DuringLoops([&](int n) {
-    if (n == 1) {
-      ++starts;
-      Search();  // refused: the loops keep their lists
-    }
-    if (n == 2) static_cast<platform::SortedListBox*>(form->findChild<QListWidget*>("Wordlist3"))->AddItem("CAT");
-  });
-  Search();
-  EXPECT_EQ(starts, 1);
-  EXPECT_EQ(fake.dialogs.PendingAnswers(), 0u);
-  EXPECT_EQ(Panel3(), "Index out of range in Brute Force Search");
-  EXPECT_EQ(Items("Wordlist4"), (Lines{"Beginning brute force search", "Use Right-click menu to EXIT"}));
-  EXPECT_FALSE(form->SearchRunning);
+TEST_F(HeuristicGuiTest, SecondStartIsRefusedAndChangesEndTheLoops) {
+  struct Case {
+    const char* name;
+    std::function<void(HeuristicGuiTest&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"a word added to list 3",
+       [](HeuristicGuiTest& t) {
+         static_cast<platform::SortedListBox*>(t.form->findChild<QListWidget*>("Wordlist3"))->AddItem("CAT");
+       }},
+      {"a letter typed into an answer", [](HeuristicGuiTest& t) { t.form->Core().KeyWords.SetCell(2, 0, "P"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->SearchPairsPerSlice = 1;
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerMessage(MsgResult::No);
+    int starts = 0;
+    DuringLoops([&](int n) {
+      if (n == 1) {
+        ++starts;
+        Search();  // refused: the loops keep their lists
+      }
+      if (n == 2) c.change(*this);
+    });
+    Search();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(fake.dialogs.PendingAnswers(), 0u);
+    EXPECT_EQ(Panel3(), "Index out of range in Brute Force Search");
+    EXPECT_EQ(Items("Wordlist4"), (Lines{"Beginning brute force search", "Use Right-click menu to EXIT"}));
+    EXPECT_FALSE(form->SearchRunning);
+    EXPECT_TRUE(Control<QCheckBox>("ConditionsCheckbox")->isChecked());
+    fake.pump.onProcess = nullptr;
+    form->Core().KeyWords.SetCell(2, 0, "");
+  }
 }
 
 TEST_F(HeuristicGuiTest, LayInRefusesWhatNoLongerFitsOrIsNoSolution) {
