@@ -17,6 +17,7 @@
 #include "common/lines.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "maker/core/answers.h"
 #include "maker/core/heuristic.h"
 #include "maker/gui/form1.h"
 #include "maker/gui/word_weeder_form.h"
@@ -92,27 +93,12 @@ std::string TForm1::SearchDictionaryFolder() const {
 }
 void TForm1::ReloadWordLists1Click() {}
 
-void TForm1::LayInString(const std::string& word, int row) {
-  maker::MakerCore& core = *core_;
-  if (word.size() < 2) return;
-  for (size_t i = 1; i < word.size() && static_cast<int>(i) < maker::kMaxAnswerLetters; ++i) {
-    const int col = static_cast<int>(i) + 1;
-    core.MapAnswerLetter(common::UpCase(word[i]), col, row);
-    core.KeyWords.SetCell(col, row, std::string(1, word[i]));
-  }
-  core.ShowPoolCounts();
-  GridsChanged();
-  UpdateCharStatus();
-}
-
 int TForm1::NumEmpty() const { return maker::NumEmpty(core_->KeyWords, core_->Puzzle.NumKeywords); }
 
 void TForm1::SetHeuristicButton(bool enabled) {
   HeuristicButton->setEnabled(enabled);
   HeuristicButton->setStyleSheet(enabled ? "color: #ff0000" : "color: #000000");
 }
-
-void TForm1::CheckNumEmpty() { SetHeuristicButton(NumEmpty() == 3); }
 
 void TForm1::HeuristicTurnOff() {
   SearchRunning = false;
@@ -399,7 +385,7 @@ void TForm1::Wordlist4DblClick() {
     for (int r = 0; r < core.KeyWords.RowCount(); ++r) {
       const std::string& initial = core.KeyWords.Cell(1, r);
       if (!initial.empty() && common::UpCase(initial[0]) == word[0] && core.KeyWords.Cell(2, r).empty()) {
-        LayInString(word, r);
+        maker::LayInString(core, word, r);
         break;
       }
     }

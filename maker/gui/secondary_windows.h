@@ -2,6 +2,7 @@
 // shown and hidden by commands; their contents come with their own work.
 #pragma once
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "maker/gui/word_weeder_form.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 namespace maker_gui {
@@ -26,7 +28,20 @@ class SecondaryWindow : public QWidget {
     explicit Class(QWidget* parent = nullptr) : SecondaryWindow(Name, Caption, parent) {} \
   };
 
-QUILLET_SECONDARY_WINDOW(TGetString, "GetString", "GetString")
+// The one-line clue entry (stays on top): Enter hides it, keeps the text
+// and hands it to onEnter; Esc hides it.
+class TGetString : public SecondaryWindow {
+  Q_OBJECT
+ public:
+  explicit TGetString(QWidget* parent = nullptr);
+  QLabel* PromptLabel = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  std::string EnteredText;
+  std::function<void(const std::string&)> onEnter;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
 QUILLET_SECONDARY_WINDOW(TShortCutsForm, "ShortCutsForm", "Short Cut Keys")
 QUILLET_SECONDARY_WINDOW(TPrintSettingsForm, "PrintSettingsForm", "Additional Print Settings")
 QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")

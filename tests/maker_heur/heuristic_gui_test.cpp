@@ -55,7 +55,7 @@ class HeuristicGuiTest : public ::testing::Test {
     QTest::mouseDClick(editor->viewport(), Qt::LeftButton, {}, where);
     ASSERT_EQ(form->Core().PoolLetters(), "EOPTUX");
     // The answer editing that follows a new puzzle checks the empty answers.
-    form->CheckNumEmpty();
+    form->Core().Views().CheckNumEmpty();
     ASSERT_TRUE(Control<QPushButton>("HeuristicButton")->isEnabled());
     fake.dialogs.Clear();  // the start-up's questions about a missing settings file
   }
