@@ -1,6 +1,8 @@
 // The main window's word lists, quotes file and output file: opening and
 // saving them, editing the lists (add, delete, clear, copy, reload), moving
 // lines between the output editor and the lists, and Delete from Dictionary.
+#include <algorithm>
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +12,7 @@
 
 #include "common/lines.h"
 #include "common/paths.h"
+#include "common/text.h"
 #include "maker/core/lists.h"
 #include "maker/gui/control_files.h"
 #include "maker/gui/form1.h"
@@ -234,8 +237,6 @@ void TForm1::OpenWordList(int n) {
     ports_.dialogs->ShowMessage(maker::kCouldNotLoadFile);
     return;
   }
-  // A loaded file always shows sorted, also in a list left unsorted by a search.
-  if (auto* list = Sorted(Wordlist[n])) list->SetSorted(true);
   WordListFiles[n] = chosen;
   AllListsInvisible();
   Wordlist[n]->setVisible(true);
@@ -274,17 +275,13 @@ void TForm1::SaveList21Click() { Wordlist22Click(); }
 void TForm1::SaveList31Click() { Wordlist32Click(); }
 void TForm1::SaveList41Click() { Wordlist42Click(); }
 
-void TForm1::ReloadWordLists1Click() {
+void TForm1::ReloadWordLists() {
   for (int n = 1; n <= 4; ++n) {
     const std::string name = WordListFiles[n];
     // A bare name is found in the program folder, which stays the current folder.
     if (maker::HasNoFolderPart(name)) common::SetCurrentDir(common::ProgramFolder());
     if (!common::FileExists(name)) continue;
-    if (!LoadFileIntoControl(*Wordlist[n], name)) {
-      ports_.dialogs->ShowMessage("Could not load: " + name);
-      continue;
-    }
-    if (auto* list = Sorted(Wordlist[n])) list->SetSorted(true);
+    if (!LoadFileIntoControl(*Wordlist[n], name)) ports_.dialogs->ShowMessage("Could not load: " + name);
   }
 }
 
@@ -309,8 +306,12 @@ void TForm1::AddItem2Click() { ShowAddItemEdit(); }
 void TForm1::AddLinesToWordList(int n, const std::vector<std::string>& lines) {
   auto* list = Sorted(Wordlist[n]);
   if (!list) return;
-  // Adding to a list that a search left unsorted sorts it again.
-  list->SetSorted(true);
+  // The search appends its log to list 4 unsorted; adding to a list sorts it again.
+  std::vector<std::string> items = platform::ListItems(list);
+  if (!std::is_sorted(items.begin(), items.end(), common::DictLess)) {
+    common::SortDict(items);
+    platform::SetListItems(list, items);
+  }
   if (lines.size() == 1)
     list->AddItem(lines.front());
   else

@@ -143,20 +143,7 @@ std::string SortedListBox::ItemText(int row) const {
   return it ? FromQString(it->text()) : std::string();
 }
 
-void SortedListBox::SetSorted(bool sorted) {
-  if (sorted && !sorted_) {
-    std::vector<std::string> items = Items();
-    common::SortDict(items);
-    SetListItems(this, items);
-  }
-  sorted_ = sorted;
-}
-
 int SortedListBox::AddItem(const std::string& text) {
-  if (!sorted_) {
-    addItem(ToQString(text));
-    return count() - 1;
-  }
   int lo = 0, hi = count();
   while (lo < hi) {
     int mid = (lo + hi) / 2;
@@ -170,13 +157,6 @@ int SortedListBox::AddItem(const std::string& text) {
 }
 
 void SortedListBox::AddItems(const std::vector<std::string>& texts) {
-  if (!sorted_) {
-    QStringList added;
-    added.reserve(static_cast<qsizetype>(texts.size()));
-    for (const auto& s : texts) added << ToQString(s);
-    addItems(added);
-    return;
-  }
   std::vector<std::string> incoming = texts;
   common::SortDict(incoming);
   std::vector<std::string> existing = Items();

@@ -61,13 +61,6 @@ class SortedListBox : public QListWidget {
   void AddItems(const std::vector<std::string>& texts);
   std::vector<std::string> Items() const { return ListItems(this); }
   std::string ItemText(int row) const;
-  // A list can be switched to keep its items as added (a log); AddItem and
-  // AddItems then append. Switching sorting on again sorts what it holds.
-  void SetSorted(bool sorted);
-  bool IsSorted() const { return sorted_; }
-
- private:
-  bool sorted_ = true;
 };
 
 class FileListBox;

@@ -107,6 +107,8 @@ class ListsTest : public ::testing::Test {
     QTest::mouseClick(Control<QPushButton>("QuotesViewButton"), Qt::LeftButton);
     QTest::mouseClick(Control<QPushButton>(("Wordlist" + std::to_string(n) + "Button").c_str()), Qt::LeftButton);
   }
+  // Appends as the search does to its log in list 4, out of order.
+  void AppendUnsorted(int n, const QStringList& items) { List(n)->QListWidget::addItems(items); }
   void Select(QListWidget* list, int row) {
     list->setFocus();
     list->setCurrentRow(row);
@@ -485,8 +487,7 @@ TEST_F(ListsTest, BackgroundDoubleClickAndEveryAddItemsItemShowTheEdit) {
 }
 
 TEST_F(ListsTest, AListLeftUnsortedBySearchSortsAgainWhenItemsAreAdded) {
-  List(4)->SetSorted(false);
-  List(4)->AddItems({"log 2", "log 1"});
+  AppendUnsorted(4, {"log 2", "log 1"});
   ASSERT_EQ(Items(4), (std::vector<std::string>{"log 2", "log 1"}));
   ClickListButton(4);
   Run("AddItem2");
@@ -494,10 +495,9 @@ TEST_F(ListsTest, AListLeftUnsortedBySearchSortsAgainWhenItemsAreAdded) {
   QTest::keyClicks(edit, "a word");
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(Items(4), (std::vector<std::string>{"a word", "log 1", "log 2"}));
-  EXPECT_TRUE(List(4)->IsSorted());
 
   // A file opened into a list left unsorted shows sorted all the same.
-  List(4)->SetSorted(false);
+  AppendUnsorted(4, {"log 0"});
   fake.dialogs.AnswerFile(true, Write("four.txt", "zz\r\nAA\r\n"));
   Run("Wordlist41");
   EXPECT_EQ(Items(4), (std::vector<std::string>{"AA", "zz"}));
@@ -514,10 +514,14 @@ TEST_F(ListsTest, AddFromOutputEditorAddsEveryLineToItsList) {
   platform::SetLines(Output(), {"pear", "", "Apple"});
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(items[n]);
-    List(n)->AddItem("mango");
-    if (n == 4) List(4)->SetSorted(false);
+    if (n == 4)
+      AppendUnsorted(4, {"pear", "mango"});  // the search's log, out of order
+    else
+      List(n)->AddItem("mango");
     Run(items[n]);
-    EXPECT_EQ(Items(n), (std::vector<std::string>{"", "Apple", "mango", "pear"}));
+    std::vector<std::string> expected = {"", "Apple", "mango", "pear"};
+    if (n == 4) expected.push_back("pear");
+    EXPECT_EQ(Items(n), expected);
   }
 }
 
