@@ -176,10 +176,7 @@ int NumEmpty(const StringGrid& keyWords, int numKeywords) {
   return static_cast<int>(FirstEmptyRows(keyWords, numKeywords, kMaxAnswers + 1).size());
 }
 
-std::string CleanListLine(const std::string& line) {
-  std::string s = line.substr(0, line.find(SeparatorChar));
-  return StripDropChars(common::UpperCase(RemoveSpaces(s)));
-}
+std::string CleanListLine(const std::string& line) { return common::CleanListLine(line); }
 
 bool IsSearchCandidate(const std::string& word, char initial, const std::array<bool, kLetters + 1>& locked,
                        const LetterTable& poolCount) {
