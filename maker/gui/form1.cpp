@@ -95,6 +95,7 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   core_ = std::make_unique<maker::MakerCore>(*ports_.dialogs, *this, ports_.sound);
   BuildControls();
   bindHandlers();
+  bindCandidateHandlers();
 }
 
 TForm1::~TForm1() = default;
@@ -568,7 +569,7 @@ SaveOutcome TForm1::Puzzle2Click() { return SaveOutcome::NothingToSave; }
 void TForm1::SimplyLoadPuzzle() {}
 void TForm1::resetHeuristicSearch() {}
 void TForm1::BindPrintFonts() {}
-void TForm1::InitRarityColors() {}
+void TForm1::InitRarityColors() { StartRarityColors(); }
 void TForm1::Basics1Click() {}
 void TForm1::ShowGridControlsOnly() {}
 void TForm1::GridView() {}
@@ -581,7 +582,7 @@ void TForm1::PrintToScreen() {}
 void TForm1::SetBitmapFormGridSize(int, int) {}
 void TForm1::TurnOffHeuristicButton() {}
 void TForm1::InitClueList(int) {}
-void TForm1::UpdateCharStatus() {}
+void TForm1::UpdateCharStatus() { RefreshCharStatus(); }
 void TForm1::FillManualEntry(const std::string&, const std::string&, const std::string&) {}
 
 }  // namespace maker_gui
