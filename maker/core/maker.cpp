@@ -583,16 +583,8 @@ void MakerCore::FinishGridShape() {
 
 // ---------------------------------------------------------------- later work
 
-// A letter that occurs once outside the acrostic has one square only: its
-// cell takes no part in label swaps. Marks are never cleared here.
-void MakerCore::MarkLockedCells() {
-  Tpuzzle& p = Puzzle;
-  for (int k = 1; k <= std::min(p.NumCells, kMaxCells); ++k) {
-    TMasterCellRec& cell = p.Cells[k];
-    int i = LetterIndex(cell.Char);
-    if (i && p.SpareCount[i] == 1 && p.Acrostic.find(cell.Char) == std::string::npos) cell.Locked = true;
-  }
-}
+// Locked squares: filled by the label legality work.
+void MakerCore::MarkLockedCells() {}
 // The print clue records: filled by the printing work.
 void MakerCore::ClearClueRecords() {}
 
