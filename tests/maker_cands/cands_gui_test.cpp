@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/lines.h"
 #include "common/paths.h"
 #include "common/random.h"
 #include "maker/gui/form1.h"
@@ -187,6 +188,72 @@ TEST_F(CandsWindowTest, AutoRowAdvanceToggleNamesTheNextState) {
   EXPECT_EQ(item->text(), "Auto Row Advance Off");
   item->trigger();
   EXPECT_EQ(item->text(), "Auto Row Advance On");
+}
+
+TEST_F(CandsWindowTest, RarityColorsFromTheDictionaryOncePerRun) {
+  QTemporaryDir dict;
+  const std::string folder = dict.path().toStdString() + "/";
+  // O has the fewest words (red), A the most (money green).
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    int n = c == 'O' ? 1 : (c == 'A' ? 900 : 100 + (c - 'A'));
+    ASSERT_TRUE(common::WriteLines(folder + c + ".txt", List(static_cast<size_t>(n), "w")));
+  }
+  form->Core().DictionaryFolder = folder;
+  Trigger("SetraritycolorstoDict1");
+  EXPECT_EQ(fake.dialogs.MessageTexts().size(), 1u);
+  EXPECT_EQ(fake.dialogs.MessageTexts()[0].substr(0, 33), "Rarity colors in the Answer grid\r");
+  EXPECT_TRUE(form->Core().RarityFromDictionary);
+  EXPECT_EQ(form->Core().DictWordCounts[1], 900);
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  EXPECT_EQ(keyWords->item(1, 1)->background().color(), QColor(0xFF, 0x00, 0x00));  // O: red
+  EXPECT_EQ(keyWords->item(0, 1)->background().color(), QColor(0xC0, 0xDC, 0xC0));  // A: money green
+  auto* lines = Control<QListWidget>("Templist3");
+  EXPECT_FALSE(lines->isVisible());
+  EXPECT_EQ(platform::ListItems(lines).back(), "Z : 125");
+
+  // A second use in the same run does nothing.
+  Trigger("SetRarityColors1");
+  EXPECT_EQ(fake.dialogs.MessageTexts().size(), 1u);
+}
+
+TEST_F(CandsWindowTest, UnreadableDictionaryKeepsTheColoursAndCanBeRetried) {
+  QTemporaryDir dict;
+  form->Core().DictionaryFolder = dict.path().toStdString() + "/";
+  Trigger("SetRarityColors1");
+  EXPECT_EQ(fake.dialogs.MessageTexts(), (List{"Could not load file " + dict.path().toStdString() + "/A.txt"}));
+  EXPECT_FALSE(form->Core().RarityFromDictionary);
+  EXPECT_EQ(form->Core().DictWordCounts, maker::MakerCore::kBuiltInDictWordCounts);
+}
+
+TEST_F(CandsWindowTest, LetterFrequencyCommandRetriesUntilValid) {
+  fake.dialogs.AnswerInput(true, "ZYX");
+  fake.dialogs.AnswerInput(true, "ZYXWVUTSRQPONMLKJIHGFEDCBA");
+  Trigger("LetterFrequency1");
+  EXPECT_EQ(fake.dialogs.CountOf(platform::DialogCall::Kind::InputBox), 2);
+  EXPECT_EQ(form->Core().Puzzle.ReverseFrequency, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  auto* rank = Control<QTableWidget>("RankGrid");
+  EXPECT_EQ(rank->item(1, 0)->text().toStdString(), "A");
+  fake.dialogs.AnswerInput(false);
+  Trigger("LetterFrequency1");
+  EXPECT_EQ(form->Core().Puzzle.Frequency, "ZYXWVUTSRQPONMLKJIHGFEDCBA");
+}
+
+TEST_F(CandsWindowTest, EnterInTheMustHaveEditScansOnlyWithTextAndAPuzzle) {
+  auto* conditions = Control<QLineEdit>("Conditions");
+  auto* check = Control<QCheckBox>("ConditionsCheckbox");
+  check->setChecked(false);
+  conditions->setFocus();
+  QTest::keyClick(conditions, Qt::Key_Return);
+  EXPECT_FALSE(check->isChecked());
+  EXPECT_TRUE(Items("Candidates").empty());
+  form->Core().PuzzleActive = false;
+  QTest::keyClicks(conditions, "e");
+  QTest::keyClick(conditions, Qt::Key_Return);
+  EXPECT_TRUE(check->isChecked());  // the conditions go on, but there is no puzzle to scan
+  EXPECT_TRUE(Items("Candidates").empty());
+  // A double-click empties the Must Have letters.
+  QTest::mouseDClick(conditions, Qt::LeftButton);
+  EXPECT_TRUE(conditions->text().isEmpty());
 }
 
 }  // namespace
