@@ -213,6 +213,7 @@ std::string zeropad(const std::string& text, int width) {
 // ---------------------------------------------------------------- sorts
 
 void SortByLength(std::vector<std::string>& list) {
+  if (list.size() <= 1) return;  // a single entry stays, even an empty one
   SortByCountDescending(list, [](const std::string& e) { return static_cast<int>(e.size()); });
 }
 

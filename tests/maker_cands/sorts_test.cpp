@@ -27,6 +27,7 @@ TEST_F(SortsTest, LengthSortIsStableLongestFirstAndDropsEmptyEntries) {
       {{"APPLE", "AX", "APE"}, {"APPLE", "APE", "AX"}},
       {{"AXE", "", "APE", "AB"}, {"AXE", "APE", "AB"}},
       {{"ONE"}, {"ONE"}},
+      {{""}, {""}},
       {{}, {}},
   };
   for (auto& c : cases) {
