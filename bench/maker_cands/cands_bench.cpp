@@ -1,8 +1,9 @@
 // The dictionary scan of the candidate list on Debian's word lists, split into
 // letter files by the dictionary splitter: the largest letter file of
 // wamerican against the same letter of wamerican-huge (the cost per byte stays
-// flat: the scan is linear), and the scan with the candidate list filled in
-// one call against one item at a time.
+// flat: the scan is linear), the scan with the candidate list filled in one
+// call against one item at a time (with and without uniform item sizes), and word list 1 loaded in one call against
+// a sorted insert per line.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -99,7 +100,9 @@ void BM_ScanLetterFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanLetterFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The scan of the huge list's largest file, then the candidate list filled.
+// The scan of the huge list's largest file, then the candidate list filled;
+// argument 1 gives the list uniform item sizes, as the window does (the view
+// then skips measuring every row).
 void ScanAndFill(benchmark::State& state, bool oneCall) {
   const std::string folder = LetterFolder(1);
   if (folder.empty()) {
@@ -110,6 +113,7 @@ void ScanAndFill(benchmark::State& state, bool oneCall) {
   // Shown, as in the window: a shown list lays out rows as they arrive.
   QListWidget candidates;
   candidates.resize(241, 401);
+  candidates.setUniformItemSizes(state.range(0) != 0);
   candidates.show();
   std::vector<std::string> list1, found;
   for (auto _ : state) {
@@ -126,9 +130,38 @@ void ScanAndFill(benchmark::State& state, bool oneCall) {
   state.counters["candidates"] = static_cast<double>(found.size());
 }
 void BM_ScanFillOneCall(benchmark::State& state) { ScanAndFill(state, true); }
+
+// Word list 1 takes the whole letter file: a sorted list box filled in one
+// merge against a sorted insert per line (10,000 lines of the huge list's file).
+void LoadWordList1(benchmark::State& state, bool oneCall) {
+  const std::string folder = LetterFolder(1);
+  std::vector<std::string> lines;
+  if (folder.empty() || !common::ReadLines(maker::DictionaryPath(folder, LargestLetter()), lines)) {
+    state.SkipWithError("word list not installed");
+    return;
+  }
+  lines.resize(std::min<size_t>(lines.size(), 10000));
+  platform::SortedListBox list1;
+  list1.resize(241, 401);
+  list1.show();
+  for (auto _ : state) {
+    list1.clear();
+    if (oneCall) {
+      list1.AddItems(lines);
+    } else {
+      for (const std::string& line : lines) list1.AddItem(line);
+    }
+    QApplication::processEvents();
+  }
+  state.counters["lines"] = static_cast<double>(list1.count());
+}
+void BM_WordList1OneCall(benchmark::State& state) { LoadWordList1(state, true); }
+void BM_WordList1LineByLine(benchmark::State& state) { LoadWordList1(state, false); }
+BENCHMARK(BM_WordList1OneCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordList1LineByLine)->Unit(benchmark::kMillisecond);
 void BM_ScanFillItemByItem(benchmark::State& state) { ScanAndFill(state, false); }
-BENCHMARK(BM_ScanFillOneCall)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanFillItemByItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanFillOneCall)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanFillItemByItem)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

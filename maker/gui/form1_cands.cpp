@@ -100,6 +100,10 @@ void TForm1::bindCandidateHandlers() {
   need("SideBitMap", new QLabel);
   need("MinEdit", new QLineEdit("0"));
   need("MaxEdit", new QLineEdit("0"));
+  // One line of one font per entry: the views need not measure every row,
+  // which keeps filling a list with a whole letter file quick.
+  for (const char* name : {"Candidates", "Wordlist1", "Wordlist2", "Wordlist3", "Wordlist4"})
+    findChild<QListWidget*>(name)->setUniformItemSizes(true);
   auto* check = need("ConditionsCheckbox", new QCheckBox("On"));
   need("SpeedButton2", new QPushButton("Scan"));
   check->setChecked(core_->ConditionsOn);
