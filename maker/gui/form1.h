@@ -106,11 +106,6 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void ReplaceCandidates(const std::vector<std::string>& entries);
   void PlaySound(const char* name);
   void SetPanel(QWidget* bar, int panel, const std::string& text);
-  // The view steps of the scans, through the main window's view operations.
-  void CandsSetListView(int n);
-  void CandsCandidatesView();
-  void CandsPuzzleView();
-  std::string CandsWordListFile(int n) const;
   // --- end of candidates ---
 
  public:

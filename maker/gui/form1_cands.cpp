@@ -76,78 +76,62 @@ bool Showing(const QWidget* w) { return w && w->isVisible(); }
 // ---------------------------------------------------------------- binding
 
 void TForm1::bindCandidateHandlers() {
-  auto need = [this](const char* name, auto* made) {
-    using T = std::remove_pointer_t<decltype(made)>;
-    T* found = findChild<T*>(name);
-    if (found) {
-      delete made;
-      return found;
-    }
-    // Kept out of sight: a control the layout has no place for yet.
-    made->setObjectName(name);
-    made->setParent(centralWidget());
-    made->setVisible(false);
-    return made;
-  };
-  // Controls the main window's layout places; made here only where it has none.
-  need("Candidates", new QListWidget);
-  for (const char* name : {"Wordlist1", "Wordlist2", "Wordlist3", "Wordlist4"}) need(name, new platform::SortedListBox);
-  need("TempList1", new QListWidget);
-  need("Templist2", new platform::SortedListBox);
-  need("Templist3", new QListWidget);
-  for (const char* name : {"CharStatus1", "CharStatus2", "CandidateStatusBar"}) need(name, new QStatusBar);
-  need("WListLabel", new QLabel);
-  need("SideBitMap", new QLabel);
-  need("MinEdit", new QLineEdit("0"));
-  need("MaxEdit", new QLineEdit("0"));
   // One line of one font per entry: the views need not measure every row,
   // which keeps filling a list with a whole letter file quick.
-  for (const char* name : {"Candidates", "Wordlist1", "Wordlist2", "Wordlist3", "Wordlist4"})
-    findChild<QListWidget*>(name)->setUniformItemSizes(true);
-  auto* check = need("ConditionsCheckbox", new QCheckBox("On"));
-  need("SpeedButton2", new QPushButton("Scan"));
-  check->setChecked(core_->ConditionsOn);
-  check->setText("On");
-
-  auto action = [this](const char* name, const char* caption, const char* shortcut) {
-    QAction* a = findChild<QAction*>(name);
-    if (!a) {
-      a = new QAction(QString::fromLatin1(caption), this);
-      a->setObjectName(name);
-      if (*shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-      addAction(a);
+  for (QListWidget* list : {Candidates, Wordlist[1], Wordlist[2], Wordlist[3], Wordlist[4]})
+    list->setUniformItemSizes(true);
+  // The pool status bar has a panel for each of its five figures.
+  const int widths[] = {80, 46, 46, 56, 0};
+  for (int i = 0; i < 5; ++i) {
+    const QString name = QString("CharStatus2Panel%1").arg(i);
+    QLabel* panel = CharStatus2->findChild<QLabel*>(name);
+    if (!panel) {
+      panel = new QLabel(CharStatus2);
+      panel->setObjectName(name);
+      panel->setFrameShape(QFrame::Panel);
+      panel->setFrameShadow(QFrame::Sunken);
+    } else {
+      CharStatus2->removeWidget(panel);
     }
-    a->setEnabled(true);
-    return a;
-  };
-  struct Item { const char* name; const char* caption; const char* shortcut; void (TForm1::*slot)(); };
-  const Item items[] = {
-      {"Scan1", "Scan Dictionary", "F11", &TForm1::Scan1Click},
-      {"ScanConditional", "Auto Row Advance On", "F12", &TForm1::ScanConditionalClick},
-      {"ScanList11", "Scan List 1", "F1", &TForm1::ScanList11Click},
-      {"ScanList21", "Scan List 2", "F2", &TForm1::ScanList21Click},
-      {"ScanList31", "Scan List 3", "F3", &TForm1::ScanList31Click},
-      {"ScanList41", "Scan List 4", "F4", &TForm1::ScanList41Click},
-      {"ToggleConditons1", "Toggle Conditons", "Ctrl+D", &TForm1::ToggleConditons1Click},
-      {"ToggleConditonsX", "Toggle Conditons", "", &TForm1::ToggleConditonsXClick},
-      {"SortbyLength1", "Sort by Length", "", &TForm1::SortbyLength1Click},
-      {"SortbyVowelcount1", "Sort by Vowel count", "", &TForm1::SortbyVowelcount1Click},
-      {"SortbyConsonantCount1", "Sort by Consonant Count", "", &TForm1::SortbyConsonantCount1Click},
-      {"SortbyVowelPercent1", "Sort by Vowel Percent", "", &TForm1::SortbyVowelPercent1Click},
-      {"SortbyProblemChars1", "Sort by All Problem Chars", "", &TForm1::SortbyProblemChars1Click},
-      {"SortbyPrimaryProblemChars1", "Sort by Primary Problem Chars", "", &TForm1::SortbyPrimaryProblemChars1Click},
-      {"SortbyRarityScore1", "Sort by Rarity Score", "", &TForm1::SortbyRarityScore1Click},
-      {"LetterFrequency1", "Set Letter Frequency", "", &TForm1::LetterFrequency1Click},
-      {"SetRarityColors1", "Set Rarity Colors to Dict", "", &TForm1::SetRarityColors1Click},
-      {"SetraritycolorstoDict1", "Set rarity colors to Dictionary", "", &TForm1::SetraritycolorstoDict1Click},
-  };
-  for (const Item& it : items) connect(action(it.name, it.caption, it.shortcut), &QAction::triggered, this, it.slot);
+    if (widths[i] > 0) panel->setFixedWidth(widths[i]);
+    CharStatus2->addWidget(panel, widths[i] > 0 ? 0 : 1);
+    panel->show();
+  }
+  ConditionsCheckbox->setChecked(core_->ConditionsOn);
+  ConditionsCheckbox->setText("On");
 
-  auto* candidates = findChild<QListWidget*>("Candidates");
-  connect(candidates, &QListWidget::itemClicked, this, &TForm1::CandidatesClick);
+  auto action = [this](const char* name) {
+    EnableCommand(name);
+    return MenuItem(name);
+  };
+  struct Item { const char* name; void (TForm1::*slot)(); };
+  const Item items[] = {
+      {"Scan1", &TForm1::Scan1Click},
+      {"ScanConditional", &TForm1::ScanConditionalClick},
+      {"ScanList11", &TForm1::ScanList11Click},
+      {"ScanList21", &TForm1::ScanList21Click},
+      {"ScanList31", &TForm1::ScanList31Click},
+      {"ScanList41", &TForm1::ScanList41Click},
+      {"ToggleConditons1", &TForm1::ToggleConditons1Click},
+      {"ToggleConditonsX", &TForm1::ToggleConditonsXClick},
+      {"SortbyLength1", &TForm1::SortbyLength1Click},
+      {"SortbyVowelcount1", &TForm1::SortbyVowelcount1Click},
+      {"SortbyConsonantCount1", &TForm1::SortbyConsonantCount1Click},
+      {"SortbyVowelPercent1", &TForm1::SortbyVowelPercent1Click},
+      {"SortbyProblemChars1", &TForm1::SortbyProblemChars1Click},
+      {"SortbyPrimaryProblemChars1", &TForm1::SortbyPrimaryProblemChars1Click},
+      {"SortbyRarityScore1", &TForm1::SortbyRarityScore1Click},
+      {"LetterFrequency1", &TForm1::LetterFrequency1Click},
+      {"SetRarityColors1", &TForm1::SetRarityColors1Click},
+      {"SetraritycolorstoDict1", &TForm1::SetraritycolorstoDict1Click},
+  };
+  for (const Item& it : items)
+    if (QAction* a = action(it.name)) connect(a, &QAction::triggered, this, it.slot);
+
+  connect(Candidates, &QListWidget::itemClicked, this, &TForm1::CandidatesClick);
   connect(KeyWords, &QTableWidget::cellDoubleClicked, this, &TForm1::KeyWordsDblClick);
-  connect(findChild<QPushButton*>("SpeedButton2"), &QPushButton::clicked, this, &TForm1::SpeedButton2Click);
-  connect(check, &QCheckBox::toggled, this, &TForm1::ConditionsCheckboxClick);
+  connect(SpeedButton2, &QPushButton::clicked, this, &TForm1::SpeedButton2Click);
+  connect(ConditionsCheckbox, &QCheckBox::toggled, this, &TForm1::ConditionsCheckboxClick);
 
   // Min and Max: a spin box reports each step, a line edit its Enter.
   auto bindLimit = [this](const char* name, void (TForm1::*change)(), void (TForm1::*dbl)()) {
@@ -172,7 +156,7 @@ void TForm1::bindCandidateHandlers() {
         ConditionsKeyDown(key);
         return true;
       }));
-  Watch(findChild<QStatusBar*>("CandidateStatusBar"), new CandsEventFilter(this, [this] { CandidateStatusBarDblClick(); }));
+  Watch(CandidateStatusBar, new CandsEventFilter(this, [this] { CandidateStatusBarDblClick(); }));
   Watch(StatusBar1, new CandsEventFilter(this, [this] { StatusBar1DblClick(); }));
 }
 
@@ -204,8 +188,8 @@ void TForm1::SetPanel(QWidget* bar, int panel, const std::string& text) {
 maker::CandidateConditions TForm1::CurrentConditions() const {
   maker::CandidateConditions c;
   c.mustHave = FromQ(Conditions->text());
-  c.minLength = SpinValue(findChild<QWidget*>("MinEdit"));
-  c.maxLength = SpinValue(findChild<QWidget*>("MaxEdit"));
+  c.minLength = SpinValue(MinEdit);
+  c.maxLength = SpinValue(MaxEdit);
   return c;
 }
 
@@ -220,7 +204,7 @@ bool TForm1::SearchList1(QListWidget* list, const std::string& key, int& index) 
 }
 
 void TForm1::ReplaceCandidates(const std::vector<std::string>& entries) {
-  auto* candidates = findChild<QListWidget*>("Candidates");
+  auto* candidates = Candidates;
   platform::SetListItems(candidates, entries);
   candidates->update();
 }
@@ -228,7 +212,7 @@ void TForm1::ReplaceCandidates(const std::vector<std::string>& entries) {
 // ---------------------------------------------------------------- scans
 
 void TForm1::ScanDictionary(QListWidget* source, QListWidget* destination, bool useConditions) {
-  CandsSetListView(1);
+  SetListView(1);
   source->clear();
   std::vector<std::string> list1, found;
   maker::ScanDictionary(*core_, KeyWords->currentRow(), list1, found, useConditions, CurrentConditions(),
@@ -244,10 +228,10 @@ void TForm1::ScanDictionary(QListWidget* source, QListWidget* destination, bool 
 }
 
 void TForm1::Scan1Click() {
-  auto* candidates = findChild<QListWidget*>("Candidates");
+  auto* candidates = Candidates;
   candidates->clear();
-  ScanDictionary(findChild<QListWidget*>("Wordlist1"), candidates, core_->ConditionsOn);
-  CandsCandidatesView();
+  ScanDictionary(Wordlist[1], candidates, core_->ConditionsOn);
+  CandidatesView();
   if (candidates->count() == 0) {
     PlaySound("PSHEW");
     candidates->addItem(maker::kNoCandidatesFound);
@@ -258,15 +242,15 @@ void TForm1::Scan1Click() {
 
 void TForm1::SpeedButton2Click() {
   if (!core_->PuzzleActive) return;
-  CandsPuzzleView();
+  PuzzleViewButtonClick();
   repaint();
   Scan1Click();
 }
 
 void TForm1::KeyWordsDblClick() {
-  findChild<QLabel*>("WListLabel")->setVisible(false);
+  WListLabel->setVisible(false);
   if (ports_.pump) ports_.pump->ProcessMessagesNow();
-  QWidget* side = findChild<QWidget*>("SideBitMap");
+  QWidget* side = SideBitMap;
   if (Showing(side)) {
     side->setVisible(false);
     if (ports_.pump) ports_.pump->ProcessMessagesNow();
@@ -275,7 +259,7 @@ void TForm1::KeyWordsDblClick() {
     else AlphaSortView();
   }
   if (KeyWords->currentColumn() == 1) {
-    findChild<QListWidget*>("Wordlist1")->clear();
+    Wordlist[1]->clear();
     Scan1Click();
   }
 }
@@ -283,25 +267,24 @@ void TForm1::KeyWordsDblClick() {
 void TForm1::CandidateStatusBarDblClick() { Scan1Click(); }
 
 void TForm1::ScanWordlist(int n) {
-  const std::string name = "Wordlist" + std::to_string(n);
-  auto* list = findChild<QListWidget*>(QString::fromStdString(name));
+  QListWidget* list = n >= 1 && n <= 4 ? Wordlist[n] : nullptr;
   std::vector<std::string> found =
       maker::ScanWordlist(*core_, KeyWords->currentRow(), n, list ? platform::ListItems(list) : std::vector<std::string>(),
-                          CandsWordListFile(n), core_->ConditionsOn, CurrentConditions());
-  auto* candidates = findChild<QListWidget*>("Candidates");
+                          WordListFiles[n], core_->ConditionsOn, CurrentConditions());
+  auto* candidates = Candidates;
   std::vector<std::string> all = platform::ListItems(candidates);
   all.insert(all.end(), found.begin(), found.end());
   platform::SetListItems(candidates, all);
 }
 
 void TForm1::ScanListClick(int n) {
-  auto* label = findChild<QLabel*>("WListLabel");
-  label->setText(ToQ(common::ExtractFileName(CandsWordListFile(n))));
+  auto* label = WListLabel;
+  label->setText(ToQ(common::ExtractFileName(WordListFiles[n])));
   label->setVisible(true);
-  findChild<QWidget*>("SideBitMap")->setVisible(false);
-  findChild<QListWidget*>("Candidates")->clear();
+  SideBitMap->setVisible(false);
+  Candidates->clear();
   ScanWordlist(n);
-  CandsCandidatesView();
+  CandidatesView();
   KeyWords->setFocus();
 }
 
@@ -317,7 +300,7 @@ void TForm1::ConditionsKeyDown(int key) {
   core_->ShowPoolCounts();
   GridsChanged();
   core_->ConditionsOn = true;
-  findChild<QCheckBox*>("ConditionsCheckbox")->setChecked(true);  // its handler runs when it was off
+  ConditionsCheckbox->setChecked(true);  // its handler runs when it was off
   SpeedButton2Click();
   Conditions->setFocus();
 }
@@ -329,7 +312,7 @@ void TForm1::ConditionsDblClick() {
 }
 
 void TForm1::ConditionsCheckboxClick() {
-  auto* check = findChild<QCheckBox*>("ConditionsCheckbox");
+  auto* check = ConditionsCheckbox;
   check->setText(check->isChecked() ? "On" : "Off");
   core_->ConditionsOn = check->isChecked();
   check->update();
@@ -337,7 +320,7 @@ void TForm1::ConditionsCheckboxClick() {
 }
 
 void TForm1::ToggleConditons1Click() {
-  auto* check = findChild<QCheckBox*>("ConditionsCheckbox");
+  auto* check = ConditionsCheckbox;
   check->setChecked(!check->isChecked());
   check->setText(check->isChecked() ? "On" : "Off");
   core_->ConditionsOn = check->isChecked();
@@ -352,46 +335,40 @@ void TForm1::MinEditChange() {
 void TForm1::MaxEditChange() {
   if (Showing(KeyWords)) KeyWords->setFocus();
 }
-void TForm1::MinEditDblClick() { SetSpinValue(findChild<QWidget*>("MinEdit"), 0); }
-void TForm1::MaxEditDblClick() { SetSpinValue(findChild<QWidget*>("MaxEdit"), 0); }
+void TForm1::MinEditDblClick() { SetSpinValue(MinEdit, 0); }
+void TForm1::MaxEditDblClick() { SetSpinValue(MaxEdit, 0); }
 
 void TForm1::ScanConditionalClick() {
   core_->AutoRowAdvance = !core_->AutoRowAdvance;
-  findChild<QAction*>("ScanConditional")
+  MenuItem("ScanConditional")
       ->setText(core_->AutoRowAdvance ? "Auto Row Advance Off" : "Auto Row Advance On");
 }
 
 // ---------------------------------------------------------------- sorts
 
-namespace {
-std::vector<std::string> Entries(QWidget* form) {
-  return platform::ListItems(form->findChild<QListWidget*>("Candidates"));
-}
-}  // namespace
-
 void TForm1::SortbyLength1Click() {
-  auto list = Entries(this);
+  auto list = platform::ListItems(Candidates);
   maker::SortByLength(list);
   ReplaceCandidates(list);
   PlaySound("DING");
 }
 
 void TForm1::SortbyVowelcount1Click() {
-  auto list = Entries(this);
+  auto list = platform::ListItems(Candidates);
   maker::SortByVowelCount(core_->Puzzle, list);
   ReplaceCandidates(list);
   PlaySound("DING");
 }
 
 void TForm1::SortbyConsonantCount1Click() {
-  auto list = Entries(this);
+  auto list = platform::ListItems(Candidates);
   maker::SortByConsonantCount(core_->Puzzle, list);
   ReplaceCandidates(list);
   PlaySound("DING");
 }
 
 void TForm1::SortbyVowelPercent1Click() {
-  auto list = Entries(this);
+  auto list = platform::ListItems(Candidates);
   maker::SortByVowelPercent(core_->Puzzle, list);
   ReplaceCandidates(list);
   PlaySound("DING");
@@ -404,11 +381,11 @@ void TForm1::SortbyProblemChars(QListWidget* list, bool all) {
   list->update();
 }
 
-void TForm1::SortbyProblemChars1Click() { SortbyProblemChars(findChild<QListWidget*>("Candidates"), true); }
-void TForm1::SortbyPrimaryProblemChars1Click() { SortbyProblemChars(findChild<QListWidget*>("Candidates"), false); }
+void TForm1::SortbyProblemChars1Click() { SortbyProblemChars(Candidates, true); }
+void TForm1::SortbyPrimaryProblemChars1Click() { SortbyProblemChars(Candidates, false); }
 
 void TForm1::SortbyRarityScore1Click() {
-  auto list = Entries(this);
+  auto list = platform::ListItems(Candidates);
   maker::SortByRarityScore(core_->Puzzle, list);
   ReplaceCandidates(list);
 }
@@ -417,8 +394,8 @@ void TForm1::SortbyRarityScore1Click() {
 
 void TForm1::RefreshCharStatus() {
   maker::CharStatusTexts t = maker::UpdateCharStatus(*core_, KeyWords->currentColumn(), KeyWords->currentRow());
-  QWidget* status1 = findChild<QWidget*>("CharStatus1");
-  QWidget* status2 = findChild<QWidget*>("CharStatus2");
+  QWidget* status1 = CharStatus1;
+  QWidget* status2 = CharStatus2;
   for (int i = 0; i < 4; ++i) SetPanel(status1, i, t.charStatus1[static_cast<size_t>(i)]);
   for (int i = 0; i < 5; ++i) SetPanel(status2, i, t.charStatus2[static_cast<size_t>(i)]);
   StatusPanels[2]->setText(ToQ(t.hint));
@@ -436,13 +413,13 @@ void TForm1::StatusBar1DblClick() {
 }
 
 void TForm1::CandidatesClick() {
-  auto* candidates = findChild<QListWidget*>("Candidates");
+  auto* candidates = Candidates;
   QListWidgetItem* item = candidates->currentItem();
   // A click beside the entries selects nothing: nothing to show.
   if (!item || !item->isSelected()) return;
   maker::CandidateStats s = maker::CandidateStatistics(*core_, KeyWords->currentRow(), FromQ(item->text()));
-  SetPanel(findChild<QWidget*>("CharStatus2"), 4, s.vowelPanel);
-  QWidget* bar = findChild<QWidget*>("CandidateStatusBar");
+  SetPanel(CharStatus2, 4, s.vowelPanel);
+  QWidget* bar = CandidateStatusBar;
   for (int i = 0; i < 5; ++i) SetPanel(bar, i, s.candidateStatus[static_cast<size_t>(i)]);
   if (Showing(KeyWords)) KeyWords->viewport()->update();
 }
@@ -454,12 +431,14 @@ void TForm1::LetterFrequency1Click() {
 }
 
 void TForm1::ApplyRarityColors() {
-  if (!core_->PuzzleActive) return;
+  // Each answer's first letter on the colour of its initial's rarity; an
+  // empty cell keeps the grid's own background.
   for (int r = 0; r < KeyWords->rowCount(); ++r) {
     QTableWidgetItem* item = KeyWords->item(r, 1);
-    if (!item || item->text().isEmpty()) continue;
-    int i = maker::LetterIndex(common::UpCase(FromQ(item->text())[0]));
-    if (i) item->setBackground(platform::WinColorToQColor(core_->RarityColors[static_cast<size_t>(i)]));
+    if (!item) continue;
+    const std::string text = FromQ(item->text());
+    int i = text.empty() ? 0 : maker::LetterIndex(common::UpCase(text[0]));
+    item->setBackground(i ? QBrush(platform::WinColorToQColor(core_->RarityColors[static_cast<size_t>(i)])) : QBrush());
   }
 }
 
@@ -475,7 +454,7 @@ void TForm1::StartRarityColors() {
 
 void TForm1::SetRarityColors1Click() {
   if (core_->RarityFromDictionary) return;
-  if (Showing(findChild<QWidget*>("SideBitMap"))) CandsPuzzleView();
+  if (Showing(SideBitMap)) PuzzleViewButtonClick();
   auto* lines = findChild<QListWidget*>("Templist3");
   lines->clear();
   lines->setVisible(true);
@@ -505,24 +484,5 @@ void TForm1::SetRarityColors1Click() {
 }
 
 void TForm1::SetraritycolorstoDict1Click() { SetRarityColors1Click(); }
-
-// ---------------------------------------------------------------- view steps
-
-void TForm1::CandsSetListView(int n) {
-  findChild<QListWidget*>("Candidates")->setVisible(false);
-  if (n < 1 || n > 4) return;
-  for (int i = 1; i <= 4; ++i)
-    findChild<QListWidget*>(QString("Wordlist%1").arg(i))->setVisible(i == n);
-}
-
-void TForm1::CandsCandidatesView() {
-  for (int i = 1; i <= 4; ++i) findChild<QListWidget*>(QString("Wordlist%1").arg(i))->setVisible(false);
-  findChild<QListWidget*>("Candidates")->setVisible(true);
-  findChild<QWidget*>("CandidateStatusBar")->setVisible(true);
-}
-
-void TForm1::CandsPuzzleView() { KeyWords->setVisible(true); }
-
-std::string TForm1::CandsWordListFile(int) const { return std::string(); }
 
 }  // namespace maker_gui

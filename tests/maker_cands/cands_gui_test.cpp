@@ -86,7 +86,9 @@ class CandsWindowTest : public ::testing::Test {
 TEST_F(CandsWindowTest, DoubleClickOnTheAcrosticLetterScansAndAClickShowsStatistics) {
   auto* keyWords = Control<QTableWidget>("KeyWords");
   Control<QListWidget>("Wordlist1")->addItem("to be replaced");
+  form->WordListFiles[1] = "/lists/one.txt";
   DoubleClickCell(keyWords, 0, 1);
+  EXPECT_EQ(form->WordListFiles[1], "/lists/one.txt");  // the list keeps its own file
   EXPECT_EQ(Items("Candidates"), (List{"APE", "AZURE"}));
   // Word list 1 now holds the letter file, comments and all.
   EXPECT_EQ(Items("Wordlist1"), (List{"", "@only a comment", "ape", "Apple", "ax e", "azure", "rose@a flower"}));
@@ -148,7 +150,10 @@ TEST_F(CandsWindowTest, MissingLetterFileEndsWithNoCandidatesFound) {
 TEST_F(CandsWindowTest, ListScansConditionsAndSorts) {
   Control<QTableWidget>("KeyWords")->setCurrentCell(0, 1);
   platform::SetListItems(Control<QListWidget>("Wordlist2"), {"abe", "ape@fruit eater", "are", "azure", "bee"});
+  form->WordListFiles[2] = "/lists/two.txt";
   Trigger("ScanList21");
+  EXPECT_EQ(Control<QLabel>("WListLabel")->text().toStdString(), "two.txt");
+  EXPECT_TRUE(Control<QLabel>("WListLabel")->isVisible());
   EXPECT_EQ(Items("Candidates"), (List{"ABE", "APE", "ARE", "AZURE"}));
   Trigger("SortbyLength1");
   EXPECT_EQ(Items("Candidates"), (List{"AZURE", "ABE", "APE", "ARE"}));
@@ -172,7 +177,7 @@ TEST_F(CandsWindowTest, ListScansConditionsAndSorts) {
   // Nothing passes: the notice lines, trailing blanks included.
   conditions->setText("QZ");
   Trigger("ScanList21");
-  EXPECT_EQ(Items("Candidates"), (List{"No words found in word list 2", "()", "meeting these conditions ", "",
+  EXPECT_EQ(Items("Candidates"), (List{"No words found in word list 2", "(/lists/two.txt)", "meeting these conditions ", "",
                                        "Conditions: Must contain QZ"}));
   Trigger("ToggleConditons1");
   Trigger("ToggleConditons1");
@@ -212,14 +217,14 @@ TEST_F(CandsWindowTest, RarityColorsFromTheDictionaryOncePerRun) {
   EXPECT_EQ(platform::ListItems(lines).back(), "Z : 125");
 
   // A second use in the same run does nothing.
-  Trigger("SetRarityColors1");
+  Trigger("SetraritycolorstoDict1");
   EXPECT_EQ(fake.dialogs.MessageTexts().size(), 1u);
 }
 
 TEST_F(CandsWindowTest, UnreadableDictionaryKeepsTheColoursAndCanBeRetried) {
   QTemporaryDir dict;
   form->Core().DictionaryFolder = dict.path().toStdString() + "/";
-  Trigger("SetRarityColors1");
+  Trigger("SetraritycolorstoDict1");
   EXPECT_EQ(fake.dialogs.MessageTexts(), (List{"Could not load file " + dict.path().toStdString() + "/A.txt"}));
   EXPECT_FALSE(form->Core().RarityFromDictionary);
   EXPECT_EQ(form->Core().DictWordCounts, maker::MakerCore::kBuiltInDictWordCounts);
