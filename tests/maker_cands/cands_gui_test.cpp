@@ -185,6 +185,18 @@ TEST_F(CandsWindowTest, ListScansConditionsAndSorts) {
   EXPECT_EQ(check->text(), "On");
 }
 
+TEST_F(CandsWindowTest, AnswerGridKeysRunTheScans) {
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  keyWords->setCurrentCell(0, 1);
+  keyWords->setFocus();
+  QTest::keyClick(keyWords, Qt::Key_F11);
+  EXPECT_EQ(Items("Candidates"), (List{"APE", "AZURE"}));
+  platform::SetListItems(Control<QListWidget>("Wordlist3"), {"ale", "are"});
+  keyWords->setFocus();
+  QTest::keyClick(keyWords, Qt::Key_F3);
+  EXPECT_EQ(Items("Candidates"), (List{"ALE", "ARE"}));
+}
+
 TEST_F(CandsWindowTest, AutoRowAdvanceToggleNamesTheNextState) {
   QAction* item = Control<QAction>("ScanConditional");
   EXPECT_EQ(item->text(), "Auto Row Advance On");
