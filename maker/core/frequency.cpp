@@ -12,17 +12,6 @@ namespace maker {
 
 DictCounts BuiltInDictWordCounts() { return MakerCore::kBuiltInDictWordCounts; }
 
-bool ValidFrequencyStr(const std::string& text) {
-  const std::string s = common::Trim(text);
-  if (s.size() != static_cast<size_t>(kLetters)) return false;
-  std::array<int, kLetters + 1> seen{};
-  for (char ch : s) {
-    int i = (ch >= 'A' && ch <= 'Z') ? ch - 'A' + 1 : 0;
-    if (i == 0 || seen[static_cast<size_t>(i)]++) return false;
-  }
-  return true;
-}
-
 void ApplyLetterFrequency(MakerCore& core, const std::string& order) {
   Tpuzzle& p = core.Puzzle;
   p.Frequency = common::Trim(common::UpperCase(order));

@@ -10,6 +10,7 @@
 
 #include "common/colour.h"
 #include "maker/core/maker.h"
+#include "maker/core/settings.h"  // ValidFrequencyStr
 #include "platform/ports/dialogs.h"
 
 namespace maker {
@@ -20,8 +21,6 @@ using RarityColorTable = std::array<common::WinColor, kLetters + 1>;
 // Words per initial letter of the dictionary the program ships with.
 DictCounts BuiltInDictWordCounts();
 
-// 26 characters after trimming, each of A..Z (upper case) exactly once.
-bool ValidFrequencyStr(const std::string& text);
 // Installs a valid order: Frequency, ReverseFrequency, the rank view and the
 // problem letters.
 void ApplyLetterFrequency(MakerCore& core, const std::string& order);

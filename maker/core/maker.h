@@ -122,13 +122,19 @@ class MakerCore {
   // --- grid shape ---
   void StretchGrid1Click();
 
+  // --- settings file ---
+  // Values the settings file keeps for other commands: the dictionary folder
+  // (letter file names are joined to it directly) and the stored start-up
+  // launch choice.
+  std::string DictionaryFolder;
+  bool LaunchAtStartup = false;
+
   // Operations that later work fills.
   void MarkLockedCells();
   void ClearClueRecords();
 
   // --- candidates: test and scans, pool status, frequency and rarity ---
-  // Dictionary folder setting ("[dictionary directory]"); empty means the program folder.
-  std::string DictionaryFolder;
+  // (The dictionary folder is the settings' DictionaryFolder; empty means the program folder.)
   bool ConditionsOn = true;       // the Must Have and length tests apply to the scans
   bool AutoRowAdvance = false;    // laying a candidate moves to the next row
   bool ShowProblemChars = true;   // status bar shows problem letters, else all pool letters
