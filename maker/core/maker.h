@@ -34,6 +34,12 @@ class MakerViews {
   // Keeps the parts of a built puzzle in the manual entry window.
   virtual void FillManualEntry(const std::string& /*work*/, const std::string& /*author*/,
                                const std::string& /*quotation*/) {}
+
+  // --- answer entry, clues, puzzle grid view, legality and swaps ---
+  // The heuristic search button follows whether the pool is empty.
+  virtual void CheckNumEmpty() {}
+  // Cell flags changed: paint the puzzle grid again.
+  virtual void RepaintPuzzleGrid() {}
 };
 
 class MakerCore {
@@ -129,6 +135,22 @@ class MakerCore {
   std::string DictionaryFolder;
   bool LaunchAtStartup = false;
 
+  // --- answer entry, clues, puzzle grid view, legality and swaps ---
+  bool AutoRowAdvance = false;
+  bool SwapPending = false;   // a square is picked; the next grid click completes the swap
+  int32_t SwapFrom = 0;       // cell index of the picked square
+  bool HighlightCommonOn = true;
+  common::WinColor BlockColor = common::kClBlack;
+  // The key and tiny print fonts, which the screen grid follows.
+  common::FontSpec GridKeyFont{"Arial", 8, 11};
+  common::FontSpec GridTinyFont{"Small Fonts", 6, 8};
+  void SqueezeGrid1Click();
+  platform::Dialogs& DialogPort() { return dialogs_; }
+  platform::Sound* SoundPort() { return sound_; }
+  MakerViews& Views() { return views_; }
+  // Plays a sound resource without waiting, when sounds are on.
+  void PlaySound(const std::string& name);
+
   // Operations that later work fills.
   void MarkLockedCells();
   void ClearClueRecords();
@@ -136,7 +158,7 @@ class MakerCore {
   // --- candidates: test and scans, pool status, frequency and rarity ---
   // (The dictionary folder is the settings' DictionaryFolder; empty means the program folder.)
   bool ConditionsOn = true;       // the Must Have and length tests apply to the scans
-  bool AutoRowAdvance = false;    // laying a candidate moves to the next row
+  // (AutoRowAdvance, toggled by the scan menu's item, is declared with the answer entry.)
   bool ShowProblemChars = true;   // status bar shows problem letters, else all pool letters
   std::string WorstProblemChars;  // problem letters among the 11 rarest, at the last refresh
   // Words per initial letter ([1..26]): built in at start, counted from the letter files on request.

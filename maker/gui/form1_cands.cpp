@@ -430,16 +430,14 @@ void TForm1::LetterFrequency1Click() {
   if (maker::LetterFrequency1Click(*core_, *ports_.dialogs)) GridsChanged();
 }
 
+common::WinColor TForm1::CandsRarityColor(char letter) const {
+  int i = maker::LetterIndex(common::UpCase(letter));
+  return i ? core_->RarityColors[static_cast<size_t>(i)] : common::kClWhite;
+}
+
+// The answer grid paints each first letter on its rarity colour.
 void TForm1::ApplyRarityColors() {
-  // Each answer's first letter on the colour of its initial's rarity; an
-  // empty cell keeps the grid's own background.
-  for (int r = 0; r < KeyWords->rowCount(); ++r) {
-    QTableWidgetItem* item = KeyWords->item(r, 1);
-    if (!item) continue;
-    const std::string text = FromQ(item->text());
-    int i = text.empty() ? 0 : maker::LetterIndex(common::UpCase(text[0]));
-    item->setBackground(i ? QBrush(platform::WinColorToQColor(core_->RarityColors[static_cast<size_t>(i)])) : QBrush());
-  }
+  if (Showing(KeyWords)) KeyWords->viewport()->update();
 }
 
 void TForm1::StartRarityColors() {

@@ -73,6 +73,13 @@ class CandsWindowTest : public ::testing::Test {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
   }
+  // The colour painted near the top left corner of a cell.
+  QColor CellColour(QTableWidget* grid, int row, int col) {
+    grid->clearSelection();
+    grid->setCurrentCell(-1, -1);
+    QImage shot = grid->viewport()->grab().toImage();
+    return shot.pixelColor(grid->visualRect(grid->model()->index(row, col)).topLeft() + QPoint(2, 2));
+  }
   void ClickItem(QListWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   }
@@ -113,6 +120,23 @@ TEST_F(CandsWindowTest, DoubleClickOnTheAcrosticLetterScansAndAClickShowsStatist
   if (const char* shot = std::getenv("QUILLET_SHOTS")) form->grab().save(QString::fromStdString(std::string(shot) + "/maker-candidates.png"));
 }
 
+TEST_F(CandsWindowTest, DoubleClickOnACandidateLaysItIn) {
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  DoubleClickCell(keyWords, 0, 1);
+  auto* candidates = Control<QListWidget>("Candidates");
+  ASSERT_EQ(Items("Candidates"), (List{"APE", "AZURE"}));
+  QPoint at = candidates->visualItemRect(candidates->item(1)).center();
+  QTest::mouseClick(candidates->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(candidates->viewport(), Qt::LeftButton, {}, at);
+  std::string row;
+  for (int c = 1; c <= 5; ++c) row += keyWords->item(0, c) ? keyWords->item(0, c)->text().toStdString() : "";
+  EXPECT_EQ(row, "AZURE");
+  // The status lines follow at once: four letters fewer in the pool.
+  EXPECT_EQ(Panel("CharStatus2", 1), "Pool 11");
+  EXPECT_EQ(Panel("CharStatus1", 3), "1 Empty  Use up: ABEFLNPRST");
+  EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+}
+
 TEST_F(CandsWindowTest, StatusLinesFollowThePool) {
   auto* keyWords = Control<QTableWidget>("KeyWords");
   keyWords->setCurrentCell(1, 1);
@@ -131,8 +155,8 @@ TEST_F(CandsWindowTest, StatusLinesFollowThePool) {
   QTest::mouseDClick(Control<QStatusBar>("StatusBar1"), Qt::LeftButton);
   EXPECT_EQ(Panel("StatusBar1", 3), "Chars: ABEEEFLNPRRSTUZ");
   // Rarity colours paint the acrostic letters: A money green, O yellow.
-  EXPECT_EQ(keyWords->item(0, 1)->background().color(), QColor(0xC0, 0xDC, 0xC0));
-  EXPECT_EQ(keyWords->item(1, 1)->background().color(), QColor(0xFF, 0xFF, 0x00));
+  EXPECT_EQ(CellColour(keyWords, 0, 1), QColor(0xC0, 0xDC, 0xC0));
+  EXPECT_EQ(CellColour(keyWords, 1, 1), QColor(0xFF, 0xFF, 0x00));
 }
 
 TEST_F(CandsWindowTest, MissingLetterFileEndsWithNoCandidatesFound) {
@@ -222,8 +246,8 @@ TEST_F(CandsWindowTest, RarityColorsFromTheDictionaryOncePerRun) {
   EXPECT_TRUE(form->Core().RarityFromDictionary);
   EXPECT_EQ(form->Core().DictWordCounts[1], 900);
   auto* keyWords = Control<QTableWidget>("KeyWords");
-  EXPECT_EQ(keyWords->item(1, 1)->background().color(), QColor(0xFF, 0x00, 0x00));  // O: red
-  EXPECT_EQ(keyWords->item(0, 1)->background().color(), QColor(0xC0, 0xDC, 0xC0));  // A: money green
+  EXPECT_EQ(CellColour(keyWords, 1, 1), QColor(0xFF, 0x00, 0x00));  // O: red
+  EXPECT_EQ(CellColour(keyWords, 0, 1), QColor(0xC0, 0xDC, 0xC0));  // A: money green
   auto* lines = Control<QListWidget>("Templist3");
   EXPECT_FALSE(lines->isVisible());
   EXPECT_EQ(platform::ListItems(lines).back(), "Z : 125");
