@@ -1,10 +1,12 @@
 // The candidate test, the bisection search and the two scans, on small
 // letter files in tests/data/maker_cands/dict.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "cands_fixture.h"
 #include "common/paths.h"
 #include "maker/core/candidates.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -148,6 +150,19 @@ TEST_F(CandidateTest, MissingFileOrNoInitialLetterLeaveWordList1Empty) {
   EXPECT_TRUE(list1.empty());
   EXPECT_TRUE(found.empty());
   EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+TEST_F(CandidateTest, UnreadableLetterFileIsReportedAndFindsNothing) {
+  common_test::TempFolder dir;
+  // A regular file whose reading fails.
+  ASSERT_EQ(symlink("/proc/self/mem", (dir.path() + "A.txt").c_str()), 0);
+  core.DictionaryFolder = dir.path();
+  Pool("PE");
+  std::vector<std::string> list1 = {"X"}, found;
+  EXPECT_EQ(maker::ScanDictionary(core, 0, list1, found, false, conditions, dialogs), DictionaryLoad::Unreadable);
+  EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"Error loading " + dir.path() + "A.txt File too big?"}));
+  EXPECT_TRUE(list1.empty());
+  EXPECT_TRUE(found.empty());
 }
 
 TEST_F(CandidateTest, EmptyDictionarySettingMeansTheProgramFolder) {
