@@ -100,7 +100,6 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void SortbyProblemChars(QListWidget* list, bool all);
   void GiveHint(const std::string& message);
   void report(const std::string& text);
-  int NumEmpty() const;
 
  private:
   void bindCandidateHandlers();

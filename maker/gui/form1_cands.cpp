@@ -197,8 +197,6 @@ bool TForm1::IsCandidate(const std::string& word, bool useConditions) const {
   return maker::IsCandidate(*core_, KeyWords->currentRow(), word, useConditions, CurrentConditions());
 }
 
-int TForm1::NumEmpty() const { return maker::NumEmpty(*core_); }
-
 bool TForm1::SearchList1(QListWidget* list, const std::string& key, int& index) const {
   return maker::SearchList1(platform::ListItems(list), key, index);
 }
