@@ -126,6 +126,16 @@ class MakerCore {
   void MarkLockedCells();
   void ClearClueRecords();
 
+  // --- puzzle file ---
+  // The copyright notice every saved file carries; a file read may replace it.
+  std::string CopyrightText = "Puzzle \xA9 2003 by";
+  // The seed written to every file; nothing changes it.
+  int32_t SavedRandSeed = 1500;
+  // The ports, for the file reader and writer that work on this core.
+  platform::Dialogs& DialogPort() { return dialogs_; }
+  MakerViews& Views() { return views_; }
+  platform::Sound* SoundPort() { return sound_; }
+
  private:
   // The refusals that keep a puzzle whole: limits and the letter test.
   bool QuotationAcceptable(const std::string& author, const std::string& work,
