@@ -222,6 +222,7 @@ void TForm1::bindHandlers() {
     CharPoolPopup->popup(CharPoolGrid->viewport()->mapToGlobal(at));
   });
   connect(LockPopup, &QAction::triggered, this, &TForm1::LockPopupClick);
+  BindPuzzleFileCommands();
 }
 
 // ---------------------------------------------------------------- start-up
@@ -564,8 +565,8 @@ void TForm1::ShowNewPuzzleViews() {
 void TForm1::LoadIniFile1Click() {}
 bool TForm1::SimplySaveIniFile() { return true; }
 SaveOutcome TForm1::Quotes2Click() { return SaveOutcome::NothingToSave; }
-SaveOutcome TForm1::Puzzle2Click() { return SaveOutcome::NothingToSave; }
-void TForm1::SimplyLoadPuzzle() {}
+SaveOutcome TForm1::Puzzle2Click() { return SavePuzzleFile(); }
+void TForm1::SimplyLoadPuzzle() { LoadPuzzleSilently(); }
 void TForm1::resetHeuristicSearch() {}
 void TForm1::BindPrintFonts() {}
 void TForm1::InitRarityColors() {}

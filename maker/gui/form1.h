@@ -175,6 +175,39 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   QAction* LockPopup = nullptr;
   QAction* MakePuzzleofCurrentLine1 = nullptr;
   QAction* ExitProgram1 = nullptr;
+
+  // --- puzzle file ---
+ public:
+  // True at start; the silent load clears it for one reading.
+  bool AskBeforeOpen = true;
+  // The output editor's text mode (plain at start); the writer leaves it rich.
+  bool OutputEditorRich = false;
+
+ public slots:
+  void Puzzle1Click();
+
+ protected:
+  // Work that later parts of the program fill.
+  virtual void ReloadWordLists1Click();
+  virtual void CheckNumEmpty();
+  virtual void ClueListButtonClick();
+  virtual void PuzzleViewButtonClick();
+  virtual void SetPuzzleGridColor(int32_t color);
+  virtual void UpdateAllCellWords();
+  virtual void MarkIllegalCells();
+  virtual void MarkCommonWords();
+
+ private:
+  friend class PuzzleFileWindowSteps;
+  void BindPuzzleFileCommands();
+  SaveOutcome SavePuzzleFile();
+  void LoadPuzzleSilently();
+  // The controls the puzzle file moves its text through, found by name.
+  QTextEdit* PuzzleFileOutputEditor();
+  QLineEdit* PuzzleFileEdit(const char* name);
+  QWidget* PuzzleFileClueList();
+  std::vector<std::string> ClueListLines();
+  void SetClueListLine(int row, const std::string& line);
 };
 
 }  // namespace maker_gui

@@ -41,6 +41,26 @@ class RecordingSteps : public maker::PuzzleFileSteps {
   void SetCaption(const std::string& name) override { caption = name; }
 };
 
+// Answer r becomes word, its letters tied to the given cells (its old ties undone).
+inline void TieAnswer(maker::MakerCore& core, int r, const std::string& word, const std::vector<int>& cells) {
+  maker::Tpuzzle& p = core.Puzzle;
+  for (int c = 1; c <= maker::kMaxAnswerLetters; ++c) {
+    auto k = common::ParseInt(common::Trim(core.NumberGrid.Cell(c, r)));
+    if (k && *k >= 1 && *k <= p.NumCells) core.UnmapCell(p.Cells[*k].Char, *k, c, r);
+  }
+  for (size_t i = 0; i < word.size(); ++i) {
+    int c = static_cast<int>(i) + 1, k = cells[i];
+    core.KeyWords.SetCell(c, r, std::string(1, word[i]));
+    core.NumberGrid.SetCell(c, r, common::IntToStr(k));
+    maker::TMasterCellRec& cell = p.Cells[k];
+    cell.Mapped = true;
+    cell.KeywordCol = c;
+    cell.KeywordRow = r;
+    cell.KeyLabel = p.RowLabels[r + 1];
+    core.TakeFromPool(std::string(1, word[i]));
+  }
+}
+
 // One maker core as the program holds it, with the texts of its window.
 struct Maker {
   platform::FakeDialogs dialogs;
@@ -65,29 +85,8 @@ struct Maker {
     for (int r = 0; r < core.Puzzle.NumKeywords; ++r) steps.clueLines.push_back(core.Puzzle.RowLabels[r + 1] + ".");
   }
 
-  // Unties every letter of answer row r.
-  void ClearAnswer(int r) {
-    for (int c = 1; c <= maker::kMaxAnswerLetters; ++c) {
-      auto k = common::ParseInt(common::Trim(core.NumberGrid.Cell(c, r)));
-      if (k && *k >= 1 && *k <= core.Puzzle.NumCells) core.UnmapCell(core.Puzzle.Cells[*k].Char, *k, c, r);
-    }
-  }
-
-  // Answer r becomes word, its letters tied to the given cells.
   void TieAnswer(int r, const std::string& word, const std::vector<int>& cells) {
-    ClearAnswer(r);
-    maker::Tpuzzle& p = core.Puzzle;
-    for (size_t i = 0; i < word.size(); ++i) {
-      int c = static_cast<int>(i) + 1, k = cells[i];
-      core.KeyWords.SetCell(c, r, std::string(1, word[i]));
-      core.NumberGrid.SetCell(c, r, common::IntToStr(k));
-      maker::TMasterCellRec& cell = p.Cells[k];
-      cell.Mapped = true;
-      cell.KeywordCol = c;
-      cell.KeywordRow = r;
-      cell.KeyLabel = p.RowLabels[r + 1];
-      core.TakeFromPool(std::string(1, word[i]));
-    }
+    pfile_test::TieAnswer(core, r, word, cells);
   }
 
   // Lays the letters of word after the acrostic letter of row r on free squares.
