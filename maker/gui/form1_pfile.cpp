@@ -69,8 +69,10 @@ class PuzzleFileWindowSteps : public maker::PuzzleFileSteps {
       edit->setTextCursor(cursor);
       edit->viewport()->update();
     };
-    if (auto* rich = qobject_cast<QTextEdit*>(list)) select(rich);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(list)) select(plain);
+    if (auto* rich = qobject_cast<QTextEdit*>(list))
+      select(rich);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(list))
+      select(plain);
   }
   void CheckNumEmpty() override { f_.CheckNumEmpty(); }
   void SetCaption(const std::string& name) override { f_.SetCaption(name); }
@@ -132,8 +134,10 @@ void TForm1::SetClueListLine(int row, const std::string& line) {
   if (static_cast<int>(lines.size()) <= row) lines.resize(static_cast<size_t>(row) + 1);
   lines[static_cast<size_t>(row)] = line;
   QWidget* list = PuzzleFileClueList();
-  if (auto* rich = qobject_cast<QTextEdit*>(list)) platform::SetLines(rich, lines);
-  else platform::SetLines(qobject_cast<QPlainTextEdit*>(list), lines);
+  if (auto* rich = qobject_cast<QTextEdit*>(list))
+    platform::SetLines(rich, lines);
+  else
+    platform::SetLines(qobject_cast<QPlainTextEdit*>(list), lines);
 }
 
 // ---------------------------------------------------------------- reading

@@ -24,10 +24,10 @@
 namespace {
 
 using maker_gui::SaveOutcome;
-using platform::DialogCall;
-using platform::MsgResult;
 using pfile_test::DataPath;
 using pfile_test::ReadBytes;
+using platform::DialogCall;
+using platform::MsgResult;
 
 class TestForm : public maker_gui::TForm1 {
  public:
@@ -67,9 +67,7 @@ class PuzzleFileWindowTest : public ::testing::Test {
     action->trigger();
   }
   std::string Caption() const { return form->windowTitle().toStdString(); }
-  std::vector<std::string> Lines(const char* control) {
-    return platform::GetLines(Control<QTextEdit>(control));
-  }
+  std::vector<std::string> Lines(const char* control) { return platform::GetLines(Control<QTextEdit>(control)); }
 
   // The example puzzle, made in the window as a user would leave it.
   void MakeExample() {
@@ -242,7 +240,12 @@ TEST_F(PuzzleFileWindowTest, DeclinedCancelledAndRefusedOpensKeepThePuzzle) {
   };
   const std::string ask = "This will erase the current puzzle! \rAre you sure you want to do that?";
   const Case cases[] = {
-      {"answered No", [&] { fake.dialogs.AnswerMessage(MsgResult::No); Trigger("Puzzle1"); }, {ask}},
+      {"answered No",
+       [&] {
+         fake.dialogs.AnswerMessage(MsgResult::No);
+         Trigger("Puzzle1");
+       },
+       {ask}},
       {"dialog cancelled",
        [&] {
          fake.dialogs.AnswerMessage(MsgResult::Yes);
@@ -251,7 +254,8 @@ TEST_F(PuzzleFileWindowTest, DeclinedCancelledAndRefusedOpensKeepThePuzzle) {
        },
        {ask}},
       {"not a puzzle file", [&] { Open(notPuzzle); }, {ask, "This is not a Puzzle File!"}},
-      {"file cannot be loaded", [&] { Open(Folder() + "nowhere/x.qlt"); },
+      {"file cannot be loaded",
+       [&] { Open(Folder() + "nowhere/x.qlt"); },
        {ask, "Could not load file ", "This is not a Puzzle File!"}},
   };
   for (const Case& c : cases) {

@@ -155,7 +155,9 @@ struct ReadCase {
 TEST(PuzzleFileReader, DamagedAndOddFilesReadAsGiven) {
   const std::string e = "Error in value in set keywords ";
   const ReadCase cases[] = {
-      {"header missing", Edited("! This file made by Quillet 3.0 program. DO NOT EDIT!\r\n", ""), {},
+      {"header missing",
+       Edited("! This file made by Quillet 3.0 program. DO NOT EDIT!\r\n", ""),
+       {},
        ExpectExampleState},
       {"sections swapped",
        Edited("[title]\r\nDemo\r\n[byline]\r\nby Anonymous\r\n[copyright]\r\nClub puzzle 7\r\n", "") +
@@ -163,9 +165,12 @@ TEST(PuzzleFileReader, DamagedAndOddFilesReadAsGiven) {
        {},
        ExpectExampleState},
       {"markers in any case anywhere in a line",
-       Edited("[title]\r\nDemo", "-- the [TiTlE] --\r\nDemo"), {}, ExpectExampleState},
+       Edited("[title]\r\nDemo", "-- the [TiTlE] --\r\nDemo"),
+       {},
+       ExpectExampleState},
       {"no title, byline or copyright",
-       Edited("[title]\r\nDemo\r\n[byline]\r\nby Anonymous\r\n[copyright]\r\nClub puzzle 7\r\n", ""), {},
+       Edited("[title]\r\nDemo\r\n[byline]\r\nby Anonymous\r\n[copyright]\r\nClub puzzle 7\r\n", ""),
+       {},
        [](const Maker& m) {
          EXPECT_EQ(m.steps.title, "Untitled");
          EXPECT_EQ(m.steps.byline, "by Anonymous");
@@ -182,21 +187,27 @@ TEST(PuzzleFileReader, DamagedAndOddFilesReadAsGiven) {
          EXPECT_EQ(m.core.CopyrightText, "kept");
        }},
       {"clue holding a title marker moves the title",
-       Edited("A. Group of players", "A. Group [title] of players"), {},
+       Edited("A. Group of players", "A. Group [title] of players"),
+       {},
        [](const Maker& m) { EXPECT_EQ(m.steps.title, "TEAM"); }},
-      {"bad seed leaves the seed", Edited("\r\n1500\r\n", "\r\nabc\r\n"), {},
+      {"bad seed leaves the seed",
+       Edited("\r\n1500\r\n", "\r\nabc\r\n"),
+       {},
        [](const Maker& m) {
          EXPECT_EQ(common::RandomSeed, 77u);
          ExpectExampleState(m);
        }},
       {"last number without its blank", Edited("5 4 7 9 \r\n", "5 4 7 9\r\n"), {}, ExpectExampleState},
-      {"tie out of range", Edited("5 4 7 9 ", "5 4 7 99 "), {e},
+      {"tie out of range",
+       Edited("5 4 7 9 ", "5 4 7 99 "),
+       {e},
        [](const Maker& m) {
          EXPECT_EQ(m.Answer(0), "TEA");
          EXPECT_EQ(m.Ties(0), "5 4 7 ");
          EXPECT_EQ(m.core.PoolLetters(), "M");
        }},
-      {"tie to a blank, to 0 and to a taken square", Edited("5 4 7 9 \r\n1 11 ", "5 2 0 9 \r\n5 11 "),
+      {"tie to a blank, to 0 and to a taken square",
+       Edited("5 4 7 9 \r\n1 11 ", "5 2 0 9 \r\n5 11 "),
        {e, e, e},
        [](const Maker& m) {
          EXPECT_EQ(m.Answer(0), "TM");
@@ -207,19 +218,25 @@ TEST(PuzzleFileReader, DamagedAndOddFilesReadAsGiven) {
          EXPECT_EQ(m.core.Puzzle.Cells[5].KeywordRow, 0);
          EXPECT_EQ(m.core.PoolLetters(), "AEI");
        }},
-      {"answer letters go where the number grid says", Edited("TEAM", "TEXM"), {},
+      {"answer letters go where the number grid says",
+       Edited("TEAM", "TEXM"),
+       {},
        [](const Maker& m) {
          EXPECT_EQ(m.core.Puzzle.Cells[7].Char, 'X');
          EXPECT_EQ(m.Answer(0), "TEXM");
        }},
-      {"empty number grid line ends the section", Edited("1 11 \r\n", "\r\n"), {e, e, e, e},
+      {"empty number grid line ends the section",
+       Edited("1 11 \r\n", "\r\n"),
+       {e, e, e, e},
        [](const Maker& m) {
          EXPECT_EQ(m.Answer(0), "TEAM");
          EXPECT_EQ(m.Answer(1), "");
          EXPECT_EQ(m.Answer(2), "");
          EXPECT_EQ(m.Ties(2), "");
        }},
-      {"fewer answer groups", Edited("C. Mother\r\nMA\r\n2 7 \r\n", ""), {e, e},
+      {"fewer answer groups",
+       Edited("C. Mother\r\nMA\r\n2 7 \r\n", ""),
+       {e, e},
        [](const Maker& m) {
          EXPECT_EQ(m.steps.clueLines[2], "[randseed]");
          EXPECT_EQ(m.Answer(2), "15");  // tied through the number grid's third row
@@ -263,11 +280,13 @@ TEST(PuzzleFileReader, RefusedFilesKeepTheCurrentPuzzle) {
       {"two blanks in a row", Edited("5 4 7 9 ", "5  4 7 9 "), "error in value parsing number grid "},
       {"more number rows than answers", Edited("3 10 \r\n", "3 10 \r\n2 \r\n"),
        "The number grid of this puzzle file has more rows than the puzzle has answers."},
-      {"52 entries in a row", Edited("5 4 7 9 ", [] {
-         std::string s;
-         for (int i = 0; i < 52; ++i) s += "1 ";
-         return s;
-       }()),
+      {"52 entries in a row",
+       Edited("5 4 7 9 ",
+              [] {
+                std::string s;
+                for (int i = 0; i < 52; ++i) s += "1 ";
+                return s;
+              }()),
        "A row of the number grid of this puzzle file has more than 51 entries."},
       {"grid lines of unequal length", Edited("#####I#MET#A#MAN#####\r\n", "#####I#MET#\r\nA#MAN#####\r\n"),
        "The grid of this puzzle file cannot be read."},
@@ -299,9 +318,9 @@ TEST(PuzzleFileReader, OldLayoutIsTiedAnewTheSameWayEveryTime) {
     Maker m;
     common::RandomSeed = static_cast<uint32_t>(run * 999);
     ASSERT_TRUE(m.Read(old));
-    EXPECT_EQ(m.dialogs.MessageTexts(),
-              std::vector<std::string>{
-                  "This file is format 3.0, not 3.1 \rThis will be converted to 3.1 when you save it!"});
+    EXPECT_EQ(
+        m.dialogs.MessageTexts(),
+        std::vector<std::string>{"This file is format 3.0, not 3.1 \rThis will be converted to 3.1 when you save it!"});
     EXPECT_EQ(m.Answer(0), "TEAM");
     EXPECT_EQ(m.Answer(1), "IN");
     EXPECT_EQ(m.Answer(2), "MA");
@@ -310,29 +329,43 @@ TEST(PuzzleFileReader, OldLayoutIsTiedAnewTheSameWayEveryTime) {
     for (int r = 0; r < 3; ++r) EXPECT_EQ(m.Ties(r).size() > 0, true);
     std::string bytes = m.Write();
     EXPECT_NE(bytes.find("[NUMGRID]\r\n"), std::string::npos);  // saved in the current layout
-    if (run == 0) firstWrite = bytes;
-    else EXPECT_EQ(bytes, firstWrite);
+    if (run == 0)
+      firstWrite = bytes;
+    else
+      EXPECT_EQ(bytes, firstWrite);
   }
 }
 
 TEST(PuzzleFileReader, EveryPrefixAndJunkReadWithoutHarm) {
+  // Whatever was read ties each letter to its own square of the quotation.
+  auto expectSoundTies = [](const Maker& m, const std::string& what) {
+    std::vector<bool> taken(maker::kMaxCells + 1, false);
+    for (int r = 0; r < m.core.Puzzle.NumKeywords; ++r) {
+      for (int c = 1; c <= maker::kMaxAnswerLetters; ++c) {
+        const std::string& entry = m.core.NumberGrid.Cell(c, r);
+        if (entry.empty()) continue;
+        auto k = common::ParseInt(entry);
+        ASSERT_TRUE(k && *k >= 1 && *k <= m.core.Puzzle.NumCells) << what;
+        EXPECT_FALSE(taken[static_cast<size_t>(*k)]) << what;
+        taken[static_cast<size_t>(*k)] = true;
+        EXPECT_FALSE(m.core.KeyWords.Cell(c, r).empty()) << what;
+      }
+    }
+  };
   const std::string text = Example();
   for (size_t n = 0; n <= text.size(); ++n) {
     Maker m;
-    bool read = m.Read(text.substr(0, n));
-    // Whatever was read keeps the pool and the ties within the quotation.
-    for (int r = 0; r < m.core.Puzzle.NumKeywords && read; ++r) {
-      for (int c = 1; c <= maker::kMaxAnswerLetters; ++c) {
-        auto k = common::ParseInt(m.core.NumberGrid.Cell(c, r));
-        if (k) EXPECT_TRUE(*k >= 1 && *k <= m.core.Puzzle.NumCells) << n;
-      }
-    }
+    if (m.Read(text.substr(0, n))) expectSoundTies(m, "prefix " + std::to_string(n));
   }
   uint32_t x = 12345;
   auto next = [&x] { return x = x * 1103515245u + 12345u; };
-  const std::string pieces[] = {"[QUOTE]", "[GRID]", "[NUMGRID]", "[labels]", "[keywords]", "[randseed]", "[title]",
-                                "@", "#", " ", "|", "\r\n", "\n", "\r", "1", "99999999999", "-3", "A", "Z@@ZZZ",
-                                std::string(1, '\0'), "\xff", "5 ", "0 ", "|x|"};
+  const std::string pieces[] = {"[QUOTE]",     "[GRID]",  "[NUMGRID]", "[labels]",    "[keywords]",
+                                "[randseed]",  "[title]", "@",         "#",           " ",
+                                "|",           "\r\n",    "\n",        "\r",          "1",
+                                "99999999999", "-3",      "A",         "Z@@ZZZ",      std::string(1, '\0'),
+                                "\xff",        "5 ",      "0 ",        "|x|",         "2 ",
+                                "11 ",         "9 ",      "-1 ",       "2147483647 ", "4 A|",
+                                "2 B|"};
   for (int round = 0; round < 400; ++round) {
     std::string junk;
     int pieceCount = static_cast<int>(next() % 60);
@@ -342,7 +375,13 @@ TEST(PuzzleFileReader, EveryPrefixAndJunkReadWithoutHarm) {
     std::string mutated = text;
     for (int i = 0; i < 4; ++i) mutated[(next() >> 4) % mutated.size()] = static_cast<char>(next() >> 24);
     Maker m2;
-    m2.Read(mutated);
+    if (m2.Read(mutated)) expectSoundTies(m2, "mutated " + std::to_string(round));
+    // A number or label line of the example replaced by random pieces.
+    std::vector<std::string> lines = common::SplitLines(text);
+    const int targets[] = {6, 7, 8, 16, 19, 20};
+    lines[static_cast<size_t>(targets[next() % 6])] = junk.substr(0, junk.find_first_of("\r\n"));
+    Maker m3;
+    if (m3.Read(common::JoinLinesCrLf(lines))) expectSoundTies(m3, "line " + std::to_string(round));
   }
   SUCCEED();
 }

@@ -91,8 +91,7 @@ TEST(PuzzleFileWriter, LabelLinesHoldTwentyCellIndexesEach) {
       {"Al@@ABCDEFGHIJKLMNOPQRSTU",
        {"1 A|2 |3 |4 |5 |6 |7 |8 |9 |10 |11 |12 B|13 |14 |15 |16 |17 |18 |19 |20 |", "21 |"}},
       // Blanks and hyphens get no pair but count towards the twenty.
-      {"Al@@ABCDEFGHI-JKLMNOP QRST",
-       {"1 A|2 |3 |4 |5 |6 |7 |8 |9 |10 |11 |12 B|13 |14 |15 |16 |17 |18 |", "19 |20 |"}},
+      {"Al@@ABCDEFGHI-JKLMNOP QRST", {"1 A|2 |3 |4 |5 |6 |7 |8 |9 |10 |11 |12 B|13 |14 |15 |16 |17 |18 |", "19 |20 |"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quote);
