@@ -34,6 +34,11 @@ class TestForm : public maker_gui::TForm1 {
   explicit TestForm(platform::FakePorts& fake) : TForm1(fake.ports(), "/opt/quillet/Quillet3", {}) {}
   using TForm1::Puzzle2Click;
   using TForm1::SimplyLoadPuzzle;
+  int reloads = 0, searchResets = 0;
+
+ protected:
+  void ReloadWordLists1Click() override { ++reloads; }
+  void resetHeuristicSearch() override { ++searchResets; }
 };
 
 class PuzzleFileWindowTest : public ::testing::Test {
@@ -261,7 +266,11 @@ TEST_F(PuzzleFileWindowTest, DeclinedCancelledAndRefusedOpensKeepThePuzzle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fake.dialogs.Clear();
+    const int reloads = form->reloads;
     c.act();
+    // The word lists are reloaded and a search stopped, whatever the answer.
+    EXPECT_EQ(form->reloads, reloads + 1);
+    EXPECT_EQ(form->searchResets, reloads + 1);
     EXPECT_EQ(fake.dialogs.MessageTexts(), c.messages);
     EXPECT_EQ(core.Puzzle.QuoteLine, "Ann Lee@@Anyone can land a nice deal");
     EXPECT_EQ(core.PuzzleFileName, "/old/ann.qlt");

@@ -159,6 +159,14 @@ TEST(PuzzleFileReader, DamagedAndOddFilesReadAsGiven) {
        Edited("! This file made by Quillet 3.0 program. DO NOT EDIT!\r\n", ""),
        {},
        ExpectExampleState},
+      {"numbers on the first two lines",
+       Edited("! This file made by Quillet 3.0 program. DO NOT EDIT!\r\n", " 20\r\n255\r\n"),
+       {},
+       [](const Maker& m) {
+         EXPECT_EQ(m.core.Puzzle.NumProblems, 20);
+         EXPECT_EQ(m.steps.gridColors, std::vector<int32_t>{255});
+         ExpectExampleState(m);
+       }},
       {"sections swapped",
        Edited("[title]\r\nDemo\r\n[byline]\r\nby Anonymous\r\n[copyright]\r\nClub puzzle 7\r\n", "") +
            "[Copyright]\r\nClub puzzle 7\r\n[Byline]\r\nby Anonymous\r\n[Title]\r\nDemo\r\n",
