@@ -4,8 +4,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -21,35 +19,15 @@
 namespace maker_gui {
 
 namespace {
-
 const char* const kPuzzleFilter = "Quillet3 Files|*.qlt|Text Files|*.txt|All Files|*.*";
-
-// The menu command of that name; made in the named menu when the window has none yet.
-QAction* FindOrAddCommand(QMainWindow* window, const char* name, const char* menuName, const char* menuCaption,
-                          const char* caption) {
-  if (auto* action = window->findChild<QAction*>(name)) return action;
-  QMenu* menu = window->menuBar()->findChild<QMenu*>(menuName);
-  if (!menu) {
-    menu = window->menuBar()->addMenu(menuCaption);
-    menu->setObjectName(menuName);
-  }
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(name);
-  return action;
-}
-
 }  // namespace
 
 // The window's part of laying a file in, in the reader's order.
 class PuzzleFileWindowSteps : public maker::PuzzleFileSteps {
  public:
   explicit PuzzleFileWindowSteps(TForm1& form) : f_(form) {}
-  void SetTitle(const std::string& title) override {
-    f_.PuzzleFileEdit("TitleEdit")->setText(platform::ToQString(title));
-  }
-  void SetByline(const std::string& byline) override {
-    f_.PuzzleFileEdit("BylineEdit")->setText(platform::ToQString(byline));
-  }
+  void SetTitle(const std::string& title) override { f_.TitleEdit->setText(platform::ToQString(title)); }
+  void SetByline(const std::string& byline) override { f_.BylineEdit->setText(platform::ToQString(byline)); }
   void SetPuzzleGridColor(int32_t color) override { f_.SetPuzzleGridColor(color); }
   void SetClueLine(int row, const std::string& line) override { f_.SetClueListLine(row, line); }
   void UpdateAllCellWords() override { f_.UpdateAllCellWords(); }
@@ -61,18 +39,13 @@ class PuzzleFileWindowSteps : public maker::PuzzleFileSteps {
   void AlphaSortView() override { f_.AlphaSortView(); }
   void ClueListButtonClick() override { f_.ClueListButtonClick(); }
   void SelectFirstClue() override {
-    QWidget* list = f_.PuzzleFileClueList();
-    auto select = [](auto* edit) {
-      QTextCursor cursor = edit->textCursor();
-      cursor.setPosition(std::min(1, edit->document()->characterCount() - 1));
-      cursor.setPosition(std::min(2, edit->document()->characterCount() - 1), QTextCursor::KeepAnchor);
-      edit->setTextCursor(cursor);
-      edit->viewport()->update();
-    };
-    if (auto* rich = qobject_cast<QTextEdit*>(list))
-      select(rich);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(list))
-      select(plain);
+    QTextEdit* list = f_.Cluelist;
+    QTextCursor cursor = list->textCursor();
+    const int last = list->document()->characterCount() - 1;
+    cursor.setPosition(std::min(1, last));
+    cursor.setPosition(std::min(2, last), QTextCursor::KeepAnchor);
+    list->setTextCursor(cursor);
+    list->viewport()->update();
   }
   void CheckNumEmpty() override { f_.CheckNumEmpty(); }
   void SetCaption(const std::string& name) override { f_.SetCaption(name); }
@@ -82,62 +55,20 @@ class PuzzleFileWindowSteps : public maker::PuzzleFileSteps {
 };
 
 void TForm1::BindPuzzleFileCommands() {
-  QAction* open = FindOrAddCommand(this, "Puzzle1", "Open1", "Open", "Puzzle");
-  QAction* save = FindOrAddCommand(this, "Puzzle2", "Save1", "Save", "Puzzle");
-  save->setShortcut(QKeySequence("Ctrl+S"));
-  open->setEnabled(true);
-  save->setEnabled(true);
-  connect(open, &QAction::triggered, this, &TForm1::Puzzle1Click);
-  connect(save, &QAction::triggered, this, [this] { Puzzle2Click(); });
+  connect(MenuItem("Puzzle1"), &QAction::triggered, this, &TForm1::Puzzle1Click);
+  connect(MenuItem("Puzzle2"), &QAction::triggered, this, [this] { Puzzle2Click(); });
+  EnableCommand("Puzzle1");
+  EnableCommand("Puzzle2");
   SaveDialog1.title = "Save File";
-  // The controls the file passes through, where the window has none yet.
-  PuzzleFileOutputEditor();
-  PuzzleFileEdit("TitleEdit");
-  PuzzleFileEdit("BylineEdit");
-  PuzzleFileClueList();
 }
 
-QTextEdit* TForm1::PuzzleFileOutputEditor() {
-  if (auto* edit = findChild<QTextEdit*>("OutputEditor")) return edit;
-  auto* edit = new QTextEdit(centralWidget());
-  edit->setObjectName("OutputEditor");
-  edit->setLineWrapMode(QTextEdit::NoWrap);
-  edit->setVisible(false);
-  return edit;
-}
-
-QLineEdit* TForm1::PuzzleFileEdit(const char* name) {
-  if (auto* edit = findChild<QLineEdit*>(name)) return edit;
-  auto* edit = new QLineEdit(centralWidget());
-  edit->setObjectName(name);
-  edit->setVisible(false);
-  return edit;
-}
-
-QWidget* TForm1::PuzzleFileClueList() {
-  if (auto* list = findChild<QTextEdit*>("Cluelist")) return list;
-  if (auto* list = findChild<QPlainTextEdit*>("Cluelist")) return list;
-  auto* list = new QTextEdit(centralWidget());
-  list->setObjectName("Cluelist");
-  list->setVisible(false);
-  return list;
-}
-
-std::vector<std::string> TForm1::ClueListLines() {
-  QWidget* list = PuzzleFileClueList();
-  if (auto* rich = qobject_cast<QTextEdit*>(list)) return platform::GetLines(rich);
-  return platform::GetLines(qobject_cast<QPlainTextEdit*>(list));
-}
+std::vector<std::string> TForm1::ClueListLines() { return platform::GetLines(Cluelist); }
 
 void TForm1::SetClueListLine(int row, const std::string& line) {
-  std::vector<std::string> lines = ClueListLines();
+  std::vector<std::string> lines = platform::GetLines(Cluelist);
   if (static_cast<int>(lines.size()) <= row) lines.resize(static_cast<size_t>(row) + 1);
   lines[static_cast<size_t>(row)] = line;
-  QWidget* list = PuzzleFileClueList();
-  if (auto* rich = qobject_cast<QTextEdit*>(list))
-    platform::SetLines(rich, lines);
-  else
-    platform::SetLines(qobject_cast<QPlainTextEdit*>(list), lines);
+  platform::SetLines(Cluelist, lines);
 }
 
 // ---------------------------------------------------------------- reading
@@ -154,7 +85,7 @@ void TForm1::Puzzle1Click() {
   resetHeuristicSearch();
   ReloadWordLists1Click();
 
-  QTextEdit* output = PuzzleFileOutputEditor();
+  QTextEdit* output = OutputEditor;
   const bool fromDialog = AskBeforeOpen;
   std::string chosen;
   bool loaded = false;
@@ -212,8 +143,8 @@ SaveOutcome TForm1::SavePuzzleFile() {
   platform::Dialogs& dialogs = *ports_.dialogs;
   if (!core.PuzzleActive) return SaveOutcome::NothingToSave;
 
-  QLineEdit* titleEdit = PuzzleFileEdit("TitleEdit");
-  QLineEdit* bylineEdit = PuzzleFileEdit("BylineEdit");
+  QLineEdit* titleEdit = TitleEdit;
+  QLineEdit* bylineEdit = BylineEdit;
   maker::PuzzleFileTexts texts{ClueListLines(), platform::FromQString(titleEdit->text()),
                                platform::FromQString(bylineEdit->text())};
   const std::string typedTitle = texts.title, typedByline = texts.byline;
@@ -223,7 +154,7 @@ SaveOutcome TForm1::SavePuzzleFile() {
   if (texts.title != typedTitle) titleEdit->setText(platform::ToQString(texts.title));
   if (texts.byline != typedByline) bylineEdit->setText(platform::ToQString(texts.byline));
 
-  QTextEdit* output = PuzzleFileOutputEditor();
+  QTextEdit* output = OutputEditor;
   output->clear();
   output->document()->setModified(false);
   platform::SetLines(output, lines);
@@ -263,10 +194,6 @@ SaveOutcome TForm1::SavePuzzleFile() {
 void TForm1::ReloadWordLists1Click() {}
 // The heuristic button's state: filled by the heuristic search work.
 void TForm1::CheckNumEmpty() {}
-// The clue list view: filled by the main window views.
-void TForm1::ClueListButtonClick() {}
-// The puzzle view button: filled by the main window views.
-void TForm1::PuzzleViewButtonClick() {}
 // The puzzle grid's colour: filled by the puzzle grid view.
 void TForm1::SetPuzzleGridColor(int32_t) {}
 // Cell words, legality and common-word marks: filled by the label legality
