@@ -306,4 +306,17 @@ TEST_F(PuzzleFileWindowTest, SilentLoadsAskNothingAndRestoreTheQuestion) {
   EXPECT_EQ(core.Puzzle.QuoteLine, "Tim@@I met a man");
 }
 
+TEST_F(PuzzleFileWindowTest, EightBitTextSurvivesTheOutputEditor) {
+  std::string bytes = ReadBytes(DataPath("example.qlt"));
+  bytes.replace(bytes.find("Club puzzle 7"), 13, "Puzzle \xA9 2003 by \x81\x8D\x9D");
+  bytes.replace(bytes.find("At home"), 7, "\xC0 la maison, d\xE9j\xE0");
+  const std::string path = Folder() + "accents.qlt";
+  common::WriteFileAtomic(path, bytes);
+  Open(path);
+  EXPECT_EQ(form->Core().CopyrightText, "Puzzle \xA9 2003 by \x81\x8D\x9D");
+  fake.dialogs.AnswerFile(true, Folder() + "copy.qlt");
+  Trigger("Puzzle2");
+  EXPECT_EQ(ReadBytes(Folder() + "copy.qlt"), bytes);
+}
+
 }  // namespace
