@@ -63,6 +63,21 @@ TEST(PuzzleFileReader, ReadsTheExampleBackAndWritesItAgain) {
   EXPECT_EQ(m.Write(), Example());
 }
 
+TEST(PuzzleFileReader, ClicksOncePerAnswerWhenSoundsAreOn) {
+  platform::FakeDialogs dialogs;
+  platform::FakeSound sound;
+  maker::MakerViews views;
+  maker::MakerCore core(dialogs, views, &sound);
+  RecordingSteps steps;
+  core.SoundsOn = true;
+  maker::PuzzleFileContent content;
+  std::string refusal;
+  ASSERT_TRUE(maker::ParsePuzzleFile(common::SplitLines(Example()), content, refusal));
+  maker::LayInPuzzleFile(core, content, steps);
+  EXPECT_EQ(sound.Names(), (std::vector<std::string>{"qclick", "qclick", "qclick"}));
+  EXPECT_FALSE(sound.played[0].wait);
+}
+
 // A puzzle described by how it is built; each is written, read and written.
 struct RoundTrip {
   std::string name;
