@@ -31,7 +31,8 @@ using platform::MsgResult;
 
 class TestForm : public maker_gui::TForm1 {
  public:
-  explicit TestForm(platform::FakePorts& fake) : TForm1(fake.ports(), "/opt/quillet/Quillet3", {}) {}
+  explicit TestForm(platform::FakePorts& fake, std::vector<std::string> args = {})
+      : TForm1(fake.ports(), "/opt/quillet/Quillet3", std::move(args)) {}
   using TForm1::Puzzle2Click;
   using TForm1::SimplyLoadPuzzle;
   int reloads = 0, searchResets = 0;
@@ -317,6 +318,19 @@ TEST_F(PuzzleFileWindowTest, EightBitTextSurvivesTheOutputEditor) {
   fake.dialogs.AnswerFile(true, Folder() + "copy.qlt");
   Trigger("Puzzle2");
   EXPECT_EQ(ReadBytes(Folder() + "copy.qlt"), bytes);
+}
+
+TEST_F(PuzzleFileWindowTest, StartUpLoadsTheFileNamedOnTheCommandLine) {
+  const std::string path = Copy(DataPath("example.qlt"), "start.qlt");
+  platform::FakePorts ports;
+  TestForm started(ports, {path});
+  started.FormCreate();
+  EXPECT_TRUE(ports.dialogs.MessageTexts().empty());
+  EXPECT_TRUE(started.Core().PuzzleActive);
+  EXPECT_EQ(started.Core().Puzzle.QuoteLine, "Tim@@I met a man");
+  EXPECT_EQ(started.LastPuzzleFile, path);
+  EXPECT_TRUE(started.AskBeforeOpen);
+  EXPECT_EQ(started.windowTitle().toStdString(), "Quillet 3.1 - Puzzle: " + path);
 }
 
 }  // namespace
