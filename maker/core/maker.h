@@ -34,6 +34,12 @@ class MakerViews {
   // Keeps the parts of a built puzzle in the manual entry window.
   virtual void FillManualEntry(const std::string& /*work*/, const std::string& /*author*/,
                                const std::string& /*quotation*/) {}
+
+  // --- answer entry, clues, puzzle grid view, legality and swaps ---
+  // The heuristic search button follows whether the pool is empty.
+  virtual void CheckNumEmpty() {}
+  // Cell flags changed: paint the puzzle grid again.
+  virtual void RepaintPuzzleGrid() {}
 };
 
 class MakerCore {
@@ -122,6 +128,29 @@ class MakerCore {
   // --- grid shape ---
   void StretchGrid1Click();
 
+  // --- settings file ---
+  // Values the settings file keeps for other commands: the dictionary folder
+  // (letter file names are joined to it directly) and the stored start-up
+  // launch choice.
+  std::string DictionaryFolder;
+  bool LaunchAtStartup = false;
+
+  // --- answer entry, clues, puzzle grid view, legality and swaps ---
+  bool AutoRowAdvance = false;
+  bool SwapPending = false;   // a square is picked; the next grid click completes the swap
+  int32_t SwapFrom = 0;       // cell index of the picked square
+  bool HighlightCommonOn = true;
+  common::WinColor BlockColor = common::kClBlack;
+  // The key and tiny print fonts, which the screen grid follows.
+  common::FontSpec GridKeyFont{"Arial", 8, 11};
+  common::FontSpec GridTinyFont{"Small Fonts", 6, 8};
+  void SqueezeGrid1Click();
+  platform::Dialogs& DialogPort() { return dialogs_; }
+  platform::Sound* SoundPort() { return sound_; }
+  MakerViews& Views() { return views_; }
+  // Plays a sound resource without waiting, when sounds are on.
+  void PlaySound(const std::string& name);
+
   // Operations that later work fills.
   void MarkLockedCells();
   void ClearClueRecords();
@@ -131,10 +160,6 @@ class MakerCore {
   std::string CopyrightText = "Puzzle \xA9 2003 by";
   // The seed written to every file; nothing changes it.
   int32_t SavedRandSeed = 1500;
-  // The ports, for the file reader and writer that work on this core.
-  platform::Dialogs& DialogPort() { return dialogs_; }
-  MakerViews& Views() { return views_; }
-  platform::Sound* SoundPort() { return sound_; }
 
  private:
   // The refusals that keep a puzzle whole: limits and the letter test.

@@ -9,6 +9,9 @@
 #include "common/number.h"
 #include "common/random.h"
 #include "common/text.h"
+#include "maker/core/clues.h"
+#include "maker/core/grid_view.h"
+#include "maker/core/legality.h"
 
 namespace maker {
 
@@ -67,13 +70,6 @@ bool NextLabelPair(std::string& number, std::string& label, std::string& line) {
   return true;
 }
 
-std::string SectionMarkerIn(const std::string& text) {
-  std::string upper = common::UpperCase(text);
-  for (const char* m : kMarkers)
-    if (upper.find(common::UpperCase(m)) != std::string::npos) return m;
-  return std::string();
-}
-
 // ---------------------------------------------------------------- writer
 
 bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::string>& lines) {
@@ -83,10 +79,11 @@ bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::s
   const std::pair<const char*, const std::string*> guarded[] = {
       {"title", &texts.title}, {"byline", &texts.byline}, {"copyright text", &core.CopyrightText}};
   for (const auto& [what, text] : guarded) {
-    std::string marker = SectionMarkerIn(*text);
+    // The clue list's guard, so that every text of the file is kept alike.
+    std::string marker = ClueSectionMarker(*text);
     if (!marker.empty()) {
-      dialogs.ShowMessage(std::string("The ") + what + " holds \"" + marker +
-                          "\", which marks a section of the puzzle file. Change it before saving.");
+      dialogs.ShowMessage(std::string("The ") + what + " cannot hold " + marker +
+                          ": the puzzle file would read it as a section.");
       return false;
     }
   }
@@ -421,8 +418,8 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
   core.ComputeSpareCounts(p.Acrostic, p.MasterQuote);
   core.MarkLockedCells();
   p.SingleLetters = core.GetSingleLetters();
-  steps.UpdateAllCellWords();
-  steps.MarkIllegalCells();
+  UpdateAllCellWords(core);
+  MarkIllegalCells(core);
   views.GridsChanged();
   steps.PuzzleView();
   core.ShowPoolCounts();
@@ -435,9 +432,10 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
   steps.PuzzleView();
   core.PuzzleActive = true;
   core.PuzzleChanged = false;
-  steps.CheckNumEmpty();
-  steps.UpdateAllCellWords();
-  steps.MarkCommonWords();
+  views.CheckNumEmpty();
+  UpdateAllCellWords(core);
+  MarkCommonWords(core);
+  views.RepaintPuzzleGrid();
   steps.SetCaption(core.PuzzleFileName);
 }
 

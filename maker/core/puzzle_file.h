@@ -21,8 +21,6 @@ bool IsBlockRow(const std::string& text);
 bool NextNumberToken(std::string& token, std::string& line);
 // Cuts one "number label|" pair off the line; false when it holds no "|".
 bool NextLabelPair(std::string& number, std::string& label, std::string& line);
-// The section marker the text holds (any case), as the writer spells it; "" for none.
-std::string SectionMarkerIn(const std::string& text);
 
 // What the file carries from the window: the clue list's lines and the edits.
 struct PuzzleFileTexts {
@@ -62,16 +60,12 @@ class PuzzleFileSteps {
   virtual void SetByline(const std::string& /*byline*/) {}
   virtual void SetPuzzleGridColor(int32_t /*color*/) {}
   virtual void SetClueLine(int /*row*/, const std::string& /*line*/) {}
-  virtual void UpdateAllCellWords() {}
-  virtual void MarkIllegalCells() {}
-  virtual void MarkCommonWords() {}
   virtual void PuzzleView() {}
   virtual void RankSortButtonClick() {}
   virtual void SortPoolButtonClick() {}
   virtual void AlphaSortView() {}
   virtual void ClueListButtonClick() {}
   virtual void SelectFirstClue() {}
-  virtual void CheckNumEmpty() {}
   virtual void SetCaption(const std::string& /*name*/) {}
 };
 

@@ -19,6 +19,7 @@
 
 #include "common/paths.h"
 #include "common/text.h"
+#include "maker/core/clues.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -70,6 +71,7 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   core_ = std::make_unique<maker::MakerCore>(*ports_.dialogs, *this, ports_.sound);
   BuildControls();
   bindHandlers();
+  bindSettingsHandlers();
 }
 
 TForm1::~TForm1() = default;
@@ -110,6 +112,7 @@ void TForm1::bindHandlers() {
   });
   connect(LockPopup, &QAction::triggered, this, &TForm1::LockPopupClick);
   bindViewHandlers();
+  BindAnswerControls();
   BindPuzzleFileCommands();
 }
 
@@ -169,7 +172,8 @@ void TForm1::FormCreate() {
     platform::PrinterInfo info = ports_.printer->Probe();
     PrinterReady = info.ready;
     if (PrinterReady) {
-      core.PrinterPixelsPerInch = info.dpiX;
+      // A printer that reports no resolution keeps the default one.
+      if (info.dpiX > 0) core.PrinterPixelsPerInch = info.dpiX;
       core.PrinterPageWidth = info.pageWidth;
       core.PrinterPageHeight = info.pageHeight;
     } else {
@@ -450,8 +454,8 @@ void TForm1::ShowNewPuzzleViews() {
 // Each of these is called where the program needs it; its body comes with
 // the part of the program that owns it.
 
-void TForm1::LoadIniFile1Click() {}
-bool TForm1::SimplySaveIniFile() { return true; }
+void TForm1::LoadIniFile1Click() { ReadIniFile(SettingsFilePath); }
+bool TForm1::SimplySaveIniFile() { return SaveSettingsAtClose(); }
 SaveOutcome TForm1::Quotes2Click() { return SaveOutcome::NothingToSave; }
 SaveOutcome TForm1::Puzzle2Click() { return SavePuzzleFile(); }
 void TForm1::SimplyLoadPuzzle() { LoadPuzzleSilently(); }
@@ -463,7 +467,7 @@ void TForm1::UpdatePrintStatusBar() {}
 void TForm1::PrintToScreen() {}
 void TForm1::SetBitmapFormGridSize(int, int) {}
 void TForm1::TurnOffHeuristicButton() {}
-void TForm1::InitClueList(int) {}
+void TForm1::InitClueList(int n) { SetClueLines(maker::InitClueList(core_->Puzzle, n)); }
 void TForm1::UpdateCharStatus() {}
 void TForm1::FillManualEntry(const std::string&, const std::string&, const std::string&) {}
 

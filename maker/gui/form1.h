@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "maker/core/answers.h"
+#include "maker/core/legality.h"
 #include "common/colour.h"
 #include "common/font.h"
 #include "maker/core/maker.h"
@@ -27,6 +29,8 @@ class QListWidget;
 class QShortcut;
 
 namespace maker_gui {
+
+class TSettingsForm;
 
 // The quotes editor: a memo that reports single and double clicks after its
 // own handling has placed the caret.
@@ -78,7 +82,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // Settings the start-up reads (the settings file fills them).
   std::string LastPuzzleFile = "puzzle1.qlt";
   bool LoadLastFile = true;
-  std::string QuotesFile;
+  std::string QuotesFile = "quotes.txt";
   platform::FileDialog OpenDialog1;
   platform::FileDialog SaveDialog1;
 
@@ -141,7 +145,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void RepaintCharPool();
   // Names of the lists' files, shown by the list caption.
   std::string OutputFile;
-  std::string WordListFiles[5];
+  std::string WordListFiles[5] = {"", "words1.txt", "words2.txt", "words3.txt", "words4.txt"};
   bool OutputShort = false;
   bool DistributionShown = false;
   bool FirstPuzzleView = true;
@@ -323,6 +327,83 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   QMenu* OutputPopup = nullptr;
   // --- end of main window layout and views ---
 
+  // --- settings file ---
+  // The settings text is the memo IniFile; the commands below load, apply,
+  // write and save it.
+ public:
+  bool SettingsLoaded = false;
+  // The general settings window, whose controls the writers read; its
+  // controls are filled from the settings in force.
+  void AttachSettingsForm(TSettingsForm* form);
+  int FindIniKey(const std::string& key) const;
+  std::string GetIniValue(const std::string& key) const;
+  int GetIniLine(const std::string& key) const;
+  void ReadIniFile(const std::string& path);
+  bool ParseIniFile();
+  void SetColorSettings();
+  void SetIniVariables();
+  void SetFontSettings();
+
+ public slots:
+  void IniFile1Click();
+  void IniFile2Click();
+  void InitFile1Click();
+  void SaveIniFile1Click();
+  void MakeDefaultFile1Click();
+  void ListLabelDblClick();
+
+ private:
+  friend class FormSettingsControls;
+  void bindSettingsHandlers();
+  // The close's save: writers, then the file; false on an unexpected failure.
+  bool SaveSettingsAtClose();
+  std::vector<std::string> IniLines() const;
+  void SetIniLines(const std::vector<std::string>& lines);
+  // The puzzle view, with the settings text where the answer grid shows.
+  void PuzzleViewWithSettingsText();
+  TSettingsForm* SettingsForm_ = nullptr;
+
+  // --- answer entry, clues, puzzle grid view, legality and swaps ---
+ public slots:
+  void KeyWordsSelectCell(int row, int col, int previousRow, int previousCol);
+  void KeyWordsClick();
+  void ClearWord1Click();
+  void ClearPuzzle1Click();
+  void CopyKeywordClick();
+  void RowAdvanceClick();
+  void WriteClue1Click();
+  void WriteClue2Click();
+  void WriteClue3Click();
+  void CandidatesDblClick();
+  void PuzzleGridDblClick(int row, int col);
+  void SwapListBoxDblClick();
+  void HighLightCommonClick();
+
+ public:
+  // A character key typed in the answer grid or the puzzle grid; false
+  // when the key is not one the entry takes (arrows stay with the grid).
+  bool KeyWordsKeyPress(int key, const QString& text);
+  maker::GridCursor AnswerCursor() const;
+  void SetAnswerCursor(const maker::GridCursor& cursor);
+  // The string input window's Enter: the text becomes the current answer's
+  // clue and the answer grid moves one row down.
+  void GetStringEntered(const std::string& text);
+  // The clue list's lines, handed to the core and taken back.
+  std::vector<std::string> ClueLines() const;
+  void SetClueLines(const std::vector<std::string>& lines);
+
+ protected:
+  void CheckNumEmpty() override;
+  void RepaintPuzzleGrid() override;
+  // The acrostic letter's background in the answer grid.
+  virtual common::WinColor RarityColorOf(char letter);
+
+ private:
+  void BindAnswerControls();
+  void ShowSwapList();
+  QAction* HighLightCommon = nullptr;
+  maker::SwapListState swapList_;
+
   // --- puzzle file ---
  public:
   // True at start; the silent load clears it for one reading.
@@ -336,18 +417,13 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
  protected:
   // Work that later parts of the program fill.
   virtual void ReloadWordLists1Click();
-  virtual void CheckNumEmpty();
   virtual void SetPuzzleGridColor(int32_t color);
-  virtual void UpdateAllCellWords();
-  virtual void MarkIllegalCells();
-  virtual void MarkCommonWords();
 
  private:
   friend class PuzzleFileWindowSteps;
   void BindPuzzleFileCommands();
   SaveOutcome SavePuzzleFile();
   void LoadPuzzleSilently();
-  std::vector<std::string> ClueListLines();
   void SetClueListLine(int row, const std::string& line);
 };
 

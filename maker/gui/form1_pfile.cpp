@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -30,9 +31,6 @@ class PuzzleFileWindowSteps : public maker::PuzzleFileSteps {
   void SetByline(const std::string& byline) override { f_.BylineEdit->setText(platform::ToQString(byline)); }
   void SetPuzzleGridColor(int32_t color) override { f_.SetPuzzleGridColor(color); }
   void SetClueLine(int row, const std::string& line) override { f_.SetClueListLine(row, line); }
-  void UpdateAllCellWords() override { f_.UpdateAllCellWords(); }
-  void MarkIllegalCells() override { f_.MarkIllegalCells(); }
-  void MarkCommonWords() override { f_.MarkCommonWords(); }
   void PuzzleView() override { f_.PuzzleView(); }
   void RankSortButtonClick() override { f_.RankSortButtonClick(); }
   void SortPoolButtonClick() override { f_.SortPoolButtonClick(); }
@@ -47,7 +45,6 @@ class PuzzleFileWindowSteps : public maker::PuzzleFileSteps {
     list->setTextCursor(cursor);
     list->viewport()->update();
   }
-  void CheckNumEmpty() override { f_.CheckNumEmpty(); }
   void SetCaption(const std::string& name) override { f_.SetCaption(name); }
 
  private:
@@ -62,13 +59,11 @@ void TForm1::BindPuzzleFileCommands() {
   SaveDialog1.title = "Save File";
 }
 
-std::vector<std::string> TForm1::ClueListLines() { return platform::GetLines(Cluelist); }
-
 void TForm1::SetClueListLine(int row, const std::string& line) {
-  std::vector<std::string> lines = platform::GetLines(Cluelist);
+  std::vector<std::string> lines = ClueLines();
   if (static_cast<int>(lines.size()) <= row) lines.resize(static_cast<size_t>(row) + 1);
   lines[static_cast<size_t>(row)] = line;
-  platform::SetLines(Cluelist, lines);
+  SetClueLines(lines);
 }
 
 // ---------------------------------------------------------------- reading
@@ -145,7 +140,7 @@ SaveOutcome TForm1::SavePuzzleFile() {
 
   QLineEdit* titleEdit = TitleEdit;
   QLineEdit* bylineEdit = BylineEdit;
-  maker::PuzzleFileTexts texts{ClueListLines(), platform::FromQString(titleEdit->text()),
+  maker::PuzzleFileTexts texts{ClueLines(), platform::FromQString(titleEdit->text()),
                                platform::FromQString(bylineEdit->text())};
   const std::string typedTitle = texts.title, typedByline = texts.byline;
   std::vector<std::string> lines;
@@ -188,18 +183,19 @@ SaveOutcome TForm1::SavePuzzleFile() {
   return outcome;
 }
 
-// ---------------------------------------------------------------- later work
+// ---------------------------------------------------------------- later work and helpers
 
 // The word lists' reload: filled by the word list work.
 void TForm1::ReloadWordLists1Click() {}
-// The heuristic button's state: filled by the heuristic search work.
-void TForm1::CheckNumEmpty() {}
-// The puzzle grid's colour: filled by the puzzle grid view.
-void TForm1::SetPuzzleGridColor(int32_t) {}
-// Cell words, legality and common-word marks: filled by the label legality
-// and puzzle grid view work.
-void TForm1::UpdateAllCellWords() {}
-void TForm1::MarkIllegalCells() {}
-void TForm1::MarkCommonWords() {}
+// As the settings set it: the Windows value kept, so that it is written back unchanged.
+void TForm1::SetPuzzleGridColor(int32_t color) {
+  QPalette pal = PuzzleGrid->palette();
+  const QColor shown = platform::WinColorToQColor(color);
+  pal.setColor(QPalette::Base, shown);
+  pal.setColor(QPalette::Window, shown);
+  PuzzleGrid->setPalette(pal);
+  PuzzleGrid->setAutoFillBackground(true);
+  PuzzleGrid->setProperty("winColor", color);
+}
 
 }  // namespace maker_gui

@@ -180,7 +180,7 @@ TEST_F(PuzzleFileWindowTest, FailedOrRefusedSavesKeepThePuzzleChanged) {
   std::vector<std::string> messages = fake.dialogs.MessageTexts();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0], "Puzzle file has changed.  Save it?");
-  EXPECT_TRUE(common::Contains(messages[1], "[keywords]"));
+  EXPECT_TRUE(common::Contains(messages[1], "[KEYWORDS]"));
   EXPECT_EQ(fake.dialogs.CountOf(DialogCall::Kind::Save), 0);
 }
 
@@ -325,7 +325,12 @@ TEST_F(PuzzleFileWindowTest, StartUpLoadsTheFileNamedOnTheCommandLine) {
   platform::FakePorts ports;
   TestForm started(ports, {path});
   started.FormCreate();
-  EXPECT_TRUE(ports.dialogs.MessageTexts().empty());
+  // Only the start-up's own messages (the settings file) are shown.
+  for (const std::string& m : ports.dialogs.MessageTexts()) {
+    EXPECT_FALSE(common::Contains(m, path) || common::Contains(m, "Puzzle File") ||
+                 common::Contains(common::UpperCase(m), "ERROR"))
+        << m;
+  }
   EXPECT_TRUE(started.Core().PuzzleActive);
   EXPECT_EQ(started.Core().Puzzle.QuoteLine, "Tim@@I met a man");
   EXPECT_EQ(started.LastPuzzleFile, path);

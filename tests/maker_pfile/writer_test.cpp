@@ -56,7 +56,7 @@ TEST(PuzzleFileWriter, MarkersInTitleBylineOrCopyrightAreRefused) {
     EXPECT_EQ(m.dialogs.MessageTexts().size(), c.refused ? 1u : 0u);
     if (c.refused) {
       EXPECT_EQ(m.steps.byline, c.byline);  // nothing was replaced
-      EXPECT_TRUE(common::Contains(m.dialogs.MessageTexts()[0], "section of the puzzle file"));
+      EXPECT_TRUE(common::Contains(m.dialogs.MessageTexts()[0], "the puzzle file would read it as a section"));
     }
   }
 }
