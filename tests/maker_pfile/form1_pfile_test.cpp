@@ -221,8 +221,12 @@ TEST_F(PuzzleFileWindowTest, OpenReadsTheFileIntoTheWindow) {
   EXPECT_EQ(team, "TEAM");
   EXPECT_EQ(Control<QTableWidget>("NumberGrid")->item(1, 2)->text().toStdString(), "11");
   EXPECT_EQ(Control<QTableWidget>("PuzzleGrid")->columnCount(), 21);
-  if (const char* shots = std::getenv("QUILLET_SHOTS"))
+  if (const char* shots = std::getenv("QUILLET_SHOTS")) {
     form->grab().save(QString::fromStdString(std::string(shots) + "/pfile-open.png"));
+    form->GridButtonClick();
+    form->grab().save(QString::fromStdString(std::string(shots) + "/pfile-open-grid.png"));
+    form->PuzzleViewButtonClick();
+  }
 
   // Saved again under another name: the same bytes.
   fake.dialogs.AnswerFile(true, Folder() + "again.qlt");
