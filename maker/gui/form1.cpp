@@ -112,6 +112,7 @@ void TForm1::bindHandlers() {
   });
   connect(LockPopup, &QAction::triggered, this, &TForm1::LockPopupClick);
   bindViewHandlers();
+  bindHeuristicHandlers();
   BindAnswerControls();
   BindPuzzleFileCommands();
 }
@@ -459,14 +460,14 @@ bool TForm1::SimplySaveIniFile() { return SaveSettingsAtClose(); }
 SaveOutcome TForm1::Quotes2Click() { return SaveOutcome::NothingToSave; }
 SaveOutcome TForm1::Puzzle2Click() { return SavePuzzleFile(); }
 void TForm1::SimplyLoadPuzzle() { LoadPuzzleSilently(); }
-void TForm1::resetHeuristicSearch() {}
+void TForm1::resetHeuristicSearch() { HeuristicReset(); }
 void TForm1::BindPrintFonts() {}
 void TForm1::InitRarityColors() {}
 void TForm1::Basics1Click() {}
 void TForm1::UpdatePrintStatusBar() {}
 void TForm1::PrintToScreen() {}
 void TForm1::SetBitmapFormGridSize(int, int) {}
-void TForm1::TurnOffHeuristicButton() {}
+void TForm1::TurnOffHeuristicButton() { HeuristicTurnOff(); }
 void TForm1::InitClueList(int n) { SetClueLines(maker::InitClueList(core_->Puzzle, n)); }
 void TForm1::UpdateCharStatus() {}
 void TForm1::FillManualEntry(const std::string&, const std::string&, const std::string&) {}

@@ -30,6 +30,7 @@ class QShortcut;
 
 namespace maker_gui {
 
+class TListEditForm;
 class TSettingsForm;
 
 // The quotes editor: a memo that reports single and double clicks after its
@@ -327,6 +328,49 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   QMenu* OutputPopup = nullptr;
   // --- end of main window layout and views ---
 
+  // --- heuristic search and Word Weeder ---
+ public:
+  // The Word Weeder window; the program hands it over once it exists.
+  void SetListEditForm(TListEditForm* form);
+  int NumEmpty() const;
+  void ShowSearchStatusBar();
+  bool SearchSkip = false;
+  bool SavedConditionsOn = false;
+  // Pairs of words 1 and 2 the search tries between two looks at the pump.
+  uint64_t SearchPairsPerSlice = 4096;
+
+ public slots:
+  void HeuristicButtonClick();
+  void SearchStatusBarClick();
+  void SearchStatusBarDblClick();
+  void EndHeuristicSearchNow1Click();
+  void Wordlist4DblClick();
+
+ protected:
+  // Where the letter files are: the dictionary folder, or the program
+  // folder while it is empty.
+  virtual std::string SearchDictionaryFolder() const;
+  // Work that the word list commands fill.
+  virtual void ReloadWordLists1Click();
+
+ private:
+  void bindHeuristicHandlers();
+  void HeuristicReset();
+  void HeuristicTurnOff();
+  void SetHeuristicButton(bool enabled);
+  void RestoreConditions();
+  void SetConditionsOff();
+  // An end before the loops: message, optional sound, then the word lists reloaded.
+  void EndSearchEarly(const std::string& message, bool ding);
+  void RunSearchLoops();
+  std::vector<std::string> ListLines(int n) const;
+  void SetListLines(int n, const std::vector<std::string>& lines);
+  void AddSearchLines(const std::vector<std::string>& lines);
+  void ShowSearchWords(const std::string& w1, const std::string& w2, const std::string& w3);
+  TListEditForm* ListEditForm = nullptr;
+  bool SearchListsChanged_ = false;
+  // --- end of heuristic search and Word Weeder ---
+
   // --- settings file ---
   // The settings text is the memo IniFile; the commands below load, apply,
   // write and save it.
@@ -415,8 +459,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void Puzzle1Click();
 
  protected:
-  // Work that later parts of the program fill.
-  virtual void ReloadWordLists1Click();
+  // The puzzle grid's colour, as a file's second line may give it.
   virtual void SetPuzzleGridColor(int32_t color);
 
  private:

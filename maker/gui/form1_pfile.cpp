@@ -183,10 +183,8 @@ SaveOutcome TForm1::SavePuzzleFile() {
   return outcome;
 }
 
-// ---------------------------------------------------------------- later work and helpers
+// ---------------------------------------------------------------- helpers
 
-// The word lists' reload: filled by the word list work.
-void TForm1::ReloadWordLists1Click() {}
 // As the settings set it: the Windows value kept, so that it is written back unchanged.
 void TForm1::SetPuzzleGridColor(int32_t color) {
   QPalette pal = PuzzleGrid->palette();
