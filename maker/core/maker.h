@@ -168,6 +168,11 @@ class MakerCore {
   std::array<int32_t, kLetters + 1> DictWordCounts = kBuiltInDictWordCounts;
   std::array<int32_t, kLetters + 1> RarityColors{};    // Windows colours of initial letters
   bool RarityFromDictionary = false;  // counts taken from the letter files this run
+  // --- puzzle file ---
+  // The copyright notice every saved file carries; a file read may replace it.
+  std::string CopyrightText = "Puzzle \xA9 2003 by";
+  // The seed written to every file; nothing changes it.
+  int32_t SavedRandSeed = 1500;
 
  private:
   // The refusals that keep a puzzle whole: limits and the letter test.

@@ -116,6 +116,7 @@ void TForm1::bindHandlers() {
   bindViewHandlers();
   bindHeuristicHandlers();
   BindAnswerControls();
+  BindPuzzleFileCommands();
 }
 
 // ---------------------------------------------------------------- start-up
@@ -459,8 +460,8 @@ void TForm1::ShowNewPuzzleViews() {
 void TForm1::LoadIniFile1Click() { ReadIniFile(SettingsFilePath); }
 bool TForm1::SimplySaveIniFile() { return SaveSettingsAtClose(); }
 SaveOutcome TForm1::Quotes2Click() { return SaveQuotesFile(); }
-SaveOutcome TForm1::Puzzle2Click() { return SaveOutcome::NothingToSave; }
-void TForm1::SimplyLoadPuzzle() {}
+SaveOutcome TForm1::Puzzle2Click() { return SavePuzzleFile(); }
+void TForm1::SimplyLoadPuzzle() { LoadPuzzleSilently(); }
 void TForm1::resetHeuristicSearch() { HeuristicReset(); }
 void TForm1::BindPrintFonts() {}
 void TForm1::InitRarityColors() { StartRarityColors(); }

@@ -575,6 +575,26 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void WordlistKeyDown(int n, int key);
   void CopyListEntry(QListWidget* list);
   // --- end of word lists, quotes file and output file ---
+  // --- puzzle file ---
+ public:
+  // True at start; the silent load clears it for one reading.
+  bool AskBeforeOpen = true;
+  // (OutputEditorRich, the output editor's text mode, is declared with the
+  // word lists; the writer leaves it rich.)
+
+ public slots:
+  void Puzzle1Click();
+
+ protected:
+  // The puzzle grid's colour, as a file's second line may give it.
+  virtual void SetPuzzleGridColor(int32_t color);
+
+ private:
+  friend class PuzzleFileWindowSteps;
+  void BindPuzzleFileCommands();
+  SaveOutcome SavePuzzleFile();
+  void LoadPuzzleSilently();
+  void SetClueListLine(int row, const std::string& line);
 };
 
 }  // namespace maker_gui
