@@ -5,6 +5,7 @@
 #include "common/lines.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "maker/core/candidates.h"
 
 namespace maker {
 
@@ -19,24 +20,6 @@ std::string OutputOverwriteQuestion(const std::string& path) { return "File " + 
 std::string SaveWordlistTitle(int n) { return "Save Wordlist " + std::to_string(n); }
 
 bool HasNoFolderPart(const std::string& name) { return common::Trim(common::ExtractFilePath(name)).empty(); }
-
-bool SearchSortedList(const std::vector<std::string>& list, const std::string& keyIn, int& index) {
-  std::string key = common::Trim(common::UpperCase(keyIn));
-  const size_t at = key.find('@');
-  if (at != std::string::npos) key = common::Trim(key.substr(0, at));
-  index = 0;
-  if (list.empty()) return false;
-  size_t lo = 0, hi = list.size();
-  while (lo + 1 != hi) {
-    const size_t mid = (lo + hi) / 2;
-    if (common::CompareDict(key, list[mid]) < 0)
-      hi = mid;
-    else
-      lo = mid;
-  }
-  index = static_cast<int>(lo);
-  return common::UpperCase(list[lo]) == key;
-}
 
 DictionaryDelete DeleteFromDictionary(const std::string& candidate, std::string& dictionaryFolder,
                                       const std::function<bool()>& removeCandidate, platform::Dialogs& dialogs,
@@ -57,7 +40,7 @@ DictionaryDelete DeleteFromDictionary(const std::string& candidate, std::string&
 
   int index = 0;
   DictionaryDelete result = DictionaryDelete::NotFound;
-  if (!SearchSortedList(list, word, index)) {
+  if (!SearchList1(list, word, index)) {
     dialogs.ShowMessage(word + " was not in the Dictionary");
   } else {
     list.erase(list.begin() + index);

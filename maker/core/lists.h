@@ -27,12 +27,6 @@ std::string SaveWordlistTitle(int n);
 // the reload then looks for it in the program folder.
 bool HasNoFolderPart(const std::string& name);
 
-// Stands in for the candidate work's bisection (SearchList1) until it lands:
-// true when an entry equal to the key (both upper-cased, the key cut at "@"
-// and trimmed) is in the list, which is in dictionary order; index is the
-// position reached (the last of equal entries).
-bool SearchSortedList(const std::vector<std::string>& list, const std::string& key, int& index);
-
 enum class DictionaryDelete { NothingSelected, NoFile, Unreadable, NotFound, Deleted, Failed };
 
 // Deletes `candidate` (upper-cased) from the letter file of its first

@@ -1,5 +1,5 @@
 // Delete from Dictionary on real letter files, the reload's folder rule, the
-// bisection stand-in and the question texts of the list commands.
+// bisection it searches with and the question texts of the list commands.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "common/lines.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "maker/core/candidates.h"
 #include "maker/core/lists.h"
 #include "platform/fake/fakes.h"
 #include "tests/maker_lists/unwritable.h"
@@ -116,7 +117,7 @@ TEST_F(DictionaryDeleteTest, AFailedRemovalFromTheCandidatesKeepsTheRewrite) {
   EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Failed to delete, index=2 count=2"});
 }
 
-TEST(SearchSortedListTest, FindsEqualEntriesIgnoringCaseAndTheKeysComment) {
+TEST(DictionaryBisectionTest, FindsEqualEntriesIgnoringCaseAndTheKeysComment) {
   const std::vector<std::string> list = {"", "apple", "Bee", "bee", "cat@pet", "dog"};
   struct Case {
     const char* key;
@@ -127,11 +128,11 @@ TEST(SearchSortedListTest, FindsEqualEntriesIgnoringCaseAndTheKeysComment) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     int index = -1;
-    EXPECT_EQ(maker::SearchSortedList(list, c.key, index), c.found);
+    EXPECT_EQ(maker::SearchList1(list, c.key, index), c.found);
     EXPECT_EQ(index, c.index);
   }
   int index = -1;
-  EXPECT_FALSE(maker::SearchSortedList({}, "a", index));
+  EXPECT_FALSE(maker::SearchList1({}, "a", index));
   EXPECT_EQ(index, 0);
 }
 
