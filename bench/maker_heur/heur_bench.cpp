@@ -10,6 +10,7 @@
 
 #include "common/lines.h"
 #include "literal_search.h"
+#include "maker/core/candidates.h"
 #include "maker/core/heuristic.h"
 #include "maker/core/maker.h"
 #include "platform/fake/fakes.h"
@@ -39,10 +40,11 @@ struct SearchInput {
 
   SearchInput(const std::string& pool, const std::string& initials) {
     core.Puzzle.PoolCount = maker::CountLetters(pool);
-    std::array<bool, maker::kLetters + 1> locked{};
+    core.KeyWords.SetRowCount(3);
     for (int n = 0; n < 3; ++n) {
+      core.KeyWords.SetCell(1, n, std::string(1, initials[n]));
       const Lists& file = LetterFiles()[static_cast<size_t>(initials[n] - 'A')];
-      lists[n] = maker::ScanSearchList(file, initials[n], locked, core.Puzzle.PoolCount);
+      lists[n] = maker::CollectCandidates(core, n, file, false, {});
       maker::RemoveEmptyLines(lists[n]);
       maker::PruneLongWords(lists[n], core.PoolSize());
     }

@@ -176,30 +176,6 @@ int NumEmpty(const StringGrid& keyWords, int numKeywords) {
   return static_cast<int>(FirstEmptyRows(keyWords, numKeywords, kMaxAnswers + 1).size());
 }
 
-std::string CleanListLine(const std::string& line) { return common::CleanListLine(line); }
-
-bool IsSearchCandidate(const std::string& word, char initial, const std::array<bool, kLetters + 1>& locked,
-                       const LetterTable& poolCount) {
-  if (word.empty()) return false;
-  if (common::UpCase(word[0]) != common::UpCase(initial)) return false;
-  for (char c : word)
-    if (int i = LetterIndex(c); i && locked[i]) return false;
-  LetterTable need = CountLetters(common::UpperCase(RemoveSpaces(word.substr(1))));
-  for (int i = 1; i <= kLetters; ++i)
-    if (need[i] > poolCount[i]) return false;
-  return true;
-}
-
-std::vector<std::string> ScanSearchList(const std::vector<std::string>& lines, char initial,
-                                        const std::array<bool, kLetters + 1>& locked, const LetterTable& poolCount) {
-  std::vector<std::string> out;
-  for (const auto& line : lines) {
-    std::string w = CleanListLine(line);
-    if (IsSearchCandidate(w, initial, locked, poolCount)) out.push_back(std::move(w));
-  }
-  return out;
-}
-
 void RemoveEmptyLines(std::vector<std::string>& list) {
   std::erase_if(list, [](const std::string& s) { return s.empty(); });
 }

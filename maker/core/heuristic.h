@@ -89,18 +89,6 @@ std::string SolutionCandidateLine(const std::string& w1, const std::string& w2, 
 std::vector<int> FirstEmptyRows(const StringGrid& keyWords, int numKeywords, int count = 3);
 int NumEmpty(const StringGrid& keyWords, int numKeywords);
 
-// --- candidate scan of one list (conditions off) ---
-// A list line cut at SeparatorChar, spaces removed, upper-cased, drop-set
-// characters removed.
-std::string CleanListLine(const std::string& line);
-// The word begins with initial, holds no locked letter and its letters after
-// the first take no more from the pool than it holds.
-bool IsSearchCandidate(const std::string& word, char initial, const std::array<bool, kLetters + 1>& locked,
-                       const LetterTable& poolCount);
-// The clean words of the lines that pass the test, in line order.
-std::vector<std::string> ScanSearchList(const std::vector<std::string>& lines, char initial,
-                                        const std::array<bool, kLetters + 1>& locked, const LetterTable& poolCount);
-
 // --- preparation ---
 void RemoveEmptyLines(std::vector<std::string>& list);
 // Removes words of more than poolSize - 3 characters; returns how many.

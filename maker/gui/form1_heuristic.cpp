@@ -18,6 +18,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "maker/core/answers.h"
+#include "maker/core/candidates.h"
 #include "maker/core/heuristic.h"
 #include "maker/gui/form1.h"
 #include "maker/gui/word_weeder_form.h"
@@ -216,7 +217,7 @@ void TForm1::HeuristicButtonClick() {
   for (int n = 1; n <= 3; ++n) {
     KeyWords->setCurrentCell(rows[static_cast<size_t>(n - 1)], 1);
     Candidates->clear();
-    SetListLines(n, maker::ScanSearchList(ListLines(n), initials[n - 1], core.LockedLetters, core.Puzzle.PoolCount));
+    SetListLines(n, maker::CollectCandidates(core, rows[static_cast<size_t>(n - 1)], ListLines(n), false, {}));
   }
   // Preparation.
   SetStatusPanel(3, "");

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "literal_search.h"
+#include "maker/core/candidates.h"
 #include "maker_fixture.h"
 
 namespace {
@@ -137,12 +138,15 @@ TEST_F(SearchFixture, SkipLeavesTheRestOfTheFirstWord) {
   EXPECT_EQ(last, (SearchTriple{1, 2, 2}));
 }
 
-TEST(SearchScan, CandidatesOfOneAnswerWithConditionsOff) {
-  std::array<bool, maker::kLetters + 1> locked{};
-  locked[maker::LetterIndex('Q')] = true;
-  maker::LetterTable pool = maker::CountLetters("PLEA");
+TEST_F(SearchFixture, CandidatesOfOneAnswerWithConditionsOff) {
+  core.KeyWords.SetRowCount(2);
+  core.KeyWords.SetCell(1, 1, "A");
+  core.LockedLetters[maker::LetterIndex('Q')] = true;
+  SetPool("PLEA");
   Lists lines = {"ape", "apple", "a-p{e@note", "@only", "", "aqe", "bee", "al e"};
-  EXPECT_EQ(maker::ScanSearchList(lines, 'A', locked, pool), (Lists{"APE", "AP{E", "ALE"}));
+  // The search's scan ignores the Must Have letters and the length limits.
+  maker::CandidateConditions conditions{"Z", 9, 1};
+  EXPECT_EQ(maker::CollectCandidates(core, 1, lines, false, conditions), (Lists{"APE", "AP{E", "ALE"}));
 }
 
 TEST(SearchPrepare, PruningKeepsWordsOfAtMostPoolSizeLessThree) {
