@@ -5,6 +5,7 @@
 
 #include "common/number.h"
 #include "common/text.h"
+#include "maker/core/candidates.h"
 
 namespace maker {
 
@@ -181,15 +182,15 @@ bool ClearPuzzle1Click(MakerCore& core, GridCursor& cursor) {
 
 bool CandidateFitsRow(const MakerCore& core, const std::string& word, int row) {
   if (!IsAnswerRow(core, row) || word.size() > static_cast<size_t>(kMaxAnswerLetters)) return false;
+  // Laying the word in unties the row first, so its tied letters count as pool.
   LetterTable available = core.Puzzle.PoolCount;
   for (int c = 2; c <= kLastAnswerColumn; ++c)
     if (int k = TiedCell(core, c, row))
       if (int li = LetterIndex(core.Puzzle.Cells[k].Char)) ++available[li];
-  for (size_t i = 1; i < word.size(); ++i) {
-    int li = LetterIndex(common::UpCase(word[i]));
-    if (li == 0 || --available[li] < 0) return false;
-  }
-  return true;
+  // Letters 2.. are tied one by one to quotation cells: anything else could not be.
+  for (size_t i = 1; i < word.size(); ++i)
+    if (LetterIndex(common::UpCase(word[i])) == 0) return false;
+  return IsCandidate(InitialLetterOfRow(core, row), core.LockedLetters, available, word, false, {});
 }
 
 bool CandidatesDblClick(MakerCore& core, const std::string& selected, bool haveSelection, GridCursor& cursor) {

@@ -39,8 +39,9 @@ void ClearWord1Click(MakerCore& core, int row, bool fromMenu);
 // Returns whether the user agreed.
 bool ClearPuzzle1Click(MakerCore& core, GridCursor& cursor);
 
-// Letters 2.. of the word are in the pool together with the row's own
-// tied letters (which laying it in would give back first).
+// The candidate test (conditions off) for the row, with the row's own tied
+// letters counted back into the pool (laying the word in gives them back
+// first); letters 2.. must all be letters A to Z.
 bool CandidateFitsRow(const MakerCore& core, const std::string& word, int row);
 // The double-click on a candidate: selected is the candidate's text, empty
 // when none is selected. Returns false when the handler ended early; the

@@ -61,18 +61,23 @@ char InitialLetterOfRow(const MakerCore& core, int row) {
 
 bool IsCandidate(const MakerCore& core, int row, const std::string& word, bool useConditions,
                  const CandidateConditions& conditions) {
+  return IsCandidate(InitialLetterOfRow(core, row), core.LockedLetters, core.Puzzle.PoolCount, word, useConditions,
+                     conditions);
+}
+
+bool IsCandidate(char initial, const std::array<bool, kLetters + 1>& locked, const LetterTable& pool,
+                 const std::string& word, bool useConditions, const CandidateConditions& conditions) {
   if (word.empty()) return false;
-  const char initial = InitialLetterOfRow(core, row);
   // An empty acrostic cell has no letter a word could begin with.
   if (initial == '\0' || common::UpCase(word[0]) != common::UpCase(initial)) return false;
   for (char ch : word) {
     int i = LetterIndex(common::UpCase(ch));
-    if (i && core.LockedLetters[static_cast<size_t>(i)]) return false;
+    if (i && locked[static_cast<size_t>(i)]) return false;
   }
   // The initial letter is the acrostic letter already placed: not taken from the pool.
   const LetterTable rest = CountUpper(RemoveSpaces(common::UpperCase(word.substr(1))));
   for (int i = 1; i <= kLetters; ++i)
-    if (rest[i] > core.Puzzle.PoolCount[i]) return false;
+    if (rest[i] > pool[i]) return false;
   if (useConditions) {
     const std::string must = common::Trim(common::UpperCase(conditions.mustHave));
     if (!must.empty()) {

@@ -2,6 +2,7 @@
 // dictionary letter file and of the word lists, the bisection search over a
 // sorted list, and the sorts and scores of the candidate list.
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct CandidateConditions {
 // useConditions, the Must Have letters and the length limits.
 bool IsCandidate(const MakerCore& core, int row, const std::string& word, bool useConditions,
                  const CandidateConditions& conditions);
+// The same test on given values: the answer's initial letter (0 for none),
+// the locked letters and the pool to take letters 2.. from.
+bool IsCandidate(char initial, const std::array<bool, kLetters + 1>& locked, const LetterTable& pool,
+                 const std::string& word, bool useConditions, const CandidateConditions& conditions);
 
 // The acrostic letter of a row, 0 when the row has none (no puzzle, or a row
 // below the last answer).

@@ -233,6 +233,29 @@ TEST_F(AnswersFixture, StaleCandidateLeavesTheAnswerAsItWas) {
   ExpectInvariant();
 }
 
+TEST_F(AnswersFixture, CandidateWithALockedLetterIsNotLaidIn) {
+  Type("ame", 2, 2);
+  GridCursor at{2, 2};
+  struct Case {
+    char locked;
+    const char* word;
+  } cases[] = {{'E', "MEMA"}, {'M', "MA"}};  // a letter of the word; its initial letter
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    dialogs.Clear();
+    core.LockedLetters = {};
+    core.LockedLetters[static_cast<size_t>(maker::LetterIndex(c.locked))] = true;
+    EXPECT_FALSE(maker::CandidateFitsRow(core, c.word, 2));
+    EXPECT_FALSE(maker::CandidatesDblClick(core, c.word, true, at));
+    EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"Lists have changed. This word cannot be put in."}));
+    EXPECT_EQ(maker::Keystring(core, 2), "MAME");
+  }
+  core.LockedLetters = {};
+  EXPECT_TRUE(maker::CandidatesDblClick(core, "MA", true, at));
+  EXPECT_EQ(maker::Keystring(core, 2), "MA");
+  ExpectInvariant();
+}
+
 TEST_F(AnswersFixture, FirstFreeRowAndKeystring) {
   EXPECT_EQ(maker::GetFirstFreeRow(core, 'm'), 2);
   EXPECT_EQ(maker::GetFirstFreeRow(core, 'Q'), -1);
