@@ -126,6 +126,9 @@ void TForm1::BuildLayout() {
   // List header.
   HeuristicButton = Button(c, "HeuristicButton", "Heuristic Search", 440, 44, 96, 21);
   HeuristicButton->setEnabled(false);
+  // Its caption colour is a style sheet, which would drop the window's face
+  // for the wider default one and cut the caption.
+  HeuristicButton->setFont(PixelFont("Arial", 11));
   WListLabel = Label(c, "WListLabel", "Wordlist-Filename", 540, 47, 140);
   // The list caption takes "&&" as a plain "&" (no mnemonic on a label).
   ListLabel = Label(c, "ListLabel", "Word Lists & Clues", 443, 66, 106);
@@ -215,7 +218,8 @@ void TForm1::BuildLayout() {
   SwapListBox = Place(new QListWidget(c), "SwapListBox", 8, 4, 425, 81);
 
   // Status area.
-  CharStatus1 = MakeBar(c, "CharStatus1", 440, 3, 353, 19, {{"", 90}, {"", 40}, {"", 40}, {"", 0}});
+  // The letter panel takes a few pixels of the square's to hold "No char".
+  CharStatus1 = MakeBar(c, "CharStatus1", 440, 3, 353, 19, {{"", 82}, {"", 48}, {"", 40}, {"", 0}});
   Paint(CharStatus1, kClSilver);
   CharStatus2 = MakeBar(c, "CharStatus2", 440, 24, 353, 19, {{"", 0}});
   Paint(CharStatus2, common::kClCream);
@@ -304,6 +308,8 @@ void TForm1::BuildLayout() {
   for (QTableWidget* g : {CharPoolGrid, RankGrid, PoolNumSortGrid}) {
     g->verticalHeader()->setDefaultSectionSize(15);
     g->setGeometry(692, 56, g == PoolNumSortGrid ? 101 : 100, 433);
+    // The grids' spare pixels go to the rank column, whose header "Rank" is the widest.
+    g->setColumnWidth(2, 34);
     g->setVisible(false);
   }
   CharPoolGrid->setContextMenuPolicy(Qt::CustomContextMenu);

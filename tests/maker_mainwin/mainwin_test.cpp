@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -514,6 +515,41 @@ TEST_F(MainWindowTest, NoCaptionIsClipped) {
     }
     if (text.isEmpty()) continue;
     EXPECT_LE(need, w->width()) << w->objectName().toStdString() << " \"" << text.toStdString() << "\"";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Captions that the fixed widths once cut: each must fit as its control draws it.
+TEST_F(MainWindowTest, FixedSizeCaptionsFitTheirControls) {
+  MakePuzzle();
+  auto* button = Control<QAbstractButton>("HeuristicButton");
+  for (bool enabled : {false, true}) {  // the two caption colours
+    SCOPED_TRACE(enabled);
+    form->Core().Views().CheckNumEmpty();
+    if (!enabled) form->Core().Views().TurnOffHeuristicButton();
+    ASSERT_EQ(button->isEnabled(), enabled);
+    EXPECT_LE(button->sizeHint().width(), button->width());
+  }
+  auto* letter = Control<QLabel>("CharStatus1Panel1");
+  for (const char* text : {"No char", "Char W"}) {
+    SCOPED_TRACE(text);
+    letter->setText(text);
+    EXPECT_LE(letter->sizeHint().width(), letter->width());
+  }
+  for (const char* name : {"CharPoolGrid", "RankGrid", "PoolNumSortGrid"}) {
+    SCOPED_TRACE(name);
+    auto* grid = Control<QTableWidget>(name);
+    ASSERT_NE(grid->item(0, 2), nullptr);
+    ASSERT_EQ(grid->item(0, 2)->text(), "Rank");
+    // A cell draws its text inside the grid line and the style's margins.
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    EXPECT_LE(grid->fontMetrics().horizontalAdvance("Rank"), grid->columnWidth(2) - 1 - 2 * margin);
+    int columns = 0;
+    for (int col = 0; col < grid->columnCount(); ++col) columns += grid->columnWidth(col);
+    EXPECT_LE(columns, grid->viewport()->width());
   }
 }
 
