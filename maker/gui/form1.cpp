@@ -229,6 +229,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::ExitProgram1Click() {
   // Ends the loop without the close handling: no settings, no questions.
   exitRequested_ = true;
+  // A search or weeding pumps events in its own loop, which the exit would
+  // not end: stop it as the close handling does.
+  resetHeuristicSearch();
   QCoreApplication::exit(0);
 }
 

@@ -312,4 +312,33 @@ TEST_F(HeuristicGuiTest, ClosingTheWindowStopsTheLoopsAndTheWeeding) {
   EXPECT_EQ(Items("Wordlist4"), (Lines{"One moment please.....", "Preparing the brute force search"}));
 }
 
+TEST_F(HeuristicGuiTest, ExitProgramEndsTheLoopsAndTheWeeding) {
+  form->SearchPairsPerSlice = 1;
+  fake.dialogs.AnswerMessage(MsgResult::No);  // no weeding
+  int pumpsAfterExit = -1;
+  DuringLoops([&](int n) {
+    if (pumpsAfterExit >= 0) ++pumpsAfterExit;
+    if (n == 1) {
+      form->MenuItem("ExitProgram1")->trigger();
+      pumpsAfterExit = 0;
+    }
+  });
+  Search();
+  EXPECT_FALSE(form->SearchRunning);
+  EXPECT_EQ(pumpsAfterExit, 0);
+  EXPECT_EQ(Panel3(), "No Solutions found");  // only APE BET was tried
+  EXPECT_TRUE(Control<QCheckBox>("ConditionsCheckbox")->isChecked());
+
+  fake.pump.onProcess = nullptr;
+  fake.dialogs.Clear();
+  fake.dialogs.AnswerMessage(MsgResult::Yes);  // weed
+  fake.pump.onWait = [&] { form->MenuItem("ExitProgram1")->trigger(); };
+  Search();
+  EXPECT_TRUE(weeder.WeederBailOut);
+  EXPECT_FALSE(weeder.isVisible());
+  EXPECT_FALSE(form->SearchRunning);
+  // Exit asks nothing: only the weeding question came.
+  EXPECT_EQ(fake.dialogs.MessageTexts(), (Lines{"Do you want to prune the 3 lists?"}));
+}
+
 }  // namespace
