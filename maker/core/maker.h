@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "maker/core/printing.h"
 #include "maker/core/puzzle.h"
 #include "maker/core/string_grid.h"
 #include "platform/ports/dialogs.h"
@@ -125,6 +126,12 @@ class MakerCore {
   // Operations that later work fills.
   void MarkLockedCells();
   void ClearClueRecords();
+
+  // --- formatted printing ---
+  // The laid-out clue blocks and the clue column width of the last print or
+  // preview; both refill them before use.
+  TClueRecords ClueRecords{};
+  int32_t ClueColumnWidth = 0;
 
  private:
   // The refusals that keep a puzzle whole: limits and the letter test.
