@@ -95,6 +95,8 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   core_ = std::make_unique<maker::MakerCore>(*ports_.dialogs, *this, ports_.sound);
   BuildControls();
   bindHandlers();
+  BuildPrintingControls();
+  bindPrintingHandlers();
 }
 
 TForm1::~TForm1() = default;
@@ -567,7 +569,6 @@ SaveOutcome TForm1::Quotes2Click() { return SaveOutcome::NothingToSave; }
 SaveOutcome TForm1::Puzzle2Click() { return SaveOutcome::NothingToSave; }
 void TForm1::SimplyLoadPuzzle() {}
 void TForm1::resetHeuristicSearch() {}
-void TForm1::BindPrintFonts() {}
 void TForm1::InitRarityColors() {}
 void TForm1::Basics1Click() {}
 void TForm1::ShowGridControlsOnly() {}

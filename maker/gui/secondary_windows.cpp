@@ -1,6 +1,8 @@
 // The maker's secondary windows.
 #include "maker/gui/secondary_windows.h"
 
+#include "maker/gui/print_settings_controls.h"
+
 namespace maker_gui {
 
 SecondaryWindow::SecondaryWindow(const char* name, const QString& caption, QWidget* parent)
@@ -15,9 +17,11 @@ SecondaryWindows CreateSecondaryWindows() {
   w.GetString = std::make_unique<TGetString>();
   w.ShortCutsForm = std::make_unique<TShortCutsForm>();
   w.PrintSettingsForm = std::make_unique<TPrintSettingsForm>();
+  AddPrintSettingsControls(w.PrintSettingsForm.get());
   w.ManualEntry = std::make_unique<TManualEntry>();
   w.YesNoForm1 = std::make_unique<TYesNoForm1>();
   w.SettingsForm = std::make_unique<TSettingsForm>();
+  AddCopyrightPlacementControls(w.SettingsForm.get());
   w.BitmapForm = std::make_unique<TBitmapForm>();
   w.ListEditForm = std::make_unique<TListEditForm>();
   w.InputForm1 = std::make_unique<TInputForm1>();
