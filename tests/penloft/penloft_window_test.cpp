@@ -1,0 +1,810 @@
+// The two-pane editor window run headless: controls found by name, clicked
+// and typed into, dialogs answered by the fake, files in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "common/lines.h"
+#include "penloft/core/list_line.h"
+#include "penloft/gui/SearchDialog.h"
+#include "penloft/gui/Unit1.h"
+#include "platform/fake/fakes.h"
+#include "platform/qt/controls.h"
+
+namespace fs = std::filesystem;
+using penloft::FormatFn;
+using penloft::ParaIndents;
+using penloft::TForm1;
+using platform::MsgResult;
+
+namespace {
+
+const std::string kData = QUILLET_TEST_DATA;
+
+class PenloftWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("penloft_win_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    folder_ = dir_.string() + "/";
+  }
+  void TearDown() override {
+    form_.reset();
+    fs::remove_all(dir_);
+  }
+  void Start() {
+    form_ = std::make_unique<TForm1>(fakes_.ports(), folder_);
+    form_->show();
+    QApplication::processEvents();
+  }
+  template <typename T>
+  T* Find(const char* name) {
+    T* w = form_->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void Click(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
+  void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
+  // A mouse click on a line of a list pane, as the user makes it.
+  void ClickLine(QPlainTextEdit* memo, int line) {
+    QTextCursor c(memo->document()->findBlockByNumber(line));
+    c.movePosition(QTextCursor::EndOfBlock);
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, memo->cursorRect(c).center());
+  }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = folder_ + name;
+    EXPECT_TRUE(common::WriteFileAtomic(path, bytes));
+    return path;
+  }
+  static std::string Read(const std::string& path) {
+    std::string bytes;
+    common::ReadFileBytes(path, bytes);
+    return bytes;
+  }
+  // Puts text in an editor and selects [from, to).
+  static void SetText(QTextEdit* memo, const QString& text, int from = 0, int to = 0) {
+    memo->setPlainText(text);
+    QTextCursor c(memo->document());
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    memo->setTextCursor(c);
+  }
+  static QTextCharFormat FormatAt(QTextEdit* memo, int pos) {
+    QTextCursor c(memo->document());
+    c.setPosition(pos + 1);
+    return c.charFormat();
+  }
+  std::vector<std::string> Messages() const { return fakes_.dialogs.MessageTexts(); }
+
+  fs::path dir_;
+  std::string folder_;
+  platform::FakePorts fakes_;
+  std::unique_ptr<TForm1> form_;
+};
+
+// ---- start-up
+
+TEST_F(PenloftWindow, StartReadsListOfListsAndOpensItsFirstList) {
+  Write("docs.txt", FormatFn(folder_ + "a.txt") + "\r\n\r\nb.txt\r\n");
+  Write("penloft.ini", "[docs.txt]\r\n" + FormatFn("/else/other.txt") + "\r\n");
+  Start();
+  EXPECT_EQ(platform::GetLines(form_->IniFileMemo), (std::vector<std::string>{"[docs.txt]", FormatFn("/else/other.txt")}));
+  EXPECT_EQ(platform::GetLines(form_->FileListMemo),
+            (std::vector<std::string>{FormatFn(folder_ + "a.txt"), "", "b.txt"}));
+  EXPECT_EQ(form_->FileListFileName, folder_ + "docs.txt");
+  EXPECT_EQ(Find<QLabel>("FileListLabel")->text().toStdString(), folder_ + "docs.txt");
+  EXPECT_EQ(form_->RichFileName, folder_ + "penloft.rtf");
+  EXPECT_EQ(form_->TextFileName, folder_ + "penloft.txt");
+  EXPECT_EQ(form_->HelpFilePath, folder_ + "THelp1.rtf");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(form_->windowTitle(), "Two-Pane Editor");
+  EXPECT_EQ(Find<QSpinBox>("FontSizeEdit")->value(), 8);
+  EXPECT_TRUE(form_->RichMemo->isVisible());
+  EXPECT_FALSE(form_->TextMemo->isVisible());
+}
+
+TEST_F(PenloftWindow, StartWithMissingFirstListKeepsUpperPaneEmptyAndSilent) {
+  Write("penloft.ini", "[gone.txt]\r\n");
+  Start();
+  EXPECT_EQ(platform::GetLines(form_->IniFileMemo).size(), 1u);
+  EXPECT_TRUE(form_->FileListMemo->toPlainText().isEmpty());
+  EXPECT_EQ(form_->FileListFileName, folder_ + "filelist1.txt");
+  EXPECT_TRUE(Messages().empty());
+}
+
+// ---- choosing and copying editors
+
+TEST_F(PenloftWindow, EditorButtonsSwapPanesColoursAndLabels) {
+  Start();
+  Click("SpeedButton9");
+  EXPECT_EQ(form_->ActiveEditor, 1);
+  EXPECT_TRUE(form_->TextMemo->isVisible());
+  EXPECT_FALSE(form_->RichMemo->isVisible());
+  EXPECT_EQ(Find<QPushButton>("SpeedButton9")->palette().color(QPalette::ButtonText), QColor(Qt::red));
+  EXPECT_EQ(Find<QPushButton>("SpeedButton10")->palette().color(QPalette::ButtonText), QColor(128, 128, 128));
+  EXPECT_TRUE(form_->TextFileLabel->isVisible());
+  EXPECT_FALSE(form_->RichFileLabel->isVisible());
+  EXPECT_EQ(form_->TextFileLabel->text().toStdString(), folder_ + "penloft.txt");
+
+  // Typing in Editor 2 shows Editor 2's caret.
+  QTest::keyClicks(form_->TextMemo, "ab");
+  QTest::keyClick(form_->TextMemo, Qt::Key_Return);
+  QTest::keyClicks(form_->TextMemo, "cde");
+  EXPECT_EQ(form_->Label1->text(), "Row 2 Col 4");
+  EXPECT_EQ(form_->SelectionLabel->text(), "Start 6 Len 0");
+
+  Click("SpeedButton10");
+  EXPECT_EQ(form_->ActiveEditor, 0);
+  EXPECT_TRUE(form_->RichFileLabel->isVisible());
+  EXPECT_EQ(Find<QPushButton>("SpeedButton10")->palette().color(QPalette::ButtonText), QColor(Qt::red));
+  EXPECT_EQ(form_->Label1->text(), "Row 1 Col 1");
+}
+
+TEST_F(PenloftWindow, EditOneToTwoCopiesTextWithoutFormatting) {
+  Start();
+  SetText(form_->RichMemo, "Bold line\nsecond", 0, 4);
+  Click("SpeedButton25");
+  ASSERT_EQ(FormatAt(form_->RichMemo, 0).fontWeight(), QFont::Bold);
+  Click("SpeedButton12");
+  EXPECT_EQ(form_->TextMemo->toPlainText(), "Bold line\nsecond");
+  EXPECT_NE(FormatAt(form_->TextMemo, 0).fontWeight(), QFont::Bold);
+  EXPECT_TRUE(form_->TextMemo->document()->isModified());
+  EXPECT_EQ(form_->ActiveEditor, 1);
+  EXPECT_TRUE(form_->TextMemo->isVisible());
+  EXPECT_EQ(Find<QPushButton>("SpeedButton9")->palette().color(QPalette::ButtonText), QColor(Qt::red));
+  EXPECT_EQ(Find<QPushButton>("SpeedButton10")->palette().color(QPalette::ButtonText), QColor(128, 128, 128));
+  EXPECT_EQ(form_->TextFileLabel->text().toStdString(), form_->TextFileName);
+  EXPECT_EQ(Find<QSpinBox>("FontSizeEdit")->value(), form_->TextMemo->font().pointSize());
+
+  SetText(form_->TextMemo, "back");
+  Click("SpeedButton13");
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "back");
+  EXPECT_EQ(form_->ActiveEditor, 0);
+}
+
+// ---- open and save
+
+TEST_F(PenloftWindow, OpenReadsWordProcessorRtfAndPlainText) {
+  Start();
+  const std::string rtf = kData + "/rtf/libreoffice.rtf";
+  ASSERT_TRUE(fs::exists(rtf));
+  form_->RichBold = true;
+  fakes_.dialogs.AnswerFile(true, rtf);
+  Click("SpeedButton20");
+  EXPECT_EQ(fakes_.dialogs.Calls().back().text, folder_ + "penloft.rtf");  // preset with the editor's name
+  const QString text = form_->RichMemo->toPlainText();
+  EXPECT_TRUE(text.contains("Centred title")) << text.toStdString();
+  EXPECT_EQ(FormatAt(form_->RichMemo, text.indexOf("Centred")).fontWeight(), QFont::Bold);
+  EXPECT_TRUE(FormatAt(form_->RichMemo, text.indexOf("italic")).fontItalic());
+  EXPECT_EQ(form_->RichFileName, rtf);
+  EXPECT_FALSE(form_->RichBold);
+
+  const std::string plain = Write("plain.txt", "first\r\nsecond\r\n");
+  fakes_.dialogs.AnswerFile(true, plain);
+  Click("SpeedButton20");
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "first\nsecond");
+
+  // Plain mode shows a rich-text file's source.
+  Click("TextButton");
+  fakes_.dialogs.AnswerFile(true, rtf);
+  Click("SpeedButton20");
+  EXPECT_TRUE(form_->RichMemo->toPlainText().startsWith("{\\rtf1"));
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(PenloftWindow, WordProcessorFilesKeepStylesAndIndents) {
+  struct Case {
+    const char* file;
+    const char* boldWord;
+    int paragraph;
+    ParaIndents indents;  // of that paragraph, in points
+  } cases[] = {
+      {"libreoffice.rtf", "Centred title", 0, {0, 0, 0}},
+      {"pandoc.rtf", "bold", 1, {36, 0, 0}},
+      {"richedit.rtf", "Bold", 3, {18, 18, 0}},
+  };
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    fakes_.dialogs.AnswerFile(true, kData + "/rtf/" + c.file);
+    Click("SpeedButton20");
+    const QString text = form_->RichMemo->toPlainText();
+    const int at = text.indexOf(c.boldWord);
+    ASSERT_GE(at, 0) << text.toStdString();
+    EXPECT_EQ(FormatAt(form_->RichMemo, at).fontWeight(), QFont::Bold);
+    EXPECT_EQ(TForm1::IndentsOf(*form_->RichMemo, c.paragraph), c.indents);
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(PenloftWindow, OpenFailureKeepsTextButTakesTheChosenName) {
+  Start();
+  SetText(form_->RichMemo, "kept");
+  fakes_.dialogs.AnswerFile(false);
+  Click("SpeedButton20");
+  EXPECT_EQ(form_->RichFileName, folder_ + "penloft.rtf");
+  fakes_.dialogs.AnswerFile(true, folder_ + "missing.rtf");
+  Click("SpeedButton20");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"File could not be loaded."}));
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "kept");
+  EXPECT_EQ(form_->RichFileName, folder_ + "missing.rtf");
+}
+
+TEST_F(PenloftWindow, SaveAsTextWritesTextAloneAndStaysPlain) {
+  Start();
+  SetText(form_->RichMemo, "Bold text", 0, 4);
+  Click("SpeedButton25");
+  fakes_.dialogs.AnswerFile(true, folder_ + "out.txt");
+  Click("SpeedButton24");
+  EXPECT_EQ(Read(folder_ + "out.txt"), "Bold text\r\n");
+  EXPECT_TRUE(Find<QPushButton>("TextButton")->isChecked());
+  EXPECT_EQ(form_->RichFileName, folder_ + "out.txt");
+
+  fakes_.dialogs.AnswerFile(true, folder_ + "out.rtf");
+  Click("SpeedButton11");
+  const std::string rich = Read(folder_ + "out.rtf");
+  EXPECT_EQ(rich.rfind("{\\rtf1", 0), 0u);
+  EXPECT_NE(rich.find("\\b"), std::string::npos);
+  EXPECT_TRUE(Find<QPushButton>("RichButton")->isChecked());
+
+  // Read back, the formatting is there again.
+  form_->RichMemo->clear();
+  fakes_.dialogs.AnswerFile(true, folder_ + "out.rtf");
+  Click("SpeedButton20");
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "Bold text");
+  EXPECT_EQ(FormatAt(form_->RichMemo, 0).fontWeight(), QFont::Bold);
+  EXPECT_NE(FormatAt(form_->RichMemo, 6).fontWeight(), QFont::Bold);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(PenloftWindow, SaveFailureReportsAndTakesTheChosenName) {
+  Start();
+  SetText(form_->RichMemo, "text");
+  fakes_.dialogs.AnswerFile(true, folder_ + "no/such/dir.rtf");
+  Click("SpeedButton11");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"File could not be saved"}));
+  EXPECT_EQ(form_->RichFileName, folder_ + "no/such/dir.rtf");
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "text");
+}
+
+TEST_F(PenloftWindow, ClearEmptiesAndNamesNoName) {
+  Start();
+  Click("SpeedButton9");
+  QTest::keyClicks(form_->TextMemo, "typed");
+  Click("SpeedButton15");
+  EXPECT_FALSE(form_->TextMemo->document()->isModified());  // a cleared editor asks nothing before a load
+  EXPECT_TRUE(form_->TextMemo->toPlainText().isEmpty());
+  EXPECT_EQ(form_->TextFileName, "NoName.Txt");
+  EXPECT_EQ(form_->TextFileLabel->text(), "NoName.Txt");
+  EXPECT_EQ(form_->RichFileName, folder_ + "penloft.rtf");
+}
+
+TEST_F(PenloftWindow, WrapButtonSwitchesAndReadsTheOtherWay) {
+  Start();
+  auto* wrap = Find<QPushButton>("SpeedButton14");
+  EXPECT_EQ(wrap->text(), "No Wrap");
+  Click("SpeedButton14");
+  EXPECT_EQ(form_->RichMemo->lineWrapMode(), QTextEdit::NoWrap);
+  EXPECT_EQ(wrap->text(), "Wordwrap");
+  Click("SpeedButton14");
+  EXPECT_NE(form_->RichMemo->lineWrapMode(), QTextEdit::NoWrap);
+  EXPECT_EQ(wrap->text(), "No Wrap");
+}
+
+// ---- fonts, styles, indents
+
+TEST_F(PenloftWindow, FontButtonsAndSizeFieldActOnTheSelection) {
+  Start();
+  auto* size = Find<QSpinBox>("FontSizeEdit");
+  Click("SpeedButton9");  // Editor 2, as "Arial" must work there too
+  SetText(form_->TextMemo, "abcdef", 0, 3);
+  Click("SpeedButton18");
+  EXPECT_EQ(FormatAt(form_->TextMemo, 0).fontFamilies().toStringList(), QStringList{"Arial"});
+  EXPECT_EQ(FormatAt(form_->TextMemo, 0).fontPointSize(), 8);
+
+  size->selectAll();
+  QTest::keyClicks(size, "7");
+  EXPECT_EQ(FormatAt(form_->TextMemo, 0).fontPointSize(), 7);  // a typed 7 as typed
+  EXPECT_NE(FormatAt(form_->TextMemo, 4).fontPointSize(), 7);
+
+  size->selectAll();
+  QTest::keyClick(size, Qt::Key_Backspace);
+  EXPECT_EQ(size->text(), "");
+  EXPECT_EQ(FormatAt(form_->TextMemo, 0).fontPointSize(), 6);  // empty counts as 6
+  Click("SpeedButton16");
+  EXPECT_EQ(FormatAt(form_->TextMemo, 0).fontFamilies().toStringList(), QStringList{"Courier"});
+  EXPECT_EQ(FormatAt(form_->TextMemo, 0).fontPointSize(), 6);
+
+  // Without a selection a new size changes no text.
+  QTextCursor c = form_->TextMemo->textCursor();
+  c.setPosition(5);
+  form_->TextMemo->setTextCursor(c);
+  QTest::keyClicks(size, "20");
+  EXPECT_NE(FormatAt(form_->TextMemo, 4).fontPointSize(), 20);
+  EXPECT_NE(FormatAt(form_->TextMemo, 0).fontPointSize(), 20);
+  EXPECT_TRUE(form_->RichMemo->toPlainText().isEmpty());
+}
+
+TEST_F(PenloftWindow, StyleTogglesIgnoreTheSelectionsStyle) {
+  Start();
+  SetText(form_->RichMemo, "word", 0, 4);
+  Click("SpeedButton25");
+  EXPECT_TRUE(form_->RichBold);
+  EXPECT_EQ(FormatAt(form_->RichMemo, 0).fontWeight(), QFont::Bold);
+  Click("SpeedButton25");
+  EXPECT_FALSE(form_->RichBold);
+  EXPECT_NE(FormatAt(form_->RichMemo, 0).fontWeight(), QFont::Bold);
+
+  // Bold already, toggle off: "Bold" adds bold again and turns the toggle on.
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  form_->RichMemo->mergeCurrentCharFormat(bold);
+  Click("SpeedButton25");
+  EXPECT_TRUE(form_->RichBold);
+  EXPECT_EQ(FormatAt(form_->RichMemo, 0).fontWeight(), QFont::Bold);
+
+  Click("SpeedButton26");
+  Click("SpeedButton27");
+  QTextCharFormat strike;
+  strike.setFontStrikeOut(true);
+  form_->RichMemo->mergeCurrentCharFormat(strike);
+  Click("SpeedButton28");
+  const QTextCharFormat f = FormatAt(form_->RichMemo, 0);
+  EXPECT_NE(f.fontWeight(), QFont::Bold);
+  EXPECT_FALSE(f.fontItalic());
+  EXPECT_FALSE(f.fontUnderline());
+  EXPECT_TRUE(f.fontStrikeOut());
+  EXPECT_TRUE(form_->RichBold && form_->RichItalic && form_->RichUnderline);  // "Normal" leaves the toggles
+  EXPECT_FALSE(form_->TextBold);
+}
+
+TEST_F(PenloftWindow, FontColourAndBackgroundDialogs) {
+  Start();
+  SetText(form_->RichMemo, "colour me", 0, 6);
+  fakes_.dialogs.AnswerColor(true, common::kClRed);
+  Click("SpeedButton22");
+  EXPECT_EQ(FormatAt(form_->RichMemo, 0).foreground().color(), QColor(255, 0, 0));
+  EXPECT_NE(FormatAt(form_->RichMemo, 7).foreground().color(), QColor(255, 0, 0));
+
+  common::FontSpec arial;
+  arial.name = "Arial";
+  arial.size = 14;
+  arial.italic = true;
+  fakes_.dialogs.AnswerFont(true, arial);
+  Click("SpeedButton19");
+  EXPECT_EQ(form_->RichMemo->font().pointSize(), 14);
+  EXPECT_TRUE(FormatAt(form_->RichMemo, 7).fontItalic());
+  EXPECT_EQ(FormatAt(form_->RichMemo, 0).font().pointSize(), 14);
+
+  fakes_.dialogs.AnswerColor(true, common::kClYellow);
+  Trigger("Color1");
+  EXPECT_EQ(form_->RichMemo->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+TEST_F(PenloftWindow, IndentAndOutdentPerEditor) {
+  Start();
+  SetText(form_->RichMemo, "one\ntwo", 0, 5);
+  Click("IndentButton");
+  EXPECT_EQ(TForm1::IndentsOf(*form_->RichMemo, 0), (ParaIndents{10, 0, 10}));
+  EXPECT_EQ(TForm1::IndentsOf(*form_->RichMemo, 1), (ParaIndents{10, 0, 10}));
+  Click("outdentButton");  // Editor 1 after one ">": first indent 10, so it acts
+  EXPECT_EQ(TForm1::IndentsOf(*form_->RichMemo, 0), (ParaIndents{0, 0, 0}));
+  Click("outdentButton");
+  EXPECT_EQ(TForm1::IndentsOf(*form_->RichMemo, 0), (ParaIndents{0, 0, 0}));  // never below 0
+
+  Click("IndentButton");
+  Click("SpeedButton9");
+  SetText(form_->TextMemo, "a\nb", 0, 0);
+  Click("IndentButton");
+  Click("outdentButton");  // Editor 2 looks at the left indent, still 0
+  EXPECT_EQ(TForm1::IndentsOf(*form_->TextMemo, 0), (ParaIndents{10, 0, 10}));
+  // A hanging paragraph (left indent 10) outdents in Editor 2.
+  QTextBlockFormat hanging;
+  hanging.setLeftMargin(10 * 4.0 / 3.0);
+  hanging.setTextIndent(-10 * 4.0 / 3.0);
+  QTextCursor(form_->TextMemo->document()->findBlockByNumber(1)).setBlockFormat(hanging);
+  QTextCursor c(form_->TextMemo->document());
+  c.setPosition(0);
+  c.setPosition(3, QTextCursor::KeepAnchor);
+  form_->TextMemo->setTextCursor(c);
+  Click("outdentButton");
+  EXPECT_EQ(TForm1::IndentsOf(*form_->TextMemo, 0), (ParaIndents{10, 0, 10}));
+  EXPECT_EQ(TForm1::IndentsOf(*form_->TextMemo, 1), (ParaIndents{0, 0, 0}));
+  EXPECT_EQ(TForm1::IndentsOf(*form_->RichMemo, 0), (ParaIndents{10, 0, 10}));  // Editor 1 untouched
+
+  // The indents are the rich text's own: 10 points is 200 twips.
+  Click("SpeedButton10");
+  fakes_.dialogs.AnswerFile(true, folder_ + "indented.rtf");
+  Click("SpeedButton11");
+  const std::string rtf = Read(folder_ + "indented.rtf");
+  EXPECT_NE(rtf.find("\\li200"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("\\ri200"), std::string::npos) << rtf;
+}
+
+// ---- loading from the document list
+
+class PenloftClickLoad : public PenloftWindow {
+ protected:
+  void SetUp() override {
+    PenloftWindow::SetUp();
+    doc_ = Write("doc.txt", "document text\r\n");
+    Write("docs.txt", FormatFn(doc_) + "\r\n\r\n[none.txt]" + folder_ + "\r\n");
+    Write("penloft.ini", "[docs.txt]\r\n");
+    Start();
+    QTest::keyClicks(form_->RichMemo, "unsaved edit");
+    form_->RichBold = true;
+    ASSERT_TRUE(form_->RichMemo->document()->isModified());
+  }
+  std::string Question() const { return "File " + folder_ + "penloft.rtf has changed..SAVE IT?"; }
+  std::string doc_;
+};
+
+TEST_F(PenloftClickLoad, NoLoadsWithoutSaving) {
+  fakes_.dialogs.AnswerMessage(MsgResult::No);
+  ClickLine(form_->FileListMemo, 0);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{Question()}));
+  EXPECT_EQ(fakes_.dialogs.Calls()[0].msgKind, platform::MsgKind::Confirmation);
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "document text");
+  EXPECT_EQ(form_->RichFileName, doc_);
+  EXPECT_EQ(form_->RichFileLabel->text().toStdString(), doc_);
+  EXPECT_FALSE(form_->RichBold);
+  EXPECT_FALSE(form_->RichMemo->document()->isModified());
+  EXPECT_EQ(form_->FileListMemo->textCursor().position(), 0);
+  EXPECT_FALSE(fs::exists(folder_ + "penloft.rtf"));
+
+  // Unchanged now: the next click asks nothing.
+  ClickLine(form_->FileListMemo, 0);
+  EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(PenloftClickLoad, YesThenCancelledSaveStillLoads) {
+  fakes_.dialogs.AnswerMessage(MsgResult::Yes);
+  fakes_.dialogs.AnswerMessage(MsgResult::Yes);
+  fakes_.dialogs.AnswerFile(false);
+  ClickLine(form_->FileListMemo, 0);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{Question(), "Save in RICHTEXT format? (No=Plaintext)"}));
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "document text");
+}
+
+TEST_F(PenloftClickLoad, YesPlainSavesThenLoads) {
+  fakes_.dialogs.AnswerMessage(MsgResult::Yes);
+  fakes_.dialogs.AnswerMessage(MsgResult::No);
+  fakes_.dialogs.AnswerFile(true, folder_ + "kept.txt");
+  ClickLine(form_->FileListMemo, 0);
+  EXPECT_EQ(Read(folder_ + "kept.txt"), "unsaved edit\r\n");
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "document text");
+  EXPECT_EQ(form_->RichFileName, doc_);
+  EXPECT_TRUE(Find<QPushButton>("TextButton")->isChecked());
+}
+
+TEST_F(PenloftClickLoad, FailedSaveStopsTheLoadAndKeepsTheEdits) {
+  fakes_.dialogs.AnswerMessage(MsgResult::Yes);
+  fakes_.dialogs.AnswerMessage(MsgResult::Yes);
+  fakes_.dialogs.AnswerFile(true, folder_ + "no/dir/x.rtf");
+  ClickLine(form_->FileListMemo, 0);
+  EXPECT_EQ(Messages().back(), "File could not be saved");
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "unsaved edit");
+  EXPECT_EQ(form_->RichFileName, folder_ + "no/dir/x.rtf");
+}
+
+TEST_F(PenloftClickLoad, BlankLineAndRightButtonDoNothing) {
+  ClickLine(form_->FileListMemo, 1);
+  QTextCursor c(form_->FileListMemo->document());
+  QTest::mouseClick(form_->FileListMemo->viewport(), Qt::RightButton, {}, form_->FileListMemo->cursorRect(c).center());
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "unsaved edit");
+  EXPECT_EQ(form_->RichFileName, folder_ + "penloft.rtf");
+}
+
+TEST_F(PenloftClickLoad, FailedLoadLeavesEditorEmptyNamedByThePath) {
+  fakes_.dialogs.AnswerMessage(MsgResult::No);
+  ClickLine(form_->FileListMemo, 2);
+  EXPECT_EQ(Messages().back(), "File could not be loaded. - " + folder_ + "none.txt");
+  EXPECT_TRUE(form_->RichMemo->toPlainText().isEmpty());
+  EXPECT_EQ(form_->RichFileName, folder_ + "none.txt");
+  fakes_.dialogs.AnswerFile(false);
+  Click("SpeedButton11");
+  EXPECT_EQ(fakes_.dialogs.Calls().back().kind, platform::DialogCall::Kind::Save);
+  EXPECT_EQ(fakes_.dialogs.Calls().back().text, folder_ + "none.txt");
+}
+
+TEST_F(PenloftClickLoad, LoadsIntoTheActiveEditorInItsMode) {
+  Click("SpeedButton9");
+  Click("TextButton");
+  const std::string rtf = Write("r.rtf", "{\\rtf1\\ansi {\\b hi}\\par}");
+  platform::SetLines(form_->FileListMemo, {FormatFn(rtf)});
+  ClickLine(form_->FileListMemo, 0);
+  EXPECT_TRUE(Messages().empty());  // Editor 2 has no changes
+  EXPECT_TRUE(form_->TextMemo->toPlainText().startsWith("{\\rtf1"));
+  EXPECT_EQ(form_->TextFileName, rtf);
+  EXPECT_EQ(form_->TextFileLabel->text().toStdString(), rtf);
+  EXPECT_FALSE(form_->RichFileLabel->isVisible());
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "unsaved edit");
+}
+
+// ---- the list commands
+
+TEST_F(PenloftWindow, FileListCommands) {
+  Start();
+  const std::string doc = Write("chosen.txt", "x");
+  fakes_.dialogs.AnswerFile(true, doc);
+  Click("SpeedButton3");
+  EXPECT_EQ(fakes_.dialogs.Calls().back().text, form_->RichFileName);  // preset with the active editor's name
+  EXPECT_EQ(platform::GetLines(form_->FileListMemo), (std::vector<std::string>{FormatFn(doc)}));
+  fakes_.dialogs.AnswerFile(true, doc);
+  Click("SpeedButton3");
+  EXPECT_EQ(platform::GetLines(form_->FileListMemo).size(), 2u);
+
+  fakes_.dialogs.AnswerFile(true, folder_ + "mylist.txt");
+  Click("SpeedButton1");
+  EXPECT_EQ(fakes_.dialogs.Calls().back().text, folder_ + "filelist1.txt");
+  EXPECT_EQ(Read(folder_ + "mylist.txt"), FormatFn(doc) + "\r\n" + FormatFn(doc) + "\r\n");
+  EXPECT_EQ(form_->FileListFileName, folder_ + "mylist.txt");
+
+  Click("SpeedButton4");
+  EXPECT_TRUE(form_->FileListMemo->toPlainText().isEmpty());
+  EXPECT_EQ(form_->FileListFileName, "noname.txt");
+  EXPECT_EQ(Find<QLabel>("FileListLabel")->text(), "noname.txt");
+
+  fakes_.dialogs.AnswerFile(true, folder_ + "mylist.txt");
+  Click("SpeedButton2");
+  EXPECT_EQ(platform::GetLines(form_->FileListMemo).size(), 2u);
+  EXPECT_EQ(Find<QLabel>("FileListLabel")->text().toStdString(), folder_ + "mylist.txt");
+
+  fakes_.dialogs.AnswerFile(true, folder_ + "absent.txt");
+  Click("SpeedButton2");
+  fakes_.dialogs.AnswerFile(true, folder_ + "no/dir/list.txt");
+  Click("SpeedButton1");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"File could not be loaded.", "File could not be saved"}));
+  EXPECT_EQ(platform::GetLines(form_->FileListMemo).size(), 2u);
+  EXPECT_EQ(form_->FileListFileName, folder_ + "mylist.txt");
+}
+
+TEST_F(PenloftWindow, ListOfListsCommandsAndClick) {
+  Write("l1.txt", "[a.txt]\r\n[b.txt]\r\n");
+  Start();
+  fakes_.dialogs.AnswerFile(true, folder_ + "l1.txt");
+  Click("SpeedButton7");
+  EXPECT_EQ(fakes_.dialogs.Calls().back().text, folder_ + "filelist1.txt");
+  fakes_.dialogs.AnswerFile(true, folder_ + "l2.txt");
+  Click("SpeedButton7");
+  ASSERT_EQ(platform::GetLines(form_->IniFileMemo),
+            (std::vector<std::string>{FormatFn(folder_ + "l1.txt"), FormatFn(folder_ + "l2.txt")}));
+
+  ClickLine(form_->IniFileMemo, 1);  // l2.txt does not exist: nothing happens
+  EXPECT_TRUE(form_->FileListMemo->toPlainText().isEmpty());
+  ClickLine(form_->IniFileMemo, 0);
+  EXPECT_EQ(platform::GetLines(form_->FileListMemo), (std::vector<std::string>{"[a.txt]", "[b.txt]"}));
+  EXPECT_EQ(form_->FileListFileName, folder_ + "l1.txt");
+  EXPECT_EQ(Find<QLabel>("FileListLabel")->text().toStdString(), folder_ + "l1.txt");
+
+  fakes_.dialogs.AnswerFile(true, folder_ + "lol.ini");
+  Click("SpeedButton5");
+  EXPECT_EQ(fakes_.dialogs.Calls().back().text, folder_ + "penloft.ini");
+  EXPECT_EQ(Read(folder_ + "lol.ini"), FormatFn(folder_ + "l1.txt") + "\r\n" + FormatFn(folder_ + "l2.txt") + "\r\n");
+  Click("SpeedButton8");
+  EXPECT_TRUE(form_->IniFileMemo->toPlainText().isEmpty());
+  EXPECT_EQ(form_->ListOfListsFileName, "NoName.Txt");
+  fakes_.dialogs.AnswerFile(true, folder_ + "lol.ini");
+  Click("SpeedButton6");
+  EXPECT_EQ(fakes_.dialogs.Calls().back().text, "NoName.Txt");
+  EXPECT_EQ(platform::GetLines(form_->IniFileMemo).size(), 2u);
+  EXPECT_EQ(form_->ListOfListsFileName, folder_ + "lol.ini");
+  EXPECT_TRUE(Messages().empty());
+}
+
+// ---- browse mode
+
+TEST_F(PenloftWindow, BrowseModeLoadsAndAddsFilesWithoutRenamingTheEditor) {
+  fs::create_directory(dir_ / "pick");
+  const std::string pick = folder_ + "pick/";
+  common::WriteFileAtomic(pick + "one.txt", "first file\r\n");
+  common::WriteFileAtomic(pick + "two.txt", "second\r\n");
+  Start();
+  Click("BrowseButton");
+  EXPECT_TRUE(form_->BrowseMode);
+  EXPECT_EQ(Find<QPushButton>("BrowseButton")->text(), "Lists");
+  EXPECT_TRUE(form_->FileList1->isVisible());
+  EXPECT_TRUE(form_->DirList1->isVisible());
+  EXPECT_TRUE(form_->DriveLabel->isVisible());
+  EXPECT_EQ(form_->DriveLabel->text(), "Disk drive ");
+  EXPECT_FALSE(form_->FileListMemo->isVisible());
+  EXPECT_FALSE(Find<QPushButton>("SpeedButton5")->isVisible());
+  EXPECT_FALSE(Find<QLabel>("FileListLabel")->isVisible());
+  EXPECT_TRUE(form_->AddSelectedToFileList->isEnabled());
+
+  ASSERT_TRUE(form_->DirList1->SetDirectory(folder_ + "pick"));
+  ASSERT_EQ(form_->FileList1->count(), 2);
+  form_->RichMemo->document()->setModified(false);
+  const QRect first = form_->FileList1->visualItemRect(form_->FileList1->item(0));
+  QTest::mouseClick(form_->FileList1->viewport(), Qt::LeftButton, {}, first.center());
+  QTest::mouseDClick(form_->FileList1->viewport(), Qt::LeftButton, {}, first.center());
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "first file");
+  EXPECT_EQ(form_->RichFileName, folder_ + "penloft.rtf");
+  EXPECT_FALSE(form_->RichMemo->document()->isModified());
+  fakes_.dialogs.AnswerFile(false);
+  Click("SpeedButton11");
+  EXPECT_EQ(fakes_.dialogs.Calls().back().text, folder_ + "penloft.rtf");
+
+  form_->FileList1->selectAll();
+  form_->AddSelectedToFileList->trigger();
+  EXPECT_EQ(platform::GetLines(form_->FileListMemo),
+            (std::vector<std::string>{FormatFn(pick + "one.txt"), FormatFn(pick + "two.txt")}));
+
+  Click("BrowseButton");
+  EXPECT_FALSE(form_->BrowseMode);
+  EXPECT_EQ(Find<QPushButton>("BrowseButton")->text(), "Browse");
+  EXPECT_TRUE(form_->FileListMemo->isVisible());
+  EXPECT_FALSE(form_->FileList1->isVisible());
+  EXPECT_FALSE(form_->DriveLabel->isVisible());
+  EXPECT_FALSE(form_->AddSelectedToFileList->isEnabled());
+}
+
+// ---- help, search, print, file date, the pop-up menu
+
+TEST_F(PenloftWindow, HelpPaneShowsTheHelpFileAndEscHidesIt) {
+  Write("THelp1.rtf", "{\\rtf1\\ansi Help {\\b text}\\par}");
+  Start();
+  Click("HelpButton");
+  ASSERT_TRUE(form_->HelpFile->isVisible());
+  EXPECT_EQ(form_->HelpFile->toPlainText(), "Help text");
+  const QTextFrameFormat inset = form_->HelpFile->document()->rootFrame()->frameFormat();
+  EXPECT_EQ(inset.leftMargin(), 20);
+  EXPECT_EQ(inset.rightMargin(), 20);
+  EXPECT_EQ(inset.topMargin(), 2);
+  EXPECT_EQ(inset.bottomMargin(), 2);
+  QTest::keyClick(form_->HelpFile, Qt::Key_A);
+  EXPECT_TRUE(form_->HelpFile->isVisible());
+  QTest::keyClick(form_->HelpFile, Qt::Key_Escape);
+  EXPECT_FALSE(form_->HelpFile->isVisible());
+
+  // A help file gone since keeps what the pane held.
+  fs::remove(folder_ + "THelp1.rtf");
+  Click("HelpButton");
+  EXPECT_EQ(form_->HelpFile->toPlainText(), "Help text");
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(PenloftWindow, FindFindNextAndReplace) {
+  Start();
+  SetText(form_->RichMemo, "one two one");
+  form_->RichMemo->setFocus();
+  EXPECT_FALSE(Find<QAction>("FindNext1")->isEnabled());
+  Trigger("Find1");
+  auto* search = form_->findChild<penloft::TSearchDialog*>("SearchDialog");
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(search->isVisible());
+  search->FindEdit->setText("one");
+  QTest::mouseClick(search->FindNextButton, Qt::LeftButton);
+  EXPECT_EQ(form_->RichMemo->textCursor().selectionStart(), 0);
+  EXPECT_EQ(form_->RichMemo->textCursor().selectionEnd(), 3);
+  ASSERT_TRUE(Find<QAction>("FindNext1")->isEnabled());
+  form_->RichMemo->setFocus();
+  Trigger("FindNext1");
+  EXPECT_EQ(form_->RichMemo->textCursor().selectionStart(), 8);
+  Trigger("FindNext1");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Text not found: \"one\""}));
+
+  Trigger("Replace1");
+  search->FindEdit->setText("one");
+  search->ReplaceEdit->setText("1");
+  QTest::mouseClick(search->ReplaceAllButton, Qt::LeftButton);
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "1 two 1");
+}
+
+TEST_F(PenloftWindow, PrintAfterPrinterSetupWithEmptyTitle) {
+  Start();
+  SetText(form_->RichMemo, "Hello printer\nsecond line");
+  Click("PrintButton");  // set-up cancelled
+  EXPECT_TRUE(fakes_.printer.jobs.empty());
+  fakes_.dialogs.AnswerPrinterSetup(true);
+  Click("PrintButton");
+  ASSERT_EQ(fakes_.printer.jobs.size(), 1u);
+  const auto& job = fakes_.printer.jobs[0];
+  EXPECT_EQ(job.title, "");
+  ASSERT_EQ(job.pages.size(), 1u);
+  std::vector<std::string> texts;
+  for (const auto& op : job.pages[0]) texts.push_back(op.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Hello printer", "second line"}));
+  EXPECT_LT(job.pages[0][0].y, job.pages[0][1].y);
+
+  // No printer: the pages go to a PDF file that the user names.
+  fakes_.printer.info.ready = false;
+  fakes_.dialogs.AnswerPrinterSetup(true);
+  fakes_.dialogs.AnswerFile(true, folder_ + "printed");
+  Click("PrintButton");
+  ASSERT_EQ(fakes_.printer.jobs.size(), 2u);
+  EXPECT_TRUE(fakes_.printer.jobs[1].toPdf);
+  EXPECT_EQ(fakes_.printer.jobs[1].pdfPath, folder_ + "printed.pdf");
+}
+
+TEST_F(PenloftWindow, PrintSpreadsLongTextOverPages) {
+  Start();
+  QStringList lines;
+  for (int i = 0; i < 400; ++i) lines << QString("line %1").arg(i);
+  SetText(form_->RichMemo, lines.join('\n'));
+  fakes_.dialogs.AnswerPrinterSetup(true);
+  Click("PrintButton");
+  ASSERT_EQ(fakes_.printer.jobs.size(), 1u);
+  const auto& pages = fakes_.printer.jobs[0].pages;
+  ASSERT_GT(pages.size(), 1u);
+  size_t total = 0;
+  for (const auto& page : pages) {
+    total += page.size();
+    for (const auto& op : page) EXPECT_LE(op.y, fakes_.printer.info.pageHeight);
+  }
+  EXPECT_EQ(total, 400u);
+  EXPECT_EQ(pages[1][0].text, "line " + std::to_string(pages[0].size()));
+}
+
+TEST_F(PenloftWindow, FileDateShowsTheRichFilesDateOrAnError) {
+  Start();
+  Trigger("FileDate1");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"File not found: " + folder_ + "penloft.rtf"}));
+  fakes_.clock.fileDates[folder_ + "penloft.rtf"] = {2023, 7, 14, 9, 41, 5};
+  Trigger("FileDate1");
+  ASSERT_EQ(Messages().size(), 2u);
+  const std::string shown = Messages()[1];
+  EXPECT_NE(shown.find("41"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("14"), std::string::npos) << shown;
+}
+
+TEST_F(PenloftWindow, PopupMenuHoldsTheCommandsInOrder) {
+  Start();
+  QStringList items;
+  for (QAction* a : form_->RichEditPopup->actions())
+    if (!a->isSeparator()) items << a->text();
+  EXPECT_EQ(items, (QStringList{"Select All", "Copy", "Paste", "Delete", "Color", "Bold", "Italic", "Underline",
+                                "Strikeout", "Align Right", "Align Left", "Center", "Find...", "Replace",
+                                "File Date"}));
+  SetText(form_->RichMemo, "abc", 0, 3);
+  form_->RichMemo->setFocus();
+  Trigger("Bold1");
+  EXPECT_EQ(FormatAt(form_->RichMemo, 0).fontWeight(), QFont::Bold);
+  emit form_->RichEditPopup->aboutToShow();
+  EXPECT_TRUE(Find<QAction>("Bold1")->isChecked());
+  EXPECT_FALSE(Find<QAction>("Italic1")->isChecked());
+  Trigger("Center1");
+  EXPECT_EQ(form_->RichMemo->alignment(), Qt::AlignHCenter);
+}
+
+TEST_F(PenloftWindow, Screenshot) {
+  Write("docs.txt", FormatFn("/home/pat/letters/aunt.rtf") + "\r\n" + FormatFn("/home/pat/notes/todo.txt") + "\r\n");
+  Write("penloft.ini", "[docs.txt]\r\n" + FormatFn("/home/pat/lists/work.txt") + "\r\n");
+  Start();
+  SetText(form_->RichMemo, "Dear aunt,\nthank you for the lovely scarf.", 0, 10);
+  Click("SpeedButton25");
+  form_->RichMemo->moveCursor(QTextCursor::End);
+  const std::string out = std::string(QUILLET_TEST_OUTPUT) + "/penloft";
+  auto save = [&](const std::string& name) {
+    QApplication::processEvents();
+    const QImage shot = form_->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QString::fromStdString(out + name + ".png")));
+  };
+  save("");
+  Write("THelp1.rtf", Read(kData + "/../../penloft/res/THelp1.rtf"));
+  Click("HelpButton");
+  save("_help");
+  QTest::keyClick(form_->HelpFile, Qt::Key_Escape);
+  Click("BrowseButton");
+  save("_browse");
+}
+
+}  // namespace
