@@ -385,6 +385,32 @@ TEST_F(PrintingTest, KeyLineAndInstructionsComeBeforeTheClues) {
   EXPECT_EQ(clue[1].y, help.back().y + 2 * 58);
 }
 
+// A grid shape from a file can name squares outside the quotation; they
+// print as blank squares and the clue list may lack lines.
+TEST_F(PrintingTest, SquaresOutsideTheQuotationPrintBlankAndMissingCluesAreEmpty) {
+  Build("Tim@@I met a man");
+  options.BlockColor = common::kClRed;
+  struct Case { int offset, tail, extraRows; };
+  const Case cases[] = {{5, 5, 2}, {-7, 0, 0}, {30, 0, 1}, {0, -4, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    core.Puzzle.GridOffset = c.offset;
+    core.Puzzle.GridTail = c.tail;
+    core.PuzzleGridRows = 1 + c.extraRows;
+    options.ClueLines.clear();
+    DrawList ops = Lay(PrintPage{4800, 5700, false});
+    int blank = 0, numbered = 0;
+    for (const DrawOp& op : ops) {
+      if (op.kind == DrawOp::Kind::FillRect && op.color == common::kClRed && op.x2 - op.x >= 223) ++blank;
+      if (op.kind == DrawOp::Kind::Text && op.font == options.Fonts.Tiny && !op.text.empty() && std::isdigit(static_cast<unsigned char>(op.text[0])))
+        ++numbered;
+    }
+    EXPECT_EQ(blank + numbered, 21 * core.PuzzleGridRows) << "every square blank or numbered";
+    EXPECT_LE(numbered, 8);
+  }
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(core.ClueRecords[static_cast<size_t>(i)].ClueLines, std::vector<std::string>{""});
+}
+
 TEST_F(PrintingTest, ATallGridSendsTheClueBlocksWholeToTheNextPage) {
   Build("Tim@@" + Letters(600));
   while (core.PuzzleGridCols > 8) Squeeze(core);

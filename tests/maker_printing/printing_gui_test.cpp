@@ -238,6 +238,39 @@ TEST_F(PrintGuiTest, FiftyTwoAnswersRunOnToMorePagesOfPdf) {
   EXPECT_TRUE(IsPdf(pdf));
 }
 
+// A puzzle with its answers partly tied, its clues, the instructions and the
+// key line: the page shown in the README.
+TEST_F(PrintGuiTest, ASamplePuzzlePrintsGridInstructionsAndClueColumns) {
+  maker::MakerCore& core = form->Core();
+  core.QuotesEditorDblClick(
+      "Ben Franklin@Poor Richard@An investment in knowledge pays the best interest. Well done is better than well "
+      "said. Lost time is never found again, and what we call time enough always proves little enough.");
+  ASSERT_TRUE(core.PuzzleActive);
+  // Tie each answer to a few more untied letters, as a constructor would.
+  int next = 1;
+  std::vector<std::string> clues;
+  for (int r = 0; r < core.Puzzle.NumKeywords; ++r) {
+    for (int col = 2; col <= 2 + r % 5 + 2; ++col) {
+      while (next <= core.Puzzle.NumCells && (core.Puzzle.Cells[next].Mapped || core.Puzzle.Cells[next].CellNumber == 0))
+        ++next;
+      if (next > core.Puzzle.NumCells) break;
+      Tie(r, col, next);
+    }
+    const char* samples[] = {"Pay attention to", "Without delay, in a way", "Kind of printing press",
+                             "Almanac reader's companion", "Kite-flying weather"};
+    clues.push_back(core.Puzzle.RowLabels[static_cast<size_t>(r + 1)] + ". " + samples[r % 5]);
+  }
+  SetClues(clues);
+  Control<QLineEdit>("TitleEdit")->setText("Poor Richard's Acrostic");
+  Control<QLineEdit>("BylineEdit")->setText("by Quillet");
+  Control<QCheckBox>("PrintHelpCheckbox")->click();
+  fake.dialogs.Clear();
+  const std::string pdf = OutFolder() + "sample.pdf";
+  PrintTo(pdf);
+  EXPECT_EQ(fake.dialogs.MessageTexts().size(), 1u);
+  EXPECT_TRUE(IsPdf(pdf));
+}
+
 TEST_F(PrintGuiTest, APdfThatCannotBeWrittenIsReported) {
   BuildExample();
   fake.dialogs.Clear();
