@@ -5,8 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +16,6 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QValidator>
 
 #include "common/paths.h"
 #include "common/text.h"
@@ -31,28 +28,6 @@ namespace {
 
 QString ToQ(const std::string& text) { return platform::ToQString(text); }
 std::string FromQ(const QString& text) { return platform::FromQString(text); }
-
-// The Must Have edit takes letters in upper case.
-class UpperCaseValidator : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
-    input = input.toUpper();
-    return Acceptable;
-  }
-};
-
-QTableWidget* MakeGrid(QWidget* parent, const char* name, int cols, int rows, int cellSize) {
-  auto* g = new QTableWidget(rows, cols, parent);
-  g->setObjectName(QString::fromLatin1(name));
-  // Typing into the grids goes through the program's own key handling.
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->horizontalHeader()->hide();
-  g->verticalHeader()->hide();
-  g->horizontalHeader()->setDefaultSectionSize(cellSize);
-  g->verticalHeader()->setDefaultSectionSize(cellSize);
-  return g;
-}
 
 // Mirrors a core grid into its control: shape and every text.
 void FillTable(QTableWidget* table, const maker::StringGrid& grid) {
@@ -102,114 +77,26 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
 TForm1::~TForm1() = default;
 
 void TForm1::BuildControls() {
-  auto* central = new QWidget(this);
-  auto* grid = new QGridLayout(central);
-
-  QuoteWindow = new QTextEdit(central);
-  QuoteWindow->setObjectName("QuoteWindow");
-  QuoteWindow->setFixedHeight(82);
-  QuoteFontLabel = new QLabel(central);
-  QuoteFontLabel->setObjectName("QuoteFontLabel");
-  QuoteFontLabel->setFont(QFont("Times New Roman", -1));
-  QuoteFontLabel->setVisible(false);
-
-  QuotesEditor = new QuotesMemo(central);
-  QuotesEditor->setObjectName("QuotesEditor");
-  QuotesEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QuotesEditor->setContextMenuPolicy(Qt::CustomContextMenu);
-  QuoteEditorPopup = new QMenu(this);
-  QuoteEditorPopup->setObjectName("QuoteEditorPopup");
-  MakePuzzleofCurrentLine1 = QuoteEditorPopup->addAction("Make Puzzle of Current Line");
-  MakePuzzleofCurrentLine1->setObjectName("MakePuzzleofCurrentLine1");
-
-  KeyWords = MakeGrid(central, "KeyWords", maker::kGridColumns, maker::kMaxAnswers, 22);
-  NumberGrid = MakeGrid(central, "NumberGrid", maker::kGridColumns, maker::kMaxAnswers, 24);
-  PuzzleGrid = MakeGrid(central, "PuzzleGrid", 21, 52, 29);
-  CharPoolGrid = MakeGrid(central, "CharPoolGrid", 3, maker::kLetters + 1, 32);
-  RankGrid = MakeGrid(central, "RankGrid", 3, maker::kLetters + 1, 32);
-  PoolNumSortGrid = MakeGrid(central, "PoolNumSortGrid", 3, maker::kLetters + 1, 32);
-  for (QTableWidget* g : {CharPoolGrid, RankGrid, PoolNumSortGrid}) {
-    g->verticalHeader()->setDefaultSectionSize(15);
-    g->setFixedWidth(100);
-    g->setVisible(false);
-  }
-
-  RankSortButton = new QPushButton("Rank", central);
-  RankSortButton->setObjectName("RankSortButton");
-  SpeedButton1 = new QPushButton("Alpha", central);
-  SpeedButton1->setObjectName("SpeedButton1");
-  SortPoolButton = new QPushButton("Sort", central);
-  SortPoolButton->setObjectName("SortPoolButton");
-
-  Conditions = new QLineEdit(central);
-  Conditions->setObjectName("Conditions");
-  Conditions->setValidator(new UpperCaseValidator(Conditions));
-  CharPoolGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-  CharPoolPopup = new QMenu(this);
-  CharPoolPopup->setObjectName("CharPoolPopup");
-  LockPopup = CharPoolPopup->addAction("Lock Character");
-  LockPopup->setObjectName("LockPopup");
-  CellSizeEdit = new QLineEdit(central);
-  CellSizeEdit->setObjectName("CellSizeEdit");
-  CellSizeEdit->setVisible(false);
-
-  grid->addWidget(QuoteWindow, 0, 0, 1, 3);
-  grid->addWidget(KeyWords, 1, 0);
-  grid->addWidget(NumberGrid, 1, 1);
-  grid->addWidget(PuzzleGrid, 1, 2);
-  grid->addWidget(QuotesEditor, 2, 0, 1, 3);
-  auto* pools = new QHBoxLayout;
-  for (QWidget* w : {static_cast<QWidget*>(CharPoolGrid), static_cast<QWidget*>(RankGrid),
-                     static_cast<QWidget*>(PoolNumSortGrid)})
-    pools->addWidget(w);
-  grid->addLayout(pools, 1, 3);
-  auto* buttons = new QHBoxLayout;
-  for (QWidget* w : {static_cast<QWidget*>(Conditions), static_cast<QWidget*>(RankSortButton),
-                     static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(SortPoolButton),
-                     static_cast<QWidget*>(CellSizeEdit), static_cast<QWidget*>(QuoteFontLabel)})
-    buttons->addWidget(w);
-  grid->addLayout(buttons, 3, 0, 1, 4);
-  setCentralWidget(central);
-
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName("StatusBar1");
-  const int widths[4] = {46, 46, 160, 50};
-  for (int i = 0; i < 4; ++i) {
-    StatusPanels[i] = new QLabel(StatusBar1);
-    StatusPanels[i]->setObjectName(QString("StatusBar1Panel%1").arg(i));
-    StatusPanels[i]->setMinimumWidth(widths[i]);
-    StatusBar1->addWidget(StatusPanels[i], i == 3 ? 1 : 0);
-  }
-  StatusPanels[0]->setText("Row");
-  StatusPanels[1]->setText("Col");
-  StatusPanels[3]->setText("Chars");
-  setStatusBar(StatusBar1);
-
-  PrintStatusBar2 = new QStatusBar(central);
-  PrintStatusBar2->setObjectName("PrintStatusBar2");
-  PrintStatusBar2->setSizeGripEnabled(false);
-  for (int i = 0; i < 3; ++i) {
-    PrintStatusPanels[i] = new QLabel(PrintStatusBar2);
-    PrintStatusPanels[i]->setObjectName(QString("PrintStatusBar2Panel%1").arg(i));
-    PrintStatusBar2->addWidget(PrintStatusPanels[i]);
-  }
-  PrintStatusBar2->setVisible(false);
-  grid->addWidget(PrintStatusBar2, 4, 0, 1, 4);
-
-  QMenu* open1 = menuBar()->addMenu("Open");
-  open1->setObjectName("Open1");
-  ExitProgram1 = open1->addAction("Exit Program");
-  ExitProgram1->setObjectName("ExitProgram1");
-
-  resize(805, 587);
+  // The window keeps the fixed arrangement its users know: every control at
+  // its own place, several controls sharing each region.
+  Central = new QWidget(this);
+  Central->setObjectName("Form1Client");
+  Central->setFixedSize(797, 533);
+  Central->setAutoFillBackground(true);
+  setCentralWidget(Central);
+  BuildLayout();
+  BuildPopups();
+  BuildMenus();
+  // The window's outer 805 x 587 holds a 797 x 533 client area under the
+  // menu bar; the frame itself belongs to the window manager.
+  setFixedSize(Central->width(), Central->height() + menuBar()->sizeHint().height());
+  move(151, 69);
 }
 
 void TForm1::bindHandlers() {
   connect(QuotesEditor, &QuotesMemo::doubleClicked, this, &TForm1::QuotesEditorDblClick);
   connect(QuotesEditor, &QuotesMemo::clicked, this, &TForm1::QuotesEditorClick);
   connect(QuotesEditor, &QPlainTextEdit::textChanged, this, &TForm1::QuotesEditorChange);
-  connect(QuotesEditor, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { QuoteEditorPopup->popup(QuotesEditor->mapToGlobal(at)); });
   connect(MakePuzzleofCurrentLine1, &QAction::triggered, this, &TForm1::MakePuzzleofCurrentLine1Click);
   connect(ExitProgram1, &QAction::triggered, this, &TForm1::ExitProgram1Click);
   connect(SpeedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
@@ -224,6 +111,7 @@ void TForm1::bindHandlers() {
     CharPoolPopup->popup(CharPoolGrid->viewport()->mapToGlobal(at));
   });
   connect(LockPopup, &QAction::triggered, this, &TForm1::LockPopupClick);
+  bindViewHandlers();
 }
 
 // ---------------------------------------------------------------- start-up
@@ -571,12 +459,6 @@ void TForm1::SimplyLoadPuzzle() {}
 void TForm1::resetHeuristicSearch() {}
 void TForm1::InitRarityColors() {}
 void TForm1::Basics1Click() {}
-void TForm1::ShowGridControlsOnly() {}
-void TForm1::GridView() {}
-void TForm1::PuzzleView() {}
-void TForm1::RestoreStatusArea() {}
-void TForm1::ClearBottomGridControls() {}
-void TForm1::RestoreBottomArea() {}
 void TForm1::UpdatePrintStatusBar() {}
 void TForm1::PrintToScreen() {}
 void TForm1::SetBitmapFormGridSize(int, int) {}

@@ -1,7 +1,6 @@
 // The puzzle maker's main window TForm1: its controls mirror the core's
 // grids, its creation handler runs the start-up steps and its close handler
-// the shut-down questions. The full layout and the views come later; the
-// controls here sit in a plain arrangement.
+// the shut-down questions. Layout, menus and views live in form1_*.cpp.
 #pragma once
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -9,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/colour.h"
+#include "common/font.h"
 #include "maker/core/maker.h"
 #include "platform/ports/platform.h"
 
@@ -20,6 +21,10 @@ class QTableWidget;
 class QTextEdit;
 class QAction;
 class QMenu;
+class QCheckBox;
+class QRadioButton;
+class QListWidget;
+class QShortcut;
 
 namespace maker_gui {
 
@@ -93,6 +98,60 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void CharPoolPopupPopup();
   void LockPopupClick();
 
+  // --- main window layout and views ---
+  void PuzzleViewButtonClick();
+  void GridButtonClick();
+  void QuotesViewButtonClick();
+  void OutPutViewButtonClick();
+  void Puzzle3Click();
+  void Grid1Click();
+  void Quotes3Click();
+  void Output1Click();
+  void NumberMap1Click();
+  void test1Click();
+  void NumberGridDblClick();
+  void Wordlist1ButtonClick();
+  void WordList2ButtonClick();
+  void Wordlist3ButtonClick();
+  void Wordlist4ButtonClick();
+  void ClueListButtonClick();
+  void CandidateButtonClick();
+  void Short1Click();
+  void Wordwrap3Click();
+  void SoundToggle1Click();
+  void QuotesEditorKeyPress();
+  void PuzzlebyBrowsing1Click();
+
+ public:
+  // The open and save dialogs report each folder the user moves to.
+  void OpenDialog1FolderChange(const std::string& folder);
+  void SaveDialog1FolderChange(const std::string& folder);
+  // View operations other parts of the program call.
+  void AllListsInvisible();
+  bool AllListsAreInivisible() const;
+  void AllEditorsInvisible();
+  void ClearStatusArea();
+  void ClearBottomArea();
+  void QuotesView();
+  void OutPutView();
+  void CandidatesView();
+  void SetListView(int32_t n);
+  void UpdateListLabel(int n);
+  bool CharPoolIsInvisible() const;
+  void RepaintCharPool();
+  // Names of the lists' files, shown by the list caption.
+  std::string OutputFile;
+  std::string WordListFiles[5];
+  bool OutputShort = false;
+  bool DistributionShown = false;
+  bool FirstPuzzleView = true;
+  bool SearchRunning = false;
+  // The main menu's and pop-up menus' items by object name (nullptr if none).
+  QAction* MenuItem(const char* name) const;
+  // Enables a command once its work is wired (also the key of a hidden item).
+  void EnableCommand(const char* name, bool enabled = true);
+  // --- end of main window layout and views ---
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -115,6 +174,15 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   virtual void UpdatePrintStatusBar();
   virtual void PrintToScreen();
   virtual void SetBitmapFormGridSize(int cols, int rows);
+  // --- main window layout and views: later work ---
+  virtual void UnHighlightCells();
+  virtual void UnHighlightWords();
+  virtual void DistributionButtonClick();
+  virtual void SqueezeGrid1Click();
+  virtual void StretchGrid1Click();
+  virtual void ShowPuzzleBrowser();
+  virtual void AddanItem1Click();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Registers the puzzle file type; reports a refusal and goes on.
   void RegisterExtension(const std::string& extension);
@@ -176,6 +244,85 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   QAction* MakePuzzleofCurrentLine1 = nullptr;
   QAction* ExitProgram1 = nullptr;
 
+  // --- main window layout and views ---
+  void BuildLayout();
+  void BuildMenus();
+  void BuildPopups();
+  void bindViewHandlers();
+  void ListButtonClick(int n);
+  void NarrowWideOutput();
+  void PlayChimes();
+  void ShowOrientationCaption();
+  void bindAppearanceHandlers();
+  // The colour and font dialogs keep their last choice between uses.
+  common::WinColor LastColor_ = 0;
+  common::FontSpec LastFont_;
+  QWidget* Central = nullptr;
+  QListWidget* SwapListBox = nullptr;
+  QStatusBar* CharStatus1 = nullptr;
+  QStatusBar* CharStatus2 = nullptr;
+  QStatusBar* PrintStatusBar1 = nullptr;
+  QStatusBar* SearchStatusBar = nullptr;
+  QStatusBar* CandidateStatusBar = nullptr;
+  QPushButton* HeuristicButton = nullptr;
+  QLabel* WListLabel = nullptr;
+  QLabel* ListLabel = nullptr;
+  QLineEdit* AddListItemEdit = nullptr;
+  QLineEdit* LabeledEdit1 = nullptr;
+  QLabel* LabeledEdit1Label = nullptr;
+  QPushButton* OrentationButton = nullptr;
+  QPushButton* PrintNowButton = nullptr;
+  QPushButton* PrintSettingsButton = nullptr;
+  QPushButton* DistributionButton = nullptr;
+  QCheckBox* MakeKeyCheckbox = nullptr;
+  QCheckBox* PrintHelpCheckbox = nullptr;
+  QCheckBox* FixedCellSizeCheckBox = nullptr;
+  QPushButton* GridSqueezeButton = nullptr;
+  QPushButton* GridStretchButton = nullptr;
+  QRadioButton* GridOnlyButton = nullptr;
+  QRadioButton* CluesOnlyButton = nullptr;
+  QRadioButton* PrintBothButton = nullptr;
+  QPushButton* TinyPrintFontButton = nullptr;
+  QPushButton* KeyFontButton = nullptr;
+  QPushButton* ClueFontButton = nullptr;
+  QPushButton* NumberfontButton = nullptr;
+  QPushButton* HelpFontButton = nullptr;
+  QTextEdit* OutputEditor = nullptr;
+  QPlainTextEdit* IniFile = nullptr;
+  QTextEdit* HelpFile = nullptr;
+  QListWidget* Candidates = nullptr;
+  QListWidget* Wordlist[5] = {};
+  QTextEdit* Cluelist = nullptr;
+  QLabel* SideBitMap = nullptr;
+  QPushButton* PuzzleViewButton = nullptr;
+  QPushButton* GridButton = nullptr;
+  QPushButton* QuotesViewButton = nullptr;
+  QPushButton* OutPutViewButton = nullptr;
+  QLabel* ConditionsLabel = nullptr;
+  QLabel* MaxLabel = nullptr;
+  QLineEdit* MinEdit = nullptr;
+  QLabel* MinLabel = nullptr;
+  QLineEdit* MaxEdit = nullptr;
+  QCheckBox* ConditionsCheckbox = nullptr;
+  QPushButton* SpeedButton2 = nullptr;
+  QPushButton* WordlistButton[5] = {};
+  QPushButton* ClueListButton = nullptr;
+  QPushButton* CandidateButton = nullptr;
+  QLabel* TitleLabel = nullptr;
+  QLineEdit* TitleEdit = nullptr;
+  QLabel* BylineEditLabel = nullptr;
+  QLabel* BylineLabel = nullptr;
+  QLineEdit* BylineEdit = nullptr;
+  QPushButton* TitleFontButton = nullptr;
+  QPushButton* BylineFontButton = nullptr;
+  QPushButton* BlockColorButton = nullptr;
+  QPushButton* CopyrightButton = nullptr;
+  QTableWidget* DistributionBar = nullptr;
+  QTableWidget* AnswerBar = nullptr;
+  QPushButton* test1 = nullptr;
+  QMenu* OutputPopup = nullptr;
+  // --- end of main window layout and views ---
+
   // --- formatted printing ---
  public slots:
   void PrintNowButtonClick();
@@ -190,6 +337,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void MakeKeyCheckboxClick();
   void PrintHelpCheckboxClick();
   void FixedCellSizeCheckBoxClick();
+  void Formatted1Click();
 
  public:
   void InitClueRecords();
@@ -216,10 +364,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
  private:
   void BuildPrintingControls();
   void bindPrintingHandlers();
-  // The squeeze step that the fixed cell size repeats.
-  void PrintSqueezeStep();
   void RepaintVisiblePuzzleGrid();
   void FocusVisiblePuzzleGrid();
+  void FitPrintFontHolders();
   // A print font chosen with the main window's font dialog, shown on its control.
   void ChoosePrintFont(common::FontSpec& font, const char* holder, bool repaintGrid);
 };

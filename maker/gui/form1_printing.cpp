@@ -1,6 +1,7 @@
 // The main window's formatted printing: the print option controls and their
 // handlers, the print fonts, and Print Now, which hands the options to the
 // core's print steps and the page to the printer port.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -151,6 +152,10 @@ void TForm1::bindPrintingHandlers() {
   onClick("MakeKeyCheckbox", &TForm1::MakeKeyCheckboxClick);
   onClick("PrintHelpCheckbox", &TForm1::PrintHelpCheckboxClick);
   onClick("FixedCellSizeCheckBox", &TForm1::FixedCellSizeCheckBoxClick);
+  if (QAction* formatted = MenuItem("Formatted1")) {
+    connect(formatted, &QAction::triggered, this, &TForm1::Formatted1Click, Qt::UniqueConnection);
+    EnableCommand("Formatted1", true);
+  }
   for (const char* name : {"PrintNowButton", "TinyPrintFontButton", "KeyFontButton", "TitleFontButton",
                            "BylineFontButton", "ClueFontButton", "NumberfontButton", "HelpFontButton",
                            "BlockColorButton", "MakeKeyCheckbox", "PrintHelpCheckbox", "FixedCellSizeCheckBox"})
@@ -167,6 +172,28 @@ void TForm1::BindPrintFonts() {
   };
   for (const auto& [name, font] : holders)
     if (auto* w = findChild<QWidget*>(QString::fromLatin1(name))) w->setFont(platform::FontSpecToQFont(*font));
+  FitPrintFontHolders();
+}
+
+// A holder shows its caption in the font it holds: it widens to keep the
+// caption whole, and the row of font buttons closes up behind it.
+void TForm1::FitPrintFontHolders() {
+  for (const char* name : {"TinyPrintFontButton", "KeyFontButton", "ClueFontButton", "NumberfontButton",
+                           "HelpFontButton", "TitleFontLabel", "BylineLabel", "CopyrightLabel"}) {
+    QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
+    int need = 0;
+    if (auto* l = qobject_cast<QLabel*>(w)) need = l->fontMetrics().horizontalAdvance(l->text());
+    if (auto* b = qobject_cast<QPushButton*>(w)) need = b->fontMetrics().horizontalAdvance(b->text().remove('&')) + 6;
+    if (w && need > w->width()) w->resize(need, w->height());
+  }
+  QWidget* previous = nullptr;
+  for (const char* name : {"TinyPrintFontButton", "KeyFontButton", "ClueFontButton", "NumberfontButton",
+                           "HelpFontButton"}) {
+    QWidget* b = findChild<QWidget*>(QString::fromLatin1(name));
+    if (!b) return;
+    if (previous) b->move(previous->x() + previous->width(), previous->y());
+    previous = b;
+  }
 }
 
 void TForm1::RepaintVisiblePuzzleGrid() {
@@ -182,6 +209,7 @@ void TForm1::ChoosePrintFont(common::FontSpec& font, const char* holder, bool re
   if (ports_.dialogs->ChooseFont(chosen)) {
     font = chosen;
     if (auto* w = findChild<QWidget*>(QString::fromLatin1(holder))) w->setFont(platform::FontSpecToQFont(font));
+    FitPrintFontHolders();
   }
   if (repaintGrid) RepaintVisiblePuzzleGrid();
 }
@@ -191,6 +219,7 @@ void TForm1::TinyPrintFontButtonClick() {
   if (!ports_.dialogs->ChooseFont(chosen)) return;
   TinyPrintFont = chosen;
   if (auto* w = findChild<QWidget*>("TinyPrintFontButton")) w->setFont(platform::FontSpecToQFont(chosen));
+  FitPrintFontHolders();
   RepaintVisiblePuzzleGrid();
 }
 void TForm1::KeyFontButtonClick() { ChoosePrintFont(KeyPrintFont, "KeyFontButton", true); }
@@ -208,6 +237,7 @@ void TForm1::NumberfontButtonClick() {
   NumberPrintFont = chosen;
   NumberPrintFont.name = face;
   if (auto* w = findChild<QWidget*>("NumberfontButton")) w->setFont(platform::FontSpecToQFont(NumberPrintFont));
+  FitPrintFontHolders();
 }
 
 void TForm1::BlockColorButtonClick() {
@@ -233,6 +263,14 @@ void TForm1::FixedCellSizeCheckBoxClick() {
 }
 
 // ---------------------------------------------------------------- Print Now
+
+// The menu's way to the print layout view.
+void TForm1::Formatted1Click() {
+  if (core_->PuzzleActive)
+    GridButtonClick();
+  else
+    ports_.dialogs->ShowMessage("First you must load or create a puzzle!");
+}
 
 void TForm1::InitClueRecords() { maker::InitClueRecords(core_->ClueRecords); }
 
@@ -268,13 +306,11 @@ maker::PrintOptions TForm1::CurrentPrintOptions() const {
   return o;
 }
 
-void TForm1::PrintSqueezeStep() {}
-
 void TForm1::PrintNowButtonClick() {
   if (!ports_.printer) return;
   maker::PrintHost host;
-  host.SqueezeGrid = [this] { PrintSqueezeStep(); };
-  host.StretchGrid = [this] { core_->StretchGrid1Click(); };
+  host.SqueezeGrid = [this] { SqueezeGrid1Click(); };
+  host.StretchGrid = [this] { StretchGrid1Click(); };
   host.PdfDialog = &PrintPdfDialog;
   PrintPdfDialog.title = "Print to PDF File";
   PrintPdfDialog.filter = "PDF Files|*.pdf|All Files|*.*";

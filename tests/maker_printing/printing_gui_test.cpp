@@ -3,6 +3,7 @@
 // dialog fake answering. QUILLET_PRINT_OUT names a folder to keep the PDFs in.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <cstdlib>
 #include <memory>
@@ -269,6 +271,28 @@ TEST_F(PrintGuiTest, ASamplePuzzlePrintsGridInstructionsAndClueColumns) {
   PrintTo(pdf);
   EXPECT_EQ(fake.dialogs.MessageTexts().size(), 1u);
   EXPECT_TRUE(IsPdf(pdf));
+}
+
+TEST_F(PrintGuiTest, PrintFormattedOpensThePrintLayoutWhosePrintNowPrints) {
+  QAction* formatted = nullptr;
+  for (QAction* a : form->findChildren<QAction*>())
+    if (a->objectName() == "Formatted1") formatted = a;
+  ASSERT_NE(formatted, nullptr);
+  EXPECT_TRUE(formatted->isEnabled());
+  formatted->trigger();
+  EXPECT_EQ(fake.dialogs.MessageTexts(), std::vector<std::string>{"First you must load or create a puzzle!"});
+
+  BuildExample();
+  fake.dialogs.Clear();
+  formatted->trigger();
+  auto* printNow = Control<QPushButton>("PrintNowButton");
+  ASSERT_TRUE(printNow->isVisible());
+  const std::string pdf = OutFolder() + "from-button.pdf";
+  fake.dialogs.AnswerMessage(MsgResult::Yes);
+  fake.dialogs.AnswerFile(true, pdf);
+  QTest::mouseClick(printNow, Qt::LeftButton);
+  EXPECT_TRUE(IsPdf(pdf));
+  EXPECT_EQ(fake.dialogs.PendingAnswers(), 0u);
 }
 
 TEST_F(PrintGuiTest, APdfThatCannotBeWrittenIsReported) {

@@ -1,0 +1,480 @@
+// The main window's views: which controls of each region show, the view and
+// list buttons and their menu twins, the list caption, the output editor's
+// width and wrap toggles, the number map and the sound toggle.
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "common/paths.h"
+#include "maker/gui/form1.h"
+#include "platform/qt/convert.h"
+
+namespace maker_gui {
+
+namespace {
+
+void Show(std::initializer_list<QWidget*> widgets, bool visible) {
+  for (QWidget* w : widgets)
+    if (w) w->setVisible(visible);
+}
+
+bool Showing(const QWidget* w) { return w && !w->isHidden(); }
+
+constexpr int kShortOutput = 425;
+constexpr int kWideOutput = 673;
+
+}  // namespace
+
+void TForm1::bindViewHandlers() {
+  connect(PuzzleViewButton, &QPushButton::clicked, this, &TForm1::PuzzleViewButtonClick);
+  connect(GridButton, &QPushButton::clicked, this, &TForm1::GridButtonClick);
+  connect(QuotesViewButton, &QPushButton::clicked, this, &TForm1::QuotesViewButtonClick);
+  connect(OutPutViewButton, &QPushButton::clicked, this, &TForm1::OutPutViewButtonClick);
+  connect(WordlistButton[1], &QPushButton::clicked, this, &TForm1::Wordlist1ButtonClick);
+  connect(WordlistButton[2], &QPushButton::clicked, this, &TForm1::WordList2ButtonClick);
+  connect(WordlistButton[3], &QPushButton::clicked, this, &TForm1::Wordlist3ButtonClick);
+  connect(WordlistButton[4], &QPushButton::clicked, this, &TForm1::Wordlist4ButtonClick);
+  connect(ClueListButton, &QPushButton::clicked, this, &TForm1::ClueListButtonClick);
+  connect(CandidateButton, &QPushButton::clicked, this, &TForm1::CandidateButtonClick);
+  connect(test1, &QPushButton::clicked, this, &TForm1::test1Click);
+  connect(NumberGrid, &QTableWidget::cellDoubleClicked, this, &TForm1::NumberGridDblClick);
+  connect(MenuItem("Puzzle3"), &QAction::triggered, this, &TForm1::Puzzle3Click);
+  connect(MenuItem("Grid1"), &QAction::triggered, this, &TForm1::Grid1Click);
+  connect(MenuItem("Quotes3"), &QAction::triggered, this, &TForm1::Quotes3Click);
+  connect(MenuItem("Output1"), &QAction::triggered, this, &TForm1::Output1Click);
+  connect(MenuItem("NumberMap1"), &QAction::triggered, this, &TForm1::NumberMap1Click);
+  connect(MenuItem("Short1"), &QAction::triggered, this, &TForm1::Short1Click);
+  connect(MenuItem("Wordwrap3"), &QAction::triggered, this, &TForm1::Wordwrap3Click);
+  connect(MenuItem("SoundToggle1"), &QAction::triggered, this, &TForm1::SoundToggle1Click);
+  // Stays disabled until the puzzle browser is in the program.
+  connect(MenuItem("PuzzlebyBrowsing1"), &QAction::triggered, this, &TForm1::PuzzlebyBrowsing1Click);
+  connect(MenuItem("Print1"), &QAction::triggered, this, [] {});
+  connect(MenuItem("Bold1"), &QAction::triggered, this, [this] {
+    QTextCharFormat f;
+    f.setFontWeight(OutputEditor->textCursor().charFormat().fontWeight() > QFont::Normal ? QFont::Normal
+                                                                                         : QFont::Bold);
+    OutputEditor->mergeCurrentCharFormat(f);
+  });
+  connect(MenuItem("Underline1"), &QAction::triggered, this, [this] {
+    QTextCharFormat f;
+    f.setFontUnderline(!OutputEditor->textCursor().charFormat().fontUnderline());
+    OutputEditor->mergeCurrentCharFormat(f);
+  });
+  bindAppearanceHandlers();
+  Central->installEventFilter(this);
+  OpenDialog1.onFolderChange = [this](const std::string& folder) { OpenDialog1FolderChange(folder); };
+  SaveDialog1.onFolderChange = [this](const std::string& folder) { SaveDialog1FolderChange(folder); };
+}
+
+void TForm1::PlayChimes() {
+  if (core_->SoundsOn && ports_.sound) ports_.sound->Play("chimes", false);
+}
+
+// ---------------------------------------------------------------- regions
+
+void TForm1::AllListsInvisible() {
+  Show({Wordlist[1], Wordlist[2], Wordlist[3], Wordlist[4], Cluelist, Candidates, SearchStatusBar}, false);
+}
+
+bool TForm1::AllListsAreInivisible() const {
+  for (QWidget* w : {static_cast<QWidget*>(Wordlist[1]), static_cast<QWidget*>(Wordlist[2]),
+                     static_cast<QWidget*>(Wordlist[3]), static_cast<QWidget*>(Wordlist[4]),
+                     static_cast<QWidget*>(Cluelist), static_cast<QWidget*>(Candidates)})
+    if (Showing(w)) return false;
+  return true;
+}
+
+void TForm1::AllEditorsInvisible() {
+  Show({OutputEditor, QuotesEditor, IniFile, HelpFile, KeyWords, PuzzleGrid, NumberGrid}, false);
+}
+
+void TForm1::ClearStatusArea() {
+  Show({CharStatus1, CharStatus2, ListLabel, CandidateStatusBar, AddListItemEdit, HeuristicButton}, false);
+}
+
+void TForm1::RestoreStatusArea() {
+  Show({CharStatus1, CharStatus2, ListLabel, HeuristicButton}, true);
+  Show({DistributionButton, PrintStatusBar1, PrintStatusBar2, OrentationButton, PrintNowButton, GridStretchButton,
+        GridSqueezeButton, TinyPrintFontButton, KeyFontButton, MakeKeyCheckbox, PrintHelpCheckbox,
+        FixedCellSizeCheckBox, CellSizeEdit, ClueFontButton, HelpFontButton, NumberfontButton, PrintBothButton,
+        CluesOnlyButton, GridOnlyButton},
+       false);
+}
+
+void TForm1::ClearBottomArea() {
+  Show({SpeedButton2, ConditionsLabel, Conditions, MaxLabel, MinLabel, MaxEdit, MinEdit, ConditionsCheckbox,
+        WordlistButton[1], WordlistButton[2], WordlistButton[3], WordlistButton[4], ClueListButton, CandidateButton,
+        RankSortButton, SpeedButton1, SortPoolButton},
+       false);
+}
+
+void TForm1::RestoreBottomArea() {
+  Show({SpeedButton2, ConditionsLabel, Conditions, MaxLabel, MinLabel, MaxEdit, MinEdit, ConditionsCheckbox,
+        WordlistButton[1], WordlistButton[2], WordlistButton[3], WordlistButton[4], ClueListButton, CandidateButton,
+        RankSortButton, SpeedButton1, SortPoolButton, PuzzleViewButton, GridButton, QuotesViewButton,
+        OutPutViewButton},
+       true);
+}
+
+void TForm1::ClearBottomGridControls() {
+  Show({TitleLabel, TitleEdit, BylineLabel, BylineEdit, TitleFontButton, BylineFontButton, PrintSettingsButton,
+        BylineEditLabel, DistributionBar, BlockColorButton, CopyrightButton},
+       false);
+}
+
+bool TForm1::CharPoolIsInvisible() const { return PoolNumSortGrid->isHidden(); }
+
+void TForm1::RepaintCharPool() {
+  for (QTableWidget* g : {RankGrid, CharPoolGrid, PoolNumSortGrid}) {
+    if (Showing(g)) {
+      g->viewport()->update();
+      return;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- views
+
+void TForm1::PuzzleView() {
+  AllListsInvisible();
+  AllEditorsInvisible();
+  SideBitMap->setVisible(false);
+  RestoreStatusArea();
+  ClearBottomGridControls();
+  RestoreBottomArea();
+  if (!SearchRunning) {
+    Cluelist->setVisible(true);
+    Wordlist[4]->setVisible(false);
+  } else {
+    // The search writes its finds into word list 4.
+    Wordlist[4]->setVisible(true);
+    Cluelist->setVisible(false);
+    CandidateStatusBar->repaint();
+  }
+  KeyWords->setVisible(true);
+}
+
+void TForm1::GridView() {
+  AllListsInvisible();
+  AllEditorsInvisible();
+  if (PrinterReady) {
+    UpdatePrintStatusBar();
+    ShowOrientationCaption();
+  }
+  Show({CopyrightButton, OrentationButton, PrintNowButton, GridStretchButton, GridSqueezeButton, PrintBothButton,
+        CluesOnlyButton, GridOnlyButton, PrintSettingsButton},
+       true);
+  PuzzleGrid->setVisible(true);
+  PuzzleGrid->setFocus();
+  PrintToScreen();
+}
+
+void TForm1::ShowOrientationCaption() {
+  // The caption names the orientation a click switches to.
+  if (!ports_.printer) return;
+  OrentationButton->setText(ports_.printer->Probe().landscape ? "Portrait" : "Landscape");
+}
+
+void TForm1::ShowGridControlsOnly() {
+  ClearStatusArea();
+  ClearBottomArea();
+  Show({PrintStatusBar1, PrintStatusBar2, DistributionButton, MakeKeyCheckbox, PrintHelpCheckbox,
+        FixedCellSizeCheckBox, CellSizeEdit, TitleLabel, TitleEdit, BylineEditLabel, BylineEdit, BlockColorButton,
+        CopyrightButton, PrintSettingsButton},
+       true);
+  if (PrinterReady) {
+    if (!ports_.printer || !ports_.printer->Probe().ready) {
+      ports_.dialogs->ShowMessage("error in showgridcontrolsonly");
+      PrinterReady = false;
+    } else {
+      UpdatePrintStatusBar();
+      ShowOrientationCaption();
+    }
+  }
+  Show({OrentationButton, PrintNowButton, GridStretchButton, GridSqueezeButton}, true);
+}
+
+void TForm1::QuotesView() {
+  AllListsInvisible();
+  AllEditorsInvisible();
+  CandidateStatusBar->setVisible(false);
+  ListLabel->setVisible(true);
+  QuotesEditor->setVisible(true);
+  ReappearCharPool();
+  RestoreStatusArea();
+}
+
+void TForm1::OutPutView() {
+  AllListsInvisible();
+  AllEditorsInvisible();
+  CandidateStatusBar->setVisible(false);
+  ListLabel->setVisible(true);
+  OutputEditor->setVisible(true);
+  RestoreStatusArea();
+  ClearBottomGridControls();
+  RestoreBottomArea();
+  ReappearCharPool();
+}
+
+void TForm1::CandidatesView() {
+  Show({AddListItemEdit, Wordlist[1], Wordlist[2], Wordlist[3], Wordlist[4], Cluelist, SearchStatusBar}, false);
+  Candidates->setVisible(true);
+  ListLabel->setVisible(false);
+  CandidateStatusBar->setVisible(true);
+}
+
+void TForm1::SetListView(int32_t n) {
+  Show({Cluelist, Candidates, SearchStatusBar}, false);
+  if (n < 1 || n > 4) return;
+  for (int i = 1; i <= 4; ++i) Wordlist[i]->setVisible(i == n);
+}
+
+void TForm1::UpdateListLabel(int n) {
+  if (n < 1 || n > 4) return;
+  const int count = Wordlist[n]->count();
+  ListLabel->setText(platform::ToQString(common::ExtractFileName(WordListFiles[n]) + " - " + std::to_string(count) +
+                                         (count == 1 ? " item " : " items ")));
+  ListLabel->setVisible(true);
+  CandidateStatusBar->setVisible(false);
+}
+
+// ---------------------------------------------------------------- view buttons
+
+void TForm1::PuzzleViewButtonClick() {
+  PuzzleViewButton->setChecked(true);
+  PlayChimes();
+  Show({WListLabel, SwapListBox, DistributionBar, AnswerBar}, false);
+  DistributionShown = false;
+  Show({SideBitMap, CopyrightButton}, false);
+  UnHighlightCells();
+  UnHighlightWords();
+  RestoreStatusArea();
+  if (CharPoolIsInvisible()) ReappearCharPool();
+  ClearBottomGridControls();
+  RestoreBottomArea();
+  const maker::Tpuzzle& p = core_->Puzzle;
+  ShowQuoteLine(maker::MakerCore::QuoteDisplayLine(p.Quote, p.Author, p.Work));
+  PuzzleView();
+  LabeledEdit1->setProperty("tag", 0);
+  if (!FirstPuzzleView) KeyWords->setFocus();
+  FirstPuzzleView = false;
+}
+
+void TForm1::GridButtonClick() {
+  if (!core_->PuzzleActive) {
+    ports_.dialogs->ShowMessage("There is no puzzle loaded yet!");
+    return;
+  }
+  GridButton->setChecked(true);
+  WListLabel->setVisible(false);
+  DisappearCharPool();
+  SideBitMap->setVisible(false);
+  if (DistributionShown) {
+    DistributionBar->setVisible(false);
+    DistributionButtonClick();
+  } else {
+    ShowGridControlsOnly();
+  }
+  UnHighlightCells();
+  UnHighlightWords();
+  ClearStatusArea();
+  GridView();
+  LabeledEdit1->setProperty("tag", 1);
+  LabeledEdit1->setVisible(false);
+  // Reshape once so the blank squares, the print status and the preview are
+  // fresh. The grid keeps its column count: when the squeeze could not take
+  // a column (at its narrowest), no stretch follows; and only the final
+  // shape may warn about the fit.
+  const int cols = core_->PuzzleGridCols;
+  const bool suppress = core_->SuppressFitWarning;
+  core_->SuppressFitWarning = true;
+  SqueezeGrid1Click();
+  core_->SuppressFitWarning = suppress;
+  if (core_->PuzzleGridCols < cols) {
+    StretchGrid1Click();
+  } else {
+    GridShapeChanged();
+  }
+}
+
+void TForm1::QuotesViewButtonClick() {
+  QuotesViewButton->setChecked(true);
+  PlayChimes();
+  ClearStatusArea();
+  Show({WListLabel, CopyrightButton}, false);
+  RestoreStatusArea();
+  Show({SideBitMap, SwapListBox}, false);
+  ClearBottomGridControls();
+  RestoreBottomArea();
+  LabeledEdit1->setProperty("tag", 0);
+  if (CharPoolIsInvisible()) ReappearCharPool();
+  QuotesView();
+  ListLabel->setText(platform::ToQString(common::ExtractFileName(QuotesFile) + " " +
+                                         std::to_string(QuotesEditor->document()->blockCount()) + " lines "));
+}
+
+void TForm1::OutPutViewButtonClick() {
+  OutPutViewButton->setChecked(true);
+  PlayChimes();
+  Show({SideBitMap, PuzzleGrid, KeyWords, QuotesEditor, SwapListBox, WListLabel, CopyrightButton}, false);
+  OutputEditor->resize(OutputShort ? kShortOutput : kWideOutput, OutputEditor->height());
+  ListLabel->setText(platform::ToQString(common::ExtractFileName(OutputFile) + " " +
+                                         std::to_string(OutputEditor->document()->blockCount()) + " lines "));
+  LabeledEdit1->setProperty("tag", 0);
+  OutPutView();
+}
+
+void TForm1::Puzzle3Click() { PuzzleViewButtonClick(); }
+
+void TForm1::Grid1Click() {
+  GridButtonClick();
+  if (Showing(PuzzleGrid)) PuzzleGrid->setFocus();
+}
+
+void TForm1::Quotes3Click() { QuotesViewButtonClick(); }
+void TForm1::Output1Click() { OutPutViewButtonClick(); }
+
+// ---------------------------------------------------------------- list buttons
+
+void TForm1::NarrowWideOutput() {
+  if (Showing(OutputEditor) && !OutputShort) {
+    OutputEditor->resize(kShortOutput, OutputEditor->height());
+    OutputShort = true;
+  }
+}
+
+void TForm1::ListButtonClick(int n) {
+  if (Showing(PuzzleGrid)) return;  // the print layout view
+  WordlistButton[n]->setChecked(true);
+  Show({SideBitMap, WListLabel}, false);
+  NarrowWideOutput();
+  QuotesEditor->setVisible(false);
+  // The answer grid covers a help text, settings text or number map, which
+  // stays showing under it.
+  if (!Showing(OutputEditor)) KeyWords->setVisible(true);
+  AllListsInvisible();
+  Show({CandidateStatusBar, AddListItemEdit}, false);
+  Wordlist[n]->setVisible(true);
+  AddListItemEdit->setProperty("tag", n);
+  UpdateListLabel(n);
+  if (n == 4 && SearchRunning) SearchStatusBar->setVisible(true);
+}
+
+void TForm1::Wordlist1ButtonClick() { ListButtonClick(1); }
+void TForm1::WordList2ButtonClick() { ListButtonClick(2); }
+void TForm1::Wordlist3ButtonClick() { ListButtonClick(3); }
+void TForm1::Wordlist4ButtonClick() { ListButtonClick(4); }
+
+void TForm1::ClueListButtonClick() {
+  if (Showing(PuzzleGrid)) return;
+  ClueListButton->setChecked(true);
+  AllListsInvisible();
+  WListLabel->setVisible(false);
+  NarrowWideOutput();
+  QuotesEditor->setVisible(false);
+  Cluelist->setVisible(true);
+  if (!Showing(KeyWords) && !Showing(OutputEditor) && !Showing(QuotesEditor)) KeyWords->setVisible(true);
+  ListLabel->setText(" List of Clues ");
+  ListLabel->setVisible(true);
+  CandidateStatusBar->setVisible(false);
+}
+
+void TForm1::CandidateButtonClick() {
+  if (Showing(PuzzleGrid)) return;
+  CandidateButton->setChecked(true);
+  Show({WListLabel, QuotesEditor, OutputEditor}, false);
+  AllListsInvisible();
+  Candidates->setVisible(true);
+  KeyWords->setVisible(true);
+  ListLabel->setVisible(false);
+  CandidateStatusBar->setVisible(true);
+}
+
+// ---------------------------------------------------------------- output editor
+
+void TForm1::Short1Click() {
+  OutputShort = !OutputShort;
+  QAction* item = MenuItem("Short1");
+  if (OutputShort) {
+    OutputEditor->resize(kShortOutput, OutputEditor->height());
+    item->setText("Wide");
+    if (AllListsAreInivisible()) Wordlist[1]->setVisible(true);
+  } else {
+    OutputEditor->resize(kWideOutput, OutputEditor->height());
+    item->setText("Short");
+    AllListsInvisible();
+  }
+}
+
+void TForm1::Wordwrap3Click() {
+  const bool wrap = OutputEditor->lineWrapMode() == QTextEdit::NoWrap;
+  OutputEditor->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  MenuItem("Wordwrap3")->setText(wrap ? "No Wrap" : "Wordwrap");
+}
+
+// ---------------------------------------------------------------- small handlers
+
+void TForm1::test1Click() {
+  NumberGrid->setVisible(true);
+  core_->ShowPoolCounts();
+  GridsChanged();
+}
+
+void TForm1::NumberMap1Click() { test1Click(); }
+
+void TForm1::NumberGridDblClick() { NumberGrid->setVisible(false); }
+
+void TForm1::SoundToggle1Click() {
+  core_->SoundsOn = !core_->SoundsOn;
+  MenuItem("SoundToggle1")->setText(core_->SoundsOn ? "Sounds Off" : "Sounds On");
+}
+
+void TForm1::QuotesEditorKeyPress() {}
+
+// Qt's dialogs leave the process's folder alone: the folder comes from the
+// dialog itself.
+void TForm1::OpenDialog1FolderChange(const std::string& folder) {
+  if (!folder.empty()) PuzzleFolder = common::IncludeTrailingSlash(folder);
+}
+
+void TForm1::SaveDialog1FolderChange(const std::string& folder) {
+  if (!folder.empty()) PuzzleFolder = common::IncludeTrailingSlash(folder);
+}
+
+void TForm1::PuzzlebyBrowsing1Click() { ShowPuzzleBrowser(); }
+
+// ---------------------------------------------------------------- later work
+// Called where the views need them; their bodies come with the puzzle grid,
+// the distribution bars and the puzzle browser.
+
+void TForm1::UnHighlightCells() {}
+void TForm1::UnHighlightWords() {}
+void TForm1::DistributionButtonClick() {}
+void TForm1::SqueezeGrid1Click() {}
+void TForm1::StretchGrid1Click() {
+  core_->StretchGrid1Click();
+  GridShapeChanged();
+}
+void TForm1::ShowPuzzleBrowser() {}
+void TForm1::AddanItem1Click() {}
+
+// A double-click on the window's own background adds a list item.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Central && event->type() == QEvent::MouseButtonDblClick) {
+    AddanItem1Click();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace maker_gui

@@ -1,0 +1,520 @@
+// The main window's views and menus, headless: what each view shows and
+// what lies on top in each region, the list captions, the output editor's
+// toggles, the caption, and where the menu shortcuts act.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "common/paths.h"
+#include "maker/gui/form1.h"
+#include "platform/fake/fakes.h"
+
+namespace {
+
+// The window with the grid squeeze stood in for: one column fewer down to
+// eight, recording whether the fit warning was held back meanwhile.
+class MainForm : public maker_gui::TForm1 {
+ public:
+  explicit MainForm(platform::FakePorts& fake) : TForm1(fake.ports(), "/opt/quillet/Quillet3", {}) {}
+  std::vector<bool> squeezeSuppressed;
+  int stretches = 0;
+
+ protected:
+  void SqueezeGrid1Click() override {
+    squeezeSuppressed.push_back(Core().SuppressFitWarning);
+    if (Core().PuzzleGridCols > 8) --Core().PuzzleGridCols;
+  }
+  void StretchGrid1Click() override {
+    ++stretches;
+    TForm1::StretchGrid1Click();
+  }
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    savedDir_ = QDir::currentPath();
+    common::SetProgramFolder(folder_.path().toStdString());
+    form = std::make_unique<MainForm>(fake);
+    form->FormCreate();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    fake.dialogs.Clear();
+  }
+  void TearDown() override {
+    form.reset();
+    QDir::setCurrent(savedDir_);
+  }
+
+  template <class T = QWidget>
+  T* Control(const char* name) {
+    T* c = form->findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  QAction* Item(const char* name) {
+    QAction* a = form->MenuItem(name);
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  }
+  void Click(const char* button) { QTest::mouseClick(Control<QAbstractButton>(button), Qt::LeftButton); }
+  void MakePuzzle() { form->Core().QuotesEditorDblClick("Tim@@I met a man"); }
+
+  // The control that lies on top at a point of the window's client area.
+  std::string OnTop(int x, int y) {
+    QWidget* client = form->centralWidget();
+    QWidget* w = client->childAt(x, y);
+    while (w && w->parentWidget() != client) w = w->parentWidget();
+    return w ? w->objectName().toStdString() : std::string();
+  }
+  bool Shown(const char* name) { return Control(name)->isVisible(); }
+  std::string Caption(const char* name) { return Control<QLabel>(name)->text().toStdString(); }
+
+  void Shot(const char* view) {
+    if (const char* folder = std::getenv("QUILLET_SHOTS"))
+      form->grab().save(QString::fromStdString(std::string(folder) + "/maker-" + view + ".png"));
+  }
+
+  QTemporaryDir folder_;
+  QString savedDir_;
+  platform::FakePorts fake;
+  std::unique_ptr<MainForm> form;
+};
+
+// The centre of each region: central panel, list area, pool area, list header.
+constexpr QPoint kCentre{200, 300}, kWideCentre{560, 300}, kList{560, 300}, kPool{740, 300}, kHeader{500, 70};
+
+TEST_F(MainWindowTest, EachViewShowsItsControlsOnTop) {
+  // At start the help text would be alone in the panel; before any command
+  // the layout's own stacking shows: answer grid over the editors, word list 4
+  // over the other lists.
+  EXPECT_EQ(OnTop(kCentre.x(), kCentre.y()), "KeyWords");
+  EXPECT_EQ(OnTop(kList.x(), kList.y()), "Wordlist4");
+
+  MakePuzzle();
+  Control<QPlainTextEdit>("QuotesEditor")
+      ->setPlainText("Tim@@I met a man\nMark Twain@The Innocents Abroad@Travel is fatal to prejudice, bigotry and "
+                     "narrow-mindedness.\nAnon@@Well begun is half done.");
+  Control<QTextEdit>("OutputEditor")->setPlainText("[QUOTE]\nI met a man\n[KEYWORDS]\nTIM");
+  struct Case {
+    const char* view;
+    const char* button;
+    std::map<QPoint, std::string, bool (*)(const QPoint&, const QPoint&)> top;
+    std::vector<const char*> shown, hidden;
+  };
+  auto less = +[](const QPoint& a, const QPoint& b) { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); };
+  Case cases[] = {
+      {"puzzle", "PuzzleViewButton", {{{kCentre, "KeyWords"}, {kList, "Cluelist"}, {kPool, "CharPoolGrid"}, {kHeader, "ListLabel"}}, less},
+       {"CharStatus1", "CharStatus2", "HeuristicButton", "Conditions", "Wordlist1Button", "SpeedButton2"},
+       {"PuzzleGrid", "QuotesEditor", "OutputEditor", "PrintStatusBar1", "PrintStatusBar2", "OrentationButton",
+        "TitleEdit", "CopyrightButton", "Wordlist4"}},
+      {"grid", "GridButton", {{{kCentre, "PuzzleGrid"}, {kWideCentre, "PuzzleGrid"}, {kPool, "PuzzleGrid"}}, less},
+       {"PrintStatusBar1", "PrintStatusBar2", "OrentationButton", "PrintNowButton", "PrintSettingsButton",
+        "DistributionButton", "MakeKeyCheckbox", "CellSizeEdit", "GridStretchButton", "PrintBothButton", "TitleEdit",
+        "BylineEdit", "BlockColorButton", "CopyrightButton"},
+       {"KeyWords", "CharStatus1", "ListLabel", "CharPoolGrid", "Conditions", "Wordlist1Button", "SpeedButton1",
+        "HeuristicButton", "LabeledEdit1"}},
+      {"quotes", "QuotesViewButton", {{{kCentre, "QuotesEditor"}, {kWideCentre, "QuotesEditor"}, {kPool, "CharPoolGrid"}}, less},
+       {"CharStatus1", "ListLabel", "Conditions", "PuzzleViewButton"},
+       {"KeyWords", "Cluelist", "Candidates", "Wordlist4", "PrintStatusBar1", "OrentationButton"}},
+      {"output", "OutPutViewButton", {{{kCentre, "OutputEditor"}, {kWideCentre, "OutputEditor"}, {kPool, "CharPoolGrid"}}, less},
+       {"CharStatus1", "ListLabel", "Conditions"},
+       {"KeyWords", "QuotesEditor", "Cluelist", "Wordlist1", "PrintStatusBar2", "CopyrightButton"}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    Click(c.button);
+    QApplication::processEvents();
+    for (const auto& [at, name] : c.top) EXPECT_EQ(OnTop(at.x(), at.y()), name) << at.x() << "," << at.y();
+    for (const char* name : c.shown) EXPECT_TRUE(Shown(name)) << name;
+    for (const char* name : c.hidden) EXPECT_FALSE(Shown(name)) << name;
+    EXPECT_TRUE(Control<QAbstractButton>(c.button)->isChecked());
+    Shot(c.view);
+  }
+  EXPECT_EQ(Control<QLineEdit>("LabeledEdit1")->property("tag").toInt(), 0);
+}
+
+TEST_F(MainWindowTest, PuzzleViewShowsTheQuoteLineAndTheGridViewNeedsAPuzzle) {
+  Click("PuzzleViewButton");
+  EXPECT_EQ(Control<QTextEdit>("QuoteWindow")->toPlainText().toStdString(), "\"\" -  ");
+
+  Click("QuotesViewButton");
+  Item("Grid1")->trigger();
+  EXPECT_EQ(fake.dialogs.MessageTexts(), std::vector<std::string>{"There is no puzzle loaded yet!"});
+  EXPECT_TRUE(Shown("QuotesEditor"));
+  EXPECT_FALSE(Shown("PuzzleGrid"));
+
+  MakePuzzle();
+  Item("Grid1")->trigger();
+  EXPECT_TRUE(Shown("PuzzleGrid"));
+  EXPECT_TRUE(Control("PuzzleGrid")->hasFocus());
+  EXPECT_EQ(Control<QLineEdit>("LabeledEdit1")->property("tag").toInt(), 1);
+  // In the print layout view the list buttons change nothing.
+  for (const char* b : {"Wordlist1Button", "ClueListButton", "CandidateButton"}) {
+    SCOPED_TRACE(b);
+    form->findChild<QAbstractButton*>(b)->click();
+    EXPECT_TRUE(Shown("PuzzleGrid"));
+    EXPECT_FALSE(Control("Wordlist1")->isVisible());
+  }
+}
+
+TEST_F(MainWindowTest, PrintLayoutAsksThePrinterUntilItFails) {
+  MakePuzzle();
+  ASSERT_TRUE(form->PrinterReady);
+  fake.printer.info.landscape = true;
+  Click("GridButton");
+  EXPECT_EQ(Control<QAbstractButton>("OrentationButton")->text().toStdString(), "Portrait");
+  EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+
+  fake.printer.info.ready = false;
+  fake.printer.info.landscape = false;
+  Click("PuzzleViewButton");
+  Click("GridButton");
+  EXPECT_EQ(fake.dialogs.MessageTexts(), std::vector<std::string>{"error in showgridcontrolsonly"});
+  EXPECT_FALSE(form->PrinterReady);
+  // The controls show all the same; the caption keeps its last text.
+  EXPECT_TRUE(Shown("OrentationButton"));
+  EXPECT_TRUE(Shown("PrintStatusBar1"));
+  EXPECT_EQ(Control<QAbstractButton>("OrentationButton")->text().toStdString(), "Portrait");
+  Click("PuzzleViewButton");
+  Click("GridButton");
+  EXPECT_EQ(fake.dialogs.MessageTexts().size(), 1u);
+}
+
+TEST_F(MainWindowTest, ListViewsAndFocusOfThePuzzleView) {
+  Click("PuzzleViewButton");  // the first puzzle view leaves the focus alone
+  EXPECT_FALSE(Control("KeyWords")->hasFocus());
+  Control("Conditions")->setFocus();
+  Click("PuzzleViewButton");
+  EXPECT_TRUE(Control("KeyWords")->hasFocus());
+
+  form->SetListView(3);
+  EXPECT_EQ(OnTop(kList.x(), kList.y()), "Wordlist3");
+  EXPECT_FALSE(Shown("Cluelist"));
+  form->SetListView(7);  // hides only the clue list, the candidates and the search bar
+  EXPECT_TRUE(Shown("Wordlist3"));
+  form->CandidatesView();
+  EXPECT_EQ(OnTop(kList.x(), kList.y()), "Candidates");
+  EXPECT_TRUE(Shown("CandidateStatusBar"));
+  EXPECT_FALSE(Shown("ListLabel"));
+}
+
+TEST_F(MainWindowTest, GridViewReshapeKeepsTheColumnCount) {
+  MakePuzzle();
+  struct Case {
+    int cols;
+    int stretches;
+  } cases[] = {{12, 1}, {8, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cols);
+    form->Core().PuzzleGridCols = c.cols;
+    form->stretches = 0;
+    form->squeezeSuppressed.clear();
+    Click("PuzzleViewButton");
+    Click("GridButton");
+    EXPECT_EQ(form->Core().PuzzleGridCols, c.cols);
+    EXPECT_EQ(form->stretches, c.stretches);
+    EXPECT_EQ(form->squeezeSuppressed, std::vector<bool>{true});
+    EXPECT_FALSE(form->Core().SuppressFitWarning);
+  }
+}
+
+TEST_F(MainWindowTest, ListCaptionsCountItemsAndLines) {
+  Click("PuzzleViewButton");
+  form->WordListFiles[2] = "/lists/nouns.txt";
+  auto* list2 = Control<QListWidget>("Wordlist2");
+  struct Case {
+    int items;
+    const char* caption;
+  } cases[] = {{0, "nouns.txt - 0 items "}, {1, "nouns.txt - 1 item "}, {2, "nouns.txt - 2 items "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.items);
+    list2->clear();
+    for (int i = 0; i < c.items; ++i) list2->addItem(QString("W%1").arg(i));
+    Click("Wordlist2Button");
+    EXPECT_EQ(Caption("ListLabel"), c.caption);
+    // The list buttons and the view buttons are two groups.
+    EXPECT_TRUE(Control<QAbstractButton>("Wordlist2Button")->isChecked());
+    EXPECT_TRUE(Control<QAbstractButton>("PuzzleViewButton")->isChecked());
+    EXPECT_EQ(OnTop(kList.x(), kList.y()), "Wordlist2");
+    EXPECT_EQ(Control<QLineEdit>("AddListItemEdit")->property("tag").toInt(), 2);
+  }
+  form->UpdateListLabel(5);
+  EXPECT_EQ(Caption("ListLabel"), "nouns.txt - 2 items ");
+
+  Click("ClueListButton");
+  EXPECT_EQ(Caption("ListLabel"), " List of Clues ");
+  EXPECT_EQ(OnTop(kList.x(), kList.y()), "Cluelist");
+  Click("CandidateButton");
+  EXPECT_FALSE(Control<QAbstractButton>("Wordlist2Button")->isChecked());
+  EXPECT_FALSE(Shown("ListLabel"));
+  EXPECT_TRUE(Shown("CandidateStatusBar"));
+  EXPECT_EQ(OnTop(kList.x(), kList.y()), "Candidates");
+
+  form->QuotesFile = "/q/quotes.txt";
+  Control<QPlainTextEdit>("QuotesEditor")->setPlainText("a@@b\nc@@d\ne@@f");
+  Click("QuotesViewButton");
+  EXPECT_EQ(Caption("ListLabel"), "quotes.txt 3 lines ");
+  form->OutputFile = "/o/out.txt";
+  Control<QTextEdit>("OutputEditor")->setPlainText("one");
+  Click("OutPutViewButton");
+  EXPECT_EQ(Caption("ListLabel"), "out.txt 1 lines ");
+}
+
+TEST_F(MainWindowTest, OutputEditorWidthAndWrapToggles) {
+  auto* output = Control<QTextEdit>("OutputEditor");
+  QAction* shortItem = Item("Short1");
+  QAction* wrap = Item("Wordwrap3");
+
+  // Wide output view, then "1": narrowed, list 1 beside it, no answer grid.
+  Click("OutPutViewButton");
+  EXPECT_EQ(output->width(), 673);
+  EXPECT_TRUE(form->AllListsAreInivisible());
+  Click("Wordlist1Button");
+  EXPECT_EQ(output->width(), 425);
+  EXPECT_TRUE(form->OutputShort);
+  EXPECT_TRUE(Shown("Wordlist1"));
+  EXPECT_TRUE(Shown("OutputEditor"));
+  EXPECT_FALSE(Shown("KeyWords"));
+
+  // The toggle: wide again hides the lists; short shows list 1 when none shows.
+  shortItem->trigger();
+  EXPECT_EQ(output->width(), 673);
+  EXPECT_EQ(shortItem->text().toStdString(), "Short");
+  EXPECT_TRUE(form->AllListsAreInivisible());
+  shortItem->trigger();
+  EXPECT_EQ(output->width(), 425);
+  EXPECT_EQ(shortItem->text().toStdString(), "Wide");
+  EXPECT_TRUE(Shown("Wordlist1"));
+
+  // Short, then the output view: still short, list area empty; a list fills it.
+  Click("PuzzleViewButton");
+  Click("OutPutViewButton");
+  EXPECT_EQ(output->width(), 425);
+  EXPECT_TRUE(form->AllListsAreInivisible());
+  Click("Wordlist3Button");
+  EXPECT_EQ(output->width(), 425);
+  EXPECT_EQ(OnTop(kList.x(), kList.y()), "Wordlist3");
+
+  EXPECT_EQ(wrap->text().toStdString(), "&Wordwrap");
+  wrap->trigger();
+  EXPECT_EQ(output->lineWrapMode(), QTextEdit::WidgetWidth);
+  EXPECT_EQ(wrap->text().toStdString(), "No Wrap");
+  wrap->trigger();
+  EXPECT_EQ(output->lineWrapMode(), QTextEdit::NoWrap);
+  EXPECT_EQ(wrap->text().toStdString(), "Wordwrap");
+}
+
+TEST_F(MainWindowTest, NumberMapSoundsCaptionAndDialogFolders) {
+  Click("PuzzleViewButton");
+  Item("NumberMap1")->trigger();
+  // Under the answer grid; over the editors once the answer grid is gone.
+  EXPECT_EQ(OnTop(kCentre.x(), kCentre.y()), "KeyWords");
+  Control("KeyWords")->hide();
+  EXPECT_EQ(OnTop(kCentre.x(), kCentre.y()), "NumberGrid");
+  form->NumberGridDblClick();
+  EXPECT_FALSE(Shown("NumberGrid"));
+
+  QAction* sound = Item("SoundToggle1");
+  sound->trigger();
+  EXPECT_TRUE(form->Core().SoundsOn);
+  EXPECT_EQ(sound->text().toStdString(), "Sounds Off");
+  Click("QuotesViewButton");
+  EXPECT_EQ(fake.sound.Names(), std::vector<std::string>{"chimes"});
+  sound->trigger();
+  EXPECT_FALSE(form->Core().SoundsOn);
+  EXPECT_EQ(sound->text().toStdString(), "Sounds On");
+
+  form->SetCaption("/puzzles/week 3.qlt");
+  EXPECT_EQ(form->windowTitle().toStdString(), "Quillet 3.1 - Puzzle: /puzzles/week 3.qlt");
+
+  const std::string cwd = common::GetCurrentDir();
+  form->OpenDialog1.onFolderChange("/home/ann/puzzles");
+  EXPECT_EQ(form->PuzzleFolder, "/home/ann/puzzles/");
+  form->SaveDialog1.onFolderChange("/srv/out");
+  EXPECT_EQ(form->PuzzleFolder, "/srv/out/");
+  EXPECT_EQ(common::GetCurrentDir(), cwd);
+}
+
+TEST_F(MainWindowTest, AppearanceCommandsApplyOnOkOnly) {
+  auto* quoteWindow = Control<QTextEdit>("QuoteWindow");
+  const QColor before = quoteWindow->palette().color(QPalette::Base);
+  fake.dialogs.AnswerColor(false);
+  Item("Color1")->trigger();
+  EXPECT_EQ(quoteWindow->palette().color(QPalette::Base), before);
+  fake.dialogs.AnswerColor(true, common::kClYellow);
+  Item("Color1")->trigger();
+  EXPECT_EQ(quoteWindow->palette().color(QPalette::Base), QColor(Qt::yellow));
+
+  common::FontSpec arial;
+  arial.name = "Arial";
+  arial.size = 14;
+  fake.dialogs.AnswerFont(true, arial);
+  Item("Font4")->trigger();
+  EXPECT_EQ(Control("Wordlist1")->font().pointSize(), 14);
+}
+
+// Captions and shortcuts of the main menu, in order per menu.
+TEST_F(MainWindowTest, MainMenuHoldsEveryCommand) {
+  const std::map<std::string, std::vector<std::pair<std::string, std::string>>> expected = {
+      {"Open", {{"New Puzzle (Manual Entry)", ""}, {"Puzzle", ""}, {"Recent Puzzles", ""},
+                {"Puzzle by Browsing Info", ""}, {"Quotes", ""}, {"Output Editor", ""}, {"Wordlist 1", "Ctrl+F1"},
+                {"Wordlist 2", "Ctrl+F2"}, {"Wordlist 3", "Ctrl+F3"}, {"Wordlist 4", "Ctrl+F4"}, {"IniFile", ""},
+                {"Exit Program", ""}}},
+      {"Save", {{"Quotes", "Ctrl+Alt+Q"}, {"Puzzle", "Ctrl+S"}, {"Output Editor", ""}, {"Wordlist 1", ""},
+                {"Wordlist 2", ""}, {"Wordlist 3", ""}, {"Wordlist 4", ""}, {"Init File", "Ctrl+Alt+I"},
+                {"Save Puzzle as Text", "Ctrl+Alt+T"}, {"Save Puzzle Key as Text", "Ctrl+Alt+S"},
+                {"Save Puzzle Information File", ""}}},
+      {"View", {{"Puzzle", "Ctrl+W"}, {"Grid", "Ctrl+E"}, {"Quotes", "Ctrl+Q"}, {"Output", "Ctrl+R"},
+                {"Number Map", ""}, {"Ini File", "Ctrl+I"}, {"Bitmap View", ""}}},
+      {"Tools", {{"Make Grid Bitmap", "Ctrl+B"}, {"Solver", ""}, {"Word Lists", ""}, {"Text Editor", ""},
+                 {"Puzzle Manager", ""}, {"Reload Word Lists", ""}, {"Toggle Conditons", "Ctrl+D"},
+                 {"Set Rarity Colors to Dict", ""}, {"Merriam-Webster Lookup", ""}, {"Thesaurus Lookup", ""},
+                 {"Google Lookup", ""}, {"Search Internet Movie Database", "Ctrl+M"}}},
+      {"Internet", {{"Merriam-Webster Dictionary Lookup", "F5"}, {"Merriam-Webster Thesaurus Lookup", ""},
+                    {"Google Search", "F7"}, {"Internet Movie Database Lookup", ""}, {"Britannica Lookup", ""}}},
+      {"Settings", {{"General Settings", ""}, {"Print Settings", ""}, {"Puzzle Hotkeys", "Ctrl+H"},
+                    {"Sounds On", ""}, {"Set Letter Frequency", ""}, {"Set rarity colors to Dictionary", ""}}},
+      {"Print", {{"As Text", ""}, {"Formatted", ""}, {"To Bitmap", ""}, {"Printer Setup", ""},
+                 {"Print Info Sheet", ""}}},
+      {"Help", {{"Basics", ""}, {"The Process", ""}, {"Advanced", ""}, {"More Tips && Shortcuts", ""},
+                {"Website", ""}}},
+  };
+  std::vector<std::string> order;
+  for (QAction* top : form->menuBar()->actions()) {
+    order.push_back(top->text().toStdString());
+    SCOPED_TRACE(order.back());
+    std::vector<std::pair<std::string, std::string>> items;
+    for (QAction* a : top->menu()->actions())
+      if (!a->isSeparator())
+        items.push_back({a->text().toStdString(), a->shortcut().toString(QKeySequence::PortableText).toStdString()});
+    EXPECT_EQ(items, expected.at(order.back()));
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"Open", "Save", "View", "Tools", "Internet", "Settings", "Print", "Help"}));
+  EXPECT_EQ(Item("ToggleConditonsX")->parent()->objectName().toStdString(), "ools1");
+  EXPECT_FALSE(Item("ToggleConditonsX")->isVisible());
+  EXPECT_FALSE(Item("Puzzle2")->isEnabled());  // until the puzzle writer wires it
+  EXPECT_TRUE(Item("Quotes3")->isEnabled());
+}
+
+// No two shortcuts that can act at the same place share a key.
+TEST_F(MainWindowTest, NoShortcutIsAmbiguous) {
+  std::map<std::string, std::set<std::string>> scopes;  // scope -> keys
+  auto add = [&](const std::string& scope, QAction* a) {
+    if (a->shortcut().isEmpty()) return;
+    std::string key = a->shortcut().toString(QKeySequence::PortableText).toStdString();
+    EXPECT_TRUE(scopes[scope].insert(key).second) << key << " twice in " << scope << " (" << a->objectName().toStdString() << ")";
+  };
+  for (QAction* top : form->menuBar()->actions())
+    for (QAction* a : top->menu()->actions())
+      if (a->isVisible()) add("window", a);
+  for (QAction* a : form->actions()) add("window", a);
+  for (QMenu* m : form->findChildren<QMenu*>()) {
+    if (form->menuBar()->actions().contains(m->menuAction())) continue;
+    for (QAction* a : m->actions()) {
+      if (!a->shortcut().isEmpty()) {
+        EXPECT_EQ(a->shortcutContext(), Qt::WidgetShortcut) << a->objectName().toStdString();
+      }
+      add(m->objectName().toStdString(), a);
+    }
+  }
+}
+
+TEST_F(MainWindowTest, ShortcutsActWhereTheyBelong) {
+  MakePuzzle();
+  std::map<std::string, int> runs;
+  auto count = [&](const char* name) {
+    QAction* a = Item(name);
+    form->EnableCommand(name);
+    QObject::connect(a, &QAction::triggered, form.get(), [&runs, name] { ++runs[name]; });
+  };
+  for (const char* n : {"ClearWord1", "StretchGrid1", "SqueezeGrid1", "WriteClue1", "WriteClue2",
+                        "KeywordMerriamLookup", "MerriamWebsterDictionaryLookup1", "ToggleConditons1",
+                        "ToggleConditonsX", "MovieDataBaseLookup"})
+    count(n);
+
+  struct Case {
+    const char* focus;
+    QKeySequence key;
+    const char* runs;  // "" for none of the counted items
+  } cases[] = {
+      {"KeyWords", QKeySequence("Ctrl+C"), "ClearWord1"},
+      {"KeyWords", QKeySequence("Ins"), "WriteClue1"},
+      {"KeyWords", QKeySequence("F5"), "KeywordMerriamLookup"},
+      {"KeyWords", QKeySequence("Ctrl+D"), "ToggleConditons1"},
+      {"Cluelist", QKeySequence("Ins"), "WriteClue2"},
+      {"QuotesEditor", QKeySequence("Ctrl+C"), ""},
+      {"QuotesEditor", QKeySequence("Ctrl+X"), ""},
+      {"QuotesEditor", QKeySequence("F5"), "MerriamWebsterDictionaryLookup1"},
+      {"Wordlist2", QKeySequence("Ctrl+D"), "ToggleConditonsX"},
+      {"Wordlist2", QKeySequence("Ctrl+M"), "MovieDataBaseLookup"},
+      {"Wordlist2", QKeySequence("Ctrl+C"), ""},
+      {"QuotesEditor", QKeySequence("Ins"), ""},
+      {"QuotesEditor", QKeySequence("Ctrl+M"), "MovieDataBaseLookup"},
+      {"QuotesEditor", QKeySequence("Ctrl+D"), "ToggleConditonsX"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.focus) + " " + c.key.toString().toStdString());
+    Control(c.focus)->show();
+    Control(c.focus)->raise();
+    Control(c.focus)->setFocus();
+    runs.clear();
+    QTest::keySequence(Control(c.focus), c.key);
+    std::map<std::string, int> want;
+    if (*c.runs) want[c.runs] = 1;
+    EXPECT_EQ(runs, want);
+  }
+
+  // The puzzle grid's keys, in the print layout view; Ctrl+Q anywhere.
+  Click("GridButton");
+  for (const auto& [key, name] : {std::pair("Ctrl+X", "StretchGrid1"), std::pair("Ctrl+Z", "SqueezeGrid1")}) {
+    SCOPED_TRACE(key);
+    runs.clear();
+    Control("PuzzleGrid")->setFocus();
+    QTest::keySequence(Control("PuzzleGrid"), QKeySequence(key));
+    EXPECT_EQ(runs, (std::map<std::string, int>{{name, 1}}));
+  }
+  QTest::keySequence(Control("PuzzleGrid"), QKeySequence("Ctrl+Q"));
+  EXPECT_TRUE(Shown("QuotesEditor"));
+  EXPECT_FALSE(Shown("PuzzleGrid"));
+}
+
+// With the fonts the system ships, no caption of a label, button or check
+// box is cut off.
+TEST_F(MainWindowTest, NoCaptionIsClipped) {
+  for (QWidget* w : form->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QString text;
+    int need = 0;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      text = l->text();
+      need = l->fontMetrics().horizontalAdvance(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      text = b->text().remove('&');
+      need = qobject_cast<QCheckBox*>(w) || w->inherits("QRadioButton") ? b->sizeHint().width()
+                                                                          : b->fontMetrics().horizontalAdvance(text) + 4;
+    }
+    if (text.isEmpty()) continue;
+    EXPECT_LE(need, w->width()) << w->objectName().toStdString() << " \"" << text.toStdString() << "\"";
+  }
+}
+
+}  // namespace
