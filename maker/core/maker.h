@@ -132,6 +132,10 @@ class MakerCore {
   // preview; both refill them before use.
   TClueRecords ClueRecords{};
   int32_t ClueColumnWidth = 0;
+  // Shared with the grid view and the grid picture; the copyright line goes
+  // into the print and the puzzle file.
+  common::WinColor BlockColor = common::kClBlack;
+  std::string CopyrightText = "Puzzle \xA9 2003 by";
 
  private:
   // The refusals that keep a puzzle whole: limits and the letter test.

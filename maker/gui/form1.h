@@ -353,11 +353,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   common::FontSpec CluePrintFont = maker::PrintFonts{}.Clue;
   common::FontSpec NumberPrintFont = maker::PrintFonts{}.Number;
   common::FontSpec HelpPrintFont = maker::PrintFonts{}.Help;
-  common::WinColor BlockColor = common::kClBlack;
   bool PrintKey = false;
   bool PrintHelp = false;
   bool FixedCellSize = false;
-  std::string CopyrightText = "Puzzle \xA9 2003 by";
   // Names the PDF that a print without a printer writes.
   platform::FileDialog PrintPdfDialog;
 

@@ -241,9 +241,9 @@ void TForm1::NumberfontButtonClick() {
 }
 
 void TForm1::BlockColorButtonClick() {
-  common::WinColor chosen = BlockColor;
+  common::WinColor chosen = core_->BlockColor;
   if (!ports_.dialogs->ChooseColor(chosen)) return;
-  BlockColor = chosen;
+  core_->BlockColor = chosen;
   RepaintVisiblePuzzleGrid();
 }
 
@@ -296,8 +296,8 @@ maker::PrintOptions TForm1::CurrentPrintOptions() const {
   o.CellLabelIndent = SpinValue("CellLabelIndent", 10);
   o.CopyrightUnderByline = CheckValue("CopyrightUnderByline", true);
   o.CopyrightOnLastPage = CheckValue("CopyrightOnLastPage", false);
-  o.BlockColor = BlockColor;
-  o.CopyrightText = CopyrightText;
+  o.BlockColor = core_->BlockColor;
+  o.CopyrightText = core_->CopyrightText;
   if (auto* title = findChild<QLineEdit*>("TitleEdit")) o.Title = FromQ(title->text());
   if (auto* byline = findChild<QLineEdit*>("BylineEdit")) o.Byline = FromQ(byline->text());
   o.ClueLines = DocumentLines(findChild<QWidget*>("Cluelist"));

@@ -77,7 +77,7 @@ class PrintGuiTest : public ::testing::Test {
       for (size_t j = 0; j < ties[static_cast<size_t>(r)].size(); ++j) Tie(r, static_cast<int>(j) + 1, ties[static_cast<size_t>(r)][j]);
     Control<QLineEdit>("TitleEdit")->setText("Demo");
     SetClues({"A. Group of players", "B. At home", "C. Mother"});
-    form->CopyrightText = "Club puzzle 7";
+    form->Core().CopyrightText = "Club puzzle 7";
   }
   void Tie(int row, int col, int cell) {
     maker::MakerCore& core = form->Core();
@@ -125,7 +125,7 @@ TEST_F(PrintGuiTest, PrintOptionsStartWithTheirDefaults) {
   EXPECT_EQ(Control<QLineEdit>("CellSizeEdit")->text(), "200");
   EXPECT_TRUE(Control<QRadioButton>("PrintBothButton")->isChecked());
   EXPECT_EQ(Control<QPushButton>("OrentationButton")->text(), "Portrait");
-  EXPECT_EQ(form->BlockColor, common::kClBlack);
+  EXPECT_EQ(form->Core().BlockColor, common::kClBlack);
   EXPECT_EQ(windows.PrintSettingsForm->findChild<QSpinBox*>("LineWidthSpinEdit")->value(), 1);
   EXPECT_EQ(windows.PrintSettingsForm->findChild<QSpinBox*>("IndentNumber")->value(), 10);
   EXPECT_EQ(windows.PrintSettingsForm->findChild<QSpinBox*>("CellLabelIndent")->value(), 10);
@@ -188,7 +188,7 @@ TEST_F(PrintGuiTest, OptionHandlersTakeTheControlsAndDialogs) {
 
   fake.dialogs.AnswerColor(true, common::kClRed);
   Control<QPushButton>("BlockColorButton")->click();
-  EXPECT_EQ(form->BlockColor, common::kClRed);
+  EXPECT_EQ(form->Core().BlockColor, common::kClRed);
   EXPECT_EQ(form->CurrentPrintOptions().BlockColor, common::kClRed);
 
   Control<QRadioButton>("GridOnlyButton")->setChecked(true);
