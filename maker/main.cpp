@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   qtPorts.SetMainWindow(form1.get());
   form1->FormCreate();
   maker_gui::SecondaryWindows windows = maker_gui::CreateSecondaryWindows();
+  form1->AttachSettingsForm(windows.SettingsForm.get());
   form1->show();
   return app.exec();
 }

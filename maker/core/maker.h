@@ -123,6 +123,13 @@ class MakerCore {
   // --- grid shape ---
   void StretchGrid1Click();
 
+  // --- settings file ---
+  // Values the settings file keeps for other commands: the dictionary folder
+  // (letter file names are joined to it directly) and the stored start-up
+  // launch choice.
+  std::string DictionaryFolder;
+  bool LaunchAtStartup = false;
+
   // Operations that later work fills.
   void MarkLockedCells();
   void ClearClueRecords();

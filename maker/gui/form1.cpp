@@ -70,6 +70,7 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   core_ = std::make_unique<maker::MakerCore>(*ports_.dialogs, *this, ports_.sound);
   BuildControls();
   bindHandlers();
+  bindSettingsHandlers();
   BuildPrintingControls();
   bindPrintingHandlers();
 }
@@ -451,8 +452,8 @@ void TForm1::ShowNewPuzzleViews() {
 // Each of these is called where the program needs it; its body comes with
 // the part of the program that owns it.
 
-void TForm1::LoadIniFile1Click() {}
-bool TForm1::SimplySaveIniFile() { return true; }
+void TForm1::LoadIniFile1Click() { ReadIniFile(SettingsFilePath); }
+bool TForm1::SimplySaveIniFile() { return SaveSettingsAtClose(); }
 SaveOutcome TForm1::Quotes2Click() { return SaveOutcome::NothingToSave; }
 SaveOutcome TForm1::Puzzle2Click() { return SaveOutcome::NothingToSave; }
 void TForm1::SimplyLoadPuzzle() {}

@@ -28,6 +28,8 @@ class QShortcut;
 
 namespace maker_gui {
 
+class TSettingsForm;
+
 // The quotes editor: a memo that reports single and double clicks after its
 // own handling has placed the caret.
 class QuotesMemo : public QPlainTextEdit {
@@ -78,7 +80,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // Settings the start-up reads (the settings file fills them).
   std::string LastPuzzleFile = "puzzle1.qlt";
   bool LoadLastFile = true;
-  std::string QuotesFile;
+  std::string QuotesFile = "quotes.txt";
   platform::FileDialog OpenDialog1;
   platform::FileDialog SaveDialog1;
 
@@ -141,7 +143,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void RepaintCharPool();
   // Names of the lists' files, shown by the list caption.
   std::string OutputFile;
-  std::string WordListFiles[5];
+  std::string WordListFiles[5] = {"", "words1.txt", "words2.txt", "words3.txt", "words4.txt"};
   bool OutputShort = false;
   bool DistributionShown = false;
   bool FirstPuzzleView = true;
@@ -323,6 +325,41 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   QMenu* OutputPopup = nullptr;
   // --- end of main window layout and views ---
 
+  // --- settings file ---
+  // The settings text is the memo IniFile; the commands below load, apply,
+  // write and save it.
+ public:
+  bool SettingsLoaded = false;
+  // The general settings window, whose controls the writers read; its
+  // controls are filled from the settings in force.
+  void AttachSettingsForm(TSettingsForm* form);
+  int FindIniKey(const std::string& key) const;
+  std::string GetIniValue(const std::string& key) const;
+  int GetIniLine(const std::string& key) const;
+  void ReadIniFile(const std::string& path);
+  bool ParseIniFile();
+  void SetColorSettings();
+  void SetIniVariables();
+  void SetFontSettings();
+
+ public slots:
+  void IniFile1Click();
+  void IniFile2Click();
+  void InitFile1Click();
+  void SaveIniFile1Click();
+  void MakeDefaultFile1Click();
+  void ListLabelDblClick();
+
+ private:
+  friend class FormSettingsControls;
+  void bindSettingsHandlers();
+  // The close's save: writers, then the file; false on an unexpected failure.
+  bool SaveSettingsAtClose();
+  std::vector<std::string> IniLines() const;
+  void SetIniLines(const std::vector<std::string>& lines);
+  // The puzzle view, with the settings text where the answer grid shows.
+  void PuzzleViewWithSettingsText();
+  TSettingsForm* SettingsForm_ = nullptr;
   // --- formatted printing ---
  public slots:
   void PrintNowButtonClick();

@@ -1,7 +1,12 @@
 // The maker's secondary windows.
 #include "maker/gui/secondary_windows.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
 #include "maker/gui/print_settings_controls.h"
+#include "platform/qt/convert.h"
 
 namespace maker_gui {
 
@@ -11,6 +16,30 @@ SecondaryWindow::SecondaryWindow(const char* name, const QString& caption, QWidg
   setWindowTitle(caption);
 }
 
+
+// --- settings file ---
+
+TSettingsForm::TSettingsForm(QWidget* parent) : SecondaryWindow("SettingsForm", "", parent) {
+  resize(579, 454);
+  auto* dictLabel = new QLabel("Dictionary Directory", this);
+  dictLabel->setGeometry(20, 284, 224, 16);
+  DictDirEdit = new QLineEdit(this);
+  DictDirEdit->setObjectName("DictDirEdit");
+  DictDirEdit->setGeometry(20, 300, 224, 21);
+  dictLabel->setBuddy(DictDirEdit);
+  LoadLastCheck = new QCheckBox("Load Last File", this);
+  LoadLastCheck->setObjectName("LoadLastCheck");
+  LoadLastCheck->setGeometry(256, 296, 160, 17);
+  LaunchAtStartupCheckbox = new QCheckBox("Launch at Windows Startup", this);
+  LaunchAtStartupCheckbox->setObjectName("LaunchAtStartupCheckbox");
+  LaunchAtStartupCheckbox->setGeometry(256, 316, 200, 17);
+}
+
+void TSettingsForm::FillFromSettings(bool loadLastFile, bool launchAtStartup, const std::string& dictionaryFolder) {
+  LoadLastCheck->setChecked(loadLastFile);
+  LaunchAtStartupCheckbox->setChecked(launchAtStartup);
+  DictDirEdit->setText(platform::ToQString(dictionaryFolder));
+}
 
 SecondaryWindows CreateSecondaryWindows() {
   SecondaryWindows w;

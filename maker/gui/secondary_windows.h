@@ -3,7 +3,11 @@
 #pragma once
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
+
+class QCheckBox;
+class QLineEdit;
 
 namespace maker_gui {
 
@@ -25,7 +29,6 @@ QUILLET_SECONDARY_WINDOW(TShortCutsForm, "ShortCutsForm", "Short Cut Keys")
 QUILLET_SECONDARY_WINDOW(TPrintSettingsForm, "PrintSettingsForm", "Additional Print Settings")
 QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")
 QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
-QUILLET_SECONDARY_WINDOW(TSettingsForm, "SettingsForm", "")
 QUILLET_SECONDARY_WINDOW(TBitmapForm, "BitmapForm", "Make Puzzle Grid Bitmap")
 QUILLET_SECONDARY_WINDOW(TListEditForm, "ListEditForm", "Edit Lists to Remove Words ")
 QUILLET_SECONDARY_WINDOW(TInputForm1, "InputForm1", "Input String")
@@ -34,6 +37,21 @@ QUILLET_SECONDARY_WINDOW(TBrowseForm, "BrowseForm", "Open Puzzle File  (Click fi
 QUILLET_SECONDARY_WINDOW(TProblemsForm, "ProblemsForm", "ProblemsForm")
 
 #undef QUILLET_SECONDARY_WINDOW
+
+// --- settings file ---
+// The general settings window; for now the three controls whose state every
+// save of the settings reads, filled from the settings read at start.
+class TSettingsForm : public SecondaryWindow {
+  Q_OBJECT
+ public:
+  explicit TSettingsForm(QWidget* parent = nullptr);
+  // The window's creation step: its controls take the values in force.
+  void FillFromSettings(bool loadLastFile, bool launchAtStartup, const std::string& dictionaryFolder);
+
+  QCheckBox* LoadLastCheck = nullptr;
+  QCheckBox* LaunchAtStartupCheckbox = nullptr;
+  QLineEdit* DictDirEdit = nullptr;
+};
 
 // The secondary windows, created once each after the main window, in the
 // order the program needs them, and hidden until a command shows them.

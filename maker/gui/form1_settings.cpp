@@ -1,0 +1,334 @@
+// The main window's settings commands: reading quillet.ini into the settings
+// text IniFile and applying it, the writers, the saves at close and from the
+// menus, the default file, and the controls the readers and writers touch.
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <exception>
+#include <functional>
+
+#include "common/lines.h"
+#include "common/paths.h"
+#include "maker/core/settings.h"
+#include "maker/gui/control_files.h"
+#include "maker/gui/form1.h"
+#include "maker/gui/secondary_windows.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
+
+namespace maker_gui {
+
+namespace {
+
+QString ToQ(const std::string& text) { return platform::ToQString(text); }
+std::string FromQ(const QString& text) { return platform::FromQString(text); }
+
+// Reports double-clicks on a control that has no signal for them.
+class DoubleClickFilter : public QObject {
+ public:
+  DoubleClickFilter(QObject* parent, std::function<void()> onDoubleClick)
+      : QObject(parent), onDoubleClick_(std::move(onDoubleClick)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonDblClick) onDoubleClick_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> onDoubleClick_;
+};
+
+// Background colours keep the stored Windows value, so that a system colour
+// ($FF0000nn) is written back as it was read.
+const char* const kWinColorProperty = "winColor";
+
+void SetBackground(QWidget* w, common::WinColor color) {
+  if (!w) return;
+  QPalette pal = w->palette();
+  const QColor shown = platform::WinColorToQColor(color);
+  pal.setColor(QPalette::Base, shown);
+  pal.setColor(QPalette::Window, shown);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+  w->setProperty(kWinColorProperty, color);
+}
+
+common::WinColor Background(const QWidget* w) {
+  if (!w) return 0;
+  const QColor shown = w->palette().color(QPalette::Base);
+  const QVariant stored = w->property(kWinColorProperty);
+  if (stored.isValid() && platform::WinColorToQColor(stored.toInt()) == shown) return stored.toInt();
+  return platform::QColorToWinColor(shown);
+}
+
+int PointsOf(const QFont& font) {
+  if (font.pointSize() > 0) return font.pointSize();
+  return font.pixelSize() > 0 ? qRound(font.pixelSize() * 72.0 / 96.0) : 8;
+}
+
+std::string Reversed(const std::string& s) { return std::string(s.rbegin(), s.rend()); }
+
+}  // namespace
+
+// The window side of the settings readers and writers.
+class FormSettingsControls : public maker::SettingsControls {
+ public:
+  explicit FormSettingsControls(TForm1& form) : form_(form) {}
+
+  std::string KeyFontName() override { return FromQ(form_.KeyWords->font().family()); }
+  int KeyFontSize() override { return PointsOf(form_.KeyWords->font()); }
+  void SetKeyFontName(const std::string& name) override { SetFamily(form_.KeyWords, name); }
+  void SetKeyFontSize(int points) override { SetPoints(form_.KeyWords, points); }
+  std::string ClueFontName() override { return FromQ(form_.Cluelist->font().family()); }
+  int ClueFontSize() override { return PointsOf(form_.Cluelist->font()); }
+  void SetClueFontName(const std::string& name) override { SetFamily(form_.Cluelist, name); }
+  void SetClueFontSize(int points) override { SetPoints(form_.Cluelist, points); }
+
+  common::WinColor Color(maker::SettingsColor which) override { return Background(ColorWidget(which)); }
+  void SetColor(maker::SettingsColor which, common::WinColor color) override {
+    SetBackground(ColorWidget(which), color);
+  }
+
+  Load LoadQuotesEditor(const std::string& path) override {
+    return LoadFileIntoControl(*form_.QuotesEditor, path) ? Load::kLoaded : Load::kFailed;
+  }
+  Load LoadWordList(int n, const std::string& path) override {
+    QListWidget* list = n >= 1 && n <= 4 ? form_.Wordlist[n] : nullptr;
+    return list && LoadFileIntoControl(*list, path) ? Load::kLoaded : Load::kFailed;
+  }
+  bool SaveQuotesEditor(const std::string& path) override {
+    return common::WriteLines(path, platform::GetLines(form_.QuotesEditor));
+  }
+  void SetTitleEdit(const std::string& text) override { form_.TitleEdit->setText(ToQ(text)); }
+  void SetBylineEdit(const std::string& text) override { form_.BylineEdit->setText(ToQ(text)); }
+  void SetDialogFolders(const std::string& folder) override {
+    form_.OpenDialog1.initialDir = folder;
+    form_.SaveDialog1.initialDir = folder;
+  }
+  // Without the general settings window the values in force stand in for
+  // its controls, so that a save never writes blanks over them.
+  bool LoadLastCheck() override {
+    return form_.SettingsForm_ ? form_.SettingsForm_->LoadLastCheck->isChecked() : form_.LoadLastFile;
+  }
+  bool LaunchAtStartupCheck() override {
+    return form_.SettingsForm_ ? form_.SettingsForm_->LaunchAtStartupCheckbox->isChecked()
+                               : form_.Core().LaunchAtStartup;
+  }
+  std::string DictDirEditText() override {
+    return form_.SettingsForm_ ? FromQ(form_.SettingsForm_->DictDirEdit->text()) : form_.Core().DictionaryFolder;
+  }
+
+ private:
+  static void SetFamily(QWidget* w, const std::string& name) {
+    QFont f = w->font();
+    f.setFamily(ToQ(name));
+    w->setFont(f);
+  }
+  static void SetPoints(QWidget* w, int points) {
+    if (points <= 0) return;
+    QFont f = w->font();
+    f.setPointSize(points);
+    w->setFont(f);
+  }
+  QWidget* ColorWidget(maker::SettingsColor which) {
+    switch (which) {
+      case maker::SettingsColor::kForm: return form_.Central;  // the window's colour shows there
+      case maker::SettingsColor::kClueList: return form_.Cluelist;
+      case maker::SettingsColor::kQuotesEditor: return form_.QuotesEditor;
+      case maker::SettingsColor::kOutputEditor: return form_.OutputEditor;
+      case maker::SettingsColor::kQuoteWindow: return form_.QuoteWindow;
+      case maker::SettingsColor::kPuzzleGrid: return form_.PuzzleGrid;
+    }
+    return nullptr;
+  }
+
+  TForm1& form_;
+};
+
+namespace {
+
+maker::SettingsState StateOf(TForm1& form) {
+  return maker::SettingsState{form.Core(),         form.QuotesFile,     form.WordListFiles, form.PuzzleFolder,
+                              form.StartupFolder, form.LastPuzzleFile, form.LoadLastFile};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- controls
+
+void TForm1::bindSettingsHandlers() {
+  ListLabel->installEventFilter(new DoubleClickFilter(ListLabel, [this] { ListLabelDblClick(); }));
+  const std::pair<const char*, void (TForm1::*)()> commands[] = {
+      {"IniFile1", &TForm1::IniFile1Click},         {"InitFile1", &TForm1::InitFile1Click},
+      {"IniFile2", &TForm1::IniFile2Click},         {"SaveIniFile1", &TForm1::SaveIniFile1Click},
+      {"MakeDefaultFile1", &TForm1::MakeDefaultFile1Click}};
+  for (const auto& [name, handler] : commands) {
+    connect(MenuItem(name), &QAction::triggered, this, handler);
+    EnableCommand(name);
+  }
+  connect(MenuItem("LoadIniFile1"), &QAction::triggered, this, [this] { LoadIniFile1Click(); });
+  EnableCommand("LoadIniFile1");
+}
+
+void TForm1::AttachSettingsForm(TSettingsForm* form) {
+  SettingsForm_ = form;
+  // No dictionary folder yet means the program folder, which the edit shows.
+  const std::string dictionary = core_->DictionaryFolder.empty() ? common::ProgramFolder() : core_->DictionaryFolder;
+  if (form) form->FillFromSettings(LoadLastFile, core_->LaunchAtStartup, dictionary);
+}
+
+std::vector<std::string> TForm1::IniLines() const { return platform::GetLines(IniFile); }
+
+void TForm1::SetIniLines(const std::vector<std::string>& lines) { platform::SetLines(IniFile, lines); }
+
+// ---------------------------------------------------------------- look-ups
+
+int TForm1::FindIniKey(const std::string& key) const { return maker::FindIniKey(IniLines(), key); }
+std::string TForm1::GetIniValue(const std::string& key) const { return maker::GetIniValue(IniLines(), key); }
+int TForm1::GetIniLine(const std::string& key) const { return maker::GetIniLine(IniLines(), key); }
+
+// ---------------------------------------------------------------- reading
+
+bool TForm1::ParseIniFile() {
+  FormSettingsControls controls(*this);
+  maker::SettingsState state = StateOf(*this);
+  return maker::ParseIniFile(IniLines(), state, controls, *ports_.dialogs);
+}
+
+void TForm1::ReadIniFile(const std::string& path) {
+  platform::Dialogs& dialogs = *ports_.dialogs;
+  if (common::FileExists(path)) {
+    SettingsLoaded = LoadFileIntoControl(*IniFile, path) && ParseIniFile();
+  } else {
+    dialogs.ShowMessage("IniFile " + SettingsFilePath + " not found");
+  }
+  if (SettingsLoaded) return;
+  if (!dialogs.Confirm("Could not load INI file. Make default file?")) return;
+  MakeDefaultFile1Click();
+  // A failure here leaves the program on the values it has.
+  if (LoadFileIntoControl(*IniFile, SettingsFilePath)) {
+    SettingsLoaded = true;
+    ParseIniFile();
+  }
+}
+
+void TForm1::IniFile1Click() {
+  if (!LoadFileIntoControl(*IniFile, SettingsFilePath)) {
+    ports_.dialogs->ShowMessage("Could not load file ");
+    return;
+  }
+  AllEditorsInvisible();
+  IniFile->setVisible(true);
+  ParseIniFile();
+}
+
+void TForm1::IniFile2Click() {
+  if (CharPoolIsInvisible()) ReappearCharPool();
+  AllEditorsInvisible();
+  IniFile->setVisible(true);
+  Cluelist->setVisible(true);
+  if (!LoadFileIntoControl(*IniFile, SettingsFilePath)) ports_.dialogs->ShowMessage("Could not load: " + SettingsFilePath);
+}
+
+void TForm1::ListLabelDblClick() { ParseIniFile(); }
+
+// ---------------------------------------------------------------- writing
+
+void TForm1::SetColorSettings() {
+  FormSettingsControls controls(*this);
+  std::vector<std::string> lines = IniLines();
+  maker::SetColorSettings(lines, controls);
+  SetIniLines(lines);
+}
+
+void TForm1::SetIniVariables() {
+  FormSettingsControls controls(*this);
+  maker::SettingsState state = StateOf(*this);
+  std::vector<std::string> lines = IniLines();
+  maker::SetIniVariables(lines, state, controls);
+  SetIniLines(lines);
+}
+
+void TForm1::SetFontSettings() {
+  FormSettingsControls controls(*this);
+  std::vector<std::string> lines = IniLines();
+  maker::SetFontSettings(lines, controls);
+  SetIniLines(lines);
+}
+
+void TForm1::PuzzleViewWithSettingsText() {
+  PuzzleView();
+  KeyWords->setVisible(false);
+  IniFile->setVisible(true);
+}
+
+bool TForm1::SaveSettingsAtClose() {
+  try {
+    SetColorSettings();
+    SetIniVariables();
+    SetFontSettings();
+    if (!maker::SaveSettingsFile(SettingsFilePath, IniLines())) ports_.dialogs->ShowMessage("Could not save file ");
+    PuzzleViewWithSettingsText();
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+void TForm1::InitFile1Click() {
+  platform::Dialogs& dialogs = *ports_.dialogs;
+  SetColorSettings();
+  SetIniVariables();
+  SetFontSettings();
+  SaveDialog1.title = "Save Initialization File";
+  SaveDialog1.fileName = SettingsFilePath;
+  if (dialogs.Execute(SaveDialog1, true)) {
+    if (maker::SaveSettingsFile(SaveDialog1.fileName, IniLines())) {
+      SettingsFilePath = SaveDialog1.fileName;
+      PuzzleViewWithSettingsText();
+    } else {
+      dialogs.ShowMessage("Could not save file ");
+    }
+  }
+  // Applied again after Cancel too, with the order and problem letters rebuilt.
+  ParseIniFile();
+  maker::Tpuzzle& puzzle = core_->Puzzle;
+  puzzle.ReverseFrequency = Reversed(puzzle.Frequency);
+  core_->FillRankGrid(puzzle.ReverseFrequency);
+  core_->SetProblemSet(puzzle.ReverseFrequency);
+  GridsChanged();
+}
+
+void TForm1::SaveIniFile1Click() {
+  platform::Dialogs& dialogs = *ports_.dialogs;
+  SaveDialog1.fileName = SettingsFilePath;
+  if (!dialogs.Execute(SaveDialog1, true)) return;
+  const std::string chosen = SaveDialog1.fileName;
+  if (maker::SaveSettingsFile(chosen, IniLines())) {
+    SettingsFilePath = chosen;
+  } else {
+    dialogs.ShowMessage("Could not save " + chosen);
+  }
+}
+
+void TForm1::MakeDefaultFile1Click() {
+  platform::Dialogs& dialogs = *ports_.dialogs;
+  platform::SetLines(OutputEditor, maker::DefaultSettingsLines(QuotesFile, WordListFiles));
+  // Both answers save the editor as plain text, whatever its mode.
+  const std::vector<std::string> text = platform::GetLines(OutputEditor);
+  if (dialogs.Confirm("Save as your default INI file?")) {
+    if (!maker::SaveSettingsFile(SettingsFilePath, text)) dialogs.ShowMessage("Could not save " + SettingsFilePath);
+    ParseIniFile();
+    return;
+  }
+  SaveDialog1.fileName = SettingsFilePath;
+  if (dialogs.Execute(SaveDialog1, true) && !maker::SaveSettingsFile(SaveDialog1.fileName, text))
+    dialogs.ShowMessage("Could not save " + SaveDialog1.fileName);
+}
+
+}  // namespace maker_gui

@@ -1,0 +1,388 @@
+// The settings file through the main window, headless: the start-up flow
+// with its questions, the default file, the menu and pop-up commands on the
+// settings text, the save at close and each command's failure message.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+#include "common/lines.h"
+#include "common/paths.h"
+#include "common/random.h"
+#include "maker/core/settings.h"
+#include "maker/gui/form1.h"
+#include "maker/gui/secondary_windows.h"
+#include "platform/fake/fakes.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
+
+namespace {
+
+using platform::MsgResult;
+using Lines = std::vector<std::string>;
+
+class SettingsWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    savedDir_ = QDir::currentPath();
+    common::SetProgramFolder(folder_.path().toStdString());
+    common::RandomSeed = 0;
+    // A dictionary letter file keeps the folder warning out of the way.
+    Write("a.txt", {"ABLE"});
+  }
+  void TearDown() override {
+    form.reset();
+    settingsForm.reset();
+    QDir::setCurrent(savedDir_);
+  }
+
+  std::string Folder() const { return common::ProgramFolder(); }
+  std::string IniPath() const { return Folder() + "quillet.ini"; }
+  void Write(const std::string& name, const Lines& lines) { ASSERT_TRUE(common::WriteLines(Folder() + name, lines)); }
+  std::string Bytes(const std::string& path) {
+    std::string bytes;
+    EXPECT_TRUE(common::ReadFileBytes(path, bytes)) << path;
+    return bytes;
+  }
+  std::string Fixture() { return Bytes(std::string(QUILLET_TEST_DATA) + "/maker_settings/quillet.ini"); }
+
+  maker_gui::TForm1& Start() {
+    form = std::make_unique<maker_gui::TForm1>(fake.ports(), Folder() + "Quillet3", std::vector<std::string>{});
+    form->FormCreate();
+    settingsForm = std::make_unique<maker_gui::TSettingsForm>();
+    form->AttachSettingsForm(settingsForm.get());
+    form->show();
+    return *form;
+  }
+
+  template <class T>
+  T* Control(const char* name) {
+    T* c = form->findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  QAction* Item(const char* name) {
+    QAction* a = form->findChild<QAction*>(name);
+    EXPECT_NE(a, nullptr) << name;
+    if (a) EXPECT_TRUE(a->isEnabled()) << name;
+    return a;
+  }
+  Lines Ini() { return platform::GetLines(Control<QPlainTextEdit>("IniFile")); }
+  common::WinColor QuotesEditorColour() {
+    return platform::QColorToWinColor(Control<QWidget>("QuotesEditor")->palette().color(QPalette::Base));
+  }
+  std::vector<std::string> Messages() { return fake.dialogs.MessageTexts(); }
+
+  platform::FakePorts fake;
+  std::unique_ptr<maker_gui::TForm1> form;
+  std::unique_ptr<maker_gui::TSettingsForm> settingsForm;
+
+ private:
+  QTemporaryDir folder_;
+  QString savedDir_;
+};
+
+// The settings of a working file, with a note of the user's own.
+Lines WorkingFile(const std::string& folder) {
+  return {"; my note",         "[quotefile]",     "quotes.txt", "[wordlist1]",       "words1.txt",
+          "[loadlastfile]",    "TRUE",            "[launch at startup]", "TRUE",      "[dictionary directory]",
+          folder,              "[qeditorcolor]",  "255",        "[quotewincolor]",   "16699345"};
+}
+
+// ---------------------------------------------------------------- start-up
+
+TEST_F(SettingsWindowTest, FirstStartAnsweredYesTwiceSavesAndAppliesTheDefaultFile) {
+  Write("quotes.txt", {"Tim@@I met a man"});
+  Write("words1.txt", {"ZEBRA", "apple"});
+  fake.dialogs.AnswerMessage(MsgResult::Ok);   // not found
+  fake.dialogs.AnswerMessage(MsgResult::Yes);  // make a default file
+  fake.dialogs.AnswerMessage(MsgResult::Yes);  // save it as the default
+  Start();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"IniFile " + IniPath() + " not found",
+                                                   "Could not load INI file. Make default file?",
+                                                   "Save as your default INI file?",
+                                                   "err in getinivalue [QUOTEWINCOLOR]    str:"}));
+  EXPECT_EQ(Bytes(IniPath()), Fixture());
+  EXPECT_TRUE(form->SettingsLoaded);
+  EXPECT_EQ(Ini().size(), 38u);
+  EXPECT_EQ(platform::GetLines(Control<QTextEdit>("OutputEditor")).size(), 38u);
+  EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Tim@@I met a man"});
+  EXPECT_EQ(platform::ListItems(Control<QListWidget>("Wordlist1")), (Lines{"apple", "ZEBRA"}));
+  EXPECT_EQ(form->WordListFiles[1], Folder() + "words1.txt");
+  EXPECT_EQ(form->Core().Puzzle.Frequency, "ETAOINSRDLUCMFGHYPWBVKXJQZ");
+  EXPECT_EQ(QuotesEditorColour(), 15532030);
+}
+
+TEST_F(SettingsWindowTest, FirstStartAnsweredNoGoesOnWithTheBuiltInValues) {
+  Start();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"IniFile " + IniPath() + " not found",
+                                                   "Could not load INI file. Make default file?"}));
+  EXPECT_FALSE(form->SettingsLoaded);
+  EXPECT_EQ(Ini(), Lines{"IniFile"});
+  EXPECT_FALSE(common::FileExists(IniPath()));
+  EXPECT_EQ(form->Core().Puzzle.Frequency, "ETAOINSHRDLUCMFGYPWBVKXJQZ");
+}
+
+TEST_F(SettingsWindowTest, AFolderInThePlaceOfTheFileCountsAsMissing) {
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(IniPath())));
+  Start();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"IniFile " + IniPath() + " not found",
+                                                   "Could not load INI file. Make default file?"}));
+  EXPECT_FALSE(form->SettingsLoaded);
+  EXPECT_EQ(Ini(), Lines{"IniFile"});
+}
+
+TEST_F(SettingsWindowTest, StartReadsTheFileAndTheGeneralSettingsWindowShowsIt) {
+  Write("quillet.ini", WorkingFile(Folder()));
+  Write("quotes.txt", {"A@B@C"});
+  Start();
+  EXPECT_TRUE(form->SettingsLoaded);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(Ini(), WorkingFile(Folder()));
+  EXPECT_EQ(QuotesEditorColour(), 255);
+  EXPECT_TRUE(settingsForm->findChild<QCheckBox*>("LoadLastCheck")->isChecked());
+  EXPECT_TRUE(settingsForm->findChild<QCheckBox*>("LaunchAtStartupCheckbox")->isChecked());
+  EXPECT_EQ(settingsForm->findChild<QLineEdit*>("DictDirEdit")->text().toStdString(), Folder());
+  // The start-up's own reset of the flag follows the load.
+  EXPECT_FALSE(form->Core().QuotesChanged);
+}
+
+// ---------------------------------------------------------------- close
+
+TEST_F(SettingsWindowTest, ClosingWritesTheSettingsTextBackWithTheCurrentValues) {
+  Write("quillet.ini", WorkingFile(Folder()));
+  Start();
+  form->LastPuzzleFile = "  mine.qlt ";
+  form->close();
+  Lines written;
+  ASSERT_TRUE(common::ReadLines(IniPath(), written));
+  EXPECT_EQ(written[0], "; my note");
+  EXPECT_EQ(maker::GetIniValue(written, "[lastfile]"), "mine.qlt");
+  EXPECT_EQ(maker::GetIniValue(written, "[loadlastfile]"), "TRUE");
+  EXPECT_EQ(maker::GetIniValue(written, "[launch at startup]"), "TRUE");
+  EXPECT_EQ(maker::GetIniValue(written, "[dictionary directory]"), Folder());
+  EXPECT_EQ(maker::GetIniValue(written, "[qeditorcolor]"), "255");
+  EXPECT_EQ(maker::GetIniValue(written, "[wordlist1]"), "words1.txt") << "the file did not exist";
+  EXPECT_EQ(maker::FindIniKey(written, "[frequency]"), -1);
+  EXPECT_FALSE(form->findChild<QWidget*>("KeyWords")->isVisibleTo(form.get()));
+  EXPECT_TRUE(form->findChild<QWidget*>("IniFile")->isVisibleTo(form.get()));
+}
+
+TEST_F(SettingsWindowTest, ColoursAndFontsGoBackAsTheyWereRead) {
+  Lines file = WorkingFile(Folder());
+  // A system colour (button face) and a font of the answer grid.
+  for (const char* l : {"[formcolor]", "-16777201", "[KEYFONT]", "Arial", "[KEYFONTSIZE]", "14"}) file.push_back(l);
+  Write("quillet.ini", file);
+  Start();
+  EXPECT_EQ(Control<QWidget>("KeyWords")->font().pointSize(), 14);
+  form->close();
+  Lines written;
+  ASSERT_TRUE(common::ReadLines(IniPath(), written));
+  EXPECT_EQ(maker::GetIniValue(written, "[formcolor]"), "-16777201");
+  EXPECT_EQ(maker::GetIniValue(written, "[KEYFONT]"), "Arial");
+  EXPECT_EQ(maker::GetIniValue(written, "[KEYFONTSIZE]"), "14");
+  EXPECT_EQ(maker::GetIniValue(written, "[qeditorcolor]"), "255");
+}
+
+TEST_F(SettingsWindowTest, TheFirstCloseWithoutAFileWritesTheValuesInForce) {
+  Start();
+  form->close();
+  Lines written;
+  ASSERT_TRUE(common::ReadLines(IniPath(), written));
+  EXPECT_EQ(written[0], "IniFile");
+  EXPECT_EQ(maker::GetIniValue(written, "[loadlastfile]"), "TRUE");
+  EXPECT_EQ(maker::GetIniValue(written, "[dictionary directory]"), Folder());
+  EXPECT_EQ(maker::GetIniValue(written, "[quotefile]"), "quotes.txt");
+  EXPECT_EQ(maker::GetIniValue(written, "[wordlist4]"), "words4.txt");
+}
+
+TEST_F(SettingsWindowTest, TheCheckBoxesOfTheGeneralSettingsWindowAreWritten) {
+  Write("quillet.ini", WorkingFile(Folder()));
+  Start();
+  settingsForm->findChild<QCheckBox*>("LoadLastCheck")->setChecked(false);
+  settingsForm->findChild<QLineEdit*>("DictDirEdit")->setText("  /dict/ ");
+  form->close();
+  Lines written;
+  ASSERT_TRUE(common::ReadLines(IniPath(), written));
+  EXPECT_EQ(maker::GetIniValue(written, "[loadlastfile]"), "FALSE");
+  EXPECT_EQ(maker::GetIniValue(written, "[dictionary directory]"), "/dict/");
+  EXPECT_FALSE(form->LoadLastFile);
+}
+
+TEST_F(SettingsWindowTest, AFolderThatTakesNoFileGetsItsMessageAndTheCloseGoesOn) {
+  Write("quillet.ini", WorkingFile(Folder()));
+  Start();
+  form->SettingsFilePath = Folder() + "gone/quillet.ini";
+  QTest::keyClicks(Control<QPlainTextEdit>("QuotesEditor"), "x");
+  fake.dialogs.Clear();
+  form->close();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Could not save file ", "Quotes file has changed.  Save it?"}));
+  EXPECT_EQ(Bytes(IniPath()), common::JoinLinesCrLf(WorkingFile(Folder())));
+}
+
+// ---------------------------------------------------------------- default file
+
+TEST_F(SettingsWindowTest, MakeDefaultNoSavesPlainTextWhereTheUserChooses) {
+  Write("quillet.ini", WorkingFile(Folder()));
+  Start();
+  auto* output = Control<QTextEdit>("OutputEditor");
+  output->setHtml("<b>rich</b> text");
+  fake.dialogs.Clear();
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  fake.dialogs.AnswerFile(true, Folder() + "other.ini");
+  form->QuotesFile = "/some/where/quotes.txt";
+  Item("MakeDefaultFile1")->trigger();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Save as your default INI file?"}));
+  EXPECT_EQ(fake.dialogs.Calls().back().text, IniPath()) << "the dialog starts at the settings file";
+  EXPECT_EQ(Bytes(Folder() + "other.ini"), Fixture());
+  EXPECT_EQ(form->SettingsFilePath, IniPath());
+  EXPECT_EQ(platform::GetLines(output)[3], "quotes.txt");
+  EXPECT_EQ(Bytes(IniPath()), common::JoinLinesCrLf(WorkingFile(Folder()))) << "the settings file stays";
+  EXPECT_EQ(Ini(), WorkingFile(Folder())) << "the settings text stays";
+}
+
+TEST_F(SettingsWindowTest, MakeDefaultSaveFailuresAreReported) {
+  Write("quillet.ini", WorkingFile(Folder()));
+  Start();
+  fake.dialogs.Clear();
+  form->SettingsFilePath = Folder() + "gone/quillet.ini";
+  fake.dialogs.AnswerMessage(MsgResult::Yes);
+  fake.dialogs.AnswerMessage(MsgResult::Ok);  // could not save
+  Item("MakeDefaultFile1")->trigger();
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  fake.dialogs.AnswerFile(true, Folder() + "gone/other.ini");
+  Item("MakeDefaultFile1")->trigger();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Save as your default INI file?",
+                                                   "Could not save " + Folder() + "gone/quillet.ini",
+                                                   "Save as your default INI file?",
+                                                   "Could not save " + Folder() + "gone/other.ini"}));
+}
+
+// ---------------------------------------------------------------- the settings text commands
+
+TEST_F(SettingsWindowTest, TheSettingsTextIsShownEditedReReadAndSaved) {
+  Write("quillet.ini", WorkingFile(Folder()));
+  Start();
+  fake.dialogs.Clear();
+  // View > Ini File shows the file without applying it.
+  Lines changed = WorkingFile(Folder());
+  changed[12] = "65280";
+  Write("quillet.ini", changed);
+  Item("IniFile2")->trigger();
+  EXPECT_TRUE(Control<QWidget>("IniFile")->isVisible());
+  EXPECT_EQ(Ini(), changed);
+  EXPECT_EQ(QuotesEditorColour(), 255);
+  // A hand edit, applied by a double-click on the list caption.
+  auto* ini = Control<QPlainTextEdit>("IniFile");
+  Lines edited = changed;
+  edited[12] = "16711680";
+  platform::SetLines(ini, edited);
+  QTest::mouseDClick(Control<QLabel>("ListLabel"), Qt::LeftButton);
+  EXPECT_EQ(QuotesEditorColour(), 16711680);
+  // Save Ini File writes the text as it stands.
+  fake.dialogs.AnswerFile(true, Folder() + "copy.ini");
+  Item("SaveIniFile1")->trigger();
+  EXPECT_EQ(Bytes(Folder() + "copy.ini"), common::JoinLinesCrLf(edited));
+  EXPECT_EQ(form->SettingsFilePath, Folder() + "copy.ini");
+  // Open > IniFile loads and applies the file.
+  Item("IniFile1")->trigger();
+  EXPECT_EQ(QuotesEditorColour(), 16711680);
+  form->SettingsFilePath = IniPath();
+  Item("IniFile1")->trigger();
+  EXPECT_EQ(QuotesEditorColour(), 65280);
+  // Load Ini File reads it again.
+  Write("quillet.ini", WorkingFile(Folder()));
+  Item("LoadIniFile1")->trigger();
+  EXPECT_EQ(QuotesEditorColour(), 255);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SettingsWindowTest, InitFileWritesSavesAndAppliesEvenAfterCancel) {
+  Write("quillet.ini", WorkingFile(Folder()));
+  Start();
+  fake.dialogs.Clear();
+  Lines edited = WorkingFile(Folder());
+  edited.push_back("[frequency]");
+  edited.push_back("ZYXWVUTSRQPONMLKJIHGFEDCBA");
+  platform::SetLines(Control<QPlainTextEdit>("IniFile"), edited);
+  fake.dialogs.AnswerFile(false);
+  Item("InitFile1")->trigger();
+  const platform::DialogCall& call = fake.dialogs.Calls().back();
+  EXPECT_EQ(call.caption, "Save Initialization File");
+  EXPECT_EQ(call.text, IniPath());
+  EXPECT_EQ(Bytes(IniPath()), common::JoinLinesCrLf(WorkingFile(Folder()))) << "nothing saved";
+  EXPECT_EQ(form->Core().Puzzle.ReverseFrequency, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(form->Core().RankGrid.Cell(0, 1), "A");
+  // The writers ran: the values are in the text.
+  EXPECT_EQ(form->GetIniValue("[NUMPROBLEMS]"), "14");
+
+  fake.dialogs.AnswerFile(true, Folder() + "init.ini");
+  Item("InitFile1")->trigger();
+  Lines saved;
+  ASSERT_TRUE(common::ReadLines(Folder() + "init.ini", saved));
+  EXPECT_EQ(saved, Ini());
+  EXPECT_EQ(form->SettingsFilePath, Folder() + "init.ini");
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SettingsWindowTest, EachCommandReportsItsFailure) {
+  Write("quillet.ini", WorkingFile(Folder()));
+  Start();
+  fake.dialogs.Clear();
+  const Lines before = Ini();
+  form->SettingsFilePath = Folder() + "missing.ini";
+  Item("IniFile1")->trigger();
+  Item("IniFile2")->trigger();
+  fake.dialogs.AnswerFile(true, Folder() + "gone/x.ini");
+  Item("InitFile1")->trigger();
+  fake.dialogs.AnswerFile(true, Folder() + "gone/y.ini");
+  Item("SaveIniFile1")->trigger();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Could not load file ", "Could not load: " + Folder() + "missing.ini",
+                                                   "Could not save file ", "Could not save " + Folder() + "gone/y.ini"}));
+  EXPECT_EQ(form->SettingsFilePath, Folder() + "missing.ini");
+  EXPECT_EQ(Ini().front(), before.front());
+}
+
+TEST_F(SettingsWindowTest, ReadingInTheMiddleOfARunOffersToSaveChangedQuotes) {
+  Write("quillet.ini", WorkingFile(Folder()));
+  Write("quotes.txt", {"A@B@C"});
+  Start();
+  fake.dialogs.Clear();
+  auto* quotes = Control<QPlainTextEdit>("QuotesEditor");
+  QTest::keyClicks(quotes, "edit ");
+  ASSERT_TRUE(form->Core().QuotesChanged);
+  fake.dialogs.AnswerMessage(MsgResult::Yes);
+  QTest::mouseDClick(Control<QLabel>("ListLabel"), Qt::LeftButton);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"File quotes.txt has been modified! Save it first? "}));
+  Lines saved;
+  ASSERT_TRUE(common::ReadLines(Folder() + "quotes.txt", saved));
+  EXPECT_EQ(saved, platform::GetLines(quotes));
+  EXPECT_EQ(saved.front().substr(0, 5), "edit ");
+}
+
+TEST_F(SettingsWindowTest, SettingsTextViewAndGeneralSettingsWindowScreenshots) {
+  Write("quillet.ini", WorkingFile(Folder()));
+  Start();
+  settingsForm->show();
+  const QString out = QDir::tempPath() + "/maker-settings-window.png";
+  EXPECT_FALSE(settingsForm->grab().isNull());
+  settingsForm->grab().save(out);
+  // The settings text view of the main window.
+  Item("IniFile2")->trigger();
+  EXPECT_TRUE(Control<QWidget>("IniFile")->isVisible());
+  EXPECT_TRUE(Control<QWidget>("Cluelist")->isVisible());
+  EXPECT_FALSE(Control<QWidget>("KeyWords")->isVisible());
+  form->grab().save(QDir::tempPath() + "/maker-settings-text-view.png");
+}
+
+}  // namespace
