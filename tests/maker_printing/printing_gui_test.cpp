@@ -287,6 +287,7 @@ TEST_F(PrintGuiTest, PrintFormattedOpensThePrintLayoutWhosePrintNowPrints) {
   formatted->trigger();
   auto* printNow = Control<QPushButton>("PrintNowButton");
   ASSERT_TRUE(printNow->isVisible());
+  if (std::getenv("QUILLET_PRINT_OUT")) form->grab().save(QString::fromStdString(OutFolder() + "grid-view.png"));
   const std::string pdf = OutFolder() + "from-button.pdf";
   fake.dialogs.AnswerMessage(MsgResult::Yes);
   fake.dialogs.AnswerFile(true, pdf);
