@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   form1->FormCreate();
   maker_gui::SecondaryWindows windows = maker_gui::CreateSecondaryWindows();
   form1->AttachSettingsForm(windows.SettingsForm.get());
+  windows.GetString->onEnter = [&form1](const std::string& text) { form1->GetStringEntered(text); };
   form1->show();
   return app.exec();
 }

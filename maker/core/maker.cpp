@@ -3,6 +3,8 @@
 // in the program's order and tests can answer them.
 #include "maker/core/maker.h"
 
+#include "maker/core/legality.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -574,8 +576,9 @@ void MakerCore::FinishGridShape() {
   p.GridTail = p.GridExtra - p.GridOffset;
   PrintStatusBar2 = {"Columns " + common::IntToStr(PuzzleGridCols), "Rows " + common::IntToStr(PuzzleGridRows),
                      "Extra " + common::IntToStr(p.GridExtra)};
-  double perInch = PrinterPixelsPerInch / 90.0;
-  double size = perInch == 0 ? 0 : (PrinterPageWidth / PuzzleGridCols) / perInch;
+  // A printer that reports no resolution keeps the default one.
+  double perInch = (PrinterPixelsPerInch > 0 ? PrinterPixelsPerInch : 600) / 90.0;
+  double size = (PrinterPageWidth / PuzzleGridCols) / perInch;
   // Halves go to the even neighbour.
   PuzzleGridSquare = static_cast<int>(std::nearbyint(size));
   views_.GridShapeChanged();
@@ -583,8 +586,8 @@ void MakerCore::FinishGridShape() {
 
 // ---------------------------------------------------------------- later work
 
-// Locked squares: filled by the label legality work.
-void MakerCore::MarkLockedCells() {}
+// Locked squares: the label legality work.
+void MakerCore::MarkLockedCells() { MarkSingleLetterCellsLocked(*this); }
 // The print clue records start empty with every puzzle.
 void MakerCore::ClearClueRecords() { InitClueRecords(ClueRecords); }
 

@@ -35,6 +35,12 @@ class MakerViews {
   // Keeps the parts of a built puzzle in the manual entry window.
   virtual void FillManualEntry(const std::string& /*work*/, const std::string& /*author*/,
                                const std::string& /*quotation*/) {}
+
+  // --- answer entry, clues, puzzle grid view, legality and swaps ---
+  // The heuristic search button follows whether the pool is empty.
+  virtual void CheckNumEmpty() {}
+  // Cell flags changed: paint the puzzle grid again.
+  virtual void RepaintPuzzleGrid() {}
 };
 
 class MakerCore {
@@ -130,6 +136,22 @@ class MakerCore {
   std::string DictionaryFolder;
   bool LaunchAtStartup = false;
 
+  // --- answer entry, clues, puzzle grid view, legality and swaps ---
+  bool AutoRowAdvance = false;
+  bool SwapPending = false;   // a square is picked; the next grid click completes the swap
+  int32_t SwapFrom = 0;       // cell index of the picked square
+  bool HighlightCommonOn = true;
+  common::WinColor BlockColor = common::kClBlack;
+  // The key and tiny print fonts, which the screen grid follows.
+  common::FontSpec GridKeyFont{"Arial", 8, 11};
+  common::FontSpec GridTinyFont{"Small Fonts", 6, 8};
+  void SqueezeGrid1Click();
+  platform::Dialogs& DialogPort() { return dialogs_; }
+  platform::Sound* SoundPort() { return sound_; }
+  MakerViews& Views() { return views_; }
+  // Plays a sound resource without waiting, when sounds are on.
+  void PlaySound(const std::string& name);
+
   // Operations that later work fills.
   void MarkLockedCells();
   void ClearClueRecords();
@@ -139,9 +161,7 @@ class MakerCore {
   // preview; both refill them before use.
   TClueRecords ClueRecords{};
   int32_t ClueColumnWidth = 0;
-  // Shared with the grid view and the grid picture; the copyright line goes
-  // into the print and the puzzle file.
-  common::WinColor BlockColor = common::kClBlack;
+  // The copyright line of the print and the puzzle file.
   std::string CopyrightText = "Puzzle \xA9 2003 by";
 
  private:

@@ -19,6 +19,7 @@
 
 #include "common/paths.h"
 #include "common/text.h"
+#include "maker/core/clues.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -113,6 +114,7 @@ void TForm1::bindHandlers() {
   });
   connect(LockPopup, &QAction::triggered, this, &TForm1::LockPopupClick);
   bindViewHandlers();
+  BindAnswerControls();
 }
 
 // ---------------------------------------------------------------- start-up
@@ -171,7 +173,8 @@ void TForm1::FormCreate() {
     platform::PrinterInfo info = ports_.printer->Probe();
     PrinterReady = info.ready;
     if (PrinterReady) {
-      core.PrinterPixelsPerInch = info.dpiX;
+      // A printer that reports no resolution keeps the default one.
+      if (info.dpiX > 0) core.PrinterPixelsPerInch = info.dpiX;
       core.PrinterPageWidth = info.pageWidth;
       core.PrinterPageHeight = info.pageHeight;
     } else {
@@ -464,7 +467,7 @@ void TForm1::UpdatePrintStatusBar() {}
 void TForm1::PrintToScreen() {}
 void TForm1::SetBitmapFormGridSize(int, int) {}
 void TForm1::TurnOffHeuristicButton() {}
-void TForm1::InitClueList(int) {}
+void TForm1::InitClueList(int n) { SetClueLines(maker::InitClueList(core_->Puzzle, n)); }
 void TForm1::UpdateCharStatus() {}
 void TForm1::FillManualEntry(const std::string&, const std::string&, const std::string&) {}
 

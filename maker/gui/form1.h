@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "maker/core/answers.h"
+#include "maker/core/legality.h"
 #include "common/colour.h"
 #include "common/font.h"
 #include "maker/core/maker.h"
@@ -360,6 +362,47 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // The puzzle view, with the settings text where the answer grid shows.
   void PuzzleViewWithSettingsText();
   TSettingsForm* SettingsForm_ = nullptr;
+
+  // --- answer entry, clues, puzzle grid view, legality and swaps ---
+ public slots:
+  void KeyWordsSelectCell(int row, int col, int previousRow, int previousCol);
+  void KeyWordsClick();
+  void ClearWord1Click();
+  void ClearPuzzle1Click();
+  void CopyKeywordClick();
+  void RowAdvanceClick();
+  void WriteClue1Click();
+  void WriteClue2Click();
+  void WriteClue3Click();
+  void CandidatesDblClick();
+  void PuzzleGridDblClick(int row, int col);
+  void SwapListBoxDblClick();
+  void HighLightCommonClick();
+
+ public:
+  // A character key typed in the answer grid or the puzzle grid; false
+  // when the key is not one the entry takes (arrows stay with the grid).
+  bool KeyWordsKeyPress(int key, const QString& text);
+  maker::GridCursor AnswerCursor() const;
+  void SetAnswerCursor(const maker::GridCursor& cursor);
+  // The string input window's Enter: the text becomes the current answer's
+  // clue and the answer grid moves one row down.
+  void GetStringEntered(const std::string& text);
+  // The clue list's lines, handed to the core and taken back.
+  std::vector<std::string> ClueLines() const;
+  void SetClueLines(const std::vector<std::string>& lines);
+
+ protected:
+  void CheckNumEmpty() override;
+  void RepaintPuzzleGrid() override;
+  // The acrostic letter's background in the answer grid.
+  virtual common::WinColor RarityColorOf(char letter);
+
+ private:
+  void BindAnswerControls();
+  void ShowSwapList();
+  QAction* HighLightCommon = nullptr;
+  maker::SwapListState swapList_;
   // --- formatted printing ---
  public slots:
   void PrintNowButtonClick();

@@ -218,11 +218,21 @@ void TForm1::TinyPrintFontButtonClick() {
   common::FontSpec chosen = TinyPrintFont;
   if (!ports_.dialogs->ChooseFont(chosen)) return;
   TinyPrintFont = chosen;
+  core_->GridTinyFont = chosen;  // the screen grid follows the tiny font
   if (auto* w = findChild<QWidget*>("TinyPrintFontButton")) w->setFont(platform::FontSpecToQFont(chosen));
   FitPrintFontHolders();
   RepaintVisiblePuzzleGrid();
 }
-void TForm1::KeyFontButtonClick() { ChoosePrintFont(KeyPrintFont, "KeyFontButton", true); }
+void TForm1::KeyFontButtonClick() {
+  common::FontSpec chosen = KeyPrintFont;
+  if (ports_.dialogs->ChooseFont(chosen)) {
+    KeyPrintFont = chosen;
+    core_->GridKeyFont = chosen;  // the screen grid draws its letters in the key font
+    if (auto* w = findChild<QWidget*>("KeyFontButton")) w->setFont(platform::FontSpecToQFont(chosen));
+    FitPrintFontHolders();
+  }
+  RepaintVisiblePuzzleGrid();
+}
 void TForm1::TitleFontButtonClick() { ChoosePrintFont(TitlePrintFont, "TitleFontLabel", false); }
 void TForm1::BylineFontButtonClick() { ChoosePrintFont(BylinePrintFont, "BylineLabel", false); }
 void TForm1::ClueFontButtonClick() { ChoosePrintFont(CluePrintFont, "ClueFontButton", false); }

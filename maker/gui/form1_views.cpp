@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include "common/paths.h"
+#include "maker/core/grid_view.h"
 #include "maker/gui/form1.h"
 #include "platform/qt/convert.h"
 
@@ -457,10 +458,19 @@ void TForm1::PuzzlebyBrowsing1Click() { ShowPuzzleBrowser(); }
 // Called where the views need them; their bodies come with the puzzle grid,
 // the distribution bars and the puzzle browser.
 
-void TForm1::UnHighlightCells() {}
-void TForm1::UnHighlightWords() {}
+void TForm1::UnHighlightCells() {
+  maker::UnHighlightCells(*core_);
+  RepaintPuzzleGrid();
+}
+void TForm1::UnHighlightWords() {
+  maker::UnHighlightWords(*core_);
+  RepaintPuzzleGrid();
+}
 void TForm1::DistributionButtonClick() {}
-void TForm1::SqueezeGrid1Click() {}
+void TForm1::SqueezeGrid1Click() {
+  core_->SqueezeGrid1Click();
+  PrintToScreen();
+}
 void TForm1::StretchGrid1Click() {
   core_->StretchGrid1Click();
   GridShapeChanged();

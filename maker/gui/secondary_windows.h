@@ -2,11 +2,13 @@
 // shown and hidden by commands; their contents come with their own work.
 #pragma once
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 namespace maker_gui {
@@ -24,7 +26,20 @@ class SecondaryWindow : public QWidget {
     explicit Class(QWidget* parent = nullptr) : SecondaryWindow(Name, Caption, parent) {} \
   };
 
-QUILLET_SECONDARY_WINDOW(TGetString, "GetString", "GetString")
+// The one-line clue entry (stays on top): Enter hides it, keeps the text
+// and hands it to onEnter; Esc hides it.
+class TGetString : public SecondaryWindow {
+  Q_OBJECT
+ public:
+  explicit TGetString(QWidget* parent = nullptr);
+  QLabel* PromptLabel = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  std::string EnteredText;
+  std::function<void(const std::string&)> onEnter;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
 QUILLET_SECONDARY_WINDOW(TShortCutsForm, "ShortCutsForm", "Short Cut Keys")
 QUILLET_SECONDARY_WINDOW(TPrintSettingsForm, "PrintSettingsForm", "Additional Print Settings")
 QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")

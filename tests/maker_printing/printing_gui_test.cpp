@@ -182,6 +182,15 @@ TEST_F(PrintGuiTest, OptionHandlersTakeTheControlsAndDialogs) {
   EXPECT_TRUE(form->NumberPrintFont.italic);
   EXPECT_FALSE(form->NumberPrintFont.bold);
 
+  // The screen grid follows the key and tiny fonts.
+  fake.dialogs.AnswerFont(true, common::FontSpec{"Verdana", 16});
+  fake.dialogs.AnswerFont(true, common::FontSpec{"Verdana", 5});
+  Control<QPushButton>("KeyFontButton")->click();
+  Control<QPushButton>("TinyPrintFontButton")->click();
+  EXPECT_EQ(form->Core().GridKeyFont, (common::FontSpec{"Verdana", 16}));
+  EXPECT_EQ(form->KeyPrintFont, (common::FontSpec{"Verdana", 16}));
+  EXPECT_EQ(form->Core().GridTinyFont, (common::FontSpec{"Verdana", 5}));
+
   fake.dialogs.AnswerFont(false);
   Control<QPushButton>("TitleFontButton")->click();
   EXPECT_EQ(form->TitlePrintFont, maker::PrintFonts{}.Title) << "Cancel changes nothing";

@@ -1,0 +1,312 @@
+// The answer grid, clue list, puzzle grid and swap list in the main window,
+// used headless as a user uses them: keys typed into either grid, popup
+// commands, clicks on squares and double-clicks on swap lines.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <cstdlib>
+#include <memory>
+
+#include "common/paths.h"
+#include "common/random.h"
+#include "maker/core/answers.h"
+#include "maker/core/grid_view.h"
+#include "maker/gui/form1.h"
+#include "maker/gui/secondary_windows.h"
+#include "platform/fake/fakes.h"
+#include "platform/qt/controls.h"
+
+namespace {
+
+using platform::MsgResult;
+
+class AnswersWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    savedDir_ = QDir::currentPath();
+    common::SetProgramFolder(folder_.path().toStdString());
+    common::RandomSeed = 0;
+    form = std::make_unique<maker_gui::TForm1>(fake.ports(), "/opt/quillet/Quillet3", std::vector<std::string>{});
+    form->FormCreate();
+    form->show();
+    form->Core().QuotesEditorDblClick("Sam@@The best test is a simple one as said Sam");
+    fake.dialogs.Clear();
+    keyWords = Control<QTableWidget>("KeyWords");
+    puzzleGrid = Control<QTableWidget>("PuzzleGrid");
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    form.reset();
+    QDir::setCurrent(savedDir_);
+  }
+  template <class T>
+  T* Control(const char* name) {
+    T* c = form->findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  std::string Text(QTableWidget* t, int row, int col) {
+    QTableWidgetItem* item = t->item(row, col);
+    return item ? item->text().toStdString() : std::string();
+  }
+  QAction* Action(const char* name) { return Control<QAction>(name); }
+  void ClickSquare(int col, int row) {
+    puzzleGrid->scrollTo(puzzleGrid->model()->index(row, col));
+    QRect r = puzzleGrid->visualRect(puzzleGrid->model()->index(row, col));
+    QTest::mouseClick(puzzleGrid->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  // A square showing the cell.
+  std::pair<int, int> SquareOf(int cell) {
+    const maker::MakerCore& core = form->Core();
+    int n = cell - 1 + core.Puzzle.GridOffset;
+    return {n % core.PuzzleGridCols, n / core.PuzzleGridCols};
+  }
+
+  QTemporaryDir folder_;
+  QString savedDir_;
+  platform::FakePorts fake;
+  std::unique_ptr<maker_gui::TForm1> form;
+  QTableWidget* keyWords = nullptr;
+  QTableWidget* puzzleGrid = nullptr;
+};
+
+TEST_F(AnswersWindowTest, KeysInEitherGridGoToTheAnswerGridsCell) {
+  keyWords->setFocus();
+  keyWords->setCurrentCell(0, 1);
+  QTest::keyClicks(keyWords, "xet");  // the x only leaves the acrostic column
+  EXPECT_EQ(Text(keyWords, 0, 2), "E");
+  EXPECT_EQ(Text(keyWords, 0, 3), "T");
+  EXPECT_EQ(keyWords->currentColumn(), 4);
+  EXPECT_FALSE(Text(Control<QTableWidget>("NumberGrid"), 0, 3).empty());
+  EXPECT_EQ(Control<QLabel>("StatusBar1Panel0")->text().toStdString(), "Row 0");
+
+  // The puzzle grid passes letters on, even with the answer grid hidden.
+  keyWords->hide();
+  puzzleGrid->setFocus();
+  QTest::keyClick(puzzleGrid, 'a');
+  EXPECT_EQ(maker::Keystring(form->Core(), 0), "SETA");
+  QTest::keyClick(puzzleGrid, Qt::Key_Backspace);
+  EXPECT_EQ(maker::Keystring(form->Core(), 0), "SET");
+  keyWords->show();
+
+  QTest::keyClick(keyWords, Qt::Key_Return);
+  EXPECT_EQ(keyWords->currentRow(), 1);
+  EXPECT_EQ(keyWords->currentColumn(), 2);
+  form->Core().AutoRowAdvance = true;
+  QTest::keyClick(keyWords, Qt::Key_Escape);
+  EXPECT_EQ(keyWords->currentRow(), 2);
+  QTest::keyClick(keyWords, Qt::Key_Escape);
+  EXPECT_EQ(keyWords->currentRow(), 0);
+
+  keyWords->setCurrentCell(1, 51);
+  QTest::keyClick(keyWords, 't');
+  EXPECT_EQ(Text(keyWords, 1, 51), "T");
+  EXPECT_EQ(keyWords->currentColumn(), 51);
+  // Arrows stay with the grid.
+  QTest::keyClick(keyWords, Qt::Key_Left);
+  EXPECT_EQ(keyWords->currentColumn(), 50);
+  EXPECT_TRUE(form->Core().PuzzleChanged);
+  keyWords->scrollToItem(keyWords->item(0, 0));
+  if (const char* dir = std::getenv("QUILLET_SHOTS"))
+    form->grab().save(QString::fromStdString(std::string(dir) + "/maker-answers-window.png"));
+}
+
+TEST_F(AnswersWindowTest, ClearPuzzleAsksKeepsTheAcrosticAndEmptiesTheClues) {
+  auto* clues = Control<QTextEdit>("Cluelist");
+  keyWords->setCurrentCell(0, 2);
+  QTest::keyClicks(keyWords, "et");
+  fake.dialogs.AnswerInput(true, "Put down");
+  keyWords->setCurrentCell(0, 2);
+  Action("WriteClue1")->trigger();
+  EXPECT_EQ(platform::GetLines(clues), (std::vector<std::string>{"A. Put down", "B.", "C."}));
+  EXPECT_EQ(keyWords->currentRow(), 1);
+  ASSERT_EQ(fake.dialogs.Calls().size(), 1u);
+  EXPECT_EQ(fake.dialogs.Calls()[0].text, "Enter the clue for A.  SET");
+
+  const std::string acrostic = Text(Control<QTableWidget>("NumberGrid"), 0, 1);
+  Action("ClearPuzzle1")->trigger();  // No
+  EXPECT_EQ(Text(keyWords, 0, 2), "E");
+  fake.dialogs.AnswerMessage(MsgResult::Yes);
+  Action("ClearPuzzle1")->trigger();
+  EXPECT_EQ(Text(keyWords, 0, 2), "");
+  EXPECT_EQ(Text(keyWords, 0, 1), "S");
+  EXPECT_EQ(Text(Control<QTableWidget>("NumberGrid"), 0, 1), acrostic);
+  EXPECT_EQ(platform::GetLines(clues), (std::vector<std::string>{"A.", "B.", "C."}));
+  EXPECT_EQ(keyWords->currentRow(), 2);
+}
+
+TEST_F(AnswersWindowTest, ClickingSquaresListsAndMakesSwaps) {
+  maker::MakerCore& core = form->Core();
+  keyWords->setCurrentCell(0, 2);
+  QTest::keyClicks(keyWords, "tatss");  // S T A T S S: two S of one answer
+  // The first S of answer A after its initial.
+  const int picked = std::stoi(Text(Control<QTableWidget>("NumberGrid"), 0, 5));
+  auto [col, row] = SquareOf(picked);
+  ClickSquare(col, row);
+  auto* swaps = Control<QListWidget>("SwapListBox");
+  ASSERT_TRUE(swaps->isVisible());
+  ASSERT_GE(swaps->count(), 4);
+  EXPECT_EQ(swaps->item(0)->text().toStdString(), "DOUBLECLICK THE SWAP YOU WANT TO MAKE!");
+  EXPECT_TRUE(core.SwapPending);
+
+  const int pool = core.PoolSize();
+  const std::string before = maker::Keystring(core, 0);
+  QListWidgetItem* line = swaps->item(3);
+  QRect r = swaps->visualItemRect(line);
+  QTest::mouseClick(swaps->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(swaps->viewport(), Qt::LeftButton, {}, r.center());
+  ASSERT_EQ(swaps->count(), 1);
+  EXPECT_EQ(swaps->item(0)->text().toStdString(), "CLICK ON A CELL TO SWAP");
+  EXPECT_FALSE(core.SwapPending);
+  EXPECT_EQ(maker::Keystring(core, 0), before);
+  EXPECT_EQ(core.PoolSize(), pool);
+  EXPECT_NE(std::stoi(Text(Control<QTableWidget>("NumberGrid"), 0, 5)), picked);
+  EXPECT_FALSE(core.Puzzle.Cells[picked].Mapped && core.Puzzle.Cells[picked].KeywordCol == 5 &&
+               core.Puzzle.Cells[picked].KeywordRow == 0);
+}
+
+TEST_F(AnswersWindowTest, PuzzleGridPaintsSquaresFromThePuzzle) {
+  maker::MakerCore& core = form->Core();
+  keyWords->setCurrentCell(0, 2);
+  QTest::keyClicks(keyWords, "tatss");
+  keyWords->setCurrentCell(2, 2);
+  QTest::keyClicks(keyWords, "ile");
+  for (int k = 1; k <= core.Puzzle.NumCells; ++k) core.UpdateCellWord(k);
+  maker::MarkCommonWords(core);
+  maker::HighlightWord(core, 2);
+  keyWords->hide();
+  puzzleGrid->show();
+  puzzleGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  puzzleGrid->setMinimumSize(core.PuzzleGridCols * core.PuzzleGridSquare + 4, core.PuzzleGridRows * core.PuzzleGridSquare + 4);
+  form->resize(puzzleGrid->minimumWidth() + 500, form->height());
+  QApplication::processEvents();
+  auto [col, row] = SquareOf(std::stoi(Text(Control<QTableWidget>("NumberGrid"), 0, 5)));
+  ClickSquare(col, row);  // picks an S: its letter is highlighted, the best targets red
+  QApplication::processEvents();
+  QImage shot = puzzleGrid->grab().toImage();
+  if (const char* dir = std::getenv("QUILLET_SHOTS")) {
+    shot.save(QString::fromStdString(std::string(dir) + "/maker-puzzle-grid.png"));
+    form->grab().save(QString::fromStdString(std::string(dir) + "/maker-swaps-window.png"));
+  }
+
+  // A space is a block square; an untied square is grey.
+  auto pixel = [&](int cell) {
+    auto [sc, sr] = SquareOf(cell);
+    QRect r = puzzleGrid->visualRect(puzzleGrid->model()->index(sr, sc));
+    return shot.pixelColor(r.bottomRight() - QPoint(4, 4));
+  };
+  EXPECT_EQ(pixel(4), QColor(Qt::black));  // after THE
+  for (int k = 1; k <= core.Puzzle.NumCells; ++k) {
+    const maker::TMasterCellRec& c = core.Puzzle.Cells[k];
+    if (c.Special || c.Mapped || c.CommonWord || c.Highlighted || c.Illegal || c.WordHighlight) continue;
+    EXPECT_EQ(pixel(k), QColor(0xA5, 0xA9, 0xA9)) << k;
+    break;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnswersWindowTest, ShortcutsActInTheirOwnGrid) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  keyWords->setFocus();
+  keyWords->setCurrentCell(0, 2);
+  QTest::keyClicks(keyWords, "et");
+  fake.sound.played.clear();
+  form->Core().SoundsOn = true;
+  QTest::keyClick(keyWords, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(maker::Keystring(form->Core(), 0), "S");
+  EXPECT_EQ(fake.sound.Names(), (std::vector<std::string>{"whip"}));
+
+  fake.dialogs.AnswerInput(true, "first");
+  keyWords->setCurrentCell(2, 3);
+  QTest::keyClick(keyWords, Qt::Key_Insert);
+  EXPECT_EQ(platform::GetLines(Control<QTextEdit>("Cluelist"))[2], "C. first");
+  EXPECT_EQ(keyWords->currentRow(), 2);  // the last answer stays
+
+  const int cols = form->Core().PuzzleGridCols;
+  puzzleGrid->show();
+  puzzleGrid->setFocus();
+  form->Core().SuppressFitWarning = true;
+  QTest::keyClick(puzzleGrid, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->Core().PuzzleGridCols, cols - 1);
+  QTest::keyClick(puzzleGrid, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(form->Core().PuzzleGridCols, cols);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnswersWindowTest, DoubleClickedCandidateFillsTheRowOfItsInitial) {
+  auto* candidates = Control<QListWidget>("Candidates");
+  candidates->show();
+  candidates->raise();
+  candidates->addItems({"SEAT", "MIST"});
+  keyWords->setCurrentCell(0, 2);
+  QApplication::processEvents();
+  QRect r = candidates->visualItemRect(candidates->item(1));
+  QTest::mouseClick(candidates->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(candidates->viewport(), Qt::LeftButton, {}, r.center());
+  EXPECT_EQ(maker::Keystring(form->Core(), 2), "MIST");
+  EXPECT_EQ(keyWords->currentRow(), 2);
+  EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnswersWindowTest, StringWindowEnterWritesTheCurrentClue) {
+  maker_gui::TGetString getString;
+  getString.onEnter = [this](const std::string& text) { form->GetStringEntered(text); };
+  auto* edit = getString.findChild<QLineEdit*>("Edit1");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(getString.EnteredText.empty());
+  keyWords->setCurrentCell(1, 2);
+  getString.show();
+  QTest::keyClicks(edit, " Opening ");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_FALSE(getString.isVisible());
+  EXPECT_EQ(getString.EnteredText, " Opening ");
+  EXPECT_EQ(platform::GetLines(Control<QTextEdit>("Cluelist")), (std::vector<std::string>{"A.", "B. Opening", "C."}));
+  EXPECT_EQ(keyWords->currentRow(), 2);
+
+  getString.show();
+  edit->setText("Later");
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_FALSE(getString.isVisible());
+  EXPECT_EQ(platform::GetLines(Control<QTextEdit>("Cluelist"))[2], "C.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnswersWindowStart, PrinterWithoutAResolutionKeepsTheDefault) {
+  QTemporaryDir folder;
+  common::SetProgramFolder(folder.path().toStdString());
+  const QString saved = QDir::currentPath();
+  platform::FakePorts fake;
+  fake.printer.info.ready = true;
+  fake.printer.info.dpiX = 0;
+  maker_gui::TForm1 form(fake.ports(), "/opt/quillet/Quillet3", {});
+  form.FormCreate();
+  EXPECT_EQ(form.Core().PrinterPixelsPerInch, 600);
+  QDir::setCurrent(saved);
+}
+
+}  // namespace
