@@ -305,6 +305,27 @@ TEST_F(PrintGuiTest, PrintFormattedOpensThePrintLayoutWhosePrintNowPrints) {
   EXPECT_EQ(fake.dialogs.PendingAnswers(), 0u);
 }
 
+// The typed cell size reshapes the grid with the grid's own squeeze step
+// after the PDF is named, and the grid keeps that shape.
+TEST_F(PrintGuiTest, AFixedCellSizeSqueezesTheGridBeforePrinting) {
+  BuildExample();
+  Control<QCheckBox>("FixedCellSizeCheckBox")->click();
+  Control<QLineEdit>("CellSizeEdit")->setText("400");
+  fake.dialogs.Clear();
+  const std::string pdf = OutFolder() + "cell-size.pdf";
+  PrintTo(pdf);
+  EXPECT_EQ(form->Core().PuzzleGridCols, 11);
+  EXPECT_EQ(form->Core().PuzzleGridRows, 2);
+  EXPECT_TRUE(IsPdf(pdf));
+  EXPECT_EQ(fake.dialogs.MessageTexts().size(), 1u);
+
+  Control<QLineEdit>("CellSizeEdit")->setText("4oo");
+  fake.dialogs.Clear();
+  PrintTo(OutFolder() + "never.pdf");
+  EXPECT_EQ(fake.dialogs.MessageTexts().back(), "Error in Cell Size edit box! Not a number..");
+  EXPECT_EQ(form->Core().PuzzleGridCols, 11);
+}
+
 TEST_F(PrintGuiTest, APdfThatCannotBeWrittenIsReported) {
   BuildExample();
   fake.dialogs.Clear();
