@@ -8,15 +8,11 @@
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextEdit>
 
 #include "common/paths.h"
 #include "maker/gui/form1.h"
@@ -46,17 +42,6 @@ int SpinValue(const char* name, int fallback) {
 bool CheckValue(const char* name, bool fallback) {
   QCheckBox* box = TopLevelControl<QCheckBox>("SettingsForm", name);
   return box ? box->isChecked() : fallback;
-}
-
-// The lines of a text control, one per paragraph.
-std::vector<std::string> DocumentLines(QWidget* control) {
-  QTextDocument* doc = nullptr;
-  if (auto* rich = qobject_cast<QTextEdit*>(control)) doc = rich->document();
-  if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) doc = plain->document();
-  std::vector<std::string> lines;
-  if (!doc) return lines;
-  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) lines.push_back(FromQ(b.text()));
-  return lines;
 }
 
 // The page of a print without a printer: letter paper with the margins that
@@ -310,7 +295,7 @@ maker::PrintOptions TForm1::CurrentPrintOptions() const {
   o.CopyrightText = core_->CopyrightText;
   if (auto* title = findChild<QLineEdit*>("TitleEdit")) o.Title = FromQ(title->text());
   if (auto* byline = findChild<QLineEdit*>("BylineEdit")) o.Byline = FromQ(byline->text());
-  o.ClueLines = DocumentLines(findChild<QWidget*>("Cluelist"));
+  o.ClueLines = ClueLines();
   o.Fonts = {TinyPrintFont, KeyPrintFont,  TitlePrintFont, BylinePrintFont,
              CopyrightPrintFont, CluePrintFont, NumberPrintFont, HelpPrintFont};
   return o;

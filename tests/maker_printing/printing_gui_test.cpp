@@ -89,14 +89,7 @@ class PrintGuiTest : public ::testing::Test {
     core.NumberGrid.SetCell(col, row, common::IntToStr(cell));
     core.KeyWords.SetCell(col, row, std::string(1, c.Char));
   }
-  void SetClues(const std::vector<std::string>& lines) {
-    QWidget* list = form->findChild<QWidget*>("Cluelist");
-    if (!list) return;
-    QString text;
-    for (const auto& l : lines) text += QString::fromStdString(l) + "\n";
-    if (auto* rich = qobject_cast<QTextEdit*>(list)) rich->setPlainText(text);
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(list)) plain->setPlainText(text);
-  }
+  void SetClues(const std::vector<std::string>& lines) { form->SetClueLines(lines); }
   bool IsPdf(const std::string& path) {
     QFile f(QString::fromStdString(path));
     return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-" && f.size() > 1000;
