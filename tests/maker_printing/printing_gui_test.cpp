@@ -10,14 +10,12 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 #include <cstdlib>
 #include <memory>
 
