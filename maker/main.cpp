@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   qtPorts.SetMainWindow(form1.get());
   form1->FormCreate();
   maker_gui::SecondaryWindows windows = maker_gui::CreateSecondaryWindows();
+  form1->SetListEditForm(windows.ListEditForm.get());
   form1->AttachSettingsForm(windows.SettingsForm.get());
   windows.GetString->onEnter = [&form1](const std::string& text) { form1->GetStringEntered(text); };
   form1->show();

@@ -72,6 +72,7 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   BuildControls();
   bindHandlers();
   bindSettingsHandlers();
+  bindListHandlers();
   BuildPrintingControls();
   bindPrintingHandlers();
 }
@@ -114,6 +115,7 @@ void TForm1::bindHandlers() {
   });
   connect(LockPopup, &QAction::triggered, this, &TForm1::LockPopupClick);
   bindViewHandlers();
+  bindHeuristicHandlers();
   BindAnswerControls();
 }
 
@@ -457,16 +459,16 @@ void TForm1::ShowNewPuzzleViews() {
 
 void TForm1::LoadIniFile1Click() { ReadIniFile(SettingsFilePath); }
 bool TForm1::SimplySaveIniFile() { return SaveSettingsAtClose(); }
-SaveOutcome TForm1::Quotes2Click() { return SaveOutcome::NothingToSave; }
+SaveOutcome TForm1::Quotes2Click() { return SaveQuotesFile(); }
 SaveOutcome TForm1::Puzzle2Click() { return SaveOutcome::NothingToSave; }
 void TForm1::SimplyLoadPuzzle() {}
-void TForm1::resetHeuristicSearch() {}
+void TForm1::resetHeuristicSearch() { HeuristicReset(); }
 void TForm1::InitRarityColors() {}
 void TForm1::Basics1Click() {}
 void TForm1::UpdatePrintStatusBar() {}
 void TForm1::PrintToScreen() {}
 void TForm1::SetBitmapFormGridSize(int, int) {}
-void TForm1::TurnOffHeuristicButton() {}
+void TForm1::TurnOffHeuristicButton() { HeuristicTurnOff(); }
 void TForm1::InitClueList(int n) { SetClueLines(maker::InitClueList(core_->Puzzle, n)); }
 void TForm1::UpdateCharStatus() {}
 void TForm1::FillManualEntry(const std::string&, const std::string&, const std::string&) {}

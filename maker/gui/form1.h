@@ -30,6 +30,7 @@ class QShortcut;
 
 namespace maker_gui {
 
+class TListEditForm;
 class TSettingsForm;
 
 // The quotes editor: a memo that reports single and double clicks after its
@@ -327,6 +328,49 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   QMenu* OutputPopup = nullptr;
   // --- end of main window layout and views ---
 
+  // --- heuristic search and Word Weeder ---
+ public:
+  // The Word Weeder window; the program hands it over once it exists.
+  void SetListEditForm(TListEditForm* form);
+  int NumEmpty() const;
+  void ShowSearchStatusBar();
+  bool SearchSkip = false;
+  bool SavedConditionsOn = false;
+  // Pairs of words 1 and 2 the search tries between two looks at the pump.
+  uint64_t SearchPairsPerSlice = 4096;
+
+ public slots:
+  void HeuristicButtonClick();
+  void SearchStatusBarClick();
+  void SearchStatusBarDblClick();
+  void EndHeuristicSearchNow1Click();
+  void Wordlist4DblClick();
+
+ protected:
+  // Where the letter files are: the dictionary folder, or the program
+  // folder while it is empty.
+  virtual std::string SearchDictionaryFolder() const;
+  // Work that the word list commands fill.
+  virtual void ReloadWordLists1Click();
+
+ private:
+  void bindHeuristicHandlers();
+  void HeuristicReset();
+  void HeuristicTurnOff();
+  void SetHeuristicButton(bool enabled);
+  void RestoreConditions();
+  void SetConditionsOff();
+  // An end before the loops: message, optional sound, then the word lists reloaded.
+  void EndSearchEarly(const std::string& message, bool ding);
+  void RunSearchLoops();
+  std::vector<std::string> ListLines(int n) const;
+  void SetListLines(int n, const std::vector<std::string>& lines);
+  void AddSearchLines(const std::vector<std::string>& lines);
+  void ShowSearchWords(const std::string& w1, const std::string& w2, const std::string& w3);
+  TListEditForm* ListEditForm = nullptr;
+  bool SearchListsChanged_ = false;
+  // --- end of heuristic search and Word Weeder ---
+
   // --- settings file ---
   // The settings text is the memo IniFile; the commands below load, apply,
   // write and save it.
@@ -403,6 +447,74 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void ShowSwapList();
   QAction* HighLightCommon = nullptr;
   maker::SwapListState swapList_;
+
+  // --- word lists, quotes file and output file ---
+ public:
+  // The output editor's text mode, plain at start: saving writes RTF while
+  // it is rich. Loading reads an RTF file as rich text in either mode.
+  bool OutputEditorRich = false;
+  // Saves the output editor under a name chosen in SaveDialog1, whose title
+  // the caller sets.
+  void SaveOutputFile();
+
+ public slots:
+  void Quotes1Click();
+  void OutPut3Click();
+  void Output2Click();
+  void SaveOutputFile1Click();
+  void Wordlist11Click();
+  void Wordlist21Click();
+  void Wordlist31Click();
+  void Wordlist41Click();
+  void LoadList11Click();
+  void LoadList21Click();
+  void LoadList31Click();
+  void LoadList41Click();
+  void Wordlist12Click();
+  void Wordlist22Click();
+  void Wordlist32Click();
+  void Wordlist42Click();
+  void SaveList11Click();
+  void SaveList21Click();
+  void SaveList31Click();
+  void SaveList41Click();
+  void ClearList1Click();
+  void Clearlist2Click();
+  void Clearlist3Click();
+  void ClearList4Click();
+  void addword2Click();
+  void AddItem1Click();
+  void AddItem2Click();
+  void AddListItemEditKeyPress();
+  void AddFromOutputClick();
+  void AddToWord2Click();
+  void AddfromOutputEditor1Click();
+  void AddfromOutputEditor2Click();
+  void AddThisItemtoOutputEditor1Click();
+  void Wordlist1KeyDown(int key);
+  void Wordlist2KeyDown(int key);
+  void Wordlist3KeyDown(int key);
+  void Wordlist4KeyDown(int key);
+  void List1CopyClick();
+  void List2copyClick();
+  void List3copyClick();
+  void List4copyClick();
+  void CandidateCopyClick();
+  void DictionaryClick();
+
+ private:
+  void bindListHandlers();
+  // Reloads the four word lists from their files (ReloadWordLists1Click).
+  void ReloadWordLists();
+  SaveOutcome SaveQuotesFile();
+  void ShowAddItemEdit();
+  void OpenWordList(int n);
+  void SaveWordList(int n);
+  void AddLinesToWordList(int n, const std::vector<std::string>& lines);
+  void AddOutputLinesToWordList(int n);
+  void WordlistKeyDown(int n, int key);
+  void CopyListEntry(QListWidget* list);
+  // --- end of word lists, quotes file and output file ---
   // --- formatted printing ---
  public slots:
   void PrintNowButtonClick();

@@ -300,7 +300,7 @@ void TForm1::RepaintPuzzleGrid() { PuzzleGrid->viewport()->update(); }
 // ---------------------------------------------------------------- later work
 
 // The heuristic search button's state: the search work.
-void TForm1::CheckNumEmpty() {}
+void TForm1::CheckNumEmpty() { SetHeuristicButton(NumEmpty() == 3); }
 // Rarity colours of the letters: the letter frequency work.
 common::WinColor TForm1::RarityColorOf(char) { return common::kClWhite; }
 

@@ -476,7 +476,7 @@ void TForm1::StretchGrid1Click() {
   GridShapeChanged();
 }
 void TForm1::ShowPuzzleBrowser() {}
-void TForm1::AddanItem1Click() {}
+void TForm1::AddanItem1Click() { ShowAddItemEdit(); }
 
 // A double-click on the window's own background adds a list item.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "maker/gui/word_weeder_form.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -45,7 +47,6 @@ QUILLET_SECONDARY_WINDOW(TPrintSettingsForm, "PrintSettingsForm", "Additional Pr
 QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")
 QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
 QUILLET_SECONDARY_WINDOW(TBitmapForm, "BitmapForm", "Make Puzzle Grid Bitmap")
-QUILLET_SECONDARY_WINDOW(TListEditForm, "ListEditForm", "Edit Lists to Remove Words ")
 QUILLET_SECONDARY_WINDOW(TInputForm1, "InputForm1", "Input String")
 QUILLET_SECONDARY_WINDOW(TSplashForm, "SplashForm", "Quillet Puzzle Maker 3.0")
 QUILLET_SECONDARY_WINDOW(TBrowseForm, "BrowseForm", "Open Puzzle File  (Click file name to see puzzle synopsis)")

@@ -1,0 +1,111 @@
+// The word list and quotes loads of the main window on big files: Debian's
+// wamerican-huge (about 350,000 lines) into a sorted word list through the
+// shared file loader (one insertion) against a sorted insert per line, and a
+// generated 20,000-line quotes file into the quotes editor.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/lines.h"
+#include "maker/gui/control_files.h"
+#include "platform/qt/controls.h"
+
+namespace {
+
+const char* const kHuge = "/usr/share/dict/american-english-huge";
+
+const std::vector<std::string>& HugeLines() {
+  static std::vector<std::string> lines;
+  static bool read = false;
+  if (!read) {
+    read = true;
+    common::ReadLines(kHuge, lines);
+  }
+  return lines;
+}
+
+// The whole file through the loader the Open and Reload commands use;
+// argument 1 gives the list uniform item sizes, as the window's word lists
+// have (the view then does not measure every row).
+void BM_WordListLoadOneInsertion(benchmark::State& state) {
+  if (HugeLines().empty()) {
+    state.SkipWithError("wamerican-huge not installed");
+    return;
+  }
+  platform::SortedListBox list;
+  list.setUniformItemSizes(state.range(0) != 0);
+  list.resize(241, 401);
+  list.show();
+  for (auto _ : state) {
+    if (!maker_gui::LoadFileIntoControl(list, kHuge)) state.SkipWithError("cannot read");
+    QApplication::processEvents();
+  }
+  state.counters["lines"] = static_cast<double>(list.count());
+}
+BENCHMARK(BM_WordListLoadOneInsertion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The plain way: one sorted insert per line. Its cost grows with the square
+// of the lines, so it runs on the first n lines only; compare it with the
+// loader on the same n.
+void WordListPrefix(benchmark::State& state, bool oneCall) {
+  if (HugeLines().empty()) {
+    state.SkipWithError("wamerican-huge not installed");
+    return;
+  }
+  const std::vector<std::string> lines(HugeLines().begin(),
+                                       HugeLines().begin() + std::min<size_t>(HugeLines().size(), state.range(0)));
+  platform::SortedListBox list;
+  list.setUniformItemSizes(true);
+  list.resize(241, 401);
+  list.show();
+  for (auto _ : state) {
+    list.clear();
+    if (oneCall) {
+      list.AddItems(lines);
+    } else {
+      for (const std::string& line : lines) list.AddItem(line);
+    }
+    QApplication::processEvents();
+  }
+  state.counters["lines"] = static_cast<double>(list.count());
+}
+void BM_WordListPrefixOneInsertion(benchmark::State& state) { WordListPrefix(state, true); }
+void BM_WordListPrefixPerLine(benchmark::State& state) { WordListPrefix(state, false); }
+BENCHMARK(BM_WordListPrefixOneInsertion)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordListPrefixPerLine)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A 20,000-line quotes file into the quotes editor.
+void BM_QuotesLoad(benchmark::State& state) {
+  const std::string path = (std::filesystem::temp_directory_path() / "lists-bench-quotes.txt").string();
+  std::vector<std::string> quotes;
+  for (int i = 0; i < 20000; ++i)
+    quotes.push_back("Author " + std::to_string(i) + "@Work " + std::to_string(i % 97) +
+                     "@The quick brown fox jumps over the lazy dog, line " + std::to_string(i));
+  common::WriteLines(path, quotes);
+  QPlainTextEdit editor;
+  editor.resize(673, 401);
+  editor.show();
+  for (auto _ : state) {
+    if (!maker_gui::LoadFileIntoControl(editor, path)) state.SkipWithError("cannot read");
+    QApplication::processEvents();
+  }
+  state.counters["lines"] = static_cast<double>(editor.blockCount());
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_QuotesLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

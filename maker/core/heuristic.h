@@ -1,0 +1,121 @@
+// The three-answer search: the candidate lists of three empty answers, their
+// preparation, and the indexed search over snapshots of the lists and the pool
+// that yields the triples of the plain triple loop, in the same order.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "maker/core/puzzle.h"
+#include "maker/core/string_grid.h"
+
+namespace maker {
+
+// A solution by its 0-based positions in lists 1, 2 and 3.
+struct SearchTriple {
+  uint32_t i1 = 0, i2 = 0, i3 = 0;
+  bool operator==(const SearchTriple&) const = default;
+};
+
+// Finds, for every word of list 1 and then of list 2 in list order, the words
+// of list 3 in list order that make the pool exactly: total length less the
+// three initial letters equal to the pool size, and the letters after the
+// initial letters equal to the pool letters (counts above 0). The lists are
+// copied when the search is made; it may run in slices between event pumps.
+class TripleSearch {
+ public:
+  TripleSearch(std::vector<std::string> list1, std::vector<std::string> list2,
+               std::vector<std::string> list3, int32_t poolSize, const LetterTable& poolCount);
+
+  bool Done() const { return i1_ >= words1_.size() || words2_.empty() || words3_.empty(); }
+  // Tries at most maxPairs pairs of words 1 and 2 from where it stands and
+  // appends their solutions to out.
+  void Run(uint64_t maxPairs, std::vector<SearchTriple>& out);
+  // Leaves the word of list 1 being tried and goes on with the next one.
+  void SkipFirstWord();
+  // The last triple tried whose length fitted the pool (the status bar's
+  // words); false while there is none.
+  bool LastFitted(SearchTriple& triple) const;
+  uint32_t CurrentFirst() const { return i1_; }
+
+  const std::vector<std::string>& List(int n) const { return n == 1 ? words1_ : n == 2 ? words2_ : words3_; }
+  uint64_t PairsTried() const { return pairsTried_; }
+
+ private:
+  struct WordKey {
+    std::array<int32_t, kLetters> counts{};  // A..Z after the initial letter
+    int32_t length = 0;                      // all characters of the word
+    uint64_t hash = 0;                       // linear in counts and length
+  };
+  struct Bucket {
+    WordKey key;
+    std::vector<uint32_t> items;  // ascending positions in list 3
+  };
+  WordKey MakeKey(const std::string& word) const;
+  void BuildIndex();
+  void TryPair(uint32_t a, uint32_t b, std::vector<SearchTriple>& out);
+
+  std::vector<std::string> words1_, words2_, words3_;
+  int32_t poolSize_;
+  std::array<int32_t, kLetters> pool_{};  // counts above 0, others 0
+  std::array<uint64_t, kLetters + 1> factors_{};
+  std::vector<WordKey> keys1_, keys2_;
+  std::vector<Bucket> buckets_;
+  // Open addressing on the hash: bucket number + 1, 0 for an empty slot.
+  std::vector<uint64_t> slotHash_;
+  std::vector<uint32_t> slotBucket_;
+  uint64_t slotMask_ = 0;
+  uint64_t targetBase_ = 0;
+  // Last list-3 position of each length, -1 when the length is absent.
+  std::vector<int64_t> lastOfLength_;
+  uint32_t i1_ = 0, i2_ = 0;
+  uint64_t pairsTried_ = 0;
+  bool haveFitted_ = false;
+  SearchTriple lastFitted_{};
+};
+
+// Every solution of a whole run.
+std::vector<SearchTriple> FindAllTriples(const std::vector<std::string>& list1, const std::vector<std::string>& list2,
+                                         const std::vector<std::string>& list3, int32_t poolSize,
+                                         const LetterTable& poolCount);
+
+// The list-4 line and the candidate line of a solution.
+std::string SolutionLine(const std::string& w1, const std::string& w2, const std::string& w3);
+std::string SolutionCandidateLine(const std::string& w1, const std::string& w2, const std::string& w3);
+
+// The first three rows (0-based, below numKeywords) whose column 2 is empty;
+// fewer when there are not three.
+std::vector<int> FirstEmptyRows(const StringGrid& keyWords, int numKeywords, int count = 3);
+int NumEmpty(const StringGrid& keyWords, int numKeywords);
+
+// --- candidate scan of one list (conditions off) ---
+// A list line cut at SeparatorChar, spaces removed, upper-cased, drop-set
+// characters removed.
+std::string CleanListLine(const std::string& line);
+// The word begins with initial, holds no locked letter and its letters after
+// the first take no more from the pool than it holds.
+bool IsSearchCandidate(const std::string& word, char initial, const std::array<bool, kLetters + 1>& locked,
+                       const LetterTable& poolCount);
+// The clean words of the lines that pass the test, in line order.
+std::vector<std::string> ScanSearchList(const std::vector<std::string>& lines, char initial,
+                                        const std::array<bool, kLetters + 1>& locked, const LetterTable& poolCount);
+
+// --- preparation ---
+void RemoveEmptyLines(std::vector<std::string>& list);
+// Removes words of more than poolSize - 3 characters; returns how many.
+int PruneLongWords(std::vector<std::string>& list, int32_t poolSize);
+// The length of the longest word less 1 (-1 for an empty list).
+int MaxListContribution(const std::vector<std::string>& list);
+// The pool letters (each once, A to Z) that no word of the lists holds.
+std::string FindMissingLetters(const LetterTable& poolCount, const std::vector<std::string>& list1,
+                               const std::vector<std::string>& list2, const std::vector<std::string>& list3);
+// "Sorry, could not find any words in list 1* 3* " style text, "" when none is empty.
+std::string EmptyListsMessage(bool empty1, bool empty2, bool empty3);
+
+// --- laying a solution in ---
+// Splits a list-4 line at its first two "*" into three trimmed upper-cased
+// words; false when the line holds fewer than two "*".
+bool ParseSolutionLine(const std::string& line, std::string& w1, std::string& w2, std::string& w3);
+
+}  // namespace maker

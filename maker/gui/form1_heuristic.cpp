@@ -1,0 +1,397 @@
+// TForm1's three-answer search: the Heuristic Search button, the search run
+// over the indexed core search with the event pump, its stops (Esc, the menu,
+// the status-bar skip), and laying a solution line of word list 4 in.
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <functional>
+
+#include "common/lines.h"
+#include "common/paths.h"
+#include "common/text.h"
+#include "maker/core/answers.h"
+#include "maker/core/heuristic.h"
+#include "maker/gui/form1.h"
+#include "maker/gui/word_weeder_form.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
+
+namespace maker_gui {
+
+namespace {
+
+// Reports presses and double-clicks on the search status bar and its panels.
+class ClickFilter : public QObject {
+ public:
+  ClickFilter(QObject* parent, std::function<void()> click, std::function<void()> dblClick)
+      : QObject(parent), click_(std::move(click)), dblClick_(std::move(dblClick)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) click_();
+    else if (event->type() == QEvent::MouseButtonDblClick) dblClick_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> click_, dblClick_;
+};
+
+std::string Tail(const std::string& w) { return w.size() > 1 ? w.substr(1) : std::string(); }
+
+bool SameAnswers(const maker::StringGrid& a, const maker::StringGrid& b, int rows) {
+  for (int r = 0; r < rows; ++r)
+    for (int c = 1; c <= maker::kMaxAnswerLetters; ++c)
+      if (a.Cell(c, r) != b.Cell(c, r)) return false;
+  return true;
+}
+
+}  // namespace
+
+void TForm1::bindHeuristicHandlers() {
+  connect(HeuristicButton, &QPushButton::clicked, this, &TForm1::HeuristicButtonClick);
+  auto* filter = new ClickFilter(this, [this] { SearchStatusBarClick(); }, [this] { SearchStatusBarDblClick(); });
+  SearchStatusBar->installEventFilter(filter);
+  for (QLabel* panel : SearchStatusBar->findChildren<QLabel*>()) panel->installEventFilter(filter);
+  SearchStatusBar->setToolTip("Click to skip to next word");
+  if (QAction* stop = MenuItem("EndHeuristicSearchNow1")) {
+    connect(stop, &QAction::triggered, this, &TForm1::EndHeuristicSearchNow1Click);
+    EnableCommand("EndHeuristicSearchNow1");
+  }
+  // One line each: the lists need not measure every item when tens of
+  // thousands of solution lines arrive.
+  Wordlist[4]->setUniformItemSizes(true);
+  Candidates->setUniformItemSizes(true);
+  connect(Wordlist[4], &QListWidget::itemDoubleClicked, this, [this] { Wordlist4DblClick(); });
+  // The loops work on copies; a change of the lists by the user ends them.
+  for (int n = 1; n <= 3; ++n) {
+    QAbstractItemModel* model = Wordlist[n]->model();
+    auto mark = [this] { SearchListsChanged_ = true; };
+    connect(model, &QAbstractItemModel::rowsInserted, this, mark);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, mark);
+    connect(model, &QAbstractItemModel::dataChanged, this, mark);
+    connect(model, &QAbstractItemModel::modelReset, this, mark);
+  }
+}
+
+void TForm1::SetListEditForm(TListEditForm* form) {
+  ListEditForm = form;
+  if (form)
+    form->Attach(ports_, [this] { return SearchDictionaryFolder(); }, [this] { return core_->SoundsOn; });
+}
+
+std::string TForm1::SearchDictionaryFolder() const {
+  return core_->DictionaryFolder.empty() ? common::ProgramFolder() : core_->DictionaryFolder;
+}
+void TForm1::ReloadWordLists1Click() { ReloadWordLists(); }
+
+int TForm1::NumEmpty() const { return maker::NumEmpty(core_->KeyWords, core_->Puzzle.NumKeywords); }
+
+void TForm1::SetHeuristicButton(bool enabled) {
+  HeuristicButton->setEnabled(enabled);
+  HeuristicButton->setStyleSheet(enabled ? "color: #ff0000" : "color: #000000");
+}
+
+void TForm1::HeuristicTurnOff() {
+  SearchRunning = false;
+  SetHeuristicButton(false);
+}
+
+void TForm1::HeuristicReset() {
+  SearchRunning = false;
+  SearchSkip = true;
+  SetHeuristicButton(NumEmpty() == 3);
+  HeuristicButton->setVisible(true);
+  // A weeding that waits is part of the search: it ends as Cancel.
+  if (ListEditForm && ListEditForm->Waiting) ListEditForm->BailOutButtonClick();
+}
+
+void TForm1::ShowSearchStatusBar() {
+  SearchStatusBar->setVisible(true);
+  ListLabel->setVisible(false);
+  AddListItemEdit->setVisible(false);
+  CandidateStatusBar->setVisible(false);
+}
+
+void TForm1::SearchStatusBarClick() { SearchSkip = true; }
+void TForm1::SearchStatusBarDblClick() {}
+void TForm1::EndHeuristicSearchNow1Click() { resetHeuristicSearch(); }
+
+void TForm1::SetConditionsOff() {
+  ConditionsCheckbox->setChecked(false);
+  ConditionsCheckbox->setText("Off");
+}
+
+void TForm1::RestoreConditions() {
+  ConditionsCheckbox->setChecked(SavedConditionsOn);
+  ConditionsCheckbox->setText(SavedConditionsOn ? "On" : "Off");
+}
+
+std::vector<std::string> TForm1::ListLines(int n) const { return platform::ListItems(Wordlist[n]); }
+
+void TForm1::SetListLines(int n, const std::vector<std::string>& lines) {
+  auto* list = static_cast<platform::SortedListBox*>(Wordlist[n]);
+  list->clear();
+  list->AddItems(lines);
+}
+
+void TForm1::AddSearchLines(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  // List 4 is unsorted while it holds the search log: appended in one call.
+  QStringList items;
+  for (const auto& l : lines) items << platform::ToQString(l);
+  Wordlist[4]->QListWidget::addItems(items);
+  Wordlist[4]->scrollToBottom();
+  Wordlist[4]->repaint();
+}
+
+void TForm1::ShowSearchWords(const std::string& w1, const std::string& w2, const std::string& w3) {
+  const std::string words[3] = {w1, w2, w3};
+  for (int i = 0; i < 3; ++i)
+    if (auto* panel = SearchStatusBar->findChild<QLabel*>(QString("SearchStatusBarPanel%1").arg(i)))
+      panel->setText(platform::ToQString(words[i]));
+  SearchStatusBar->repaint();
+}
+
+void TForm1::EndSearchEarly(const std::string& message, bool ding) {
+  SetStatusPanel(3, message);
+  if (ding && core_->SoundsOn && ports_.sound) ports_.sound->Play("DING", false);
+  SearchRunning = false;
+  RestoreConditions();
+  ReloadWordLists1Click();
+}
+
+void TForm1::HeuristicButtonClick() {
+  // A second start would replace the lists under the running loops.
+  if (SearchRunning) return;
+  maker::MakerCore& core = *core_;
+  platform::Dialogs& dialogs = *ports_.dialogs;
+  const bool sounds = core.SoundsOn && ports_.sound;
+  auto ding = [&] {
+    if (sounds) ports_.sound->Play("DING", false);
+  };
+
+  SearchRunning = true;
+  SearchSkip = false;
+  SavedConditionsOn = ConditionsCheckbox->isChecked();
+  Wordlist[4]->clear();
+  SetListView(4);
+  ShowSearchStatusBar();
+  SetStatusPanel(3, "Preparing Lists....");
+  SetConditionsOff();
+  AddSearchLines({"One moment please.....", "Preparing the brute force search"});
+  repaint();
+
+  const std::vector<int> rows = maker::FirstEmptyRows(core.KeyWords, core.Puzzle.NumKeywords);
+  if (rows.size() < 3) {
+    dialogs.ShowMessage(" There must be 3 and only 3 empty Answers available ");
+    SearchRunning = false;
+    RestoreConditions();
+    return;
+  }
+  const int32_t L = core.PoolSize();
+  char initials[3];
+  for (int n = 0; n < 3; ++n) {
+    const std::string& cell = core.KeyWords.Cell(1, rows[static_cast<size_t>(n)]);
+    initials[n] = cell.empty() ? '\0' : cell[0];
+  }
+
+  // The letter files of the three initials.
+  const std::string folder = SearchDictionaryFolder();
+  for (int n = 1; n <= 3; ++n) {
+    SetStatusPanel(3, "Loading " + folder + std::string(1, initials[n - 1]) + ".txt");
+    std::vector<std::string> lines;
+    if (common::ReadLines(common::FindLetterFile(folder, initials[n - 1]), lines)) SetListLines(n, lines);
+    else dialogs.ShowMessage("Could not load file ");
+  }
+  // The candidates of each answer, with the conditions off.
+  for (int n = 1; n <= 3; ++n) {
+    KeyWords->setCurrentCell(rows[static_cast<size_t>(n - 1)], 1);
+    Candidates->clear();
+    SetListLines(n, maker::ScanSearchList(ListLines(n), initials[n - 1], core.LockedLetters, core.Puzzle.PoolCount));
+  }
+  // Preparation.
+  SetStatusPanel(3, "");
+  SetStatusPanel(3, "WORKING, please wait...");
+  for (int n = 1; n <= 3; ++n) {
+    SetStatusPanel(3, "Clearing empty lines in List " + common::IntToStr(n));
+    std::vector<std::string> lines = ListLines(n);
+    maker::RemoveEmptyLines(lines);
+    SetListLines(n, lines);
+    if (sounds) ports_.sound->Play("QCLICK", true);
+  }
+  SetStatusPanel(3, "");
+  SetStatusPanel(3, "Pruning lists... please wait..");
+  for (int n = 1; n <= 3; ++n) {
+    std::vector<std::string> lines = ListLines(n);
+    const int pruned = maker::PruneLongWords(lines, L);
+    SetListLines(n, lines);
+    if (n < 3) ding();
+    SetStatusPanel(3, "Pruned " + common::IntToStr(pruned) + " words from list " + common::IntToStr(n));
+  }
+  SetStatusPanel(3, "");
+  SetStatusPanel(3, "Lists are ready for brute force search.");
+  SetStatusPanel(3, "This can take a long time... To end search, right-click menu, \"End Heurisitic Search Now\"");
+  ding();
+
+  const std::string empty =
+      maker::EmptyListsMessage(Wordlist[1]->count() == 0, Wordlist[2]->count() == 0, Wordlist[3]->count() == 0);
+  if (!empty.empty()) return EndSearchEarly(empty, false);
+
+  if (dialogs.Confirm("Do you want to prune the 3 lists?") && ListEditForm) {
+    std::array<std::vector<std::string>, 3> lists = {ListLines(1), ListLines(2), ListLines(3)};
+    ListEditForm->EditThreeLists(lists);
+    for (int n = 1; n <= 3; ++n) SetListLines(n, lists[static_cast<size_t>(n - 1)]);
+    if (ListEditForm->WeederBailOut || !SearchRunning) {
+      SearchRunning = false;
+      PuzzleViewButtonClick();
+      RestoreConditions();
+      return;
+    }
+    ding();
+  }
+
+  if (maker::MaxListContribution(ListLines(1)) + maker::MaxListContribution(ListLines(2)) +
+          maker::MaxListContribution(ListLines(3)) < L)
+    return EndSearchEarly("Acrostic search failed because words in list are too short", true);
+  const std::string missing =
+      maker::FindMissingLetters(core.Puzzle.PoolCount, ListLines(1), ListLines(2), ListLines(3));
+  if (!missing.empty()) return EndSearchEarly("Ooops! Letter(s) missing from the lists: " + missing, false);
+
+  Candidates->clear();
+  Wordlist[4]->clear();
+  SearchStatusBar->setFocus();
+  AddSearchLines({"Beginning brute force search", "Use Right-click menu to EXIT"});
+  RunSearchLoops();
+}
+
+void TForm1::RunSearchLoops() {
+  maker::MakerCore& core = *core_;
+  platform::EventPump& pump = *ports_.pump;
+  // Snapshots: the loops must not mix these with lists or a pool changed later.
+  maker::TripleSearch search(ListLines(1), ListLines(2), ListLines(3), core.PoolSize(), core.Puzzle.PoolCount);
+  const maker::LetterTable pool = core.Puzzle.PoolCount;
+  const maker::StringGrid answers = core.KeyWords;
+  const int answerRows = core.Puzzle.NumKeywords;
+  SearchListsChanged_ = false;
+
+  std::vector<maker::SearchTriple> found;
+  size_t shown = 0;
+  auto word = [&](int n, uint32_t i) -> const std::string& { return search.List(n)[i]; };
+  auto flush = [&] {
+    std::vector<std::string> lines;
+    QStringList candidates;
+    for (; shown < found.size(); ++shown) {
+      const auto& t = found[shown];
+      lines.push_back(maker::SolutionLine(word(1, t.i1), word(2, t.i2), word(3, t.i3)));
+      candidates << platform::ToQString(maker::SolutionCandidateLine(word(1, t.i1), word(2, t.i2), word(3, t.i3)));
+    }
+    AddSearchLines(lines);
+    if (!candidates.isEmpty()) Candidates->addItems(candidates);
+  };
+  auto showTried = [&] {
+    maker::SearchTriple t;
+    if (search.LastFitted(t)) ShowSearchWords(word(1, t.i1), word(2, t.i2), word(3, t.i3));
+  };
+
+  bool aborted = false, changed = false;
+  uint32_t first = UINT32_MAX;
+  while (SearchRunning && !search.Done()) {
+    if (search.CurrentFirst() != first) {
+      // The user may have switched views since the last word of list 1.
+      first = search.CurrentFirst();
+      CandidateStatusBar->setVisible(false);
+      AddListItemEdit->setVisible(false);
+      SearchStatusBar->setVisible(true);
+    }
+    search.Run(SearchPairsPerSlice, found);
+    pump.ProcessMessages();
+    if (pump.Terminated()) SearchRunning = false;
+    if (ports_.keys && ports_.keys->EscDown()) {
+      aborted = true;
+      break;
+    }
+    if (SearchListsChanged_ || core.Puzzle.PoolCount != pool || core.Puzzle.NumKeywords != answerRows ||
+        !SameAnswers(core.KeyWords, answers, answerRows)) {
+      changed = true;
+      break;
+    }
+    if (SearchSkip) {
+      SearchSkip = false;
+      search.SkipFirstWord();
+    }
+    if (pump.ProgressDue()) {
+      flush();
+      showTried();
+    }
+  }
+  flush();
+  showTried();
+  if (changed) {
+    SetStatusPanel(3, "Index out of range in Brute Force Search");
+    RestoreConditions();
+    SearchRunning = false;
+    return;
+  }
+  if (aborted) {
+    SearchRunning = false;
+    RestoreConditions();
+    AddSearchLines({"", "User has aborted search."});
+  }
+  const size_t solutions = found.size();
+  if (solutions > 0) AddSearchLines({"Found " + common::IntToStr(static_cast<long long>(solutions)) + " solutions"});
+  else SetStatusPanel(3, "No Solutions found");
+  SearchRunning = false;
+  RestoreConditions();
+  if (solutions == 0) ReloadWordLists1Click();
+}
+
+void TForm1::Wordlist4DblClick() {
+  maker::MakerCore& core = *core_;
+  platform::Dialogs& dialogs = *ports_.dialogs;
+  if (NumEmpty() != 3) {
+    dialogs.ShowMessage(" There must be 3 and only 3 empty Answers available ");
+    RestoreConditions();
+    return;
+  }
+  if (SearchRunning) {
+    dialogs.ShowMessage("First you must exit the Heuristic Search!\rRight-Click Wordlist and select \"End Search Now\"");
+    RestoreConditions();
+    return;
+  }
+  QListWidgetItem* item = Wordlist[4]->currentItem();
+  if (!item) return;
+  std::string w[3];
+  if (!maker::ParseSolutionLine(platform::FromQString(item->text()), w[0], w[1], w[2]) || w[0].empty() ||
+      w[1].empty() || w[2].empty()) {
+    RestoreConditions();
+    return;
+  }
+  // The pool may have changed since the line was found.
+  if (!core.CompletesPuzzle(Tail(w[0]) + Tail(w[1]) + Tail(w[2]))) {
+    dialogs.ShowMessage("These three words no longer complete the letter pool");
+    RestoreConditions();
+    return;
+  }
+  for (const std::string& word : w) {
+    for (int r = 0; r < core.KeyWords.RowCount(); ++r) {
+      const std::string& initial = core.KeyWords.Cell(1, r);
+      if (!initial.empty() && common::UpCase(initial[0]) == word[0] && core.KeyWords.Cell(2, r).empty()) {
+        maker::LayInString(core, word, r);
+        break;
+      }
+    }
+  }
+  resetHeuristicSearch();
+  PuzzleViewButtonClick();
+}
+
+}  // namespace maker_gui

@@ -1,0 +1,315 @@
+// The Heuristic Search and the Word Weeder used as a user uses them: a small
+// puzzle with three empty answers, letter files in a temporary program folder,
+// the fake ports answering the questions and standing in for the pump.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <memory>
+
+#include "common/lines.h"
+#include "common/paths.h"
+#include "common/random.h"
+#include "maker/gui/form1.h"
+#include "maker/gui/word_weeder_form.h"
+#include "platform/fake/fakes.h"
+#include "platform/qt/controls.h"
+
+namespace {
+
+using platform::MsgResult;
+using Lines = std::vector<std::string>;
+
+// Answers A, B and C; the pool after the initials is E O P T U X. The letter
+// files give three solutions: APE BOX CUT, ATE BOX CUP, AXE BOP CUT.
+class HeuristicGuiTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    savedDir_ = QDir::currentPath();
+    common::SetProgramFolder(folder_.path().toStdString());
+    common::RandomSeed = 0;
+    Write('A', "ape\r\nate\r\naxe\r\napple\r\n");
+    Write('B', "bet\r\nbop\r\nbox\r\n");
+    Write('C', "cox\r\ncup\r\ncut\r\n");
+    form = std::make_unique<maker_gui::TForm1>(fake.ports(), "/opt/quillet/Quillet3", Lines{});
+    form->FormCreate();
+    form->SetListEditForm(&weeder);
+    form->show();
+    auto* editor = Control<QPlainTextEdit>("QuotesEditor");
+    editor->setPlainText("Abc@@Cab toe pux\n");
+    QTextCursor at(editor->document()->findBlockByNumber(0));
+    at.movePosition(QTextCursor::Right);
+    QPoint where = editor->cursorRect(at).center();
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, where);
+    QTest::mouseDClick(editor->viewport(), Qt::LeftButton, {}, where);
+    ASSERT_EQ(form->Core().PoolLetters(), "EOPTUX");
+    // The answer editing that follows a new puzzle checks the empty answers.
+    form->Core().Views().CheckNumEmpty();
+    ASSERT_TRUE(Control<QPushButton>("HeuristicButton")->isEnabled());
+    fake.dialogs.Clear();  // the start-up's questions about a missing settings file
+  }
+  void TearDown() override {
+    form.reset();
+    QDir::setCurrent(savedDir_);
+  }
+  void Write(char letter, const std::string& bytes) {
+    ASSERT_TRUE(common::WriteFileAtomic(common::ProgramFolder() + letter + ".txt", bytes));
+  }
+  std::string Read(char letter) {
+    std::string bytes;
+    common::ReadFileBytes(common::ProgramFolder() + letter + ".txt", bytes);
+    return bytes;
+  }
+  template <class T>
+  T* Control(const char* name, QWidget* in = nullptr) {
+    T* c = (in ? in : form.get())->findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  Lines Items(const char* name, QWidget* in = nullptr) { return platform::ListItems(Control<QListWidget>(name, in)); }
+  // Runs the hook on every pump call of the loops (the log's start is in list 4).
+  void DuringLoops(std::function<void(int)> hook) {
+    fake.pump.onProcess = [this, hook, calls = 0]() mutable {
+      auto* list4 = form->findChild<QListWidget*>("Wordlist4");
+      if (list4->count() && list4->item(0)->text() == "Beginning brute force search") hook(++calls);
+    };
+  }
+  void Search() { QTest::mouseClick(Control<QPushButton>("HeuristicButton"), Qt::LeftButton); }
+  std::string Panel3() { return Control<QLabel>("StatusBar1Panel3")->text().toStdString(); }
+
+  QTemporaryDir folder_;
+  QString savedDir_;
+  platform::FakePorts fake;
+  maker_gui::TListEditForm weeder;
+  std::unique_ptr<maker_gui::TForm1> form;
+};
+
+TEST_F(HeuristicGuiTest, SearchWritesTheSolutionsAndLaysOneIn) {
+  fake.dialogs.AnswerMessage(MsgResult::No);  // no weeding
+  Search();
+  EXPECT_EQ(fake.dialogs.MessageTexts(), (Lines{"Do you want to prune the 3 lists?"}));
+  EXPECT_EQ(Items("Wordlist4"), (Lines{"Beginning brute force search", "Use Right-click menu to EXIT",
+                                       "APE * BOX * CUT", "ATE * BOX * CUP", "AXE * BOP * CUT",
+                                       "Found 3 solutions"}));
+  EXPECT_EQ(Items("Candidates"), (Lines{"!APE*BOX*CUT", "!ATE*BOX*CUP", "!AXE*BOP*CUT"}));
+  // APPLE needs two P and is no candidate; the lists keep the candidates.
+  EXPECT_EQ(Items("Wordlist1"), (Lines{"APE", "ATE", "AXE"}));
+  EXPECT_FALSE(form->SearchRunning);
+  EXPECT_TRUE(Control<QCheckBox>("ConditionsCheckbox")->isChecked());
+  // The status bar shows the last triple of the right length tried.
+  EXPECT_EQ(Control<QLabel>("SearchStatusBarPanel0")->text(), "AXE");
+  EXPECT_EQ(Control<QLabel>("SearchStatusBarPanel2")->text(), "CUT");
+  QImage shot = form->grab().toImage();
+  shot.save(QString::fromStdString(common::ProgramFolder() + "search.png"));
+  if (const char* keep = std::getenv("QUILLET_SHOTS")) shot.save(QString(keep) + "/heuristic_search.png");
+
+  // Lay in the second solution.
+  auto* list4 = Control<QListWidget>("Wordlist4");
+  QRect row = list4->visualItemRect(list4->item(3));
+  QTest::mouseClick(list4->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(list4->viewport(), Qt::LeftButton, {}, row.center());
+  const maker::MakerCore& core = form->Core();
+  EXPECT_EQ(core.KeyWords.Cell(1, 0) + core.KeyWords.Cell(2, 0) + core.KeyWords.Cell(3, 0), "ATE");
+  EXPECT_EQ(core.KeyWords.Cell(1, 1) + core.KeyWords.Cell(2, 1) + core.KeyWords.Cell(3, 1), "BOX");
+  EXPECT_EQ(core.KeyWords.Cell(1, 2) + core.KeyWords.Cell(2, 2) + core.KeyWords.Cell(3, 2), "CUP");
+  EXPECT_TRUE(core.PoolLetters().empty());
+  EXPECT_FALSE(Control<QPushButton>("HeuristicButton")->isEnabled());
+}
+
+TEST_F(HeuristicGuiTest, StopsSkipsAndAbortsDuringTheLoops) {
+  struct Case {
+    const char* name;
+    std::function<void(HeuristicGuiTest&, int)> onPump;  // on the n-th pump of the loops
+    Lines tail;                                           // list 4 after the log's start
+  };
+  const std::vector<Case> cases = {
+      {"menu stop after the third pair",
+       [](HeuristicGuiTest& t, int n) {
+         if (n == 3) t.form->MenuItem("EndHeuristicSearchNow1")->trigger();
+       },
+       {"APE * BOX * CUT", "Found 1 solutions"}},
+      {"status bar click skips the rest of APE",
+       [](HeuristicGuiTest& t, int n) {
+         if (n == 1) QTest::mouseClick(t.Control<QLabel>("SearchStatusBarPanel1"), Qt::LeftButton);
+       },
+       {"ATE * BOX * CUP", "AXE * BOP * CUT", "Found 2 solutions"}},
+      {"Esc held down", [](HeuristicGuiTest& t, int n) { t.fake.keys.escDown = n >= 2; },
+       {"", "User has aborted search.", "No Solutions found?"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.keys.escDown = false;
+    form->SearchPairsPerSlice = 1;
+    fake.dialogs.AnswerMessage(MsgResult::No);
+    DuringLoops([&](int n) { c.onPump(*this, n); });
+    Search();
+    Lines log = Items("Wordlist4");
+    ASSERT_GE(log.size(), 2u);
+    log.erase(log.begin(), log.begin() + 2);
+    if (c.tail.back() == "No Solutions found?") {
+      EXPECT_EQ(log, (Lines{"", "User has aborted search."}));
+      EXPECT_EQ(Panel3(), "No Solutions found");
+    } else {
+      EXPECT_EQ(log, c.tail);
+    }
+    EXPECT_FALSE(form->SearchRunning);
+    EXPECT_TRUE(Control<QCheckBox>("ConditionsCheckbox")->isChecked());
+    EXPECT_TRUE(Control<QPushButton>("HeuristicButton")->isEnabled());
+    fake.pump.onProcess = nullptr;
+  }
+}
+
+TEST_F(HeuristicGuiTest, SecondStartIsRefusedAndChangesEndTheLoops) {
+  struct Case {
+    const char* name;
+    std::function<void(HeuristicGuiTest&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"a word added to list 3",
+       [](HeuristicGuiTest& t) {
+         static_cast<platform::SortedListBox*>(t.form->findChild<QListWidget*>("Wordlist3"))->AddItem("CAT");
+       }},
+      {"a letter typed into an answer", [](HeuristicGuiTest& t) { t.form->Core().KeyWords.SetCell(2, 0, "P"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->SearchPairsPerSlice = 1;
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerMessage(MsgResult::No);
+    int starts = 0;
+    DuringLoops([&](int n) {
+      if (n == 1) {
+        ++starts;
+        Search();  // refused: the loops keep their lists
+      }
+      if (n == 2) c.change(*this);
+    });
+    Search();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(fake.dialogs.PendingAnswers(), 0u);
+    EXPECT_EQ(Panel3(), "Index out of range in Brute Force Search");
+    EXPECT_EQ(Items("Wordlist4"), (Lines{"Beginning brute force search", "Use Right-click menu to EXIT"}));
+    EXPECT_FALSE(form->SearchRunning);
+    EXPECT_TRUE(Control<QCheckBox>("ConditionsCheckbox")->isChecked());
+    fake.pump.onProcess = nullptr;
+    form->Core().KeyWords.SetCell(2, 0, "");
+  }
+}
+
+TEST_F(HeuristicGuiTest, LayInRefusesWhatNoLongerFitsOrIsNoSolution) {
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  Search();
+  auto* list4 = Control<QListWidget>("Wordlist4");
+  list4->QListWidget::addItem("ATE * BOX * COX");
+  list4->QListWidget::addItem("ATE * * CUP");
+  for (int rowIndex : {0, 6, 7}) {
+    SCOPED_TRACE(rowIndex);
+    fake.dialogs.Clear();
+    QRect row = list4->visualItemRect(list4->item(rowIndex));
+    QTest::mouseClick(list4->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(list4->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(form->NumEmpty(), 3);
+    EXPECT_EQ(form->Core().PoolLetters(), "EOPTUX");
+    EXPECT_EQ(fake.dialogs.MessageTexts(),
+              rowIndex == 6 ? Lines{"These three words no longer complete the letter pool"} : Lines{});
+  }
+}
+
+TEST_F(HeuristicGuiTest, WeederDropsCheckedWordsAndCancelEndsTheSearch) {
+  for (bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "Cancel" : "OK");
+    fake.dialogs.AnswerMessage(MsgResult::Yes);  // weed the lists
+    fake.pump.onWait = [&] {
+      EXPECT_TRUE(weeder.isVisible());
+      EXPECT_EQ(Items("List1Box", &weeder), (Lines{"APE", "ATE", "AXE"}));
+      auto* list2 = Control<QListWidget>("List2Box", &weeder);
+      QTest::mouseClick(Control<QPushButton>("List2Button", &weeder), Qt::LeftButton);
+      EXPECT_TRUE(list2->isVisible());
+      list2->item(2)->setCheckState(Qt::Checked);  // BOX
+      if (const char* keep = std::getenv("QUILLET_SHOTS")) weeder.grab().save(QString(keep) + "/word_weeder.png");
+      QTest::mouseClick(Control<QPushButton>(cancel ? "BailOutButton" : "OkayButton", &weeder), Qt::LeftButton);
+    };
+    Search();
+    EXPECT_FALSE(weeder.isVisible());
+    EXPECT_EQ(Items("Wordlist2"), (Lines{"BET", "BOP"}));
+    if (cancel) {
+      EXPECT_EQ(Items("Wordlist4"), (Lines{"One moment please.....", "Preparing the brute force search"}));
+    } else {
+      EXPECT_EQ(Items("Wordlist4"), (Lines{"Beginning brute force search", "Use Right-click menu to EXIT",
+                                           "AXE * BOP * CUT", "Found 1 solutions"}));
+    }
+    EXPECT_FALSE(form->SearchRunning);
+  }
+}
+
+TEST_F(HeuristicGuiTest, WeederExpungeRemovesCheckedWordsFromTheLetterFiles) {
+  fake.dialogs.AnswerMessage(MsgResult::Yes);  // weed
+  fake.dialogs.AnswerMessage(MsgResult::Yes);  // expunge
+  fake.pump.onWait = [&] {
+    auto* list1 = Control<QListWidget>("List1Box", &weeder);
+    list1->item(1)->setCheckState(Qt::Checked);  // ATE
+    QTest::mouseClick(Control<QPushButton>("ExpungeButton", &weeder), Qt::LeftButton);
+    // Every list holds more than one word: A, B and C were each rewritten,
+    // C last.
+    EXPECT_EQ(Items("Worklist1", &weeder), (Lines{"cox", "cup", "cut"}));
+    EXPECT_EQ(Control<QPlainTextEdit>("Memo1", &weeder)->toPlainText(), "Deleted ate");
+    EXPECT_EQ(Items("List1Box", &weeder), (Lines{"APE", "AXE"}));
+    QTest::mouseClick(Control<QPushButton>("OkayButton", &weeder), Qt::LeftButton);
+  };
+  Search();
+  EXPECT_EQ(Read('A'), "ape\r\naxe\r\napple\r\n");
+  EXPECT_EQ(Read('B'), "bet\r\nbop\r\nbox\r\n");
+  ASSERT_GE(fake.dialogs.MessageTexts().size(), 2u);
+  EXPECT_EQ(fake.dialogs.MessageTexts()[1],
+            "This will expunge the rejected words in this list from the Dictionary!\r\rExample: ATE \r... etc. "
+            "will be deleted \r\rGo ahead and Expunge?");
+  EXPECT_EQ(Items("Wordlist4").back(), "Found 2 solutions");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeuristicGuiTest, ClosingTheWindowStopsTheLoopsAndTheWeeding) {
+  auto answerCloseQuestions = [this] {
+    fake.dialogs.AnswerMessage(MsgResult::No);
+    fake.dialogs.AnswerMessage(MsgResult::No);
+  };
+  form->SearchPairsPerSlice = 1;
+  fake.dialogs.AnswerMessage(MsgResult::No);  // no weeding
+  DuringLoops([&](int n) {
+    if (n != 1) return;
+    answerCloseQuestions();
+    form->close();
+  });
+  Search();
+  EXPECT_FALSE(form->SearchRunning);
+  EXPECT_EQ(Panel3(), "No Solutions found");  // only APE BET was tried
+
+  fake.pump.onProcess = nullptr;
+  fake.dialogs.Clear();  // the close questions may not all have been asked
+  form->show();
+  fake.dialogs.AnswerMessage(MsgResult::Yes);  // weed
+  fake.pump.onWait = [&] {
+    answerCloseQuestions();
+    form->close();
+  };
+  Search();
+  EXPECT_TRUE(weeder.WeederBailOut);
+  EXPECT_FALSE(weeder.isVisible());
+  EXPECT_FALSE(form->SearchRunning);
+  EXPECT_EQ(Items("Wordlist4"), (Lines{"One moment please.....", "Preparing the brute force search"}));
+}
+
+}  // namespace

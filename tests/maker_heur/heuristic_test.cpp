@@ -1,0 +1,187 @@
+// The indexed three-answer search against the plain triple loop, and the
+// scans, preparation and line parsing around it.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "literal_search.h"
+#include "maker_fixture.h"
+
+namespace {
+
+using maker::SearchTriple;
+using maker_test::LiteralTriples;
+using Lists = std::vector<std::string>;
+
+class SearchFixture : public maker_test::MakerFixture {
+ protected:
+  void SetPool(const std::string& letters) { core.Puzzle.PoolCount = maker::CountLetters(letters); }
+  std::vector<SearchTriple> Indexed(const Lists& a, const Lists& b, const Lists& c) {
+    return maker::FindAllTriples(a, b, c, core.PoolSize(), core.Puzzle.PoolCount);
+  }
+};
+
+TEST_F(SearchFixture, IndexedSearchMatchesTheLiteralLoopOnATable) {
+  struct Case {
+    const char* name;
+    std::string pool;
+    Lists l1, l2, l3;
+    size_t expected;  // solutions the literal loop finds
+  };
+  const std::vector<Case> cases = {
+      {"one fit", "ATOG", {"CAT"}, {"DOG"}, {"EG", "EX"}, 0},
+      {"one fit exact", "ATOGX", {"CAT"}, {"DOG"}, {"EG", "EX"}, 1},
+      {"duplicates each emitted", "ATOGX", {"CAT", "CAT"}, {"DOG"}, {"EX", "EG", "EX"}, 4},
+      {"comments and braces count in length only", "ATOG",
+       {"CAT", "C{T", "CA@"}, {"DOG", "D|G"}, {"E", "E}", "EG"}, 1},
+      {"empty list", "ABC", {"XAB"}, {}, {"YC"}, 0},
+      {"empty lines", "AB", {"", "XA"}, {"", "Y"}, {"", "ZB"}, 1},
+      {"no triple fills the pool", "QQQQ", {"SAB"}, {"SBA"}, {"TQ"}, 0},
+      {"same initial twice", "ABCD",
+       {"SAB", "SCD", "SA", "SB"}, {"SAB", "SCD", "SA", "SB"}, {"T", "TCD", "TAB"}, 4},
+      {"lower case letters count as upper", "AB", {"Xa"}, {"Y"}, {"Zb"}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetPool(c.pool);
+    auto literal = LiteralTriples(core, c.l1, c.l2, c.l3);
+    EXPECT_EQ(literal.size(), c.expected);
+    EXPECT_EQ(Indexed(c.l1, c.l2, c.l3), literal);
+  }
+}
+
+TEST_F(SearchFixture, NegativePoolCountLowersTheSizeSoNothingFits) {
+  // A count below 0 is left out of the pool letters but still lowers the size.
+  Lists l1 = {"XA", "XAB", "X"}, l2 = {"YB", "YC", "Y"}, l3 = {"ZC", "Z", "ZD", "ZCD"};
+  SetPool("ABCD");
+  ASSERT_FALSE(Indexed(l1, l2, l3).empty());
+  core.Puzzle.PoolCount[maker::LetterIndex('Z')] = -1;
+  EXPECT_TRUE(LiteralTriples(core, l1, l2, l3).empty());
+  EXPECT_TRUE(Indexed(l1, l2, l3).empty());
+}
+
+TEST_F(SearchFixture, SingleLetterWordsNeverCompleteAnEmptyPool) {
+  core.Puzzle.PoolCount = {};
+  Lists l1 = {"A", "", "AB"}, l2 = {"B", ""}, l3 = {"C", "", "C{", "{"};
+  auto literal = LiteralTriples(core, l1, l2, l3);
+  EXPECT_EQ(Indexed(l1, l2, l3), literal);
+  // "C{" leaves a text without letters that is not empty, which does complete it.
+  EXPECT_EQ(literal, (std::vector<SearchTriple>{{0, 1, 2}, {1, 0, 2}}));
+}
+
+TEST_F(SearchFixture, GeneratedListsMatchTheLiteralLoop) {
+  std::mt19937 rng(7);
+  const std::string alphabet = "ABCDEABE{|}a@ ";
+  auto word = [&](char initial) {
+    std::string w;
+    int len = static_cast<int>(rng() % 6);
+    if (len == 0) return w;  // empty lines stay in
+    w += initial;
+    for (int i = 1; i < len; ++i) w += alphabet[rng() % alphabet.size()];
+    return w;
+  };
+  size_t solutions = 0;
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::string pool;
+    int poolLen = 2 + static_cast<int>(rng() % 8);
+    for (int i = 0; i < poolLen; ++i) pool += "ABCDE"[rng() % 5];
+    SetPool(pool);
+    if (round % 5 == 0) core.Puzzle.PoolCount[maker::LetterIndex('C')] -= 2;
+    Lists l[3];
+    for (int n = 0; n < 3; ++n) {
+      int size = static_cast<int>(rng() % 25);
+      char initial = n == 2 && round % 3 == 0 ? 'S' : "STU"[n];
+      for (int i = 0; i < size; ++i) l[n].push_back(word(initial));
+      // duplicates
+      if (!l[n].empty()) l[n].push_back(l[n][rng() % l[n].size()]);
+    }
+    if (round % 4 == 0) l[1] = l[0];
+    auto literal = LiteralTriples(core, l[0], l[1], l[2]);
+    solutions += literal.size();
+    EXPECT_EQ(Indexed(l[0], l[1], l[2]), literal);
+  }
+  EXPECT_GT(solutions, 50u);  // the rounds must exercise real fits
+}
+
+TEST_F(SearchFixture, SlicedRunsGiveTheSameTriplesAsOneRun) {
+  SetPool("ABCD");
+  Lists l = {"SAB", "SCD", "SA", "SB", "SC", "SD", "SAC"};
+  auto whole = Indexed(l, l, l);
+  ASSERT_FALSE(whole.empty());
+  for (uint64_t slice : {1, 2, 3, 7, 100}) {
+    SCOPED_TRACE(slice);
+    maker::TripleSearch search(l, l, l, core.PoolSize(), core.Puzzle.PoolCount);
+    std::vector<SearchTriple> out;
+    while (!search.Done()) search.Run(slice, out);
+    EXPECT_EQ(out, whole);
+    EXPECT_EQ(search.PairsTried(), l.size() * l.size());
+  }
+}
+
+TEST_F(SearchFixture, SkipLeavesTheRestOfTheFirstWord) {
+  SetPool("AB");
+  Lists l1 = {"XA", "XB"}, l2 = {"Y", "YA", "YB"}, l3 = {"ZB", "ZA", "Z"};
+  maker::TripleSearch search(l1, l2, l3, core.PoolSize(), core.Puzzle.PoolCount);
+  std::vector<SearchTriple> out;
+  search.SkipFirstWord();  // nothing tried yet: no effect
+  search.Run(1, out);      // (0,0): XA Y ZB
+  search.SkipFirstWord();
+  EXPECT_EQ(search.CurrentFirst(), 1u);
+  while (!search.Done()) search.Run(1, out);
+  std::vector<SearchTriple> want = {{0, 0, 0}, {1, 0, 1}, {1, 1, 2}};
+  EXPECT_EQ(out, want);
+  SearchTriple last;
+  ASSERT_TRUE(search.LastFitted(last));
+  // The last pair with a length fit is (XB, YB): the last list-3 word of length 1.
+  EXPECT_EQ(last, (SearchTriple{1, 2, 2}));
+}
+
+TEST(SearchScan, CandidatesOfOneAnswerWithConditionsOff) {
+  std::array<bool, maker::kLetters + 1> locked{};
+  locked[maker::LetterIndex('Q')] = true;
+  maker::LetterTable pool = maker::CountLetters("PLEA");
+  Lists lines = {"ape", "apple", "a-p{e@note", "@only", "", "aqe", "bee", "al e"};
+  EXPECT_EQ(maker::ScanSearchList(lines, 'A', locked, pool), (Lists{"APE", "AP{E", "ALE"}));
+}
+
+TEST(SearchPrepare, PruningKeepsWordsOfAtMostPoolSizeLessThree) {
+  Lists l = {"", "ABCD", "ABCDE", "AB", ""};
+  maker::RemoveEmptyLines(l);
+  EXPECT_EQ(l, (Lists{"ABCD", "ABCDE", "AB"}));
+  EXPECT_EQ(maker::PruneLongWords(l, 7), 1);
+  EXPECT_EQ(l, (Lists{"ABCD", "AB"}));
+  EXPECT_EQ(maker::MaxListContribution(l), 3);
+  EXPECT_EQ(maker::MaxListContribution({}), -1);
+}
+
+TEST(SearchPrepare, MissingLettersAndEmptyListMessage) {
+  maker::LetterTable pool = maker::CountLetters("QZAAB");
+  EXPECT_EQ(maker::FindMissingLetters(pool, {"ABE"}, {}, {"BQ"}), "Z");
+  EXPECT_EQ(maker::FindMissingLetters(pool, {"ABE"}, {"Z"}, {"BQ"}), "");
+  EXPECT_EQ(maker::EmptyListsMessage(true, false, true), "Sorry, could not find any words in list 1* 3* ");
+  EXPECT_EQ(maker::EmptyListsMessage(false, false, false), "");
+}
+
+TEST(SearchLayIn, SolutionLinesSplitAtTheFirstTwoStars) {
+  struct Case {
+    std::string line;
+    bool ok;
+    std::string w1, w2, w3;
+  };
+  const std::vector<Case> cases = {
+      {maker::SolutionLine("cat", "DOG", "EX"), true, "CAT", "DOG", "EX"},
+      {"a*b*c*d", true, "A", "B", "C*D"},
+      {"a * b", false, "", "", ""},
+      {"Beginning brute force search", false, "", "", ""},
+      {"**", true, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string w1, w2, w3;
+    EXPECT_EQ(maker::ParseSolutionLine(c.line, w1, w2, w3), c.ok);
+    if (c.ok) EXPECT_EQ(w1 + "|" + w2 + "|" + w3, c.w1 + "|" + c.w2 + "|" + c.w3);
+  }
+}
+
+}  // namespace
