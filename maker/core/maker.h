@@ -156,13 +156,29 @@ class MakerCore {
   void MarkLockedCells();
   void ClearClueRecords();
 
+  // --- candidates: test and scans, pool status, frequency and rarity ---
+  // (The dictionary folder is the settings' DictionaryFolder; empty means the program folder.)
+  bool ConditionsOn = true;       // the Must Have and length tests apply to the scans
+  // (AutoRowAdvance, toggled by the scan menu's item, is declared with the answer entry.)
+  bool ShowProblemChars = true;   // status bar shows problem letters, else all pool letters
+  std::string WorstProblemChars;  // problem letters among the 11 rarest, at the last refresh
+  // Words per initial letter ([1..26]): built in at start, counted from the letter files on request.
+  static constexpr std::array<int32_t, kLetters + 1> kBuiltInDictWordCounts{
+      0,    10098, 10857, 15917, 9952, 6937,  6799, 5520, 6237, 6885, 1378, 1734, 4941, 9442,
+      4293, 5841,  14289, 827,   9927, 18839, 8447, 4982, 2741, 3647, 137,  553,  543};
+  std::array<int32_t, kLetters + 1> DictWordCounts = kBuiltInDictWordCounts;
+  std::array<int32_t, kLetters + 1> RarityColors{};    // Windows colours of initial letters
+  bool RarityFromDictionary = false;  // counts taken from the letter files this run
+  // --- puzzle file ---
+  // The copyright notice every saved file carries; a file read may replace it.
+  std::string CopyrightText = "Puzzle \xA9 2003 by";
+  // The seed written to every file; nothing changes it.
+  int32_t SavedRandSeed = 1500;
   // --- formatted printing ---
   // The laid-out clue blocks and the clue column width of the last print or
   // preview; both refill them before use.
   TClueRecords ClueRecords{};
   int32_t ClueColumnWidth = 0;
-  // The copyright line of the print and the puzzle file.
-  std::string CopyrightText = "Puzzle \xA9 2003 by";
 
  private:
   // The refusals that keep a puzzle whole: limits and the letter test.

@@ -77,6 +77,9 @@ struct Tpuzzle {
   int32_t GridOffset = 0;
   int32_t GridTail = 0;
   double VowelPercent = 0;
+
+  // --- puzzle file ---
+  std::string Title;  // set to "Untitled" when a blank title is saved
 };
 
 // Index 1..26 of an upper-case letter, 0 for anything else.

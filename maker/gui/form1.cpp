@@ -73,6 +73,7 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   bindHandlers();
   bindSettingsHandlers();
   bindListHandlers();
+  bindCandidateHandlers();
   BuildPrintingControls();
   bindPrintingHandlers();
 }
@@ -117,6 +118,7 @@ void TForm1::bindHandlers() {
   bindViewHandlers();
   bindHeuristicHandlers();
   BindAnswerControls();
+  BindPuzzleFileCommands();
 }
 
 // ---------------------------------------------------------------- start-up
@@ -460,17 +462,17 @@ void TForm1::ShowNewPuzzleViews() {
 void TForm1::LoadIniFile1Click() { ReadIniFile(SettingsFilePath); }
 bool TForm1::SimplySaveIniFile() { return SaveSettingsAtClose(); }
 SaveOutcome TForm1::Quotes2Click() { return SaveQuotesFile(); }
-SaveOutcome TForm1::Puzzle2Click() { return SaveOutcome::NothingToSave; }
-void TForm1::SimplyLoadPuzzle() {}
+SaveOutcome TForm1::Puzzle2Click() { return SavePuzzleFile(); }
+void TForm1::SimplyLoadPuzzle() { LoadPuzzleSilently(); }
 void TForm1::resetHeuristicSearch() { HeuristicReset(); }
-void TForm1::InitRarityColors() {}
+void TForm1::InitRarityColors() { StartRarityColors(); }
 void TForm1::Basics1Click() {}
 void TForm1::UpdatePrintStatusBar() {}
 void TForm1::PrintToScreen() {}
 void TForm1::SetBitmapFormGridSize(int, int) {}
 void TForm1::TurnOffHeuristicButton() { HeuristicTurnOff(); }
 void TForm1::InitClueList(int n) { SetClueLines(maker::InitClueList(core_->Puzzle, n)); }
-void TForm1::UpdateCharStatus() {}
+void TForm1::UpdateCharStatus() { RefreshCharStatus(); }
 void TForm1::FillManualEntry(const std::string&, const std::string&, const std::string&) {}
 
 }  // namespace maker_gui

@@ -2,6 +2,7 @@
 // grids, its creation handler runs the start-up steps and its close handler
 // the shut-down questions. Layout, menus and views live in form1_*.cpp.
 #pragma once
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "common/font.h"
 #include "maker/core/maker.h"
 #include "platform/ports/platform.h"
+#include "maker/core/candidates.h"
 
 class QLabel;
 class QLineEdit;
@@ -53,6 +55,64 @@ enum class SaveOutcome { Saved, Cancelled, Failed, NothingToSave };
 
 class TForm1 : public QMainWindow, public maker::MakerViews {
   Q_OBJECT
+  // --- candidates: scans, sorts, status lines, frequency and rarity ---
+ public slots:
+  void Scan1Click();
+  void SpeedButton2Click();
+  void KeyWordsDblClick();
+  void CandidateStatusBarDblClick();
+  void ScanList11Click();
+  void ScanList21Click();
+  void ScanList31Click();
+  void ScanList41Click();
+  void ConditionsKeyDown(int key);
+  void ConditionsDblClick();
+  void ConditionsCheckboxClick();
+  void ToggleConditons1Click();
+  void ToggleConditonsXClick();
+  void MinEditChange();
+  void MaxEditChange();
+  void MinEditDblClick();
+  void MaxEditDblClick();
+  void ScanConditionalClick();
+  void SortbyLength1Click();
+  void SortbyVowelcount1Click();
+  void SortbyConsonantCount1Click();
+  void SortbyVowelPercent1Click();
+  void SortbyProblemChars1Click();
+  void SortbyPrimaryProblemChars1Click();
+  void SortbyRarityScore1Click();
+  void CandidatesClick();
+  void StatusBar1DblClick();
+  void LetterFrequency1Click();
+  void SetRarityColors1Click();
+  void SetraritycolorstoDict1Click();
+
+ public:
+  // The candidate test for the current answer row with the bottom row's conditions.
+  bool IsCandidate(const std::string& word, bool useConditions) const;
+  maker::CandidateConditions CurrentConditions() const;
+  // Loads the current answer's letter file into source and adds its candidates to destination.
+  void ScanDictionary(QListWidget* source, QListWidget* destination, bool useConditions);
+  // Candidates of word list n (1..4), or the notice lines of an empty result.
+  void ScanWordlist(int n);
+  bool SearchList1(QListWidget* list, const std::string& key, int& index) const;
+  void SortbyProblemChars(QListWidget* list, bool all);
+  void GiveHint(const std::string& message);
+  void report(const std::string& text);
+
+ private:
+  void bindCandidateHandlers();
+  void RefreshCharStatus();
+  void ApplyRarityColors();
+  common::WinColor CandsRarityColor(char letter) const;
+  void StartRarityColors();
+  void ScanListClick(int n);
+  void ReplaceCandidates(const std::vector<std::string>& entries);
+  void PlaySound(const char* name);
+  void SetPanel(QWidget* bar, int panel, const std::string& text);
+  // --- end of candidates ---
+
  public:
   // exePath is argument 0, args the arguments after it.
   TForm1(const platform::Ports& ports, std::string exePath, std::vector<std::string> args,
@@ -515,6 +575,26 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void WordlistKeyDown(int n, int key);
   void CopyListEntry(QListWidget* list);
   // --- end of word lists, quotes file and output file ---
+  // --- puzzle file ---
+ public:
+  // True at start; the silent load clears it for one reading.
+  bool AskBeforeOpen = true;
+  // (OutputEditorRich, the output editor's text mode, is declared with the
+  // word lists; the writer leaves it rich.)
+
+ public slots:
+  void Puzzle1Click();
+
+ protected:
+  // The puzzle grid's colour, as a file's second line may give it.
+  virtual void SetPuzzleGridColor(int32_t color);
+
+ private:
+  friend class PuzzleFileWindowSteps;
+  void BindPuzzleFileCommands();
+  SaveOutcome SavePuzzleFile();
+  void LoadPuzzleSilently();
+  void SetClueListLine(int row, const std::string& line);
   // --- formatted printing ---
  public slots:
   void PrintNowButtonClick();

@@ -302,6 +302,6 @@ void TForm1::RepaintPuzzleGrid() { PuzzleGrid->viewport()->update(); }
 // The heuristic search button's state: the search work.
 void TForm1::CheckNumEmpty() { SetHeuristicButton(NumEmpty() == 3); }
 // Rarity colours of the letters: the letter frequency work.
-common::WinColor TForm1::RarityColorOf(char) { return common::kClWhite; }
+common::WinColor TForm1::RarityColorOf(char letter) { return CandsRarityColor(letter); }
 
 }  // namespace maker_gui

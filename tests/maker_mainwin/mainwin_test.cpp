@@ -412,7 +412,7 @@ TEST_F(MainWindowTest, MainMenuHoldsEveryCommand) {
   EXPECT_EQ(order, (std::vector<std::string>{"Open", "Save", "View", "Tools", "Internet", "Settings", "Print", "Help"}));
   EXPECT_EQ(Item("ToggleConditonsX")->parent()->objectName().toStdString(), "ools1");
   EXPECT_FALSE(Item("ToggleConditonsX")->isVisible());
-  EXPECT_FALSE(Item("Puzzle2")->isEnabled());  // until the puzzle writer wires it
+  EXPECT_TRUE(Item("Puzzle2")->isEnabled());  // the puzzle writer wires it
   EXPECT_TRUE(Item("Quotes3")->isEnabled());
 }
 

@@ -1,0 +1,260 @@
+// The candidate test, the list and dictionary scans, the bisection search and
+// the candidate sorts. Scans walk their list once; sorts use precomputed keys.
+#include "maker/core/candidates.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/lines.h"
+#include "common/paths.h"
+#include "common/text.h"
+#include "maker/core/pool_status.h"
+
+namespace maker {
+
+namespace {
+
+// Counts of A..Z in text; other characters are not counted.
+LetterTable CountUpper(const std::string& text) {
+  LetterTable t{};
+  for (char ch : text)
+    if (int i = LetterIndex(common::UpCase(ch))) ++t[i];
+  return t;
+}
+
+// The primary problem letters: the 11 rarest of the frequency order.
+std::string PrimaryProblemLetters(const Tpuzzle& puzzle) { return puzzle.ReverseFrequency.substr(0, 11); }
+
+// Sorts by a text key put in front of each entry, largest first; equal keys
+// stand in descending text order of the entry.
+void SortByKeyDescending(std::vector<std::string>& list, const std::function<std::string(const std::string&)>& key) {
+  std::vector<std::pair<std::string, std::string>> keyed;
+  keyed.reserve(list.size());
+  for (std::string& entry : list) keyed.emplace_back(key(entry) + entry, std::move(entry));
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return common::DictLess(a.first, b.first); });
+  list.clear();
+  for (auto it = keyed.rbegin(); it != keyed.rend(); ++it) list.push_back(std::move(it->second));
+}
+
+// Largest count first, equal counts in their previous order; counts of 0 are dropped.
+void SortByCountDescending(std::vector<std::string>& list, const std::function<int(const std::string&)>& count) {
+  std::vector<std::pair<int, std::string>> counted;
+  counted.reserve(list.size());
+  for (std::string& entry : list) {
+    int n = count(entry);
+    if (n >= 1) counted.emplace_back(n, std::move(entry));
+  }
+  std::stable_sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  list.clear();
+  for (auto& c : counted) list.push_back(std::move(c.second));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the test
+
+char InitialLetterOfRow(const MakerCore& core, int row) {
+  const std::string& cell = core.KeyWords.Cell(1, row);
+  return cell.empty() ? '\0' : cell[0];
+}
+
+bool IsCandidate(const MakerCore& core, int row, const std::string& word, bool useConditions,
+                 const CandidateConditions& conditions) {
+  if (word.empty()) return false;
+  const char initial = InitialLetterOfRow(core, row);
+  // An empty acrostic cell has no letter a word could begin with.
+  if (initial == '\0' || common::UpCase(word[0]) != common::UpCase(initial)) return false;
+  for (char ch : word) {
+    int i = LetterIndex(common::UpCase(ch));
+    if (i && core.LockedLetters[static_cast<size_t>(i)]) return false;
+  }
+  // The initial letter is the acrostic letter already placed: not taken from the pool.
+  const LetterTable rest = CountUpper(RemoveSpaces(common::UpperCase(word.substr(1))));
+  for (int i = 1; i <= kLetters; ++i)
+    if (rest[i] > core.Puzzle.PoolCount[i]) return false;
+  if (useConditions) {
+    const std::string must = common::Trim(common::UpperCase(conditions.mustHave));
+    if (!must.empty()) {
+      const LetterTable want = CountUpper(must);
+      for (int i = 1; i <= kLetters; ++i)
+        if (want[i] > rest[i]) return false;
+    }
+    const int length = static_cast<int>(word.size());
+    if (conditions.maxLength > 0 && length > conditions.maxLength) return false;
+    if (conditions.minLength >= 1 && length < conditions.minLength) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- bisection
+
+bool SearchList1(const std::vector<std::string>& list, const std::string& keyIn, int& index) {
+  std::string key = common::Trim(common::UpperCase(keyIn));
+  size_t at = key.find(SeparatorChar);
+  if (at != std::string::npos) key = common::Trim(key.substr(0, at));
+  index = 0;
+  if (list.empty()) return false;
+  size_t lo = 0, hi = list.size();
+  while (lo + 1 != hi) {
+    size_t mid = (lo + hi) / 2;
+    if (common::CompareDict(key, list[mid]) < 0) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+  }
+  index = static_cast<int>(lo);
+  return common::UpperCase(list[lo]) == key;
+}
+
+// ---------------------------------------------------------------- scans
+
+std::string DictionaryFolderOf(const MakerCore& core) {
+  return core.DictionaryFolder.empty() ? common::ProgramFolder() : core.DictionaryFolder;
+}
+
+std::string DictionaryPath(const std::string& folder, char letter) { return common::FindLetterFile(folder, letter); }
+
+std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const std::vector<std::string>& list,
+                                           bool useConditions, const CandidateConditions& conditions) {
+  std::vector<std::string> found;
+  for (const std::string& line : list) {
+    std::string word = common::CleanListLine(line);
+    if (IsCandidate(core, row, word, useConditions, conditions)) found.push_back(std::move(word));
+  }
+  return found;
+}
+
+DictionaryLoad ScanDictionary(const MakerCore& core, int row, std::vector<std::string>& source,
+                              std::vector<std::string>& destination, bool useConditions,
+                              const CandidateConditions& conditions, platform::Dialogs& dialogs,
+                              std::string* pathUsed) {
+  source.clear();
+  const char letter = InitialLetterOfRow(core, row);
+  if (letter == '\0') return DictionaryLoad::NoInitialLetter;
+  const std::string path = DictionaryPath(DictionaryFolderOf(core), letter);
+  if (pathUsed) *pathUsed = path;
+  if (!common::FileExists(path)) {
+    dialogs.ShowMessage("File does not exist: " + path);
+    return DictionaryLoad::Missing;
+  }
+  std::vector<std::string> lines;
+  if (!common::ReadLines(path, lines)) {
+    dialogs.ShowMessage("Error loading " + path + " File too big?");
+    return DictionaryLoad::Unreadable;
+  }
+  // Word list 1 keeps its entries in dictionary order; the file normally is already.
+  common::SortDict(lines);
+  source = std::move(lines);
+  std::vector<std::string> found = CollectCandidates(core, row, source, useConditions, conditions);
+  destination.insert(destination.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+  return DictionaryLoad::Loaded;
+}
+
+std::vector<std::string> ScanWordlist(const MakerCore& core, int row, int n, const std::vector<std::string>& list,
+                                      const std::string& fileName, bool conditionsOn,
+                                      const CandidateConditions& conditions) {
+  std::vector<std::string> found = CollectCandidates(core, row, list, conditionsOn, conditions);
+  if (!found.empty()) return found;
+  found.push_back("No words found in word list " + common::IntToStr(n));
+  found.push_back("(" + fileName + ")");
+  found.push_back(conditionsOn ? "meeting these conditions " : "scanning with NO conditions ");
+  if (conditionsOn) {
+    found.push_back("");
+    found.push_back("Conditions: Must contain " + conditions.mustHave);
+    if (conditions.maxLength > 0) found.push_back("Maximum length: " + common::IntToStr(conditions.maxLength));
+    if (conditions.minLength > 0) found.push_back("Minimum length: " + common::IntToStr(conditions.minLength));
+  }
+  return found;
+}
+
+// ---------------------------------------------------------------- counts and scores
+
+int numVowels(const Tpuzzle& puzzle, const std::string& text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [&](char c) { return puzzle.VowelSet.Has(c); }));
+}
+
+int numConsonants(const Tpuzzle& puzzle, const std::string& text) {
+  return static_cast<int>(
+      std::count_if(text.begin(), text.end(), [&](char c) { return puzzle.ConsonantSet.Has(c); }));
+}
+
+int numProblemChars(const Tpuzzle& puzzle, const std::string& text) {
+  return static_cast<int>(
+      std::count_if(text.begin(), text.end(), [&](char c) { return puzzle.ProblemSet.Has(common::UpCase(c)); }));
+}
+
+int numPrimaryProblemChars(const Tpuzzle& puzzle, const std::string& text) {
+  const std::string primary = PrimaryProblemLetters(puzzle);
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [&](char c) {
+    return LetterIndex(common::UpCase(c)) && primary.find(common::UpCase(c)) != std::string::npos;
+  }));
+}
+
+int RarityScore(const Tpuzzle& puzzle, const std::string& text) {
+  int score = 0;
+  for (char ch : common::UpperCase(text)) {
+    size_t at = LetterIndex(ch) ? puzzle.Frequency.find(ch) : std::string::npos;
+    int p = at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+    // Position 14 joins the rarer, triple-weighted half of the order.
+    if (p <= 6) score += p;
+    else if (p <= 13) score += 2 * p;
+    else score += 3 * p;
+  }
+  return score;
+}
+
+std::string zeropad(const std::string& text, int width) {
+  if (static_cast<int>(text.size()) >= width) return text;
+  return std::string(static_cast<size_t>(width) - text.size(), '0') + text;
+}
+
+// ---------------------------------------------------------------- sorts
+
+void SortByLength(std::vector<std::string>& list) {
+  if (list.size() <= 1) return;  // a single entry stays, even an empty one
+  SortByCountDescending(list, [](const std::string& e) { return static_cast<int>(e.size()); });
+}
+
+void SortByVowelCount(const Tpuzzle& puzzle, std::vector<std::string>& list) {
+  SortByCountDescending(list, [&](const std::string& e) { return numVowels(puzzle, e); });
+}
+
+void SortByConsonantCount(const Tpuzzle& puzzle, std::vector<std::string>& list) {
+  SortByCountDescending(list, [&](const std::string& e) { return numConsonants(puzzle, e); });
+}
+
+double RoundedVowelPercent(const Tpuzzle& puzzle, const std::string& entry) {
+  if (entry.empty()) return 0;  // sorts first, with the entries that hold no vowel
+  return RoundToSignificant(numVowels(puzzle, entry) * 100.0 / static_cast<double>(entry.size()), 3);
+}
+
+void SortByVowelPercent(const Tpuzzle& puzzle, std::vector<std::string>& list) {
+  std::vector<std::pair<double, std::string>> keyed;
+  keyed.reserve(list.size());
+  for (std::string& entry : list) keyed.emplace_back(RoundedVowelPercent(puzzle, entry), std::move(entry));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return common::DictLess(a.second, b.second);
+  });
+  list.clear();
+  for (auto& k : keyed) list.push_back(std::move(k.second));
+}
+
+void SortbyProblemChars(const Tpuzzle& puzzle, std::vector<std::string>& list, bool all) {
+  SortByKeyDescending(list, [&](const std::string& e) {
+    std::string rest = e.empty() ? std::string() : e.substr(1);
+    int n = all ? numProblemChars(puzzle, rest) : numPrimaryProblemChars(puzzle, rest);
+    return zeropad(common::IntToStr(n), 3);
+  });
+}
+
+void SortByRarityScore(const Tpuzzle& puzzle, std::vector<std::string>& list) {
+  SortByKeyDescending(list, [&](const std::string& e) {
+    std::string letters = e.size() > 1 ? e.substr(1, 5) : std::string();
+    return zeropad(common::IntToStr(RarityScore(puzzle, letters)), 5);
+  });
+}
+
+}  // namespace maker

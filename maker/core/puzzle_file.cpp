@@ -1,0 +1,442 @@
+// The puzzle file writer and reader. The reader parses and checks the whole
+// file before the current puzzle is reset, so a file that cannot be read
+// never costs the user the puzzle in hand.
+#include "maker/core/puzzle_file.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/number.h"
+#include "common/random.h"
+#include "common/text.h"
+#include "maker/core/clues.h"
+#include "maker/core/grid_view.h"
+#include "maker/core/legality.h"
+
+namespace maker {
+
+namespace {
+
+// The nine markers as the writer spells them; readers compare upper-cased.
+constexpr std::array<const char*, 9> kMarkers = {"[QUOTE]",     "[GRID]",   "[NUMGRID]",  "[title]",   "[byline]",
+                                                 "[copyright]", "[labels]", "[keywords]", "[randseed]"};
+enum Marker { kQuote, kGrid, kNumGrid, kTitle, kByline, kCopyright, kLabels, kKeywords, kRandSeed };
+
+const char* const kSetKeywordsError = "Error in value in set keywords ";
+
+bool HoldsBracket(const std::string& s) { return s.find('[') != std::string::npos; }
+
+// A line index past the last line reads as an empty line.
+const std::string& LineAt(const std::vector<std::string>& lines, long long i) {
+  static const std::string empty;
+  return (i >= 0 && i < static_cast<long long>(lines.size())) ? lines[static_cast<size_t>(i)] : empty;
+}
+
+std::optional<int32_t> WholeNumber(const std::string& text) { return common::ParseInt(common::Trim(text)); }
+
+// A cell that an answer letter may be tied to: a letter cell of the quotation.
+bool IsLetterCell(const Tpuzzle& p, int32_t k) {
+  return k >= 1 && k <= p.NumCells && !p.Cells[k].Special && p.Cells[k].CellNumber > 0;
+}
+
+}  // namespace
+
+bool IsBlockRow(const std::string& text) { return text.find_first_not_of('#') == std::string::npos; }
+
+bool NextNumberToken(std::string& token, std::string& line) {
+  size_t blank = line.find(' ');
+  if (blank != std::string::npos) {
+    token = line.substr(0, blank);
+    line = line.substr(blank + 1);
+    return true;
+  }
+  if (common::Trim(line).empty()) {
+    token.clear();
+    return false;
+  }
+  // An editor that strips trailing blanks leaves the last number bare.
+  token = line;
+  line.clear();
+  return true;
+}
+
+bool NextLabelPair(std::string& number, std::string& label, std::string& line) {
+  size_t bar = line.find('|');
+  if (bar == std::string::npos) return false;
+  size_t blank = line.find(' ');
+  number = blank == std::string::npos ? std::string() : line.substr(0, blank);
+  label = (blank != std::string::npos && blank < bar) ? common::Trim(line.substr(blank, bar - blank)) : std::string();
+  line = line.substr(bar + 1);
+  return true;
+}
+
+// ---------------------------------------------------------------- writer
+
+bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::string>& lines) {
+  Tpuzzle& p = core.Puzzle;
+  platform::Dialogs& dialogs = core.DialogPort();
+  // A marker in one of these lines would move a section when read back.
+  const std::pair<const char*, const std::string*> guarded[] = {
+      {"title", &texts.title}, {"byline", &texts.byline}, {"copyright text", &core.CopyrightText}};
+  for (const auto& [what, text] : guarded) {
+    // The clue list's guard, so that every text of the file is kept alike.
+    std::string marker = ClueSectionMarker(*text);
+    if (!marker.empty()) {
+      dialogs.ShowMessage(std::string("The ") + what + " cannot hold " + marker +
+                          ": the puzzle file would read it as a section.");
+      return false;
+    }
+  }
+
+  lines.clear();
+  lines.push_back(kPuzzleFileHeader);
+  lines.push_back("[QUOTE]");
+  lines.push_back(p.Author + SeparatorChar + p.Work + SeparatorChar + p.Quote);
+
+  lines.push_back("[GRID]");
+  const int cols = std::max(core.PuzzleGridCols, 1);
+  const int rows = std::max(core.PuzzleGridRows, 1);
+  for (int row = 0; row < rows; ++row) {
+    std::string line;
+    for (int col = 0; col < cols; ++col) {
+      long long square = static_cast<long long>(row) * cols + col + 1;
+      long long k = square - p.GridOffset;
+      char ch = '#';
+      if (k >= 1 && k <= p.NumCells && p.Cells[static_cast<size_t>(k)].Char != ' ')
+        ch = p.Cells[static_cast<size_t>(k)].Char;
+      line += ch;
+    }
+    if (!IsBlockRow(line)) lines.push_back(line);
+  }
+
+  // Only tied letters go into the three lines of an answer, so that its
+  // letters, cell indexes and square numbers always stand in step.
+  std::vector<std::string> numberLines, answers, squareLines;
+  for (int r = 0; r < p.NumKeywords; ++r) {
+    std::string numbers, answer, squares;
+    for (int c = 1; c <= kMaxAnswerLetters; ++c) {
+      std::string entry = common::Trim(core.NumberGrid.Cell(c, r));
+      if (entry.empty()) continue;
+      auto v = common::ParseInt(entry);
+      if (!v) {
+        dialogs.ShowMessage("Err in value writing number grid ");
+        continue;
+      }
+      std::string letter = common::Trim(core.KeyWords.Cell(c, r));
+      if (letter.empty() || !IsLetterCell(p, *v)) continue;
+      numbers += common::IntToStr(*v) + " ";
+      answer += letter;
+      squares += common::IntToStr(p.Cells[static_cast<size_t>(*v)].CellNumber) + " ";
+    }
+    numberLines.push_back(numbers);
+    answers.push_back(answer);
+    squareLines.push_back(squares);
+  }
+  lines.push_back("[NUMGRID]");
+  lines.insert(lines.end(), numberLines.begin(), numberLines.end());
+
+  std::string title = common::Trim(texts.title);
+  if (title.empty()) {
+    title = "Untitled";
+    texts.title = title;
+    p.Title = title;
+  }
+  std::string byline = common::Trim(texts.byline);
+  if (byline.empty()) {
+    byline = "by Anonymous";
+    texts.byline = byline;
+  }
+  lines.push_back("[title]");
+  lines.push_back(title);
+  lines.push_back("[byline]");
+  lines.push_back(byline);
+  lines.push_back("[copyright]");
+  lines.push_back(core.CopyrightText);
+
+  lines.push_back("[labels]");
+  std::string pairs;
+  for (int k = 1; k <= p.NumCells; ++k) {
+    const TMasterCellRec& cell = p.Cells[k];
+    if (cell.CellNumber > 0) pairs += common::IntToStr(cell.CellNumber) + " " + cell.KeyLabel + "|";
+    if (k % 20 == 0) {
+      lines.push_back(pairs);
+      pairs.clear();
+    }
+  }
+  lines.push_back(pairs);
+
+  lines.push_back("[keywords]");
+  for (int r = 0; r < p.NumKeywords; ++r) {
+    lines.push_back(r < static_cast<int>(texts.clueLines.size()) ? texts.clueLines[static_cast<size_t>(r)]
+                                                                 : std::string());
+    lines.push_back(answers[static_cast<size_t>(r)]);
+    lines.push_back(squareLines[static_cast<size_t>(r)]);
+  }
+  lines.push_back("[randseed]");
+  lines.push_back(common::IntToStr(core.SavedRandSeed));
+  return true;
+}
+
+// ---------------------------------------------------------------- reader
+
+bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& out, std::string& refusal) {
+  out = PuzzleFileContent{};
+  out.lines = lines;
+  // A missing title, byline or copyright marker sends the reader to line 1.
+  std::array<long long, 9> at = {-1, -1, -1, 0, 0, 0, -1, -1, -1};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string upper = common::UpperCase(lines[i]);
+    for (size_t m = 0; m < kMarkers.size(); ++m)
+      if (upper.find(common::UpperCase(kMarkers[m])) != std::string::npos) at[m] = static_cast<long long>(i);
+  }
+  for (Marker m : {kQuote, kGrid, kLabels, kKeywords, kRandSeed}) {
+    if (at[m] < 0) {
+      refusal = kNotAPuzzleFile;
+      return false;
+    }
+  }
+  out.layout31 = at[kNumGrid] >= 0;
+  out.keywordsLine = static_cast<int>(at[kKeywords]);
+  out.labelsLine = static_cast<int>(at[kLabels]);
+
+  const std::string& titleLine = LineAt(lines, at[kTitle] + 1);
+  if (!HoldsBracket(titleLine)) out.title = common::Trim(titleLine);
+  const std::string& bylineLine = LineAt(lines, at[kByline] + 1);
+  if (!HoldsBracket(bylineLine)) out.byline = bylineLine;
+  const std::string& copyrightLine = LineAt(lines, at[kCopyright] + 1);
+  if (!HoldsBracket(copyrightLine)) out.copyright = copyrightLine;
+  if (!HoldsBracket(LineAt(lines, 0))) out.numProblems = WholeNumber(LineAt(lines, 0));
+  if (!HoldsBracket(LineAt(lines, 1))) out.gridColor = WholeNumber(LineAt(lines, 1));
+
+  // The quotation: split, cleaned and tested as a new puzzle's would be.
+  out.quoteLine = LineAt(lines, at[kQuote] + 1);
+  common::QuoteParts parts = common::SplitQuoteLine(out.quoteLine);
+  if (!parts.ok) {
+    refusal = "Could not parse the Quotation.";
+    return false;
+  }
+  out.author = parts.author;
+  out.work = parts.work;
+  out.quote = parts.quote;
+  out.authorText = StripParens(out.author);
+  out.workText = StripParens(out.work);
+  std::string reason;
+  if (!CheckAcrosticLetters(out.authorText + out.workText, out.quote, reason)) {
+    refusal = "Sorry, IMPOSSIBLE Quote! " + reason;
+    return false;
+  }
+  out.fixedQuote = FixSpacesAndHyphens(out.quote);
+  out.acrostic = MakeAcrostic(common::UpperCase(out.authorText) + common::UpperCase(out.workText));
+  out.master = MakeMasterQuote(common::UpperCase(out.fixedQuote));
+  if (out.acrostic.empty()) {
+    refusal = "Failure to make authorwork";
+    return false;
+  }
+  if (std::none_of(out.master.begin(), out.master.end(), [](char ch) { return LetterIndex(ch) != 0; })) {
+    refusal = "Failure to make master quote";
+    return false;
+  }
+  if (out.master.size() > static_cast<size_t>(kMaxCells)) {
+    refusal = "The quotation has " + common::IntToStr(static_cast<long long>(out.master.size())) +
+              " characters; a puzzle holds at most " + common::IntToStr(kMaxCells) + ".";
+    return false;
+  }
+  if (out.acrostic.size() > static_cast<size_t>(kMaxAnswers)) {
+    refusal = "Author and work have " + common::IntToStr(static_cast<long long>(out.acrostic.size())) +
+              " letters; a puzzle holds at most " + common::IntToStr(kMaxAnswers) + " answers.";
+    return false;
+  }
+
+  // The grid's shape: its lines up to the next marker line, all of one length.
+  std::vector<std::string> grid;
+  for (long long i = at[kGrid] + 1; i < static_cast<long long>(lines.size()) && !HoldsBracket(lines[i]); ++i)
+    grid.push_back(common::Trim(lines[static_cast<size_t>(i)]));
+  bool gridOk = !grid.empty() && !grid.front().empty();
+  for (const std::string& row : grid) gridOk = gridOk && row.size() == grid.front().size();
+  if (!gridOk) {
+    refusal = "The grid of this puzzle file cannot be read.";
+    return false;
+  }
+  out.gridRows = static_cast<int>(grid.size());
+  out.gridCols = static_cast<int>(grid.front().size());
+  size_t lead = grid.front().find_first_not_of('#');
+  out.gridOffset = lead == std::string::npos ? out.gridCols : static_cast<int>(lead);
+  size_t last = grid.back().find_last_not_of('#');
+  out.gridTail = out.gridCols - (last == std::string::npos ? 0 : static_cast<int>(last) + 1);
+
+  out.seed = WholeNumber(LineAt(lines, at[kRandSeed] + 1));
+
+  if (out.layout31) {
+    const long long lastLine = static_cast<long long>(lines.size()) - 1;
+    for (long long i = at[kNumGrid] + 1; i < lastLine; ++i) {
+      std::string line = lines[static_cast<size_t>(i)];
+      if (line.empty() || HoldsBracket(line)) break;
+      if (out.numberRows.size() >= out.acrostic.size()) {
+        refusal = "The number grid of this puzzle file has more rows than the puzzle has answers.";
+        return false;
+      }
+      std::vector<std::string> row;
+      std::string token;
+      while (NextNumberToken(token, line)) {
+        token = common::Trim(token);
+        if (!common::ParseInt(token)) {
+          refusal = "error in value parsing number grid ";
+          return false;
+        }
+        if (row.size() >= static_cast<size_t>(kMaxAnswerLetters)) {
+          refusal = "A row of the number grid of this puzzle file has more than " +
+                    common::IntToStr(kMaxAnswerLetters) + " entries.";
+          return false;
+        }
+        row.push_back(token);
+      }
+      out.numberRows.push_back(row);
+    }
+  }
+  return true;
+}
+
+void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileSteps& steps) {
+  Tpuzzle& p = core.Puzzle;
+  platform::Dialogs& dialogs = core.DialogPort();
+  MakerViews& views = core.Views();
+  const std::vector<std::string>& lines = file.lines;
+
+  core.ResetPuzzle();
+  if (!file.layout31)
+    dialogs.ShowMessage("This file is format 3.0, not 3.1 \rThis will be converted to 3.1 when you save it!");
+
+  steps.SetTitle(file.title.value_or("Untitled"));
+  steps.SetByline(file.byline.value_or("by Anonymous"));
+  if (file.copyright) core.CopyrightText = *file.copyright;
+  if (file.numProblems) p.NumProblems = *file.numProblems;
+  if (file.gridColor) steps.SetPuzzleGridColor(*file.gridColor);
+
+  p.QuoteLine = file.quoteLine;
+  p.Author = file.author;
+  p.Work = file.work;
+  p.Quote = file.quote;
+  core.PreviewAuthor = file.author;
+  core.PreviewWork = file.work;
+  core.PreviewQuote = file.quote;
+  p.AuthorText = file.authorText;
+  p.WorkText = file.workText;
+  p.QuoteText = file.quote;
+  views.ShowQuoteLine(MakerCore::QuoteDisplayLine(p.Quote, p.Author, p.Work));
+  p.AuthorUpper = common::UpperCase(file.authorText);
+  p.WorkUpper = common::UpperCase(file.workText);
+  p.QuoteUpper = common::UpperCase(file.fixedQuote);
+  p.Acrostic = file.acrostic;
+  p.MasterQuote = file.master;
+
+  p.NumKeywords = static_cast<int32_t>(p.Acrostic.size());
+  core.KeyWords.SetRowCount(p.NumKeywords);
+  core.NumberGrid.SetRowCount(p.NumKeywords);
+  views.InitClueList(p.NumKeywords);
+  core.InitNumberGrid();
+
+  // The pool holds one extra of each acrostic letter until the answers are in.
+  core.CountPoolLetters(p.MasterQuote + p.Acrostic);
+  core.ShowPoolCounts();
+  core.BuildCells(p.MasterQuote);
+
+  core.PuzzleGridCols = file.gridCols;
+  core.PuzzleGridRows = file.gridRows;
+  p.GridOffset = file.gridOffset;
+  p.GridTail = file.gridTail;
+  views.GridShapeChanged();
+
+  if (file.seed) common::RandomSeed = static_cast<uint32_t>(*file.seed);
+
+  for (size_t r = 0; r < file.numberRows.size(); ++r)
+    for (size_t k = 0; k < file.numberRows[r].size(); ++k)
+      core.NumberGrid.SetCell(static_cast<int>(k) + 1, static_cast<int>(r), file.numberRows[r][k]);
+
+  long long index = file.keywordsLine + 1;
+  for (int r = 0; r < p.NumKeywords; ++r, index += 3) {
+    if (core.SoundsOn && core.SoundPort()) core.SoundPort()->Play("qclick", false);
+    steps.SetClueLine(r, LineAt(lines, index));
+    const std::string answer = common::Trim(LineAt(lines, index + 1));
+    const std::string& label = p.RowLabels[static_cast<size_t>(r) + 1];
+    core.KeyWords.SetCell(0, r, label);
+    std::vector<bool> placed(kGridColumns, false);
+    for (size_t i = 0; i < answer.size(); ++i) {
+      const int c = static_cast<int>(i) + 1;
+      const char letter = common::UpCase(answer[i]);
+      if (!file.layout31) {
+        if (core.MapAnswerLetter(letter, c, r) != 0) {
+          core.KeyWords.SetCell(c, r, std::string(1, letter));
+          placed[static_cast<size_t>(c)] = true;
+        }
+        continue;
+      }
+      auto v = c <= kMaxAnswerLetters ? WholeNumber(core.NumberGrid.Cell(c, r)) : std::nullopt;
+      // A tie outside the quotation, to a blank or hyphen, or to a square
+      // already taken would corrupt the cells: the letter is left out.
+      if (!v || !IsLetterCell(p, *v) || p.Cells[*v].Mapped) {
+        dialogs.ShowMessage(kSetKeywordsError);
+        continue;
+      }
+      core.KeyWords.SetCell(c, r, std::string(1, letter));
+      TMasterCellRec& cell = p.Cells[*v];
+      cell.Char = letter;
+      cell.Mapped = true;
+      cell.KeywordCol = c;
+      cell.KeywordRow = r;
+      cell.Special = false;
+      cell.KeyLabel = label.substr(0, kMaxKeyLabel);
+      core.TakeFromPool(std::string(1, letter));
+      placed[static_cast<size_t>(c)] = true;
+    }
+    // An entry without its letter would untie a stranger's square later.
+    for (int c = 1; c <= kMaxAnswerLetters; ++c)
+      if (!placed[static_cast<size_t>(c)]) core.NumberGrid.SetCell(c, r, "");
+  }
+
+  if (file.layout31) {
+    long long i = file.labelsLine + 1;
+    std::string line = LineAt(lines, i);
+    while (true) {
+      std::string number, text;
+      while (NextLabelPair(number, text, line)) {
+        auto n = common::ParseInt(number);
+        if (!n) {
+          dialogs.ShowMessage("Error in value in setting cellnumbers");
+          continue;
+        }
+        // Blanks and hyphens carry 0; only a square number names a cell.
+        int k = *n >= 1 ? core.CellOfNumber(*n) : 0;
+        if (k) p.Cells[k].KeyLabel = text.substr(0, kMaxKeyLabel);
+      }
+      if (HoldsBracket(line)) break;
+      if (++i >= static_cast<long long>(lines.size())) break;
+      line = lines[static_cast<size_t>(i)];
+    }
+  }
+
+  core.TakeFromPool(p.Acrostic);
+  core.ComputeSpareCounts(p.Acrostic, p.MasterQuote);
+  core.MarkLockedCells();
+  p.SingleLetters = core.GetSingleLetters();
+  UpdateAllCellWords(core);
+  MarkIllegalCells(core);
+  views.GridsChanged();
+  steps.PuzzleView();
+  core.ShowPoolCounts();
+  steps.RankSortButtonClick();
+  steps.SortPoolButtonClick();
+  steps.AlphaSortView();
+  views.UpdateCharStatus();
+  steps.ClueListButtonClick();
+  steps.SelectFirstClue();
+  steps.PuzzleView();
+  core.PuzzleActive = true;
+  core.PuzzleChanged = false;
+  views.CheckNumEmpty();
+  UpdateAllCellWords(core);
+  MarkCommonWords(core);
+  views.RepaintPuzzleGrid();
+  steps.SetCaption(core.PuzzleFileName);
+}
+
+}  // namespace maker

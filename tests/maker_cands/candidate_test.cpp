@@ -1,0 +1,195 @@
+// The candidate test, the bisection search and the two scans, on small
+// letter files in tests/data/maker_cands/dict.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "cands_fixture.h"
+#include "common/paths.h"
+#include "maker/core/candidates.h"
+#include "temp_folder.h"
+
+namespace {
+
+using maker::CandidateConditions;
+using maker::DictionaryLoad;
+
+const std::string kDict = std::string(QUILLET_TEST_DATA) + "/maker_cands/dict/";
+
+class CandidateTest : public cands_test::CandsFixture {
+ protected:
+  void SetUp() override {
+    CandsFixture::SetUp();
+    Answers({"A", "B", "C", "O", "Z"});
+  }
+  bool Fits(const std::string& word, bool useConditions = false, int row = 0) {
+    return maker::IsCandidate(core, row, word, useConditions, conditions);
+  }
+  CandidateConditions conditions;
+};
+
+TEST_F(CandidateTest, InitialLetterIsCheckedNotCountedAndLettersComeFromThePool) {
+  Pool("PLEGRXYZ");
+  struct Case { const char* word; bool fits; } cases[] = {
+      {"APE", true},    {"APPLE", false},  // two P needed, the pool holds one
+      {"ape", true},    {"BPE", false},    // another initial letter
+      {"A", true},      {"", false},
+      {"AA", false},    // a second A would come from the pool, which holds none
+      {"AP-E", true},   // characters other than A to Z are never counted
+      {"AP E", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(Fits(c.word), c.fits);
+  }
+}
+
+TEST_F(CandidateTest, LockedLettersFailTheWordTheInitialOneIncluded) {
+  Pool("PLE");
+  core.LockedLetters[maker::LetterIndex('L')] = true;
+  EXPECT_FALSE(Fits("APPLE"));
+  EXPECT_TRUE(Fits("APE"));
+  core.LockedLetters[maker::LetterIndex('A')] = true;
+  EXPECT_FALSE(Fits("APE"));
+}
+
+TEST_F(CandidateTest, ConditionsApplyOnlyWhenAsked) {
+  Pool("PPLEGREEEES");
+  conditions.mustHave = " ee ";
+  EXPECT_FALSE(Fits("APPLE", true));
+  EXPECT_TRUE(Fits("AGREE", true));
+  EXPECT_TRUE(Fits("APPLE", false));
+  conditions.mustHave = "A";  // the initial letter does not count
+  EXPECT_FALSE(Fits("APPLE", true));
+  conditions.mustHave = "";
+  conditions.maxLength = 5;
+  EXPECT_FALSE(Fits("APPLES", true));
+  EXPECT_TRUE(Fits("APPLE", true));
+  EXPECT_TRUE(Fits("APPLES", false));
+  conditions.maxLength = 0;
+  conditions.minLength = 5;
+  EXPECT_FALSE(Fits("APE", true));
+  EXPECT_TRUE(Fits("APPLES", true));
+  conditions.minLength = 0;
+  EXPECT_TRUE(Fits("APPLES", true));
+}
+
+TEST_F(CandidateTest, AnEmptyAcrosticCellFindsNothing) {
+  Pool("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_FALSE(Fits("A", false, 7));    // a row below the last answer
+  core.KeyWords.SetCell(1, 2, "");  // an answer row whose letter is gone
+  EXPECT_FALSE(Fits("C", false, 2));
+  EXPECT_FALSE(Fits("", false, 2));
+}
+
+TEST(SearchList1, BisectionOnUpperCasedText) {
+  const std::vector<std::string> abg = {"ALPHA", "beta", "GAMMA"};
+  struct Case {
+    std::vector<std::string> list;
+    const char* key;
+    bool found;
+    int index;
+  } cases[] = {
+      {abg, " beta@x ", true, 1},  {abg, "DELTA", false, 1}, {abg, "alpha", true, 0},
+      {abg, "AARDVARK", false, 0}, {abg, "ZETA", false, 2},  {abg, "gamma", true, 2},
+      {{}, "ALPHA", false, 0},     {{"ONE"}, "one", true, 0}, {{"ONE"}, "TWO", false, 0},
+      {{"A", "B", "B", "B", "C"}, "B", true, 3},  // the last of equal entries
+      {{"ROSE@A FLOWER"}, "ROSE", false, 0},      // entries are not cut at "@"
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    int index = -1;
+    EXPECT_EQ(maker::SearchList1(c.list, c.key, index), c.found);
+    EXPECT_EQ(index, c.index);
+  }
+}
+
+TEST_F(CandidateTest, DictionaryScanCleansLinesAndReplacesWordList1) {
+  core.DictionaryFolder = kDict;
+  Pool("PLEXZURSOWB");
+  std::vector<std::string> list1 = {"OLD ENTRY"};
+  std::vector<std::string> found = {"KEPT"};
+  EXPECT_EQ(maker::ScanDictionary(core, 0, list1, found, false, conditions, dialogs), DictionaryLoad::Loaded);
+  EXPECT_EQ(list1, (std::vector<std::string>{"", "@only a comment", "ape", "Apple", "ax e", "azure", "rose@a flower"}));
+  // Comments are cut off; ROSE does not start with A; APPLE needs two P.
+  EXPECT_EQ(found, (std::vector<std::string>{"KEPT", "APE", "AXE", "AZURE"}));
+  EXPECT_TRUE(dialogs.Calls().empty());
+
+  found.clear();
+  Pool("CLOCKD");
+  EXPECT_EQ(maker::ScanDictionary(core, 3, list1, found, false, conditions, dialogs), DictionaryLoad::Loaded);
+  EXPECT_EQ(found, (std::vector<std::string>{"OCLOCK"}));  // ODD needs a D
+}
+
+TEST_F(CandidateTest, LetterFilesAreFoundWhateverTheCaseOfTheirName) {
+  core.DictionaryFolder = kDict;
+  Pool("EEOWTAB");
+  std::vector<std::string> list1, found;
+  std::string path;
+  EXPECT_EQ(maker::ScanDictionary(core, 1, list1, found, false, conditions, dialogs, &path), DictionaryLoad::Loaded);
+  EXPECT_EQ(path, kDict + "b.txt");
+  EXPECT_EQ(found, (std::vector<std::string>{"BEE", "BEET"}));
+  found.clear();
+  // Both C.txt and c.txt exist: the upper-case one, every time.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(maker::ScanDictionary(core, 2, list1, found, false, conditions, dialogs, &path), DictionaryLoad::Loaded);
+    EXPECT_EQ(path, kDict + "C.txt");
+  }
+  EXPECT_EQ(list1, (std::vector<std::string>{"CAB", "CAT"}));
+}
+
+TEST_F(CandidateTest, MissingFileOrNoInitialLetterLeaveWordList1Empty) {
+  core.DictionaryFolder = kDict;
+  std::vector<std::string> list1 = {"X"}, found;
+  EXPECT_EQ(maker::ScanDictionary(core, 4, list1, found, true, conditions, dialogs), DictionaryLoad::Missing);
+  EXPECT_TRUE(list1.empty());
+  EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"File does not exist: " + kDict + "Z.txt"}));
+
+  dialogs.Clear();
+  list1 = {"X"};
+  EXPECT_EQ(maker::ScanDictionary(core, 9, list1, found, true, conditions, dialogs), DictionaryLoad::NoInitialLetter);
+  EXPECT_TRUE(list1.empty());
+  EXPECT_TRUE(found.empty());
+  EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+TEST_F(CandidateTest, UnreadableLetterFileIsReportedAndFindsNothing) {
+  common_test::TempFolder dir;
+  // A regular file whose reading fails.
+  ASSERT_EQ(symlink("/proc/self/mem", (dir.path() + "A.txt").c_str()), 0);
+  core.DictionaryFolder = dir.path();
+  Pool("PE");
+  std::vector<std::string> list1 = {"X"}, found;
+  EXPECT_EQ(maker::ScanDictionary(core, 0, list1, found, false, conditions, dialogs), DictionaryLoad::Unreadable);
+  EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"Error loading " + dir.path() + "A.txt File too big?"}));
+  EXPECT_TRUE(list1.empty());
+  EXPECT_TRUE(found.empty());
+}
+
+TEST_F(CandidateTest, EmptyDictionarySettingMeansTheProgramFolder) {
+  const std::string saved = common::ProgramFolder();
+  common::SetProgramFolder(kDict);
+  EXPECT_EQ(maker::DictionaryFolderOf(core), kDict);
+  core.DictionaryFolder = "/elsewhere/";
+  EXPECT_EQ(maker::DictionaryFolderOf(core), "/elsewhere/");
+  // A folder without its separator is joined directly and names no file in it.
+  EXPECT_EQ(maker::DictionaryPath("/elsewhere", 'A'), "/elsewhereA.txt");
+  common::SetProgramFolder(saved);
+}
+
+TEST_F(CandidateTest, WordListScanExplainsAnEmptyResult) {
+  Pool("PLE");
+  const std::vector<std::string> list2 = {"bee", "apple", "zebra"};
+  conditions = {"QZ", 0, 7};
+  EXPECT_EQ(maker::ScanWordlist(core, 0, 2, list2, "/lists/two.txt", true, conditions),
+            (std::vector<std::string>{"No words found in word list 2", "(/lists/two.txt)", "meeting these conditions ",
+                                      "", "Conditions: Must contain QZ", "Maximum length: 7"}));
+  conditions = {"", 3, 9};
+  EXPECT_EQ(maker::ScanWordlist(core, 0, 1, list2, "one.txt", true, conditions).back(), "Minimum length: 3");
+  EXPECT_EQ(maker::ScanWordlist(core, 0, 4, list2, "four.txt", false, conditions),
+            (std::vector<std::string>{"No words found in word list 4", "(four.txt)", "scanning with NO conditions "}));
+  const std::vector<std::string> list3 = {"a pe@note", "ale", "ape"};
+  EXPECT_EQ(maker::ScanWordlist(core, 0, 3, list3, "three.txt", false, conditions),
+            (std::vector<std::string>{"APE", "ALE", "APE"}));
+}
+
+}  // namespace

@@ -1,0 +1,345 @@
+// Open > Puzzle, the silent load and Save > Puzzle in the main window, run
+// from the menu with the dialog fake answering: the files written, the
+// questions asked, the caption, the names and the changed mark.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <cstdlib>
+#include <memory>
+
+#include "common/lines.h"
+#include "common/paths.h"
+#include "common/random.h"
+#include "maker/gui/form1.h"
+#include "pfile_fixture.h"
+#include "platform/fake/fakes.h"
+#include "platform/qt/controls.h"
+
+namespace {
+
+using maker_gui::SaveOutcome;
+using pfile_test::DataPath;
+using pfile_test::ReadBytes;
+using platform::DialogCall;
+using platform::MsgResult;
+
+class TestForm : public maker_gui::TForm1 {
+ public:
+  explicit TestForm(platform::FakePorts& fake, std::vector<std::string> args = {})
+      : TForm1(fake.ports(), "/opt/quillet/Quillet3", std::move(args)) {}
+  using TForm1::Puzzle2Click;
+  using TForm1::SimplyLoadPuzzle;
+  int reloads = 0, searchResets = 0;
+
+ protected:
+  void ReloadWordLists1Click() override { ++reloads; }
+  void resetHeuristicSearch() override { ++searchResets; }
+};
+
+class PuzzleFileWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    savedDir_ = QDir::currentPath();
+    common::SetProgramFolder(dir_.path().toStdString());
+    common::RandomSeed = 0;
+    form = std::make_unique<TestForm>(fake);
+    form->FormCreate();
+    form->show();
+    fake.dialogs.Clear();
+  }
+  void TearDown() override {
+    form.reset();
+    QDir::setCurrent(savedDir_);
+  }
+
+  std::string Folder() const { return common::ProgramFolder(); }
+  template <class T>
+  T* Control(const char* name) {
+    T* c = form->findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  void Trigger(const char* command) {
+    QAction* action = form->findChild<QAction*>(command);
+    ASSERT_NE(action, nullptr) << command;
+    ASSERT_TRUE(action->isEnabled()) << command;
+    action->trigger();
+  }
+  std::string Caption() const { return form->windowTitle().toStdString(); }
+  std::vector<std::string> Lines(const char* control) { return platform::GetLines(Control<QTextEdit>(control)); }
+
+  // The example puzzle, made in the window as a user would leave it.
+  void MakeExample() {
+    maker::MakerCore& core = form->Core();
+    core.QuotesEditorDblClick("Tim@@I met a man");
+    pfile_test::TieAnswer(core, 0, "TEAM", {5, 4, 7, 9});
+    pfile_test::TieAnswer(core, 1, "IN", {1, 11});
+    pfile_test::TieAnswer(core, 2, "MA", {3, 10});
+    core.CopyrightText = "Club puzzle 7";
+    core.PuzzleChanged = true;
+    Control<QLineEdit>("TitleEdit")->setText("Demo");
+    Control<QLineEdit>("BylineEdit")->setText(" ");
+    platform::SetLines(Control<QTextEdit>("Cluelist"), {"A. Group of players", "B. At home", "C. Mother"});
+  }
+
+  // Opens a file through the menu: Yes to the question, the file in the dialog.
+  void Open(const std::string& path) {
+    fake.dialogs.AnswerMessage(MsgResult::Yes);
+    fake.dialogs.AnswerFile(true, path);
+    Trigger("Puzzle1");
+  }
+  std::string Copy(const std::string& from, const std::string& name) {
+    std::string to = Folder() + name;
+    common::WriteFileAtomic(to, ReadBytes(from));
+    return to;
+  }
+
+  QTemporaryDir dir_;
+  QString savedDir_;
+  platform::FakePorts fake;
+  std::unique_ptr<TestForm> form;
+};
+
+TEST_F(PuzzleFileWindowTest, SaveWritesTheExampleAndFollowsTheName) {
+  MakeExample();
+  const std::string path = Folder() + "sub/demo.qlt";
+  QDir().mkpath(QString::fromStdString(Folder() + "sub"));
+  fake.dialogs.AnswerFile(true, path);
+  Trigger("Puzzle2");
+
+  EXPECT_EQ(ReadBytes(path), ReadBytes(DataPath("example.qlt")));
+  ASSERT_EQ(fake.dialogs.Calls().size(), 1u);
+  const DialogCall& dialog = fake.dialogs.Calls()[0];
+  EXPECT_EQ(dialog.kind, DialogCall::Kind::Save);
+  EXPECT_EQ(dialog.caption, "Save Puzzle File");
+  EXPECT_EQ(dialog.filter, "Quillet3 Files|*.qlt|Text Files|*.txt|All Files|*.*");
+  EXPECT_EQ(dialog.text, "noname.txt");
+  EXPECT_EQ(dialog.initialDir, Folder());  // the puzzle folder at start
+  EXPECT_EQ(form->SaveDialog1.title, "Save File");
+
+  maker::MakerCore& core = form->Core();
+  EXPECT_EQ(core.PuzzleFileName, path);
+  EXPECT_EQ(form->LastPuzzleFile, path);
+  EXPECT_EQ(form->PuzzleFolder, Folder() + "sub/");
+  EXPECT_FALSE(core.PuzzleChanged);
+  EXPECT_EQ(Caption(), "Quillet 3.1 - Puzzle: " + path);
+  EXPECT_EQ(Control<QLineEdit>("BylineEdit")->text().toStdString(), "by Anonymous");
+  EXPECT_EQ(Lines("OutputEditor"), common::SplitLines(ReadBytes(path)));
+  EXPECT_TRUE(form->OutputEditorRich);
+
+  // The next save proposes the saved file in its own folder.
+  fake.dialogs.AnswerFile(false);
+  Trigger("Puzzle2");
+  EXPECT_EQ(fake.dialogs.Calls().back().text, path);
+  EXPECT_EQ(fake.dialogs.Calls().back().initialDir, Folder() + "sub/");
+}
+
+TEST_F(PuzzleFileWindowTest, OverwriteIsAskedAndDecliningWritesNothing) {
+  MakeExample();
+  const std::string path = Folder() + "old.qlt";
+  common::WriteFileAtomic(path, "old text\r\n");
+
+  fake.dialogs.AnswerFile(true, path);
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  EXPECT_EQ(form->Puzzle2Click(), SaveOutcome::Cancelled);
+  EXPECT_EQ(fake.dialogs.MessageTexts(), std::vector<std::string>{"File " + path + " exists! Overwrite ?"});
+  EXPECT_EQ(fake.dialogs.Calls().back().msgKind, platform::MsgKind::Confirmation);
+  EXPECT_EQ(ReadBytes(path), "old text\r\n");
+  EXPECT_TRUE(form->Core().PuzzleChanged);
+  EXPECT_EQ(form->Core().PuzzleFileName, "noname.txt");
+  EXPECT_FALSE(form->OutputEditorRich);  // left in plain mode
+
+  fake.dialogs.AnswerFile(true, path);
+  fake.dialogs.AnswerMessage(MsgResult::Yes);
+  EXPECT_EQ(form->Puzzle2Click(), SaveOutcome::Saved);
+  EXPECT_EQ(ReadBytes(path), ReadBytes(DataPath("example.qlt")));
+  EXPECT_FALSE(form->Core().PuzzleChanged);
+}
+
+TEST_F(PuzzleFileWindowTest, FailedOrRefusedSavesKeepThePuzzleChanged) {
+  MakeExample();
+  fake.dialogs.AnswerFile(true, Folder() + "missing/folder/x.qlt");
+  EXPECT_EQ(form->Puzzle2Click(), SaveOutcome::Failed);
+  EXPECT_EQ(fake.dialogs.MessageTexts(), std::vector<std::string>{"Could not save file "});
+  EXPECT_TRUE(form->Core().PuzzleChanged);
+  EXPECT_EQ(form->Core().PuzzleFileName, "noname.txt");
+
+  // A section marker in the title: refused before any dialog, and the close
+  // handler keeps the window open.
+  fake.dialogs.Clear();
+  Control<QLineEdit>("TitleEdit")->setText("My [keywords]");
+  fake.dialogs.AnswerMessage(MsgResult::Yes);  // "Puzzle file has changed.  Save it?"
+  EXPECT_FALSE(form->FormClose());
+  std::vector<std::string> messages = fake.dialogs.MessageTexts();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "Puzzle file has changed.  Save it?");
+  EXPECT_TRUE(common::Contains(messages[1], "[KEYWORDS]"));
+  EXPECT_EQ(fake.dialogs.CountOf(DialogCall::Kind::Save), 0);
+}
+
+TEST_F(PuzzleFileWindowTest, SaveWithoutAPuzzleDoesNothing) {
+  platform::SetLines(Control<QTextEdit>("OutputEditor"), {"kept"});
+  Trigger("Puzzle2");
+  EXPECT_TRUE(fake.dialogs.Calls().empty());
+  EXPECT_EQ(Lines("OutputEditor"), std::vector<std::string>{"kept"});
+}
+
+TEST_F(PuzzleFileWindowTest, OpenReadsTheFileIntoTheWindow) {
+  const std::string path = Copy(DataPath("example.qlt"), "demo.qlt");
+  form->Core().PuzzleChanged = true;
+  Open(path);
+
+  EXPECT_EQ(fake.dialogs.MessageTexts(),
+            std::vector<std::string>{"This will erase the current puzzle! \rAre you sure you want to do that?"});
+  EXPECT_EQ(fake.dialogs.Calls()[0].msgKind, platform::MsgKind::Warning);
+  const DialogCall& dialog = fake.dialogs.Calls()[1];
+  EXPECT_EQ(dialog.caption, "Open File");
+  EXPECT_EQ(dialog.filter, "Quillet3 Files|*.qlt|Text Files|*.txt|All Files|*.*");
+
+  maker::MakerCore& core = form->Core();
+  EXPECT_TRUE(core.PuzzleActive);
+  EXPECT_FALSE(core.PuzzleChanged);
+  EXPECT_EQ(core.PuzzleFileName, path);
+  EXPECT_EQ(form->LastPuzzleFile, path);
+  EXPECT_EQ(form->PuzzleFolder, Folder());
+  EXPECT_EQ(Caption(), "Quillet 3.1 - Puzzle: " + path);
+  EXPECT_EQ(Control<QLineEdit>("TitleEdit")->text().toStdString(), "Demo");
+  EXPECT_EQ(Control<QLineEdit>("BylineEdit")->text().toStdString(), "by Anonymous");
+  EXPECT_EQ(core.CopyrightText, "Club puzzle 7");
+  EXPECT_EQ(Lines("Cluelist"), (std::vector<std::string>{"A. Group of players", "B. At home", "C. Mother"}));
+  EXPECT_EQ(Lines("OutputEditor"), common::SplitLines(ReadBytes(path)));
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  std::string team;
+  for (int c = 1; c <= 4; ++c) team += keyWords->item(0, c)->text().toStdString();
+  EXPECT_EQ(team, "TEAM");
+  EXPECT_EQ(Control<QTableWidget>("NumberGrid")->item(1, 2)->text().toStdString(), "11");
+  EXPECT_EQ(Control<QTableWidget>("PuzzleGrid")->columnCount(), 21);
+  if (const char* shots = std::getenv("QUILLET_SHOTS")) {
+    form->grab().save(QString::fromStdString(std::string(shots) + "/pfile-open.png"));
+    form->GridButtonClick();
+    form->grab().save(QString::fromStdString(std::string(shots) + "/pfile-open-grid.png"));
+    form->PuzzleViewButtonClick();
+  }
+
+  // Saved again under another name: the same bytes.
+  fake.dialogs.AnswerFile(true, Folder() + "again.qlt");
+  Trigger("Puzzle2");
+  EXPECT_EQ(ReadBytes(Folder() + "again.qlt"), ReadBytes(path));
+}
+
+TEST_F(PuzzleFileWindowTest, DeclinedCancelledAndRefusedOpensKeepThePuzzle) {
+  maker::MakerCore& core = form->Core();
+  core.QuotesEditorDblClick("Ann Lee@@Anyone can land a nice deal");
+  core.PuzzleFileName = "/old/ann.qlt";
+  form->SetCaption(core.PuzzleFileName);
+  const std::string caption = Caption();
+  const std::string notPuzzle = Copy(DataPath("example.qlt"), "notes.txt");
+  common::WriteFileAtomic(notPuzzle, "just some notes\r\n[QUOTE]\r\n");
+
+  struct Case {
+    std::string name;
+    std::function<void()> act;
+    std::vector<std::string> messages;
+  };
+  const std::string ask = "This will erase the current puzzle! \rAre you sure you want to do that?";
+  const Case cases[] = {
+      {"answered No",
+       [&] {
+         fake.dialogs.AnswerMessage(MsgResult::No);
+         Trigger("Puzzle1");
+       },
+       {ask}},
+      {"dialog cancelled",
+       [&] {
+         fake.dialogs.AnswerMessage(MsgResult::Yes);
+         fake.dialogs.AnswerFile(false);
+         Trigger("Puzzle1");
+       },
+       {ask}},
+      {"not a puzzle file", [&] { Open(notPuzzle); }, {ask, "This is not a Puzzle File!"}},
+      {"file cannot be loaded",
+       [&] { Open(Folder() + "nowhere/x.qlt"); },
+       {ask, "Could not load file ", "This is not a Puzzle File!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.dialogs.Clear();
+    const int reloads = form->reloads;
+    c.act();
+    // The word lists are reloaded and a search stopped, whatever the answer.
+    EXPECT_EQ(form->reloads, reloads + 1);
+    EXPECT_EQ(form->searchResets, reloads + 1);
+    EXPECT_EQ(fake.dialogs.MessageTexts(), c.messages);
+    EXPECT_EQ(core.Puzzle.QuoteLine, "Ann Lee@@Anyone can land a nice deal");
+    EXPECT_EQ(core.PuzzleFileName, "/old/ann.qlt");
+    EXPECT_EQ(Caption(), caption);
+    EXPECT_EQ(form->LastPuzzleFile, "puzzle1.qlt");
+  }
+}
+
+TEST_F(PuzzleFileWindowTest, SilentLoadsAskNothingAndRestoreTheQuestion) {
+  maker::MakerCore& core = form->Core();
+  core.PuzzleFileName = Folder() + "gone.qlt";
+  form->SimplyLoadPuzzle();
+  EXPECT_EQ(fake.dialogs.MessageTexts(), std::vector<std::string>{"File " + Folder() + "gone.qlt does not exist"});
+  EXPECT_TRUE(form->AskBeforeOpen);
+  EXPECT_FALSE(core.PuzzleActive);
+
+  fake.dialogs.Clear();
+  const std::string path = Copy(DataPath("example.qlt"), "demo.qlt");
+  core.PuzzleFileName = path;
+  form->SimplyLoadPuzzle();
+  EXPECT_TRUE(fake.dialogs.Calls().empty());
+  EXPECT_TRUE(form->AskBeforeOpen);
+  EXPECT_TRUE(core.PuzzleActive);
+  EXPECT_EQ(form->LastPuzzleFile, path);
+  EXPECT_EQ(Caption(), "Quillet 3.1 - Puzzle: " + path);
+
+  // A folder by the file's name exists but cannot be read as a file.
+  fake.dialogs.Clear();
+  QDir().mkpath(QString::fromStdString(Folder() + "dir.qlt"));
+  core.PuzzleFileName = Folder() + "dir.qlt";
+  form->SimplyLoadPuzzle();
+  EXPECT_EQ(fake.dialogs.MessageTexts()[0], "File " + Folder() + "dir.qlt does not exist");
+  EXPECT_EQ(core.Puzzle.QuoteLine, "Tim@@I met a man");
+}
+
+TEST_F(PuzzleFileWindowTest, EightBitTextSurvivesTheOutputEditor) {
+  std::string bytes = ReadBytes(DataPath("example.qlt"));
+  bytes.replace(bytes.find("Club puzzle 7"), 13, "Puzzle \xA9 2003 by \x81\x8D\x9D");
+  bytes.replace(bytes.find("At home"), 7, "\xC0 la maison, d\xE9j\xE0");
+  const std::string path = Folder() + "accents.qlt";
+  common::WriteFileAtomic(path, bytes);
+  Open(path);
+  EXPECT_EQ(form->Core().CopyrightText, "Puzzle \xA9 2003 by \x81\x8D\x9D");
+  fake.dialogs.AnswerFile(true, Folder() + "copy.qlt");
+  Trigger("Puzzle2");
+  EXPECT_EQ(ReadBytes(Folder() + "copy.qlt"), bytes);
+}
+
+TEST_F(PuzzleFileWindowTest, StartUpLoadsTheFileNamedOnTheCommandLine) {
+  const std::string path = Copy(DataPath("example.qlt"), "start.qlt");
+  platform::FakePorts ports;
+  TestForm started(ports, {path});
+  started.FormCreate();
+  // Only the start-up's own messages (the settings file) are shown.
+  for (const std::string& m : ports.dialogs.MessageTexts()) {
+    EXPECT_FALSE(common::Contains(m, path) || common::Contains(m, "Puzzle File") ||
+                 common::Contains(common::UpperCase(m), "ERROR"))
+        << m;
+  }
+  EXPECT_TRUE(started.Core().PuzzleActive);
+  EXPECT_EQ(started.Core().Puzzle.QuoteLine, "Tim@@I met a man");
+  EXPECT_EQ(started.LastPuzzleFile, path);
+  EXPECT_TRUE(started.AskBeforeOpen);
+  EXPECT_EQ(started.windowTitle().toStdString(), "Quillet 3.1 - Puzzle: " + path);
+}
+
+}  // namespace

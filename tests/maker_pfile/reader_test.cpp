@@ -1,0 +1,413 @@
+// The puzzle file reader: the example read back, round trips of many puzzles,
+// damaged copies of the example with the outcome each must have, and every
+// prefix of the file and junk read without harm.
+#include <algorithm>
+#include <functional>
+
+#include "pfile_fixture.h"
+
+namespace pfile_test {
+namespace {
+
+std::string Example() { return ReadBytes(DataPath("example.qlt")); }
+
+// The example text with one piece replaced (the piece must occur).
+std::string Edited(const std::string& from, const std::string& to) {
+  std::string s = Example();
+  size_t at = s.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return s;
+}
+
+void ExpectExampleState(const Maker& m) {
+  const maker::MakerCore& core = m.core;
+  EXPECT_EQ(m.Answer(0), "TEAM");
+  EXPECT_EQ(m.Answer(1), "IN");
+  EXPECT_EQ(m.Answer(2), "MA");
+  EXPECT_EQ(m.Ties(0), "5 4 7 9 ");
+  EXPECT_EQ(m.Ties(1), "1 11 ");
+  EXPECT_EQ(m.Ties(2), "3 10 ");
+  EXPECT_EQ(core.KeyWords.Cell(0, 1), "B");
+  EXPECT_EQ(m.steps.clueLines, (std::vector<std::string>{"A. Group of players", "B. At home", "C. Mother"}));
+  EXPECT_EQ(m.steps.title, "Demo");
+  EXPECT_EQ(m.steps.byline, "by Anonymous");
+  EXPECT_EQ(core.CopyrightText, "Club puzzle 7");
+  EXPECT_EQ(core.PuzzleGridCols, 21);
+  EXPECT_EQ(core.PuzzleGridRows, 1);
+  EXPECT_EQ(core.Puzzle.GridOffset, 5);
+  EXPECT_EQ(core.Puzzle.GridTail, 5);
+  EXPECT_EQ(core.Puzzle.NumCells, 11);
+  const maker::TMasterCellRec& t = core.Puzzle.Cells[5];
+  EXPECT_TRUE(t.Mapped);
+  EXPECT_EQ(t.KeywordCol, 1);
+  EXPECT_EQ(t.KeywordRow, 0);
+  EXPECT_EQ(t.KeyLabel, "A");
+  EXPECT_EQ(core.Puzzle.Cells[10].KeyLabel, "C");
+  EXPECT_TRUE(core.PoolIsEmpty());
+  EXPECT_EQ(core.Puzzle.QuoteLine, "Tim@@I met a man");
+  EXPECT_TRUE(core.PuzzleActive);
+  EXPECT_FALSE(core.PuzzleChanged);
+}
+
+TEST(PuzzleFileReader, ReadsTheExampleBackAndWritesItAgain) {
+  Maker m;
+  m.core.PuzzleChanged = true;
+  ASSERT_TRUE(m.Read(Example(), "/puzzles/demo.qlt"));
+  ExpectExampleState(m);
+  EXPECT_EQ(m.steps.caption, "/puzzles/demo.qlt");
+  EXPECT_EQ(m.core.Puzzle.Author, "Tim");
+  EXPECT_EQ(m.core.PreviewQuote, "I met a man");
+  EXPECT_EQ(common::RandomSeed, 1500u);
+  EXPECT_TRUE(m.dialogs.MessageTexts().empty());
+  EXPECT_EQ(m.Write(), Example());
+}
+
+TEST(PuzzleFileReader, ClicksOncePerAnswerWhenSoundsAreOn) {
+  platform::FakeDialogs dialogs;
+  platform::FakeSound sound;
+  maker::MakerViews views;
+  maker::MakerCore core(dialogs, views, &sound);
+  RecordingSteps steps;
+  core.SoundsOn = true;
+  maker::PuzzleFileContent content;
+  std::string refusal;
+  ASSERT_TRUE(maker::ParsePuzzleFile(common::SplitLines(Example()), content, refusal));
+  maker::LayInPuzzleFile(core, content, steps);
+  EXPECT_EQ(sound.Names(), (std::vector<std::string>{"qclick", "qclick", "qclick"}));
+  EXPECT_FALSE(sound.played[0].wait);
+}
+
+// A puzzle described by how it is built; each is written, read and written.
+struct RoundTrip {
+  std::string name;
+  std::function<void(Maker&)> build;
+};
+
+std::string Words(int letters) {
+  std::string s;
+  for (int i = 0; i < letters; ++i) {
+    if (i && i % 4 == 0) s += ' ';
+    s += static_cast<char>('A' + (i * 7) % 26);
+  }
+  return s;
+}
+
+TEST(PuzzleFileReader, RoundTripsGiveIdenticalBytesAndEqualPuzzles) {
+  const RoundTrip cases[] = {
+      {"complete example", [](Maker& m) { MakeExample(m); }},
+      {"acrostic letters only", [](Maker& m) { m.Build("Tim@@I met a man"); }},
+      {"partly filled with clues and non-ASCII",
+       [](Maker& m) {
+         m.Build("Mark Twain@@Kindness is the language which the deaf can hear and the blind can see, my friend.");
+         m.TypeAnswer(0, "ISH");
+         m.TypeAnswer(3, "IND");
+         m.SetClue(0, "Lost \xE9t\xE9 \xA9");
+         m.SetClue(2, "Tie [unbalanced");
+         m.steps.title = "  Caf\xE9 ";
+         m.steps.byline = " by \xC5sa ";
+         m.core.CopyrightText = "Puzzle \xA9 2003 by";
+       }},
+      {"52 answers",
+       [](Maker& m) {
+         std::string author = Words(52);
+         m.Build(author + "@@" + Words(52) + " " + Words(60));
+         ASSERT_EQ(m.core.Puzzle.NumKeywords, 52);
+         m.TypeAnswer(51, "AH");
+         m.SetClue(51, "last");
+       }},
+      {"1000 cells",
+       [](Maker& m) {
+         std::string q = Words(800) + "A";
+         m.Build("Ann@Work@" + q);
+         ASSERT_EQ(m.core.Puzzle.NumCells, 1000);
+         m.TypeAnswer(6, "HOW");
+       }},
+      {"hyphens and a long grid",
+       [](Maker& m) {
+         m.Build("Ed@@Well-known - and self-made men need tea");
+         m.TypeAnswer(0, "NDS");
+         m.core.StretchGrid1Click();
+       }},
+  };
+  for (const RoundTrip& c : cases) {
+    SCOPED_TRACE(c.name);
+    Maker first;
+    c.build(first);
+    std::string bytes = first.Write();
+    ASSERT_FALSE(bytes.empty());
+    Maker second;
+    ASSERT_TRUE(second.Read(bytes));
+    EXPECT_EQ(second.Write(), bytes);
+    EXPECT_TRUE(second.dialogs.MessageTexts().empty()) << second.dialogs.MessageTexts()[0];
+    const maker::Tpuzzle& a = first.core.Puzzle;
+    const maker::Tpuzzle& b = second.core.Puzzle;
+    for (int r = 0; r < a.NumKeywords; ++r) {
+      EXPECT_EQ(second.Answer(r), first.Answer(r)) << r;
+      EXPECT_EQ(second.Ties(r), first.Ties(r)) << r;
+    }
+    for (int k = 1; k <= a.NumCells; ++k) {
+      EXPECT_EQ(b.Cells[k].KeyLabel, a.Cells[k].KeyLabel) << k;
+      EXPECT_EQ(b.Cells[k].Mapped, a.Cells[k].Mapped) << k;
+    }
+    EXPECT_EQ(second.steps.clueLines, first.steps.clueLines);
+    EXPECT_EQ(second.steps.title, common::Trim(first.steps.title));
+    EXPECT_EQ(second.core.CopyrightText, first.core.CopyrightText);
+    EXPECT_EQ(second.core.Puzzle.PoolCount, first.core.Puzzle.PoolCount);
+    EXPECT_EQ(second.core.PuzzleGridCols, first.core.PuzzleGridCols);
+    EXPECT_EQ(second.core.PuzzleGridRows, first.core.PuzzleGridRows);
+    EXPECT_EQ(b.GridOffset, a.GridOffset);
+  }
+}
+
+// A damaged or odd copy of the example that still reads; check says how.
+struct ReadCase {
+  std::string name, text;
+  std::vector<std::string> messages;
+  std::function<void(const Maker&)> check;
+};
+
+TEST(PuzzleFileReader, DamagedAndOddFilesReadAsGiven) {
+  const std::string e = "Error in value in set keywords ";
+  const ReadCase cases[] = {
+      {"header missing",
+       Edited("! This file made by Quillet 3.0 program. DO NOT EDIT!\r\n", ""),
+       {},
+       ExpectExampleState},
+      {"numbers on the first two lines",
+       Edited("! This file made by Quillet 3.0 program. DO NOT EDIT!\r\n", " 20\r\n255\r\n"),
+       {},
+       [](const Maker& m) {
+         EXPECT_EQ(m.core.Puzzle.NumProblems, 20);
+         EXPECT_EQ(m.steps.gridColors, std::vector<int32_t>{255});
+         ExpectExampleState(m);
+       }},
+      {"sections swapped",
+       Edited("[title]\r\nDemo\r\n[byline]\r\nby Anonymous\r\n[copyright]\r\nClub puzzle 7\r\n", "") +
+           "[Copyright]\r\nClub puzzle 7\r\n[Byline]\r\nby Anonymous\r\n[Title]\r\nDemo\r\n",
+       {},
+       ExpectExampleState},
+      {"markers in any case anywhere in a line",
+       Edited("[title]\r\nDemo", "-- the [TiTlE] --\r\nDemo"),
+       {},
+       ExpectExampleState},
+      {"no title, byline or copyright",
+       Edited("[title]\r\nDemo\r\n[byline]\r\nby Anonymous\r\n[copyright]\r\nClub puzzle 7\r\n", ""),
+       {},
+       [](const Maker& m) {
+         EXPECT_EQ(m.steps.title, "Untitled");
+         EXPECT_EQ(m.steps.byline, "by Anonymous");
+         EXPECT_EQ(m.core.CopyrightText, "kept");
+         EXPECT_EQ(m.Answer(0), "TEAM");
+       }},
+      {"title trimmed, byline kept with its blanks, bracket in copyright",
+       Edited("Demo\r\n[byline]\r\nby Anonymous\r\n[copyright]\r\nClub puzzle 7",
+              "  Demo \r\n[byline]\r\n  by Ann \r\n[copyright]\r\nClub [7]"),
+       {},
+       [](const Maker& m) {
+         EXPECT_EQ(m.steps.title, "Demo");
+         EXPECT_EQ(m.steps.byline, "  by Ann ");
+         EXPECT_EQ(m.core.CopyrightText, "kept");
+       }},
+      {"clue holding a title marker moves the title",
+       Edited("A. Group of players", "A. Group [title] of players"),
+       {},
+       [](const Maker& m) { EXPECT_EQ(m.steps.title, "TEAM"); }},
+      {"bad seed leaves the seed",
+       Edited("\r\n1500\r\n", "\r\nabc\r\n"),
+       {},
+       [](const Maker& m) {
+         EXPECT_EQ(common::RandomSeed, 77u);
+         ExpectExampleState(m);
+       }},
+      {"last number without its blank", Edited("5 4 7 9 \r\n", "5 4 7 9\r\n"), {}, ExpectExampleState},
+      {"tie out of range",
+       Edited("5 4 7 9 ", "5 4 7 99 "),
+       {e},
+       [](const Maker& m) {
+         EXPECT_EQ(m.Answer(0), "TEA");
+         EXPECT_EQ(m.Ties(0), "5 4 7 ");
+         EXPECT_EQ(m.core.PoolLetters(), "M");
+       }},
+      {"tie to a blank, to 0 and to a taken square",
+       Edited("5 4 7 9 \r\n1 11 ", "5 2 0 9 \r\n5 11 "),
+       {e, e, e},
+       [](const Maker& m) {
+         EXPECT_EQ(m.Answer(0), "TM");
+         EXPECT_EQ(m.Ties(0), "5 9 ");
+         EXPECT_EQ(m.Answer(1), "N");
+         EXPECT_FALSE(m.core.Puzzle.Cells[2].Mapped);
+         EXPECT_EQ(m.core.Puzzle.Cells[2].Char, ' ');
+         EXPECT_EQ(m.core.Puzzle.Cells[5].KeywordRow, 0);
+         EXPECT_EQ(m.core.PoolLetters(), "AEI");
+       }},
+      {"answer letters go where the number grid says",
+       Edited("TEAM", "TEXM"),
+       {},
+       [](const Maker& m) {
+         EXPECT_EQ(m.core.Puzzle.Cells[7].Char, 'X');
+         EXPECT_EQ(m.Answer(0), "TEXM");
+       }},
+      {"empty number grid line ends the section",
+       Edited("1 11 \r\n", "\r\n"),
+       {e, e, e, e},
+       [](const Maker& m) {
+         EXPECT_EQ(m.Answer(0), "TEAM");
+         EXPECT_EQ(m.Answer(1), "");
+         EXPECT_EQ(m.Answer(2), "");
+         EXPECT_EQ(m.Ties(2), "");
+       }},
+      {"fewer answer groups",
+       Edited("C. Mother\r\nMA\r\n2 7 \r\n", ""),
+       {e, e},
+       [](const Maker& m) {
+         EXPECT_EQ(m.steps.clueLines[2], "[randseed]");
+         EXPECT_EQ(m.Answer(2), "15");  // tied through the number grid's third row
+       }},
+      {"label pairs: empty label, bad number, zero, unknown square, empty line",
+       Edited("1 B|2 C|3 A|4 A|5 A|6 A|7 C|8 B|\r\n", "1 |x C|0 Q|3 A|4 A|\r\n\r\n5 A|6 A|7 C|99 Z|\r\n"),
+       {"Error in value in setting cellnumbers"},
+       [](const Maker& m) {
+         EXPECT_EQ(m.core.Puzzle.Cells[1].KeyLabel, "");   // square 1
+         EXPECT_EQ(m.core.Puzzle.Cells[3].KeyLabel, "C");  // square 2 keeps its tie's label
+         EXPECT_EQ(m.core.Puzzle.Cells[2].KeyLabel, "");   // a blank takes no label
+         EXPECT_EQ(m.core.Puzzle.Cells[10].KeyLabel, "C");
+       }},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Maker m;
+    m.core.CopyrightText = "kept";
+    common::RandomSeed = 77;
+    ASSERT_TRUE(m.Read(c.text));
+    EXPECT_EQ(m.dialogs.MessageTexts(), c.messages);
+    c.check(m);
+  }
+}
+
+// A copy of the example that must be refused, leaving the puzzle in hand.
+struct RefusedCase {
+  std::string name, text, message;
+};
+
+TEST(PuzzleFileReader, RefusedFilesKeepTheCurrentPuzzle) {
+  const RefusedCase cases[] = {
+      {"no randseed marker", Edited("[randseed]", "randseed"), "This is not a Puzzle File!"},
+      {"no keywords marker", Edited("[keywords]", "keywords"), "This is not a Puzzle File!"},
+      {"empty text", "", "This is not a Puzzle File!"},
+      {"quote line without @", Edited("Tim@@I met a man", "Tim I met a man"), "Could not parse the Quotation."},
+      {"impossible quote", Edited("Tim@@", "Zed@@"),
+       "Sorry, IMPOSSIBLE Quote! Letter D appears 1 times in Author/Work but only 0 times in Quote"},
+      {"no author or work", Edited("Tim@@", "@@"), "Failure to make authorwork"},
+      {"number grid token", Edited("5 4 7 9 ", "5 x 7 9 "), "error in value parsing number grid "},
+      {"two blanks in a row", Edited("5 4 7 9 ", "5  4 7 9 "), "error in value parsing number grid "},
+      {"more number rows than answers", Edited("3 10 \r\n", "3 10 \r\n2 \r\n"),
+       "The number grid of this puzzle file has more rows than the puzzle has answers."},
+      {"52 entries in a row",
+       Edited("5 4 7 9 ",
+              [] {
+                std::string s;
+                for (int i = 0; i < 52; ++i) s += "1 ";
+                return s;
+              }()),
+       "A row of the number grid of this puzzle file has more than 51 entries."},
+      {"grid lines of unequal length", Edited("#####I#MET#A#MAN#####\r\n", "#####I#MET#\r\nA#MAN#####\r\n"),
+       "The grid of this puzzle file cannot be read."},
+      {"grid without lines", Edited("#####I#MET#A#MAN#####\r\n", ""), "The grid of this puzzle file cannot be read."},
+      {"grid with an empty first line", Edited("[GRID]\r\n", "[GRID]\r\n\r\n"),
+       "The grid of this puzzle file cannot be read."},
+  };
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Maker m;
+    m.Build("Ann Lee@@Anyone can land a nice deal");
+    m.core.PuzzleFileName = "/old/ann.qlt";
+    m.core.PuzzleChanged = true;
+    const std::string before = m.Write();
+    m.dialogs.Clear();
+    EXPECT_FALSE(m.Read(c.text));
+    EXPECT_EQ(m.dialogs.MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(m.core.PuzzleFileName, "/old/ann.qlt");
+    EXPECT_TRUE(m.core.PuzzleChanged);
+    EXPECT_EQ(m.Write(), before);
+  }
+}
+
+TEST(PuzzleFileReader, OldLayoutIsTiedAnewTheSameWayEveryTime) {
+  std::string old = Edited("[NUMGRID]\r\n5 4 7 9 \r\n1 11 \r\n3 10 \r\n", "");
+  std::string firstWrite;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Maker m;
+    common::RandomSeed = static_cast<uint32_t>(run * 999);
+    ASSERT_TRUE(m.Read(old));
+    EXPECT_EQ(
+        m.dialogs.MessageTexts(),
+        std::vector<std::string>{"This file is format 3.0, not 3.1 \rThis will be converted to 3.1 when you save it!"});
+    EXPECT_EQ(m.Answer(0), "TEAM");
+    EXPECT_EQ(m.Answer(1), "IN");
+    EXPECT_EQ(m.Answer(2), "MA");
+    EXPECT_TRUE(m.core.PoolIsEmpty());
+    EXPECT_FALSE(m.core.PuzzleChanged);
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(m.Ties(r).size() > 0, true);
+    std::string bytes = m.Write();
+    EXPECT_NE(bytes.find("[NUMGRID]\r\n"), std::string::npos);  // saved in the current layout
+    if (run == 0)
+      firstWrite = bytes;
+    else
+      EXPECT_EQ(bytes, firstWrite);
+  }
+}
+
+TEST(PuzzleFileReader, EveryPrefixAndJunkReadWithoutHarm) {
+  // Whatever was read ties each letter to its own square of the quotation.
+  auto expectSoundTies = [](const Maker& m, const std::string& what) {
+    std::vector<bool> taken(maker::kMaxCells + 1, false);
+    for (int r = 0; r < m.core.Puzzle.NumKeywords; ++r) {
+      for (int c = 1; c <= maker::kMaxAnswerLetters; ++c) {
+        const std::string& entry = m.core.NumberGrid.Cell(c, r);
+        if (entry.empty()) continue;
+        auto k = common::ParseInt(entry);
+        ASSERT_TRUE(k && *k >= 1 && *k <= m.core.Puzzle.NumCells) << what;
+        EXPECT_FALSE(taken[static_cast<size_t>(*k)]) << what;
+        taken[static_cast<size_t>(*k)] = true;
+        EXPECT_FALSE(m.core.KeyWords.Cell(c, r).empty()) << what;
+      }
+    }
+  };
+  const std::string text = Example();
+  for (size_t n = 0; n <= text.size(); ++n) {
+    Maker m;
+    if (m.Read(text.substr(0, n))) expectSoundTies(m, "prefix " + std::to_string(n));
+  }
+  uint32_t x = 12345;
+  auto next = [&x] { return x = x * 1103515245u + 12345u; };
+  const std::string pieces[] = {"[QUOTE]",     "[GRID]",  "[NUMGRID]", "[labels]",    "[keywords]",
+                                "[randseed]",  "[title]", "@",         "#",           " ",
+                                "|",           "\r\n",    "\n",        "\r",          "1",
+                                "99999999999", "-3",      "A",         "Z@@ZZZ",      std::string(1, '\0'),
+                                "\xff",        "5 ",      "0 ",        "|x|",         "2 ",
+                                "11 ",         "9 ",      "-1 ",       "2147483647 ", "4 A|",
+                                "2 B|"};
+  for (int round = 0; round < 400; ++round) {
+    std::string junk;
+    int pieceCount = static_cast<int>(next() % 60);
+    for (int i = 0; i < pieceCount; ++i) junk += pieces[(next() >> 8) % std::size(pieces)];
+    Maker m;
+    m.Read(junk);
+    std::string mutated = text;
+    for (int i = 0; i < 4; ++i) mutated[(next() >> 4) % mutated.size()] = static_cast<char>(next() >> 24);
+    Maker m2;
+    if (m2.Read(mutated)) expectSoundTies(m2, "mutated " + std::to_string(round));
+    // A number or label line of the example replaced by random pieces.
+    std::vector<std::string> lines = common::SplitLines(text);
+    const int targets[] = {6, 7, 8, 16, 19, 20};
+    lines[static_cast<size_t>(targets[next() % 6])] = junk.substr(0, junk.find_first_of("\r\n"));
+    Maker m3;
+    if (m3.Read(common::JoinLinesCrLf(lines))) expectSoundTies(m3, "line " + std::to_string(round));
+  }
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace pfile_test

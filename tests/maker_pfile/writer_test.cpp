@@ -1,0 +1,134 @@
+// The puzzle file writer: the example file to the byte, the layout rules of
+// the grid, number, label and answer lines, and the refusal of markers.
+#include "pfile_fixture.h"
+
+namespace pfile_test {
+namespace {
+
+using maker::IsBlockRow;
+
+TEST(PuzzleFileWriter, ExampleIsByteIdenticalToTheFixture) {
+  Maker m;
+  MakeExample(m);
+  std::string bytes = m.Write();
+  EXPECT_EQ(bytes, ReadBytes(DataPath("example.qlt")));
+  EXPECT_EQ(bytes.size(), 369u);
+  EXPECT_EQ(common::SplitLines(bytes).size(), 29u);
+  EXPECT_EQ(bytes.substr(bytes.size() - 6), "1500\r\n");
+  // The blank edits show what was written for them.
+  EXPECT_EQ(m.steps.byline, "by Anonymous");
+  EXPECT_EQ(m.steps.title, "Demo");
+  EXPECT_TRUE(m.dialogs.MessageTexts().empty());
+}
+
+TEST(PuzzleFileWriter, BlankTitleAndBylineAreWrittenAsTheirDefaults) {
+  Maker m;
+  MakeExample(m);
+  m.steps.title = "   ";
+  m.steps.byline = "  Ann Smith ";
+  std::vector<std::string> lines = common::SplitLines(m.Write());
+  EXPECT_EQ(lines[10], "Untitled");
+  EXPECT_EQ(m.steps.title, "Untitled");
+  EXPECT_EQ(m.core.Puzzle.Title, "Untitled");
+  EXPECT_EQ(lines[12], "Ann Smith");
+  EXPECT_EQ(m.steps.byline, "  Ann Smith ");  // a non-blank byline stays as typed
+}
+
+TEST(PuzzleFileWriter, MarkersInTitleBylineOrCopyrightAreRefused) {
+  struct Case {
+    std::string title, byline, copyright;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"A [Labels] puzzle", "", "c", true},   {"Demo", "by [KEYWORDS]", "c", true},
+      {"Demo", "", "(c) [randseed] 7", true}, {"x[numgrid]", "", "c", true},
+      {"Demo [2]", "by [me]", "[c]", false},  {"[GRID", "", "c", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title + " / " + c.byline + " / " + c.copyright);
+    Maker m;
+    MakeExample(m);
+    m.steps.title = c.title;
+    m.steps.byline = c.byline;
+    m.core.CopyrightText = c.copyright;
+    std::string bytes = m.Write();
+    EXPECT_EQ(bytes.empty(), c.refused);
+    EXPECT_EQ(m.dialogs.MessageTexts().size(), c.refused ? 1u : 0u);
+    if (c.refused) {
+      EXPECT_EQ(m.steps.byline, c.byline);  // nothing was replaced
+      EXPECT_TRUE(common::Contains(m.dialogs.MessageTexts()[0], "the puzzle file would read it as a section"));
+    }
+  }
+}
+
+TEST(PuzzleFileWriter, OnlyTiedLettersAreWrittenAndTheThreeLinesAgree) {
+  Maker m;
+  MakeExample(m);
+  // E loses its tie, A's entry is typed over with junk, M's names a blank.
+  m.core.NumberGrid.SetCell(2, 0, "");
+  m.core.NumberGrid.SetCell(3, 0, "x7");
+  m.core.NumberGrid.SetCell(4, 0, "2");
+  // A stale entry past the answer's end has no letter.
+  m.core.NumberGrid.SetCell(3, 1, "4");
+  std::vector<std::string> lines = common::SplitLines(m.Write());
+  EXPECT_EQ(lines[6], "5 ");
+  EXPECT_EQ(lines[7], "1 11 ");
+  EXPECT_EQ(lines[19], "T");
+  EXPECT_EQ(lines[20], "4 ");
+  EXPECT_EQ(lines[22], "IN");
+  EXPECT_EQ(m.dialogs.MessageTexts(), std::vector<std::string>{"Err in value writing number grid "});
+}
+
+TEST(PuzzleFileWriter, LabelLinesHoldTwentyCellIndexesEach) {
+  struct Case {
+    std::string quote;
+    std::vector<std::string> labelLines;
+  };
+  const Case cases[] = {
+      // 20 cells: the section ends with an empty line.
+      {"Al@@ABCDEFGHIJKLMNOPQRST", {"1 A|2 |3 |4 |5 |6 |7 |8 |9 |10 |11 |12 B|13 |14 |15 |16 |17 |18 |19 |20 |", ""}},
+      // 21 cells: the pair of cell 21 stands alone.
+      {"Al@@ABCDEFGHIJKLMNOPQRSTU",
+       {"1 A|2 |3 |4 |5 |6 |7 |8 |9 |10 |11 |12 B|13 |14 |15 |16 |17 |18 |19 |20 |", "21 |"}},
+      // Blanks and hyphens get no pair but count towards the twenty.
+      {"Al@@ABCDEFGHI-JKLMNOP QRST", {"1 A|2 |3 |4 |5 |6 |7 |8 |9 |10 |11 |12 B|13 |14 |15 |16 |17 |18 |", "19 |20 |"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quote);
+    Maker m;
+    m.Build(c.quote);
+    m.TieAnswer(0, "A", {1});
+    int l = m.core.Puzzle.Cells[12].Char == 'L' ? 12 : 13;
+    m.TieAnswer(1, "L", {l});
+    std::vector<std::string> lines = common::SplitLines(m.Write());
+    auto at = std::find(lines.begin(), lines.end(), "[labels]");
+    ASSERT_NE(at, lines.end());
+    std::vector<std::string> got(at + 1, std::find(at, lines.end(), "[keywords]"));
+    EXPECT_EQ(got, c.labelLines);
+  }
+}
+
+TEST(PuzzleFileWriter, GridRowsOfBlanksOnlyAreLeftOut) {
+  Maker m;
+  MakeExample(m);
+  m.core.PuzzleGridCols = 8;
+  m.core.PuzzleGridRows = 4;
+  m.core.Puzzle.GridOffset = 10;  // the quotation starts on the second row
+  std::vector<std::string> lines = common::SplitLines(m.Write());
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 6),
+            (std::vector<std::string>{"[GRID]", "##I#MET#", "A#MAN###"}));
+  for (const std::string& s : {std::string(), std::string("###"), std::string("#")}) EXPECT_TRUE(IsBlockRow(s));
+  for (const std::string& s : {std::string("#-#"), std::string(" "), std::string("A")}) EXPECT_FALSE(IsBlockRow(s));
+}
+
+TEST(PuzzleFileWriter, SavesTheQuoteLineOfThePuzzleNotOfThePreview) {
+  Maker m;
+  MakeExample(m);
+  m.core.QuotesEditorClick("Other@Work@A different line");
+  std::vector<std::string> lines = common::SplitLines(m.Write());
+  EXPECT_EQ(lines[2], "Tim@@I met a man");
+  EXPECT_EQ(lines.back(), "1500");
+}
+
+}  // namespace
+}  // namespace pfile_test
