@@ -317,6 +317,26 @@ TEST_F(PrintGuiTest, AFixedCellSizeSqueezesTheGridBeforePrinting) {
   EXPECT_EQ(form->Core().PuzzleGridCols, 11);
 }
 
+// A stored puzzle prints as it was saved: the file example's title, clues
+// and square numbers.
+TEST_F(PrintGuiTest, AStoredPuzzlePrintsItsCluesAndSquareNumbers) {
+  fake.dialogs.AnswerMessage(MsgResult::Yes);
+  fake.dialogs.AnswerFile(true, std::string(QUILLET_TEST_DATA) + "/maker_pfile/example.qlt");
+  form->Puzzle1Click();
+  EXPECT_EQ(fake.dialogs.MessageTexts().size(), 1u) << "only the question before opening";
+  ASSERT_TRUE(form->Core().PuzzleActive);
+  EXPECT_EQ(Control<QLineEdit>("TitleEdit")->text(), "Demo");
+  fake.dialogs.Clear();
+  const std::string pdf = OutFolder() + "stored.pdf";
+  PrintTo(pdf);
+  EXPECT_TRUE(IsPdf(pdf));
+  const maker::TClueRecords& recs = form->Core().ClueRecords;
+  EXPECT_EQ(recs[1].ClueLines, std::vector<std::string>{" A. Group of players"});
+  EXPECT_EQ(recs[1].NumberLines, std::vector<std::string>{"  4   3   5   6"});
+  EXPECT_EQ(recs[2].NumberLines, std::vector<std::string>{"  1   8"});
+  EXPECT_EQ(recs[3].NumberLines, std::vector<std::string>{"  2   7"});
+}
+
 TEST_F(PrintGuiTest, APdfThatCannotBeWrittenIsReported) {
   BuildExample();
   fake.dialogs.Clear();
