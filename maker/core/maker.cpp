@@ -588,8 +588,8 @@ void MakerCore::FinishGridShape() {
 
 // Locked squares: the label legality work.
 void MakerCore::MarkLockedCells() { MarkSingleLetterCellsLocked(*this); }
-// The print clue records: filled by the printing work.
-void MakerCore::ClearClueRecords() {}
+// The print clue records start empty with every puzzle.
+void MakerCore::ClearClueRecords() { InitClueRecords(ClueRecords); }
 
 std::string ConditionsAfterPoolClick(const std::string& conditions, char letter, int column) {
   std::string out = conditions;

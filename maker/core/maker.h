@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "maker/core/printing.h"
 #include "maker/core/puzzle.h"
 #include "maker/core/string_grid.h"
 #include "platform/ports/dialogs.h"
@@ -173,6 +174,11 @@ class MakerCore {
   std::string CopyrightText = "Puzzle \xA9 2003 by";
   // The seed written to every file; nothing changes it.
   int32_t SavedRandSeed = 1500;
+  // --- formatted printing ---
+  // The laid-out clue blocks and the clue column width of the last print or
+  // preview; both refill them before use.
+  TClueRecords ClueRecords{};
+  int32_t ClueColumnWidth = 0;
 
  private:
   // The refusals that keep a puzzle whole: limits and the letter test.

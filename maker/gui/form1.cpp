@@ -74,6 +74,8 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   bindSettingsHandlers();
   bindListHandlers();
   bindCandidateHandlers();
+  BuildPrintingControls();
+  bindPrintingHandlers();
 }
 
 TForm1::~TForm1() = default;
@@ -466,7 +468,6 @@ SaveOutcome TForm1::Quotes2Click() { return SaveQuotesFile(); }
 SaveOutcome TForm1::Puzzle2Click() { return SavePuzzleFile(); }
 void TForm1::SimplyLoadPuzzle() { LoadPuzzleSilently(); }
 void TForm1::resetHeuristicSearch() { HeuristicReset(); }
-void TForm1::BindPrintFonts() {}
 void TForm1::InitRarityColors() { StartRarityColors(); }
 void TForm1::Basics1Click() {}
 void TForm1::UpdatePrintStatusBar() {}

@@ -595,6 +595,50 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   SaveOutcome SavePuzzleFile();
   void LoadPuzzleSilently();
   void SetClueListLine(int row, const std::string& line);
+  // --- formatted printing ---
+ public slots:
+  void PrintNowButtonClick();
+  void TinyPrintFontButtonClick();
+  void KeyFontButtonClick();
+  void TitleFontButtonClick();
+  void BylineFontButtonClick();
+  void ClueFontButtonClick();
+  void NumberfontButtonClick();
+  void HelpFontButtonClick();
+  void BlockColorButtonClick();
+  void MakeKeyCheckboxClick();
+  void PrintHelpCheckboxClick();
+  void FixedCellSizeCheckBoxClick();
+  void Formatted1Click();
+
+ public:
+  void InitClueRecords();
+  // The print options as the controls and settings hold them now.
+  maker::PrintOptions CurrentPrintOptions() const;
+
+  // The eight print fonts; each is also shown on the control that holds it.
+  common::FontSpec TinyPrintFont = maker::PrintFonts{}.Tiny;
+  common::FontSpec KeyPrintFont = maker::PrintFonts{}.Key;
+  common::FontSpec TitlePrintFont = maker::PrintFonts{}.Title;
+  common::FontSpec BylinePrintFont = maker::PrintFonts{}.Byline;
+  common::FontSpec CopyrightPrintFont = maker::PrintFonts{}.Copyright;
+  common::FontSpec CluePrintFont = maker::PrintFonts{}.Clue;
+  common::FontSpec NumberPrintFont = maker::PrintFonts{}.Number;
+  common::FontSpec HelpPrintFont = maker::PrintFonts{}.Help;
+  bool PrintKey = false;
+  bool PrintHelp = false;
+  bool FixedCellSize = false;
+  // Names the PDF that a print without a printer writes.
+  platform::FileDialog PrintPdfDialog;
+
+ private:
+  void BuildPrintingControls();
+  void bindPrintingHandlers();
+  void RepaintVisiblePuzzleGrid();
+  void FocusVisiblePuzzleGrid();
+  void FitPrintFontHolders();
+  // A print font chosen with the main window's font dialog, shown on its control.
+  void ChoosePrintFont(common::FontSpec& font, const char* holder, bool repaintGrid);
 };
 
 }  // namespace maker_gui

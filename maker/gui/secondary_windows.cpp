@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "maker/gui/print_settings_controls.h"
 #include "platform/qt/convert.h"
 
 namespace maker_gui {
@@ -45,9 +46,11 @@ SecondaryWindows CreateSecondaryWindows() {
   w.GetString = std::make_unique<TGetString>();
   w.ShortCutsForm = std::make_unique<TShortCutsForm>();
   w.PrintSettingsForm = std::make_unique<TPrintSettingsForm>();
+  AddPrintSettingsControls(w.PrintSettingsForm.get());
   w.ManualEntry = std::make_unique<TManualEntry>();
   w.YesNoForm1 = std::make_unique<TYesNoForm1>();
   w.SettingsForm = std::make_unique<TSettingsForm>();
+  AddCopyrightPlacementControls(w.SettingsForm.get());
   w.BitmapForm = std::make_unique<TBitmapForm>();
   w.ListEditForm = std::make_unique<TListEditForm>();
   w.InputForm1 = std::make_unique<TInputForm1>();
