@@ -25,18 +25,16 @@
 #include "maker/gui/secondary_windows.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
+#include "tests/maker_common/maker_window_fixture.h"
 
 namespace {
 
 using platform::MsgResult;
 
-class AnswersWindowTest : public ::testing::Test {
+class AnswersWindowTest : public maker_test::MakerWindowFixture<> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    savedDir_ = QDir::currentPath();
-    common::SetProgramFolder(folder_.path().toStdString());
-    common::RandomSeed = 0;
+    ASSERT_NO_FATAL_FAILURE(MakerWindowFixture::SetUp());
     form = std::make_unique<maker_gui::TForm1>(fake.ports(), "/opt/quillet/Quillet3", std::vector<std::string>{});
     form->FormCreate();
     form->show();
@@ -45,16 +43,6 @@ class AnswersWindowTest : public ::testing::Test {
     keyWords = Control<QTableWidget>("KeyWords");
     puzzleGrid = Control<QTableWidget>("PuzzleGrid");
     QApplication::processEvents();
-  }
-  void TearDown() override {
-    form.reset();
-    QDir::setCurrent(savedDir_);
-  }
-  template <class T>
-  T* Control(const char* name) {
-    T* c = form->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
   }
   std::string Text(QTableWidget* t, int row, int col) {
     QTableWidgetItem* item = t->item(row, col);
@@ -73,10 +61,6 @@ class AnswersWindowTest : public ::testing::Test {
     return {n % core.PuzzleGridCols, n / core.PuzzleGridCols};
   }
 
-  QTemporaryDir folder_;
-  QString savedDir_;
-  platform::FakePorts fake;
-  std::unique_ptr<maker_gui::TForm1> form;
   QTableWidget* keyWords = nullptr;
   QTableWidget* puzzleGrid = nullptr;
 };

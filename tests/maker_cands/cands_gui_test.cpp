@@ -22,19 +22,17 @@
 #include "maker/gui/form1.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
+#include "tests/maker_common/maker_window_fixture.h"
 
 namespace {
 
 using List = std::vector<std::string>;
 const std::string kDict = std::string(QUILLET_TEST_DATA) + "/maker_cands/dict/";
 
-class CandsWindowTest : public ::testing::Test {
+class CandsWindowTest : public maker_test::MakerWindowFixture<> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    savedDir_ = QDir::currentPath();
-    common::SetProgramFolder(folder_.path().toStdString());
-    common::RandomSeed = 0;
+    ASSERT_NO_FATAL_FAILURE(MakerWindowFixture::SetUp());
     fake.sound.played.clear();
     form = std::make_unique<maker_gui::TForm1>(fake.ports(), "/opt/quillet/Quillet3", std::vector<std::string>{});
     form->FormCreate();
@@ -45,17 +43,6 @@ class CandsWindowTest : public ::testing::Test {
     form->Core().QuotesEditorDblClick("Ao@@Pearls of zebra tune");
     fake.dialogs.Clear();
     fake.sound.played.clear();
-  }
-  void TearDown() override {
-    form.reset();
-    QDir::setCurrent(savedDir_);
-  }
-
-  template <class T>
-  T* Control(const char* name) {
-    T* c = form->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
   }
   std::string Panel(const char* bar, int i) {
     auto* label = form->findChild<QLabel*>(QString("%1Panel%2").arg(bar).arg(i));
@@ -84,10 +71,6 @@ class CandsWindowTest : public ::testing::Test {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
   }
 
-  QTemporaryDir folder_;
-  QString savedDir_;
-  platform::FakePorts fake;
-  std::unique_ptr<maker_gui::TForm1> form;
 };
 
 TEST_F(CandsWindowTest, DoubleClickOnTheAcrosticLetterScansAndAClickShowsStatistics) {

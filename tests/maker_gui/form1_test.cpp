@@ -24,6 +24,7 @@
 #include "maker/gui/form1.h"
 #include "maker/gui/secondary_windows.h"
 #include "platform/fake/fakes.h"
+#include "tests/maker_common/maker_window_fixture.h"
 
 namespace {
 
@@ -63,19 +64,8 @@ class TestForm : public maker_gui::TForm1 {
   platform::FakePorts& fake_;
 };
 
-class Form1Test : public ::testing::Test {
+class Form1Test : public maker_test::MakerWindowFixture<TestForm> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    savedDir_ = QDir::currentPath();
-    common::SetProgramFolder(folder_.path().toStdString());
-    common::RandomSeed = 0;
-  }
-  void TearDown() override {
-    form.reset();
-    QDir::setCurrent(savedDir_);
-  }
-
   std::string Folder() const { return common::ProgramFolder(); }
   void Touch(const std::string& path) {
     QDir().mkpath(QString::fromStdString(common::ExtractFilePath(path)));
@@ -89,13 +79,6 @@ class Form1Test : public ::testing::Test {
     form->FormCreate();
     form->show();
     return *form;
-  }
-
-  template <class T>
-  T* Control(const char* name) {
-    T* c = form->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
   }
 
   // Double-clicks line n (from 0) of the quotes editor: a click, then the
@@ -118,10 +101,6 @@ class Form1Test : public ::testing::Test {
     return item ? item->text().toStdString() : std::string();
   }
 
-  QTemporaryDir folder_;
-  QString savedDir_;
-  platform::FakePorts fake;
-  std::unique_ptr<TestForm> form;
 };
 
 TEST_F(Form1Test, DoubleClickOnAQuoteLineShowsTheNewPuzzle) {

@@ -24,6 +24,7 @@
 #include "maker/gui/word_weeder_form.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
+#include "tests/maker_common/maker_window_fixture.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ using Lines = std::vector<std::string>;
 
 // Answers A, B and C; the pool after the initials is E O P T U X. The letter
 // files give three solutions: APE BOX CUT, ATE BOX CUP, AXE BOP CUT.
-class HeuristicGuiTest : public ::testing::Test {
+class HeuristicGuiTest : public maker_test::MakerWindowFixture<> {
  public:
+  // The case tables reach the window and the fakes from outside the fixture.
+  using MakerWindowFixture::fake;
+  using MakerWindowFixture::form;
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    savedDir_ = QDir::currentPath();
-    common::SetProgramFolder(folder_.path().toStdString());
-    common::RandomSeed = 0;
+    ASSERT_NO_FATAL_FAILURE(MakerWindowFixture::SetUp());
     Write('A', "ape\r\nate\r\naxe\r\napple\r\n");
     Write('B', "bet\r\nbop\r\nbox\r\n");
     Write('C', "cox\r\ncup\r\ncut\r\n");
@@ -58,10 +59,6 @@ class HeuristicGuiTest : public ::testing::Test {
     form->Core().Views().CheckNumEmpty();
     ASSERT_TRUE(Control<QPushButton>("HeuristicButton")->isEnabled());
     fake.dialogs.Clear();  // the start-up's questions about a missing settings file
-  }
-  void TearDown() override {
-    form.reset();
-    QDir::setCurrent(savedDir_);
   }
   void Write(char letter, const std::string& bytes) {
     ASSERT_TRUE(common::WriteFileAtomic(common::ProgramFolder() + letter + ".txt", bytes));
@@ -88,11 +85,7 @@ class HeuristicGuiTest : public ::testing::Test {
   void Search() { QTest::mouseClick(Control<QPushButton>("HeuristicButton"), Qt::LeftButton); }
   std::string Panel3() { return Control<QLabel>("StatusBar1Panel3")->text().toStdString(); }
 
-  QTemporaryDir folder_;
-  QString savedDir_;
-  platform::FakePorts fake;
   maker_gui::TListEditForm weeder;
-  std::unique_ptr<maker_gui::TForm1> form;
 };
 
 TEST_F(HeuristicGuiTest, SearchWritesTheSolutionsAndLaysOneIn) {

@@ -24,6 +24,7 @@
 #include "maker/gui/form1.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
+#include "tests/maker_common/maker_window_fixture.h"
 #include "tests/maker_lists/unwritable.h"
 
 namespace {
@@ -39,30 +40,17 @@ class ListsForm : public maker_gui::TForm1 {
   SaveOutcome SaveQuotes() { return Quotes2Click(); }
 };
 
-class ListsTest : public ::testing::Test {
+class ListsTest : public maker_test::MakerWindowFixture<ListsForm> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    savedDir_ = QDir::currentPath();
-    folder = dir_.path().toStdString() + "/";
-    common::SetProgramFolder(folder);
+    ASSERT_NO_FATAL_FAILURE(MakerWindowFixture::SetUp());
+    folder = common::ProgramFolder();
     form = std::make_unique<ListsForm>(fake);
     form->FormCreate();
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     fake.dialogs.Clear();
-  }
-  void TearDown() override {
-    form.reset();
-    QDir::setCurrent(savedDir_);
-  }
-
-  template <class T = QWidget>
-  T* Control(const char* name) {
-    T* c = form->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
   }
   void Run(const char* item) {
     QAction* a = form->MenuItem(item);
@@ -114,13 +102,7 @@ class ListsTest : public ::testing::Test {
     list->setCurrentRow(row);
   }
 
-  platform::FakePorts fake;
-  std::unique_ptr<ListsForm> form;
   std::string folder;
-
- private:
-  QTemporaryDir dir_;
-  QString savedDir_;
 };
 
 // ---------------------------------------------------------------- quotes

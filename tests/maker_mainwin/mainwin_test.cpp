@@ -26,6 +26,7 @@
 #include "common/paths.h"
 #include "maker/gui/form1.h"
 #include "platform/fake/fakes.h"
+#include "tests/maker_common/maker_window_fixture.h"
 
 namespace {
 
@@ -48,29 +49,16 @@ class MainForm : public maker_gui::TForm1 {
   }
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public maker_test::MakerWindowFixture<MainForm> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    savedDir_ = QDir::currentPath();
-    common::SetProgramFolder(folder_.path().toStdString());
+    ASSERT_NO_FATAL_FAILURE(MakerWindowFixture::SetUp());
     form = std::make_unique<MainForm>(fake);
     form->FormCreate();
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     fake.dialogs.Clear();
-  }
-  void TearDown() override {
-    form.reset();
-    QDir::setCurrent(savedDir_);
-  }
-
-  template <class T = QWidget>
-  T* Control(const char* name) {
-    T* c = form->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
   }
   QAction* Item(const char* name) {
     QAction* a = form->MenuItem(name);
@@ -95,10 +83,6 @@ class MainWindowTest : public ::testing::Test {
       form->grab().save(QString::fromStdString(std::string(folder) + "/maker-" + view + ".png"));
   }
 
-  QTemporaryDir folder_;
-  QString savedDir_;
-  platform::FakePorts fake;
-  std::unique_ptr<MainForm> form;
 };
 
 // The centre of each region: central panel, list area, pool area, list header.

@@ -20,6 +20,7 @@
 #include "pfile_fixture.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
+#include "tests/maker_common/maker_window_fixture.h"
 
 namespace {
 
@@ -42,30 +43,16 @@ class TestForm : public maker_gui::TForm1 {
   void resetHeuristicSearch() override { ++searchResets; }
 };
 
-class PuzzleFileWindowTest : public ::testing::Test {
+class PuzzleFileWindowTest : public maker_test::MakerWindowFixture<TestForm> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    savedDir_ = QDir::currentPath();
-    common::SetProgramFolder(dir_.path().toStdString());
-    common::RandomSeed = 0;
+    ASSERT_NO_FATAL_FAILURE(MakerWindowFixture::SetUp());
     form = std::make_unique<TestForm>(fake);
     form->FormCreate();
     form->show();
     fake.dialogs.Clear();
   }
-  void TearDown() override {
-    form.reset();
-    QDir::setCurrent(savedDir_);
-  }
-
   std::string Folder() const { return common::ProgramFolder(); }
-  template <class T>
-  T* Control(const char* name) {
-    T* c = form->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-  }
   void Trigger(const char* command) {
     QAction* action = form->findChild<QAction*>(command);
     ASSERT_NE(action, nullptr) << command;
@@ -101,10 +88,6 @@ class PuzzleFileWindowTest : public ::testing::Test {
     return to;
   }
 
-  QTemporaryDir dir_;
-  QString savedDir_;
-  platform::FakePorts fake;
-  std::unique_ptr<TestForm> form;
 };
 
 TEST_F(PuzzleFileWindowTest, SaveWritesTheExampleAndFollowsTheName) {

@@ -27,18 +27,16 @@
 #include "platform/fake/fakes.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_printer.h"
+#include "tests/maker_common/maker_window_fixture.h"
 
 namespace {
 
 using platform::MsgResult;
 
-class PrintGuiTest : public ::testing::Test {
+class PrintGuiTest : public maker_test::MakerWindowFixture<> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    savedDir_ = QDir::currentPath();
-    common::SetProgramFolder(folder_.path().toStdString() + "/");
-    common::RandomSeed = 0;
+    ASSERT_NO_FATAL_FAILURE(MakerWindowFixture::SetUp());
     qtPrinter.usePrinters = false;
     ports = fake.ports();
     ports.printer = &qtPrinter;
@@ -48,18 +46,6 @@ class PrintGuiTest : public ::testing::Test {
     form->show();
     fake.dialogs.Clear();
   }
-  void TearDown() override {
-    form.reset();
-    QDir::setCurrent(savedDir_);
-  }
-
-  template <class T>
-  T* Control(const char* name) {
-    T* c = form->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-  }
-
   std::string OutFolder() {
     const char* keep = std::getenv("QUILLET_PRINT_OUT");
     return keep && *keep ? std::string(keep) + "/" : folder_.path().toStdString() + "/";
@@ -99,13 +85,9 @@ class PrintGuiTest : public ::testing::Test {
     Control<QPushButton>("PrintNowButton")->click();
   }
 
-  QTemporaryDir folder_;
-  QString savedDir_;
-  platform::FakePorts fake;
   platform::QtPrinter qtPrinter;
   platform::Ports ports;
   maker_gui::SecondaryWindows windows;
-  std::unique_ptr<maker_gui::TForm1> form;
 };
 
 TEST_F(PrintGuiTest, PrintOptionsStartWithTheirDefaults) {

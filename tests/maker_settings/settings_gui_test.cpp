@@ -24,26 +24,24 @@
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "tests/maker_common/maker_window_fixture.h"
 
 namespace {
 
 using platform::MsgResult;
 using Lines = std::vector<std::string>;
 
-class SettingsWindowTest : public ::testing::Test {
+class SettingsWindowTest : public maker_test::MakerWindowFixture<> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    savedDir_ = QDir::currentPath();
-    common::SetProgramFolder(folder_.path().toStdString());
-    common::RandomSeed = 0;
+    ASSERT_NO_FATAL_FAILURE(MakerWindowFixture::SetUp());
     // A dictionary letter file keeps the folder warning out of the way.
     Write("a.txt", {"ABLE"});
   }
   void TearDown() override {
     form.reset();
     settingsForm.reset();
-    QDir::setCurrent(savedDir_);
+    MakerWindowFixture::TearDown();
   }
 
   std::string Folder() const { return common::ProgramFolder(); }
@@ -65,12 +63,6 @@ class SettingsWindowTest : public ::testing::Test {
     return *form;
   }
 
-  template <class T>
-  T* Control(const char* name) {
-    T* c = form->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-  }
   QAction* Item(const char* name) {
     QAction* a = form->findChild<QAction*>(name);
     EXPECT_NE(a, nullptr) << name;
@@ -83,13 +75,7 @@ class SettingsWindowTest : public ::testing::Test {
   }
   std::vector<std::string> Messages() { return fake.dialogs.MessageTexts(); }
 
-  platform::FakePorts fake;
-  std::unique_ptr<maker_gui::TForm1> form;
   std::unique_ptr<maker_gui::TSettingsForm> settingsForm;
-
- private:
-  QTemporaryDir folder_;
-  QString savedDir_;
 };
 
 // The settings of a working file, with a note of the user's own.
