@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "bench/common/qt_bench.h"
 #include "harvex/gui/HarvexMain.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
@@ -29,21 +30,13 @@ std::string PuzzleText(int i) {
 
 // One folder of n generated files per size, made once and removed at exit
 // (a benchmark may be entered more than once).
-struct Folders {
-  std::map<int, std::string> made;
-  ~Folders() {
-    for (const auto& [n, folder] : made) std::filesystem::remove_all(folder);
-  }
-};
-
 std::string Folder(int n) {
-  static Folders folders;
-  auto it = folders.made.find(n);
-  if (it != folders.made.end()) return it->second;
-  std::string tmpl = (std::filesystem::temp_directory_path() / "harvex-wbench-XXXXXX").string();
-  std::string folder = mkdtemp(tmpl.data());
+  static std::map<int, std::string> made;
+  auto it = made.find(n);
+  if (it != made.end()) return it->second;
+  std::string folder = bench_common::MakeTempFolder("harvex-wbench");
   for (int i = 0; i < n; ++i) std::ofstream(folder + "/p" + std::to_string(i) + ".qlt", std::ios::binary) << PuzzleText(i);
-  return folders.made[n] = folder;
+  return made[n] = folder;
 }
 
 void BM_WindowScan(benchmark::State& state) {
@@ -71,11 +64,4 @@ BENCHMARK(BM_WindowScan)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_common::RunQtBenchmarks(argc, argv); }

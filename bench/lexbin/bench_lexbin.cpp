@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 
+#include "bench/common/qt_bench.h"
 #include "common/lines.h"
 #include "common/text.h"
 #include "lexbin/core/cull.h"
@@ -148,11 +149,4 @@ BENCHMARK(BM_PaneFillPerEntry)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_common::RunQtBenchmarks(argc, argv); }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/qt_bench.h"
 #include "common/lines.h"
 #include "maker/core/candidates.h"
 #include "platform/fake/fakes.h"
@@ -26,25 +27,17 @@ namespace {
 const char* const kLists[] = {"/usr/share/dict/american-english", "/usr/share/dict/american-english-huge"};
 
 // Letter folders made once per word list, removed at exit.
-struct Folders {
-  std::map<int, std::string> made;
-  ~Folders() {
-    for (const auto& [n, folder] : made) std::filesystem::remove_all(folder);
-  }
-};
-
 std::string LetterFolder(int list) {
-  static Folders folders;
-  auto it = folders.made.find(list);
-  if (it != folders.made.end()) return it->second;
+  static std::map<int, std::string> made;
+  auto it = made.find(list);
+  if (it != made.end()) return it->second;
   std::vector<std::string> lines;
   std::string folder;
   if (common::ReadLines(kLists[list], lines)) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "cands-bench-XXXXXX").string();
-    folder = std::string(mkdtemp(tmpl.data())) + "/";
+    folder = bench_common::MakeTempFolder("cands-bench") + "/";
     if (!splitdict::WriteLetterFiles(folder, lines, nullptr)) folder.clear();
   }
-  return folders.made[list] = folder;
+  return made[list] = folder;
 }
 
 // The letter with the largest file in the huge list.
@@ -165,11 +158,4 @@ BENCHMARK(BM_ScanFillItemByItem)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_common::RunQtBenchmarks(argc, argv); }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/common/qt_bench.h"
 #include "common/lines.h"
 #include "common/paths.h"
 #include "maker/gui/form1.h"
@@ -22,15 +23,13 @@ namespace {
 struct Dictionary {
   std::string folder;
   Dictionary() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "maker-heur-wbench-XXXXXX").string();
-    folder = std::string(mkdtemp(tmpl.data())) + "/";
+    folder = bench_common::MakeTempFolder("maker-heur-wbench") + "/";
     std::vector<std::string> lines;
     for (const char* path : {"/usr/share/dict/american-english-huge", "/usr/share/dict/american-english"})
       if (common::ReadLines(path, lines)) break;
     auto files = splitdict::SplitByLetter(lines);
     for (char c : std::string("SWC")) common::WriteLines(folder + c + ".txt", files[static_cast<size_t>(c - 'A')]);
   }
-  ~Dictionary() { std::filesystem::remove_all(folder); }
 };
 
 void BM_WindowSearch(benchmark::State& state) {
@@ -60,11 +59,4 @@ BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_common::RunQtBenchmarks(argc, argv); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/qt_bench.h"
 #include "common/lines.h"
 #include "maker/gui/control_files.h"
 #include "platform/qt/controls.h"
@@ -101,11 +102,4 @@ BENCHMARK(BM_QuotesLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_common::RunQtBenchmarks(argc, argv); }
