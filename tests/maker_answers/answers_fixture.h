@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "maker/core/answers.h"
 #include "maker_fixture.h"
+#include "tests/maker_common/fresh_core.h"
 
 namespace maker_test {
 
@@ -32,12 +33,7 @@ class AnswersFixture : public ::testing::Test {
   void SetUp() override {
     dialogs.Clear();
     sound.played.clear();
-    common::RandomSeed = 0;
-    core.InitPuzzle();
-    core.ClearLetterTables();
-    core.InitPoolGrids();
-    core.InitRowLabels();
-    core.InitNumberGrid();
+    maker_test::StartFresh(core);
     core.QuotesEditorDblClick("Sam@@The best test is a simple one as said Sam");
     ASSERT_TRUE(dialogs.MessageTexts().empty());
     ASSERT_EQ(core.Puzzle.NumKeywords, 3);

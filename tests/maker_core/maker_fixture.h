@@ -9,6 +9,7 @@
 #include "common/random.h"
 #include "maker/core/maker.h"
 #include "platform/fake/fakes.h"
+#include "tests/maker_common/fresh_core.h"
 
 namespace maker_test {
 
@@ -27,12 +28,7 @@ class RecordingViews : public maker::MakerViews {
 class MakerFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    common::RandomSeed = 0;
-    core.InitPuzzle();
-    core.ClearLetterTables();
-    core.InitPoolGrids();
-    core.InitRowLabels();
-    core.InitNumberGrid();
+    maker_test::StartFresh(core);
   }
 
   // A quotation of n letters in words of five.

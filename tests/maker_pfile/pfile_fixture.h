@@ -14,6 +14,7 @@
 #include "maker/core/maker.h"
 #include "maker/core/puzzle_file.h"
 #include "platform/fake/fakes.h"
+#include "tests/maker_common/fresh_core.h"
 
 namespace pfile_test {
 
@@ -69,12 +70,7 @@ struct Maker {
   RecordingSteps steps;
 
   Maker() {
-    common::RandomSeed = 0;
-    core.InitPuzzle();
-    core.ClearLetterTables();
-    core.InitPoolGrids();
-    core.InitRowLabels();
-    core.InitNumberGrid();
+    maker_test::StartFresh(core);
   }
 
   // Builds the puzzle from a quote line; the answers hold their acrostic letters.
