@@ -21,20 +21,10 @@ using common::CharFormat;
 using common::ParaAlign;
 using common::ParaFormat;
 using common::RtfDocument;
+using rtftest::Styled;
 using platform::qt::TextMode;
 
 namespace {
-
-CharFormat Styled(const std::string& font, int halfPoints, bool b, bool i, bool u, bool s,
-                  std::optional<common::WinColor> color = std::nullopt) {
-  CharFormat f = rtftest::Font(font, halfPoints);
-  f.bold = b;
-  f.italic = i;
-  f.underline = u;
-  f.strikeOut = s;
-  f.color = color;
-  return f;
-}
 
 // What the writer makes of runs that name no font: the control's font.
 RtfDocument WithDefaults(RtfDocument doc, const CharFormat& defaults) {

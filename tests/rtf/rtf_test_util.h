@@ -1,6 +1,7 @@
 // Helpers the rich-text tests share: reading fixtures and printing models.
 #pragma once
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -20,6 +21,18 @@ inline common::CharFormat Font(const std::string& name, int halfPoints) {
   common::CharFormat f;
   f.fontName = name;
   f.halfPoints = halfPoints;
+  return f;
+}
+
+// A font with its bold, italic, underline and strike-out flags and colour.
+inline common::CharFormat Styled(const std::string& font, int halfPoints, bool b, bool i, bool u, bool s,
+                                 std::optional<common::WinColor> color = std::nullopt) {
+  common::CharFormat f = Font(font, halfPoints);
+  f.bold = b;
+  f.italic = i;
+  f.underline = u;
+  f.strikeOut = s;
+  f.color = color;
   return f;
 }
 

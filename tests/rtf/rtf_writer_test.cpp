@@ -13,21 +13,11 @@ using common::CharFormat;
 using common::ParaAlign;
 using common::ParaFormat;
 using common::RtfDocument;
+using rtftest::Styled;
 
 namespace {
 
 const CharFormat kDefault = rtftest::Font("MS Sans Serif", 16);
-
-CharFormat Styled(const std::string& font, int halfPoints, bool b, bool i, bool u, bool s,
-                  std::optional<common::WinColor> color = std::nullopt) {
-  CharFormat f = rtftest::Font(font, halfPoints);
-  f.bold = b;
-  f.italic = i;
-  f.underline = u;
-  f.strikeOut = s;
-  f.color = color;
-  return f;
-}
 
 // A document that uses every feature the writer has to carry.
 RtfDocument Sample() {
