@@ -76,6 +76,7 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   bindCandidateHandlers();
   BuildPrintingControls();
   bindPrintingHandlers();
+  bindExportHandlers();
 }
 
 TForm1::~TForm1() = default;

@@ -639,6 +639,24 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void FitPrintFontHolders();
   // A print font chosen with the main window's font dialog, shown on its control.
   void ChoosePrintFont(common::FontSpec& font, const char* holder, bool repaintGrid);
+
+  // --- text exports and the puzzle information file ---
+ public slots:
+  void SavePuzzleasText1Click();
+  void SavePuzzleKey1Click();
+  void AsText1Click();
+  void SaveInfoClick();
+  void CopyrightButtonClick();
+
+ public:
+  // Prints the output editor's lines as a plain-text job.
+  void PrintOutputEditor();
+
+ private:
+  void bindExportHandlers();
+  // The output view with the lines in a fresh editor, then the output file save.
+  void SaveTextExport(const std::vector<std::string>& lines);
+  void SetOutputWordWrap(bool wrap);
 };
 
 }  // namespace maker_gui

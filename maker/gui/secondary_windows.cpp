@@ -33,6 +33,12 @@ TSettingsForm::TSettingsForm(QWidget* parent) : SecondaryWindow("SettingsForm", 
   LaunchAtStartupCheckbox = new QCheckBox("Launch at Windows Startup", this);
   LaunchAtStartupCheckbox->setObjectName("LaunchAtStartupCheckbox");
   LaunchAtStartupCheckbox->setGeometry(256, 316, 200, 17);
+  auto* copyrightLabel = new QLabel("Copyright String", this);
+  copyrightLabel->setGeometry(252, 380, 209, 16);
+  CopyrightEdit = new QLineEdit(this);
+  CopyrightEdit->setObjectName("CopyrightEdit");
+  CopyrightEdit->setGeometry(252, 396, 209, 21);
+  copyrightLabel->setBuddy(CopyrightEdit);
 }
 
 void TSettingsForm::FillFromSettings(bool loadLastFile, bool launchAtStartup, const std::string& dictionaryFolder) {

@@ -67,6 +67,8 @@ class TSettingsForm : public SecondaryWindow {
   QCheckBox* LoadLastCheck = nullptr;
   QCheckBox* LaunchAtStartupCheckbox = nullptr;
   QLineEdit* DictDirEdit = nullptr;
+  // The copyright line printed with a puzzle.
+  QLineEdit* CopyrightEdit = nullptr;
 };
 
 // The secondary windows, created once each after the main window, in the
