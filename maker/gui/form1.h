@@ -14,6 +14,7 @@
 #include "common/colour.h"
 #include "common/font.h"
 #include "maker/core/maker.h"
+#include "maker/core/text_exports.h"
 #include "platform/ports/platform.h"
 #include "maker/core/candidates.h"
 
@@ -654,6 +655,10 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
 
  private:
   void bindExportHandlers();
+  // The no-puzzle message, or the dialog title set and the output view shown
+  // with an emptied editor in the export font.
+  bool StartTextExport(const char* dialogTitle);
+  maker::TextExportTexts TextExportTexts() const;
   // The output view with the lines in a fresh editor, then the output file save.
   void SaveTextExport(const std::vector<std::string>& lines);
   void SetOutputWordWrap(bool wrap);

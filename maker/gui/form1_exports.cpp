@@ -40,6 +40,22 @@ void TForm1::bindExportHandlers() {
   connect(CopyrightButton, &QPushButton::clicked, this, &TForm1::CopyrightButtonClick, Qt::UniqueConnection);
 }
 
+bool TForm1::StartTextExport(const char* dialogTitle) {
+  if (!core_->PuzzleActive) {
+    ports_.dialogs->ShowMessage("First you must load a puzzle!");
+    return false;
+  }
+  SaveDialog1.title = dialogTitle;
+  OutPutViewButtonClick();
+  OutputEditor->clear();
+  OutputEditor->setFont(platform::FontSpecToQFont(kOutputTextFont));
+  return true;
+}
+
+maker::TextExportTexts TForm1::TextExportTexts() const {
+  return {ClueLines(), platform::FromQString(TitleEdit->text()), platform::FromQString(BylineEdit->text())};
+}
+
 void TForm1::SaveTextExport(const std::vector<std::string>& lines) {
   platform::SetLines(OutputEditor, lines);
   // The exports are plain text files, whatever the editor showed before.
@@ -49,33 +65,14 @@ void TForm1::SaveTextExport(const std::vector<std::string>& lines) {
 }
 
 void TForm1::SavePuzzleasText1Click() {
-  platform::Dialogs& dialogs = *ports_.dialogs;
-  if (!core_->PuzzleActive) {
-    dialogs.ShowMessage("First you must load a puzzle!");
-    return;
-  }
-  SaveDialog1.title = "Save Puzzle as Text";
-  OutPutViewButtonClick();
-  OutputEditor->clear();
-  OutputEditor->setFont(platform::FontSpecToQFont(kOutputTextFont));
-  const bool withGrid = dialogs.Confirm("Include Puzzle grid made of text chars?");
-  const maker::TextExportTexts texts{ClueLines(), platform::FromQString(TitleEdit->text()),
-                                     platform::FromQString(BylineEdit->text())};
-  SaveTextExport(maker::BuildPuzzleText(*core_, texts, withGrid));
+  if (!StartTextExport("Save Puzzle as Text")) return;
+  const bool withGrid = ports_.dialogs->Confirm("Include Puzzle grid made of text chars?");
+  SaveTextExport(maker::BuildPuzzleText(*core_, TextExportTexts(), withGrid));
 }
 
 void TForm1::SavePuzzleKey1Click() {
-  if (!core_->PuzzleActive) {
-    ports_.dialogs->ShowMessage("First you must load a puzzle!");
-    return;
-  }
-  SaveDialog1.title = "Save Puzzle Key as Text File";
-  OutPutViewButtonClick();
-  OutputEditor->clear();
-  OutputEditor->setFont(platform::FontSpecToQFont(kOutputTextFont));
-  const maker::TextExportTexts texts{ClueLines(), platform::FromQString(TitleEdit->text()),
-                                     platform::FromQString(BylineEdit->text())};
-  SaveTextExport(maker::BuildKeyText(*core_, texts));
+  if (!StartTextExport("Save Puzzle Key as Text File")) return;
+  SaveTextExport(maker::BuildKeyText(*core_, TextExportTexts()));
 }
 
 void TForm1::AsText1Click() {

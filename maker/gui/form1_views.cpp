@@ -417,11 +417,7 @@ void TForm1::Short1Click() {
   }
 }
 
-void TForm1::Wordwrap3Click() {
-  const bool wrap = OutputEditor->lineWrapMode() == QTextEdit::NoWrap;
-  OutputEditor->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-  MenuItem("Wordwrap3")->setText(wrap ? "No Wrap" : "Wordwrap");
-}
+void TForm1::Wordwrap3Click() { SetOutputWordWrap(OutputEditor->lineWrapMode() == QTextEdit::NoWrap); }
 
 // ---------------------------------------------------------------- small handlers
 

@@ -67,12 +67,6 @@ class ExportsWindowTest : public maker_test::MakerWindowFixture<> {
     windows = {};
   }
   std::string Folder() const { return common::ProgramFolder(); }
-  void Trigger(const char* command) {
-    QAction* action = form->findChild<QAction*>(command);
-    ASSERT_NE(action, nullptr) << command;
-    ASSERT_TRUE(action->isEnabled()) << command;
-    action->trigger();
-  }
   // Opens the example puzzle file (byline "by Anonymous") under the given name.
   void OpenExample(const std::string& name = "demo.qlt") {
     const std::string path = Folder() + name;
@@ -266,6 +260,31 @@ TEST_F(PrintAsTextTest, NotReadyOrFailingPrinterIsReported) {
   Trigger("AsText1");
   EXPECT_EQ(form->Core().PuzzleGridCols, 10);
   EXPECT_EQ(form->Core().PuzzleGridRows, 5);
+}
+
+// A squeeze that cannot narrow the grid further.
+class StuckSqueezeForm : public maker_gui::TForm1 {
+ public:
+  using TForm1::TForm1;
+  int squeezes = 0;
+
+ protected:
+  void SqueezeGrid1Click() override { ++squeezes; }
+};
+
+TEST_F(PrintAsTextTest, NarrowingEndsWhenASqueezeChangesNothing) {
+  platform::Ports ports = fake.ports();
+  ports.dialogs = &dialogs;
+  auto stuck = std::make_unique<StuckSqueezeForm>(ports, "/opt/quillet/Quillet3", std::vector<std::string>{});
+  StuckSqueezeForm* window = stuck.get();
+  form = std::move(stuck);
+  form->FormCreate();
+  form->show();
+  Build43();
+  Trigger("AsText1");
+  EXPECT_EQ(window->squeezes, 1);
+  EXPECT_EQ(form->Core().PuzzleGridCols, 21);
+  EXPECT_EQ(fake.printer.jobs.size(), 1u);
 }
 
 TEST_F(PrintAsTextTest, QtJobPrintsAFiftyTwoAnswerTextToPdf) {
