@@ -14,6 +14,7 @@
 
 using common::ReadRtf;
 using common::RtfDocument;
+using rtftest::Utf8Paragraphs;
 using common::RtfLosses;
 
 namespace {
@@ -40,11 +41,6 @@ const Sample kSamples[] = {
     {850, "Ærøskøbing Ñandú ©"},
 };
 
-std::vector<std::string> Utf8Paragraphs(const RtfDocument& doc) {
-  std::vector<std::string> out;
-  for (const auto& t : common::ParagraphTexts(doc)) out.push_back(common::U32ToUtf8(t));
-  return out;
-}
 
 // Saved by our writer and read again: the same model, and a 1252 file.
 void ExpectSavesAndReadsBack(const RtfDocument& doc) {

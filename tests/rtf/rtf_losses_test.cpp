@@ -12,15 +12,10 @@
 
 using common::ReadRtf;
 using common::RtfDocument;
+using rtftest::Utf8Paragraphs;
 using common::RtfLosses;
 
 namespace {
-
-std::vector<std::string> Utf8Paragraphs(const RtfDocument& doc) {
-  std::vector<std::string> out;
-  for (const auto& t : common::ParagraphTexts(doc)) out.push_back(common::U32ToUtf8(t));
-  return out;
-}
 
 RtfLosses Only(bool RtfLosses::*kind) {
   RtfLosses l;
