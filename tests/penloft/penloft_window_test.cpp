@@ -575,6 +575,15 @@ TEST_F(PenloftLosses, OpenSaysOnceWhatSavingWouldDrop) {
   fakes_.dialogs.Clear();
   Open(Write("both.rtf", "{\\rtf1\\ansi {\\pict 00}\\trowd a\\cell\\row}"));
   EXPECT_EQ(Messages(), std::vector<std::string>{Notice("pictures and tables")});
+  // Another code page reads silently; one with no table reads as 1252 and says so.
+  fakes_.dialogs.Clear();
+  Open(kData + "/rtf/codepages/ansicpg1251.rtf");
+  EXPECT_EQ(form_->RichMemo->toPlainText(), QString::fromUtf8("Привет, мир"));
+  EXPECT_TRUE(Messages().empty());
+  Open(kData + "/rtf/codepages/ansicpg_unknown.rtf");
+  EXPECT_EQ(form_->RichMemo->toPlainText(), QString::fromUtf8("Café crème"));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"This document is written in code page 9999, which this editor "
+                                                 "cannot read; its text is shown as Windows-1252."});
   // Plain mode shows the source and loses nothing: no notice.
   fakes_.dialogs.Clear();
   Click("TextButton");
