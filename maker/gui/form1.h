@@ -16,6 +16,7 @@
 #include "maker/core/maker.h"
 #include "maker/core/text_exports.h"
 #include "platform/ports/platform.h"
+#include "platform/qt/rich_load_guard.h"
 #include "maker/core/candidates.h"
 
 class QLabel;
@@ -517,6 +518,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // Saves the output editor under a name chosen in SaveDialog1, whose title
   // the caller sets.
   void SaveOutputFile();
+  // What the last open of an output file could not keep; loads that only
+  // show a file leave it alone.
+  platform::qt::RichLoadGuard OutputLoadGuard;
 
  public slots:
   void Quotes1Click();
