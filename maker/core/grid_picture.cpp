@@ -2,6 +2,7 @@
 // and the side picture's fitting by columns and square size.
 #include "maker/core/grid_picture.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "common/number.h"
@@ -76,9 +77,13 @@ PictureGeometry GeometryOf(const PictureDimensions& d) {
   return {d.CellSize * d.Cols + d.LineWidth, d.CellSize * d.Rows + d.LineWidth, d.CellSize};
 }
 
-DrawList LayOutGridPicture(const MakerCore& core, const PictureDimensions& d, const PictureStyle& s,
+DrawList LayOutGridPicture(const MakerCore& core, const PictureDimensions& d, const PictureStyle& style,
                            PictureCanvas& canvas, platform::TextMeasure& measure) {
   const Tpuzzle& p = core.Puzzle;
+  // Shifts beyond the picture draw nothing more, and keep the sums in range.
+  PictureStyle s = style;
+  for (int* v : {&s.KeyVertical, &s.LabelIndentLeft, &s.LabelIndentRight, &s.LabelIndentTop})
+    *v = std::clamp(*v, -kMaxPictureSide, kMaxPictureSide);
   const PictureGeometry g = GeometryOf(d);
   const int cs = d.CellSize;
   DrawList ops;

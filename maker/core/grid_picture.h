@@ -58,6 +58,7 @@ struct PictureCanvas {
 
 // The whole picture at the dimensions: cleared whole, lines, squares, lines
 // again. The squares follow the puzzle grid's own shape. Updates the canvas.
+// Indents and the key's shift count up to kMaxPictureSide either way.
 platform::DrawList LayOutGridPicture(const MakerCore& core, const PictureDimensions& dims, const PictureStyle& style,
                                      PictureCanvas& canvas, platform::TextMeasure& measure);
 PictureGeometry GeometryOf(const PictureDimensions& dims);
@@ -75,7 +76,6 @@ class PictureFitSteps {
   virtual int CellSize() const = 0;
   // Within kMinPictureCellSize and kMaxPictureCellSize.
   virtual void SetCellSize(int size) = 0;
-  virtual bool Labels() const = 0;
   virtual void SetLabels(bool on) = 0;
   virtual void SetKeyVertical(int pixels) = 0;
   virtual bool Redraw() = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,22 @@ TEST_F(GridPictureTest, SwitchesLeaveOutNumbersLabelsOrKeyLetters) {
   }
 }
 
+TEST_F(GridPictureTest, ShiftsFarOutsideThePictureStayInRange) {
+  BuildExample();
+  maker::PictureStyle style;
+  style.Key = true;
+  style.KeyVertical = std::numeric_limits<int>::max();
+  style.LabelIndentLeft = std::numeric_limits<int>::max();
+  style.LabelIndentRight = std::numeric_limits<int>::min();
+  maker::PictureCanvas canvas;
+  const std::vector<DrawOp> texts = OfKind(LayOut(style, canvas), DrawOp::Kind::Text);
+  ASSERT_FALSE(texts.empty());
+  for (const DrawOp& t : texts) {
+    EXPECT_LE(t.x, 2 * maker::kMaxPictureSide);
+    EXPECT_LE(t.y, 2 * maker::kMaxPictureSide);
+  }
+}
+
 TEST_F(GridPictureTest, ClearingColourIsTheLastSquaresBrushAndHyphensUseTheLastFont) {
   core.QuotesEditorDblClick("Ab@@AB-CD");
   ASSERT_TRUE(core.PuzzleActive);
@@ -206,7 +223,6 @@ class CountingSteps : public maker::PictureFitSteps {
   void OneColumnLess() override { cols = std::max(cols - 1, 8); Shape(); }
   int CellSize() const override { return size; }
   void SetCellSize(int s) override { size = std::clamp(s, 8, 120); }
-  bool Labels() const override { return labels; }
   void SetLabels(bool on) override { labels = on; }
   void SetKeyVertical(int v) override { keyVertical = v; }
   bool Redraw() override {
