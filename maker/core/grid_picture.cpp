@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 
 #include "common/number.h"
 #include "common/text.h"
@@ -18,37 +19,28 @@ namespace {
 using platform::DrawList;
 using platform::DrawOp;
 
-void AddFill(DrawList& ops, int x, int y, int x2, int y2, common::WinColor color) {
+DrawOp Op(DrawOp::Kind kind, int x, int y, int x2, int y2, common::WinColor color) {
   DrawOp op;
-  op.kind = DrawOp::Kind::FillRect;
-  op.x = x;
-  op.y = y;
-  op.x2 = x2;
-  op.y2 = y2;
+  op.kind = kind;
+  std::tie(op.x, op.y, op.x2, op.y2) = std::tie(x, y, x2, y2);
   op.color = color;
-  ops.push_back(op);
+  return op;
+}
+
+void AddFill(DrawList& ops, int x, int y, int x2, int y2, common::WinColor color) {
+  ops.push_back(Op(DrawOp::Kind::FillRect, x, y, x2, y2, color));
 }
 
 void AddText(DrawList& ops, int x, int y, const std::string& text, const common::FontSpec& font) {
-  DrawOp op;
-  op.kind = DrawOp::Kind::Text;
-  op.x = x;
-  op.y = y;
+  DrawOp op = Op(DrawOp::Kind::Text, x, y, x, y, font.color);
   op.text = text;
   op.font = font;
-  op.color = font.color;
   ops.push_back(op);
 }
 
 void AddGridLines(DrawList& ops, const PictureDimensions& d, const PictureGeometry& g, common::WinColor color) {
   auto line = [&ops, &d, color](int x, int y, int x2, int y2) {
-    DrawOp op;
-    op.kind = DrawOp::Kind::Line;
-    op.x = x;
-    op.y = y;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.color = color;
+    DrawOp op = Op(DrawOp::Kind::Line, x, y, x2, y2, color);
     op.penWidth = d.LineWidth;
     ops.push_back(op);
   };

@@ -198,18 +198,16 @@ void TBitmapForm::SetGridSize(int cols, int rows) {
 }
 
 maker::PictureStyle TBitmapForm::Style() const {
-  maker::PictureStyle s;
-  s.Labels = LabelsCheckBox->isChecked();
-  s.Key = KeyCheckBox->isChecked();
-  s.KeyVertical = KeyVertical->value();
-  s.LabelIndentLeft = LabelIndentLeft;
-  s.LabelIndentRight = LabelIndentRight;
-  s.LabelIndentTop = LabelIndentTop;
-  s.LabelFont = LabelFont;
-  s.KeyFont = KeyFont;
-  s.BkgdColor = BitmapBkgdColor;
-  s.LineColor = BitmapLineColor;
-  return s;
+  return {.Labels = LabelsCheckBox->isChecked(),
+          .Key = KeyCheckBox->isChecked(),
+          .KeyVertical = KeyVertical->value(),
+          .LabelIndentLeft = LabelIndentLeft,
+          .LabelIndentRight = LabelIndentRight,
+          .LabelIndentTop = LabelIndentTop,
+          .LabelFont = LabelFont,
+          .KeyFont = KeyFont,
+          .BkgdColor = BitmapBkgdColor,
+          .LineColor = BitmapLineColor};
 }
 
 bool TBitmapForm::DrawgridButtonClick() {

@@ -18,6 +18,7 @@
 
 #include "common/lines.h"
 #include "common/text.h"
+#include "tests/maker_picture/example_puzzle.h"
 #include "maker/core/grid_view.h"
 #include "maker/core/printing.h"
 #include "maker/gui/bitmap_form.h"
@@ -82,19 +83,10 @@ class BitmapFormTest : public maker_test::MakerWindowFixture<> {
     ASSERT_TRUE(action->isEnabled()) << command;
     action->trigger();
   }
-  // The puzzle of the file example: TEAM, IN and MA tied as it lists them.
   void BuildExample() {
-    maker::MakerCore& core = form->Core();
-    core.QuotesEditorDblClick("Tim@@I met a man");
-    ASSERT_TRUE(core.PuzzleActive);
-    const std::vector<std::vector<int>> ties = {{5, 4, 7, 9}, {1, 11}, {3, 10}};
-    for (size_t r = 0; r < ties.size(); ++r)
-      for (int cell : ties[r]) {
-        maker::TMasterCellRec& c = core.Puzzle.Cells[static_cast<size_t>(cell)];
-        c.Mapped = true;
-        c.KeyLabel = core.Puzzle.RowLabels[r + 1];
-      }
+    ASSERT_NO_FATAL_FAILURE(picture_test::BuildExamplePuzzle(form->Core()));
   }
+
   void Build(int cells) {
     form->Core().QuotesEditorDblClick("A@@" + Quotation(cells));
     ASSERT_TRUE(form->Core().PuzzleActive);

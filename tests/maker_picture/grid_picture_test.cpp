@@ -10,6 +10,7 @@
 
 #include "../maker_core/maker_fixture.h"
 #include "common/text.h"
+#include "tests/maker_picture/example_puzzle.h"
 #include "maker/core/grid_picture.h"
 
 namespace {
@@ -21,19 +22,11 @@ constexpr common::WinColor kBlock = 0x224466;
 
 class GridPictureTest : public maker_test::MakerFixture {
  protected:
-  // The puzzle of the file example: TEAM, IN and MA tied as it lists them.
   void BuildExample() {
-    core.QuotesEditorDblClick("Tim@@I met a man");
-    ASSERT_TRUE(core.PuzzleActive);
-    const std::vector<std::vector<int>> ties = {{5, 4, 7, 9}, {1, 11}, {3, 10}};
-    for (size_t r = 0; r < ties.size(); ++r)
-      for (int cell : ties[r]) {
-        maker::TMasterCellRec& c = core.Puzzle.Cells[static_cast<size_t>(cell)];
-        c.Mapped = true;
-        c.KeyLabel = core.Puzzle.RowLabels[r + 1];
-      }
+    ASSERT_NO_FATAL_FAILURE(picture_test::BuildExamplePuzzle(core));
     core.BlockColor = kBlock;
   }
+
   DrawList LayOut(const maker::PictureStyle& style, maker::PictureCanvas& canvas) {
     const maker::PictureDimensions d{core.PuzzleGridCols, core.PuzzleGridRows, 23, 1};
     return maker::LayOutGridPicture(core, d, style, canvas, measure);
