@@ -361,7 +361,7 @@ TEST_F(BitmapFormTest, BadLineWidthGivesTheMessageAndKeepsThePicture) {
     form->PuzzleViewButtonClick();
   }
   width->setText("1");
-  EXPECT_FALSE(Picture() == before);  // now fitted: Key on, other square size
+  EXPECT_FALSE(Picture() == before);  // the fitting had set its fonts and Key before it stopped
 }
 
 TEST_F(BitmapFormTest, SavesA24BitBitmapThatReadsBackEqual) {
