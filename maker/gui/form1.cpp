@@ -473,7 +473,6 @@ void TForm1::InitRarityColors() { StartRarityColors(); }
 void TForm1::Basics1Click() {}
 void TForm1::UpdatePrintStatusBar() {}
 void TForm1::PrintToScreen() {}
-void TForm1::SetBitmapFormGridSize(int, int) {}
 void TForm1::TurnOffHeuristicButton() { HeuristicTurnOff(); }
 void TForm1::InitClueList(int n) { SetClueLines(maker::InitClueList(core_->Puzzle, n)); }
 void TForm1::UpdateCharStatus() { RefreshCharStatus(); }

@@ -36,6 +36,7 @@ namespace maker_gui {
 
 class TListEditForm;
 class TSettingsForm;
+class TBitmapForm;
 
 // The quotes editor: a memo that reports single and double clicks after its
 // own handling has placed the caret.
@@ -666,6 +667,26 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // The output view with the lines in a fresh editor, then the output file save.
   void SaveTextExport(const std::vector<std::string>& lines);
   void SetOutputWordWrap(bool wrap);
+
+  // --- grid picture ---
+ public:
+  // The grid picture window, which takes the grid's shape once the program hands it over.
+  void AttachBitmapForm(TBitmapForm* form);
+  // The side picture's fitting.
+  void CalculateSideBitmap();
+
+ public slots:
+  void MakeGridBitmap1Click();
+  void PrintToBitmapClick();
+  void BitmapView1Click();
+  void Wider1Click();
+  void Narrower1Click();
+  void IncreaseCellsize1Click();
+  void DecreaseCellsize1Click();
+  void PuzzleMode1Click();
+
+ private:
+  TBitmapForm* BitmapForm_ = nullptr;
 };
 
 }  // namespace maker_gui

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "maker/gui/bitmap_form.h"
 #include "maker/gui/word_weeder_form.h"
 
 class QCheckBox;
@@ -46,7 +47,6 @@ QUILLET_SECONDARY_WINDOW(TShortCutsForm, "ShortCutsForm", "Short Cut Keys")
 QUILLET_SECONDARY_WINDOW(TPrintSettingsForm, "PrintSettingsForm", "Additional Print Settings")
 QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")
 QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
-QUILLET_SECONDARY_WINDOW(TBitmapForm, "BitmapForm", "Make Puzzle Grid Bitmap")
 QUILLET_SECONDARY_WINDOW(TInputForm1, "InputForm1", "Input String")
 QUILLET_SECONDARY_WINDOW(TSplashForm, "SplashForm", "Quillet Puzzle Maker 3.0")
 QUILLET_SECONDARY_WINDOW(TBrowseForm, "BrowseForm", "Open Puzzle File  (Click file name to see puzzle synopsis)")

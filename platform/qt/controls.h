@@ -11,6 +11,14 @@
 
 namespace platform {
 
+// A control with its object name at its design position.
+template <class W>
+W* PlaceControl(W* w, const char* name, int x, int y, int width, int height) {
+  w->setObjectName(QString::fromLatin1(name));
+  w->setGeometry(x, y, width, height);
+  return w;
+}
+
 // ---- Text controls. A line is a QTextBlock (a logical line, not a wrapped one).
 // As in a Windows memo, every line set ends in a line break and an empty last
 // line is not counted, so GetLines(SetLines(x)) == x and an empty text has no lines.
