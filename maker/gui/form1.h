@@ -33,6 +33,7 @@ class QShortcut;
 namespace maker_gui {
 
 class TListEditForm;
+class TProblemsForm;
 class TSettingsForm;
 
 // The quotes editor: a memo that reports single and double clicks after its
@@ -93,7 +94,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   bool IsCandidate(const std::string& word, bool useConditions) const;
   maker::CandidateConditions CurrentConditions() const;
   // Loads the current answer's letter file into source and adds its candidates to destination.
-  void ScanDictionary(QListWidget* source, QListWidget* destination, bool useConditions);
+  void ScanDictionary(QListWidget* source, QListWidget* destination, bool useConditions,
+                      const maker::WordTest& alsoPasses = {});
   // Candidates of word list n (1..4), or the notice lines of an empty result.
   void ScanWordlist(int n);
   bool SearchList1(QListWidget* list, const std::string& key, int& index) const;
@@ -430,6 +432,27 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   TListEditForm* ListEditForm = nullptr;
   bool SearchListsChanged_ = false;
   // --- end of heuristic search and Word Weeder ---
+
+  // --- problem-letter scan ---
+ public:
+  // The problem search window; the program hands it over once it exists,
+  // which enables the menu command.
+  void SetProblemsForm(TProblemsForm* form);
+  std::string UndoneStartsString() const;
+  // The dictionary scan, taking only words with at least ProblemThreshold
+  // problem letters (the initial letter counted).
+  void ScanDictionaryForProblems(QListWidget* source, QListWidget* destination, bool useConditions);
+  // The window's last confirmed values, kept for the run only.
+  int ProblemThreshold = 1;
+  int ProblemWordCount = 18;
+
+ public slots:
+  void MajorProblemScanClick();
+
+ private:
+  void RunProblemScan();
+  TProblemsForm* ProblemsForm_ = nullptr;
+  bool ProblemScanBusy_ = false;  // waiting on the window or scanning
 
   // --- settings file ---
   // The settings text is the memo IniFile; the commands below load, apply,
