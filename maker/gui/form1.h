@@ -433,6 +433,19 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   bool SearchListsChanged_ = false;
   // --- end of heuristic search and Word Weeder ---
 
+  // --- distribution bars ---
+ public slots:
+  void DistributionBarClick();
+  void AnswerBarClick();
+  void ShowAcrosticDistribution1Click();
+
+ private:
+  void bindDistributionHandlers();
+  // The answer bar beside the distribution bar, filled with the row's letters.
+  void FillAnswerBar(int row);
+  // Hides both bars and their highlighting, as leaving the print layout does.
+  void CloseDistributionBars();
+
   // --- problem-letter scan ---
  public:
   // The problem search window; the program hands it over once it exists,
