@@ -60,7 +60,7 @@ void TForm1::MajorProblemScanClick() {
   // The wait ends once the window is gone and a button (or a close, taken as
   // "Cancel") has set a flag; the program's end is a cancel too.
   form.Waiting = true;
-  const bool answered = !ports_.pump || ports_.pump->WaitUntil([&form] {
+  const bool answered = ports_.pump && ports_.pump->WaitUntil([&form] {
     return form.isHidden() && (form.ProblemsSearchNow || form.ProblemsCancel);
   });
   form.Waiting = false;
