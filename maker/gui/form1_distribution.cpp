@@ -12,6 +12,7 @@
 #include "maker/core/distribution.h"
 #include "maker/core/grid_view.h"
 #include "maker/gui/form1.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 
 namespace maker_gui {
@@ -31,12 +32,6 @@ QFont BarFont(const char* family, bool bold) {
   f.setPixelSize(13);
   f.setBold(bold);
   return f;
-}
-
-void SetBarColor(QTableWidget* bar, common::WinColor color) {
-  QPalette pal = bar->palette();
-  pal.setColor(QPalette::Base, platform::WinColorToQColor(color));
-  bar->setPalette(pal);
 }
 
 // One row of letters, one per column, centred.
@@ -66,7 +61,7 @@ void TForm1::bindDistributionHandlers() {
   AnswerBar->setFont(BarFont("Courier", false));
   AnswerBar->setToolTip("Click on a letter to see its location in grid");
   AnswerBar->setGeometry(AnswerBar->x(), kAnswerBarTop, AnswerBar->width(), kAnswerBarHeight);
-  SetBarColor(AnswerBar, common::kClMoneyGreen);
+  platform::SetBackgroundColor(AnswerBar, common::kClMoneyGreen);
   DistributionBar->setFont(BarFont("Comic Sans MS", true));
   connect(DistributionBar, &QTableWidget::cellClicked, this, &TForm1::DistributionBarClick);
   connect(AnswerBar, &QTableWidget::cellClicked, this, &TForm1::AnswerBarClick);
@@ -80,7 +75,7 @@ void TForm1::FillAnswerBar(int row) {
   const std::vector<int> columns = maker::AnswerLetterColumns(*core_, row);
   std::vector<std::string> letters;
   for (int c : columns) letters.push_back(common::Trim(core_->KeyWords.Cell(c, row)));
-  SetBarColor(AnswerBar, maker::AnswerBarColor);
+  platform::SetBackgroundColor(AnswerBar, maker::AnswerBarColor);
   FillBar(AnswerBar, letters);
   const maker::AnswerBarPlace place = maker::AnswerBarGeometry(
       DistributionBar->x(), DistributionBar->width(), static_cast<int>(letters.size()), kAnswerColumn, kLine);
@@ -106,7 +101,7 @@ void TForm1::DistributionButtonClick() {
     std::vector<std::string> acrostic;
     for (int r = 0; r < p.NumKeywords && r < static_cast<int>(p.Acrostic.size()); ++r)
       acrostic.push_back(std::string(1, p.Acrostic[static_cast<size_t>(r)]));
-    SetBarColor(DistributionBar, maker::DistributionBarColor);
+    platform::SetBackgroundColor(DistributionBar, maker::DistributionBarColor);
     FillBar(DistributionBar, acrostic);
     DistributionBar->setGeometry(
         DistributionBar->x(), DistributionBar->y(),

@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "common/colour.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 
 namespace maker_gui {
@@ -52,10 +53,7 @@ TProblemsForm::TProblemsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("ProblemsForm");
   setWindowTitle("ProblemsForm");
   setFixedSize(330, 176);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, platform::WinColorToQColor(common::kClSkyBlue));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  platform::SetBackgroundColor(this, common::kClSkyBlue);
   setFont(Pixels(12));
 
   Label1 = Label(this, "Label1", "Find words with most Problem Chars", 12, 8, 310, 24);
