@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   form1->SetListEditForm(windows.ListEditForm.get());
   form1->AttachSettingsForm(windows.SettingsForm.get());
   form1->AttachBitmapForm(windows.BitmapForm.get());
+  form1->SetProblemsForm(windows.ProblemsForm.get());
   windows.GetString->onEnter = [&form1](const std::string& text) { form1->GetStringEntered(text); };
   form1->show();
   return app.exec();

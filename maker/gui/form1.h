@@ -35,6 +35,7 @@ class QShortcut;
 namespace maker_gui {
 
 class TListEditForm;
+class TProblemsForm;
 class TSettingsForm;
 class TBitmapForm;
 
@@ -96,7 +97,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   bool IsCandidate(const std::string& word, bool useConditions) const;
   maker::CandidateConditions CurrentConditions() const;
   // Loads the current answer's letter file into source and adds its candidates to destination.
-  void ScanDictionary(QListWidget* source, QListWidget* destination, bool useConditions);
+  void ScanDictionary(QListWidget* source, QListWidget* destination, bool useConditions,
+                      const maker::WordTest& alsoPasses = {});
   // Candidates of word list n (1..4), or the notice lines of an empty result.
   void ScanWordlist(int n);
   bool SearchList1(QListWidget* list, const std::string& key, int& index) const;
@@ -433,6 +435,40 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   TListEditForm* ListEditForm = nullptr;
   bool SearchListsChanged_ = false;
   // --- end of heuristic search and Word Weeder ---
+
+  // --- distribution bars ---
+ public slots:
+  void DistributionBarClick();
+  void AnswerBarClick();
+  void ShowAcrosticDistribution1Click();
+
+ private:
+  void bindDistributionHandlers();
+  // The answer bar beside the distribution bar, filled with the row's letters.
+  void FillAnswerBar(int row);
+  // Hides both bars and their highlighting, as leaving the print layout does.
+  void CloseDistributionBars();
+
+  // --- problem-letter scan ---
+ public:
+  // The problem search window; the program hands it over once it exists,
+  // which enables the menu command.
+  void SetProblemsForm(TProblemsForm* form);
+  std::string UndoneStartsString() const;
+  // The dictionary scan, taking only words with at least ProblemThreshold
+  // problem letters (the initial letter counted).
+  void ScanDictionaryForProblems(QListWidget* source, QListWidget* destination, bool useConditions);
+  // The window's last confirmed values, kept for the run only.
+  int ProblemThreshold = 1;
+  int ProblemWordCount = 18;
+
+ public slots:
+  void MajorProblemScanClick();
+
+ private:
+  void RunProblemScan();
+  TProblemsForm* ProblemsForm_ = nullptr;
+  bool ProblemScanBusy_ = false;  // waiting on the window or scanning
 
   // --- settings file ---
   // The settings text is the memo IniFile; the commands below load, apply,

@@ -72,6 +72,7 @@ void TForm1::bindViewHandlers() {
     OutputEditor->mergeCurrentCharFormat(f);
   });
   bindAppearanceHandlers();
+  bindDistributionHandlers();
   Central->installEventFilter(this);
   OpenDialog1.onFolderChange = [this](const std::string& folder) { OpenDialog1FolderChange(folder); };
   SaveDialog1.onFolderChange = [this](const std::string& folder) { SaveDialog1FolderChange(folder); };
@@ -131,6 +132,9 @@ void TForm1::ClearBottomGridControls() {
   Show({TitleLabel, TitleEdit, BylineLabel, BylineEdit, TitleFontButton, BylineFontButton, PrintSettingsButton,
         BylineEditLabel, DistributionBar, BlockColorButton, CopyrightButton},
        false);
+  // The bars go with the distribution bar: the answer bar must not stay over
+  // the bottom tool row, and the next print layout view starts without them.
+  CloseDistributionBars();
 }
 
 bool TForm1::CharPoolIsInvisible() const { return PoolNumSortGrid->isHidden(); }
@@ -462,7 +466,6 @@ void TForm1::UnHighlightWords() {
   maker::UnHighlightWords(*core_);
   RepaintPuzzleGrid();
 }
-void TForm1::DistributionButtonClick() {}
 void TForm1::SqueezeGrid1Click() {
   core_->SqueezeGrid1Click();
   PrintToScreen();

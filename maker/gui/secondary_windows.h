@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "maker/gui/bitmap_form.h"
+#include "maker/gui/problems_form.h"
 #include "maker/gui/word_weeder_form.h"
 
 class QCheckBox;
@@ -50,7 +51,6 @@ QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
 QUILLET_SECONDARY_WINDOW(TInputForm1, "InputForm1", "Input String")
 QUILLET_SECONDARY_WINDOW(TSplashForm, "SplashForm", "Quillet Puzzle Maker 3.0")
 QUILLET_SECONDARY_WINDOW(TBrowseForm, "BrowseForm", "Open Puzzle File  (Click file name to see puzzle synopsis)")
-QUILLET_SECONDARY_WINDOW(TProblemsForm, "ProblemsForm", "ProblemsForm")
 
 #undef QUILLET_SECONDARY_WINDOW
 

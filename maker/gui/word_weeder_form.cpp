@@ -16,6 +16,7 @@
 
 #include "common/paths.h"
 #include "common/text.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -39,10 +40,7 @@ TListEditForm::TListEditForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt:
   setObjectName("ListEditForm");
   setWindowTitle("Edit Lists to Remove Words ");
   setFixedSize(385, 556);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, platform::WinColorToQColor(common::kClSkyBlue));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  platform::SetBackgroundColor(this, common::kClSkyBlue);
 
   TitleLabel = Place(new QLabel("Word Weeder - Exclude Checked", this), "TitleLabel", 12, 8, 260, 16);
   TitleLabel->setFont(QFont("Arial", 10));
