@@ -114,7 +114,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // --- end of candidates ---
 
  public:
-  // exePath is argument 0, args the arguments after it.
+  // exePath is the absolute path of the running program, args its arguments.
   TForm1(const platform::Ports& ports, std::string exePath, std::vector<std::string> args,
          QWidget* parent = nullptr);
   ~TForm1() override;

@@ -268,11 +268,9 @@ bool FakeClock::FileDate(const std::string& path, DateTime& when) const {
 
 // ---- FakeFileTypes
 
-bool FakeFileTypes::Register(const std::string& extension, const std::string& className,
-                             const std::string& description, const std::string& programPath,
-                             const std::string& iconPath, std::string* error) {
-  registrations.push_back({extension, className, description, programPath, iconPath});
-  if (!result && error) *error = errorText;
+bool FakeFileTypes::Register(const FileTypeRecord& record, std::string* failedPath) {
+  registrations.push_back(record);
+  if (!result && failedPath) *failedPath = failed;
   return result;
 }
 
