@@ -78,6 +78,7 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   bindSettingsHandlers();
   bindListHandlers();
   bindCandidateHandlers();
+  bindWebHandlers();
   BuildPrintingControls();
   bindPrintingHandlers();
 }

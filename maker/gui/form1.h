@@ -639,6 +639,39 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void FitPrintFontHolders();
   // A print font chosen with the main window's font dialog, shown on its control.
   void ChoosePrintFont(common::FontSpec& font, const char* holder, bool repaintGrid);
+
+  // --- web look-ups and companion programs ---
+ public slots:
+  void Solver1Click();
+  void WordLists1Click();
+  void extEditor1Click();
+  void PuzzleManager1Click();
+  void MerriamWebsterDictionaryLookup1Click();
+  void MainMerriamLookupClick();
+  void MerriamThesaurusClick();
+  void ThesaurusLookupClick();
+  void GoogleWebLookupClick();
+  void GoogleLookup1Click();
+  void MovieDatabaseClick();
+  void MovieDataBaseLookupClick();
+  void BritannicaLookupClick();
+  void KeywordMerriamLookupClick();
+  void hesaurusLookup1Click();
+  void GoogleLookup2Click();
+  void MerriamWebsterLookup1Click();
+  void GoogleLookup3Click();
+  void Website1Click();
+
+ private:
+  void bindWebHandlers();
+  // Starts a program of the program folder detached, or says it is missing.
+  void StartProgram(const std::string& path, const std::vector<std::string>& args);
+  // The text of an input box; Cancel gives back the offered text.
+  std::string AskLookupText(const char* caption, const char* prompt, const std::string& offered);
+  // The selected entry of the candidate list; false when none is.
+  bool SelectedCandidate(std::string& text) const;
+  void OpenAddress(const std::string& address);
+  // --- end of web look-ups and companion programs ---
 };
 
 }  // namespace maker_gui

@@ -16,6 +16,7 @@
 
 #include "common/paths.h"
 #include "common/text.h"
+#include "maker/core/web_lookups.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -296,6 +297,9 @@ void TListEditForm::LookupwordatMerriamWebster1Click() { LookUpSelected(1); }
 void TListEditForm::LookupwordatMerriamWebster2Click() { LookUpSelected(2); }
 void TListEditForm::LookupwordatMerriamWebster3Click() { LookUpSelected(3); }
 
-void TListEditForm::OpenWordLookup(const std::string&) {}
+void TListEditForm::OpenWordLookup(const std::string& word) {
+  // The word as listed, not lower-cased.
+  if (ports_.shell) ports_.shell->OpenUrl(maker::DictionaryAddress(word));
+}
 
 }  // namespace maker_gui

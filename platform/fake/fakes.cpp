@@ -92,6 +92,7 @@ bool FakeDialogs::InputBox(const std::string& caption, const std::string& prompt
   DialogCall call;
   call.kind = DialogCall::Kind::InputBox;
   call.text = prompt;
+  call.offered = value;
   call.caption = caption;
   if (inputs_.empty()) {
     call.answeredByDefault = true;

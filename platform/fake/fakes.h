@@ -21,6 +21,7 @@ struct DialogCall {
   std::string caption;  // message caption, input caption, file dialog title, folder caption
   std::string filter;   // file dialogs: the filter as given
   std::string initialDir;  // file dialogs: the folder it opened in
+  std::string offered;     // input box: the text it offered
   bool answeredByDefault = false;  // nothing was scripted for it
   MsgResult result = MsgResult::Cancel;  // messages: the answer given
   bool ok = false;                       // other dialogs: OK or Cancel

@@ -46,15 +46,20 @@ TEST(QtClock, FileDateOfExistingFilesOnly) {
   EXPECT_FALSE(clock.FileDate(PathFromQString(tmp.filePath(QStringLiteral("none"))), when));
 }
 
-TEST(WebUrl, OnlyHttpAndHttpsAndEncodedAsNeeded) {
+TEST(WebUrl, OnlyValidEncodedHttpAndHttpsAddresses) {
   struct Case { std::string address; bool ok; };
   const Case cases[] = {
-      {"http://www.example.com/search?q=A WORD", true},
-      {"https://example.com/w/caf\xE9", true},
+      {"http://www.example.com/search?q=A%20WORD", true},
+      {"https://example.com/w/caf%C3%A9?q=%22x%22&y=", true},
       {"HTTPS://example.com", true},
+      // Not encoded: refused rather than repaired.
+      {"http://www.example.com/search?q=A WORD", false},
+      {"https://example.com/w/caf\xE9", false},
+      {"https://example.com/%zz", false},
       {"file:///etc/passwd", false},
       {"javascript:alert(1)", false},
       {"www.example.com", false},
+      {"https:///nohost", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
@@ -62,8 +67,8 @@ TEST(WebUrl, OnlyHttpAndHttpsAndEncodedAsNeeded) {
     EXPECT_EQ(MakeWebUrl(c.address, url), c.ok);
   }
   QUrl url;
-  ASSERT_TRUE(MakeWebUrl("http://x.org/find?w=TWO WORDS", url));
-  EXPECT_EQ(url.toEncoded().toStdString(), "http://x.org/find?w=TWO%20WORDS");
+  ASSERT_TRUE(MakeWebUrl("https://x.org/find?w=a%26b%2Bc%25", url));
+  EXPECT_EQ(url.toEncoded().toStdString(), "https://x.org/find?w=a%26b%2Bc%25");
 }
 
 TEST(QtSound, EveryNamedSoundIsFoundIgnoringCase) {
