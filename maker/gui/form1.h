@@ -668,6 +668,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void StartProgram(const std::string& path, const std::vector<std::string>& args);
   // The text of an input box; Cancel gives back the offered text.
   std::string AskLookupText(const char* caption, const char* prompt, const std::string& offered);
+  // Asks for the text (lower-cased when asked) and opens its address unless it is empty.
+  void AskAndOpen(const char* caption, const char* prompt, const std::string& offered, bool lowerCase,
+                  std::string (*address)(const std::string&));
   // The selected entry of the candidate list; false when none is.
   bool SelectedCandidate(std::string& text) const;
   void OpenAddress(const std::string& address);

@@ -78,33 +78,36 @@ void TForm1::OpenAddress(const std::string& address) {
   if (ports_.shell) ports_.shell->OpenUrl(address);
 }
 
+void TForm1::AskAndOpen(const char* caption, const char* prompt, const std::string& offered, bool lowerCase,
+                        std::string (*address)(const std::string&)) {
+  std::string text = AskLookupText(caption, prompt, offered);
+  if (lowerCase) text = common::LowerCase(text);
+  if (!text.empty()) OpenAddress(address(text));
+}
+
 void TForm1::MerriamWebsterDictionaryLookup1Click() { MainMerriamLookupClick(); }
 
 void TForm1::MainMerriamLookupClick() {
-  const std::string word = AskLookupText("Merriam-Webster Website Lookup", "Word to look up: ", "");
-  if (!word.empty()) OpenAddress(maker::DictionaryAddress(word));
+  AskAndOpen("Merriam-Webster Website Lookup", "Word to look up: ", "", false, maker::DictionaryAddress);
 }
 
 void TForm1::MerriamThesaurusClick() { ThesaurusLookupClick(); }
 
 void TForm1::ThesaurusLookupClick() {
-  const std::string word = AskLookupText("Merriam-Webster Thesaurus Lookup", "Word to look up: ", "");
-  if (!word.empty()) OpenAddress(maker::ThesaurusAddress(word));
+  AskAndOpen("Merriam-Webster Thesaurus Lookup", "Word to look up: ", "", false, maker::ThesaurusAddress);
 }
 
 void TForm1::GoogleWebLookupClick() { GoogleLookup1Click(); }
 
 void TForm1::GoogleLookup1Click() {
-  const std::string text = AskLookupText("Google Lookup", "Word or phrase to look up: ", "");
-  if (!text.empty()) OpenAddress(maker::WebSearchAddress(text));
+  AskAndOpen("Google Lookup", "Word or phrase to look up: ", "", false, maker::WebSearchAddress);
 }
 
 void TForm1::MovieDatabaseClick() { MovieDataBaseLookupClick(); }
 
 void TForm1::MovieDataBaseLookupClick() {
-  const std::string text = common::LowerCase(
-      AskLookupText("INTERNET MOVIE DATABASE", "Enter movie title, actor or actress : ", ""));
-  if (!text.empty()) OpenAddress(maker::MovieDatabaseAddress(text));
+  AskAndOpen("INTERNET MOVIE DATABASE", "Enter movie title, actor or actress : ", "", true,
+             maker::MovieDatabaseAddress);
 }
 
 void TForm1::BritannicaLookupClick() {
@@ -123,10 +126,8 @@ void TForm1::hesaurusLookup1Click() {
 }
 
 void TForm1::GoogleLookup2Click() {
-  const std::string answer = maker::Keystring(*core_, AnswerCursor().row);
-  const std::string text =
-      common::LowerCase(AskLookupText("GOOGLE LOOKUP", "Put SPACES between words, if necessary : ", answer));
-  if (!text.empty()) OpenAddress(maker::WebSearchAddress(text));
+  AskAndOpen("GOOGLE LOOKUP", "Put SPACES between words, if necessary : ", maker::Keystring(*core_, AnswerCursor().row),
+             true, maker::WebSearchAddress);
 }
 
 void TForm1::MerriamWebsterLookup1Click() {
@@ -138,10 +139,8 @@ void TForm1::MerriamWebsterLookup1Click() {
 
 void TForm1::GoogleLookup3Click() {
   std::string candidate;
-  if (!SelectedCandidate(candidate)) return;
-  const std::string text =
-      common::LowerCase(AskLookupText("GOOGLE LOOKUP", "Put SPACES between words if necessary : ", candidate));
-  if (!text.empty()) OpenAddress(maker::WebSearchAddress(text));
+  if (SelectedCandidate(candidate))
+    AskAndOpen("GOOGLE LOOKUP", "Put SPACES between words if necessary : ", candidate, true, maker::WebSearchAddress);
 }
 
 void TForm1::Website1Click() {

@@ -37,6 +37,9 @@ const std::string kThesaurus = "https://www.merriam-webster.com/cgi-bin/thesauru
 const std::string kGoogle = "https://www.google.com/search?hl=en&ie=UTF-8&oe=UTF-8&q=";
 const std::string kBritannica = "https://www.britannica.com/search?query=";
 
+// What the user answers in a box, and the address that follows ("" none).
+struct Answer { bool ok; std::string typed; std::string address; };
+
 class WebWindowTest : public maker_test::MakerWindowFixture<> {
  protected:
   void SetUp() override {
@@ -79,6 +82,19 @@ class WebWindowTest : public maker_test::MakerWindowFixture<> {
     EXPECT_EQ(boxes[0].text, prompt);
     EXPECT_EQ(boxes[0].offered, offered);
   }
+  // Runs the item once per answer, each time checking its one box and the
+  // address opened.
+  void ExpectAnswers(const char* item, const std::string& caption, const std::string& prompt,
+                     const std::string& offered, const std::vector<Answer>& answers) {
+    for (const Answer& a : answers) {
+      SCOPED_TRACE(std::string(item) + (a.ok ? " OK [" : " Cancel [") + a.typed + "]");
+      Forget();
+      fake.dialogs.AnswerInput(a.ok, a.typed);
+      Run(item);
+      ExpectOneBox(caption, prompt, offered);
+      EXPECT_EQ(fake.shell.urls, a.address.empty() ? Lines{} : Lines{a.address});
+    }
+  }
   std::string MakeProgram(const std::string& name, const std::string& body = "#!/bin/sh\n", int mode = 0755) {
     const std::string path = common::ProgramFolder() + name;
     QFile f(QString::fromStdString(path));
@@ -89,9 +105,6 @@ class WebWindowTest : public maker_test::MakerWindowFixture<> {
     return path;
   }
 };
-
-// What the user answers in a box, and the address that follows ("" none).
-struct Answer { bool ok; std::string typed; std::string address; };
 
 TEST_F(WebWindowTest, InternetItemsAskAndOpenTheirAddress) {
   struct Case {
@@ -117,16 +130,7 @@ TEST_F(WebWindowTest, InternetItemsAskAndOpenTheirAddress) {
         {false, "", kBritannica + "&ct=&fuzzy=N"}}},
   };
   for (const Case& c : cases) {
-    for (const char* item : c.items) {
-      for (const Answer& a : c.answers) {
-        SCOPED_TRACE(std::string(item) + (a.ok ? " OK [" : " Cancel [") + a.typed + "]");
-        Forget();
-        fake.dialogs.AnswerInput(a.ok, a.typed);
-        Run(item);
-        ExpectOneBox(c.caption, c.prompt, "");
-        EXPECT_EQ(fake.shell.urls, a.address.empty() ? Lines{} : Lines{a.address});
-      }
-    }
+    for (const char* item : c.items) ExpectAnswers(item, c.caption, c.prompt, "", c.answers);
   }
 }
 
@@ -147,19 +151,12 @@ TEST_F(WebWindowTest, AnswerGridItemsLookUpTheCurrentAnswer) {
   EXPECT_EQ(fake.shell.urls, (Lines{kDictionary + "team", kThesaurus + "team"}));
   EXPECT_TRUE(Boxes().empty());
 
-  const Answer answers[] = {
-      {false, "", kGoogle + "%22team%22"},  // Cancel searches the offered answer
-      {true, "Team Spirit", kGoogle + "%22team%20spirit%22"},
-      {true, "", ""},
-  };
-  for (const Answer& a : answers) {
-    SCOPED_TRACE(a.typed);
-    Forget();
-    fake.dialogs.AnswerInput(a.ok, a.typed);
-    Run("GoogleLookup2");
-    ExpectOneBox("GOOGLE LOOKUP", "Put SPACES between words, if necessary : ", "TEAM");
-    EXPECT_EQ(fake.shell.urls, a.address.empty() ? Lines{} : Lines{a.address});
-  }
+  ExpectAnswers("GoogleLookup2", "GOOGLE LOOKUP", "Put SPACES between words, if necessary : ", "TEAM",
+                {
+                    {false, "", kGoogle + "%22team%22"},  // Cancel searches the offered answer
+                    {true, "Team Spirit", kGoogle + "%22team%20spirit%22"},
+                    {true, "", ""},
+                });
 }
 
 TEST_F(WebWindowTest, CandidateItemsLookUpTheSelectedCandidate) {
@@ -173,19 +170,12 @@ TEST_F(WebWindowTest, CandidateItemsLookUpTheSelectedCandidate) {
   candidates->setCurrentRow(1);
   Run("MerriamWebsterLookup1");
   EXPECT_EQ(fake.shell.urls, Lines{kDictionary + "tea%20set"});
-  const Answer answers[] = {
-      {false, "", kGoogle + "%22tea%20set%22"},
-      {true, "Tea  Sets", kGoogle + "%22tea%20%20sets%22"},
-      {true, "", ""},
-  };
-  for (const Answer& a : answers) {
-    SCOPED_TRACE(a.typed);
-    Forget();
-    fake.dialogs.AnswerInput(a.ok, a.typed);
-    Run("GoogleLookup3");
-    ExpectOneBox("GOOGLE LOOKUP", "Put SPACES between words if necessary : ", "Tea Set");
-    EXPECT_EQ(fake.shell.urls, a.address.empty() ? Lines{} : Lines{a.address});
-  }
+  ExpectAnswers("GoogleLookup3", "GOOGLE LOOKUP", "Put SPACES between words if necessary : ", "Tea Set",
+                {
+                    {false, "", kGoogle + "%22tea%20set%22"},
+                    {true, "Tea  Sets", kGoogle + "%22tea%20%20sets%22"},
+                    {true, "", ""},
+                });
 }
 
 TEST_F(WebWindowTest, EachKeyRunsItsOwnItemOnce) {
