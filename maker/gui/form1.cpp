@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +22,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "maker/core/clues.h"
+#include "maker/core/file_type.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -68,12 +71,14 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
     : QMainWindow(parent), ports_(ports), args_(std::move(args)) {
   ExePath = std::move(exePath);
   setObjectName("Form1");
+  setWindowIcon(QIcon(QStringLiteral(":/icons/Quillet3.png")));
   core_ = std::make_unique<maker::MakerCore>(*ports_.dialogs, *this, ports_.sound);
   BuildControls();
   bindHandlers();
   bindSettingsHandlers();
   bindListHandlers();
   bindCandidateHandlers();
+  bindWebHandlers();
   BuildPrintingControls();
   bindPrintingHandlers();
   bindExportHandlers();
@@ -190,9 +195,11 @@ void TForm1::FormCreate() {
 
 void TForm1::RegisterExtension(const std::string& extension) {
   if (!ports_.fileTypes) return;
-  std::string error;
-  if (!ports_.fileTypes->Register(extension, "Quillet3", "Quillet3 Puzzle", ExePath, ExePath, &error))
-    ports_.dialogs->ShowMessage(error.empty() ? "Could not register the puzzle file type " + extension : error);
+  QFile icon(QStringLiteral(":/icons/Quillet3.png"));
+  const std::string png = icon.open(QIODevice::ReadOnly) ? icon.readAll().toStdString() : std::string();
+  std::string failed;
+  if (!ports_.fileTypes->Register(maker::PuzzleFileType(extension, ExePath, png), &failed))
+    ports_.dialogs->ShowMessage("Could not save file " + failed);
 }
 
 bool TForm1::LoadQuoteWindowRtf(const std::string& path) {

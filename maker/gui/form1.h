@@ -119,7 +119,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // --- end of candidates ---
 
  public:
-  // exePath is argument 0, args the arguments after it.
+  // exePath is the absolute path of the running program, args its arguments.
   TForm1(const platform::Ports& ports, std::string exePath, std::vector<std::string> args,
          QWidget* parent = nullptr);
   ~TForm1() override;
@@ -723,6 +723,41 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
 
  private:
   TBitmapForm* BitmapForm_ = nullptr;
+  // --- web look-ups and companion programs ---
+ public slots:
+  void Solver1Click();
+  void WordLists1Click();
+  void extEditor1Click();
+  void PuzzleManager1Click();
+  void MerriamWebsterDictionaryLookup1Click();
+  void MainMerriamLookupClick();
+  void MerriamThesaurusClick();
+  void ThesaurusLookupClick();
+  void GoogleWebLookupClick();
+  void GoogleLookup1Click();
+  void MovieDatabaseClick();
+  void MovieDataBaseLookupClick();
+  void BritannicaLookupClick();
+  void KeywordMerriamLookupClick();
+  void hesaurusLookup1Click();
+  void GoogleLookup2Click();
+  void MerriamWebsterLookup1Click();
+  void GoogleLookup3Click();
+  void Website1Click();
+
+ private:
+  void bindWebHandlers();
+  // Starts a program of the program folder detached, or says it is missing.
+  void StartProgram(const std::string& path, const std::vector<std::string>& args);
+  // The text of an input box; Cancel gives back the offered text.
+  std::string AskLookupText(const char* caption, const char* prompt, const std::string& offered);
+  // Asks for the text (lower-cased when asked) and opens its address unless it is empty.
+  void AskAndOpen(const char* caption, const char* prompt, const std::string& offered, bool lowerCase,
+                  std::string (*address)(const std::string&));
+  // The selected entry of the candidate list; false when none is.
+  bool SelectedCandidate(std::string& text) const;
+  void OpenAddress(const std::string& address);
+  // --- end of web look-ups and companion programs ---
 };
 
 }  // namespace maker_gui

@@ -17,6 +17,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "platform/qt/controls.h"
+#include "maker/core/web_lookups.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -294,6 +295,9 @@ void TListEditForm::LookupwordatMerriamWebster1Click() { LookUpSelected(1); }
 void TListEditForm::LookupwordatMerriamWebster2Click() { LookUpSelected(2); }
 void TListEditForm::LookupwordatMerriamWebster3Click() { LookUpSelected(3); }
 
-void TListEditForm::OpenWordLookup(const std::string&) {}
+void TListEditForm::OpenWordLookup(const std::string& word) {
+  // The word as listed, not lower-cased.
+  if (ports_.shell) ports_.shell->OpenUrl(maker::DictionaryAddress(word));
+}
 
 }  // namespace maker_gui
