@@ -76,6 +76,7 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   bindCandidateHandlers();
   BuildPrintingControls();
   bindPrintingHandlers();
+  bindPreviewHandlers();
 }
 
 TForm1::~TForm1() = default;
@@ -177,10 +178,7 @@ void TForm1::FormCreate() {
     platform::PrinterInfo info = ports_.printer->Probe();
     PrinterReady = info.ready;
     if (PrinterReady) {
-      // A printer that reports no resolution keeps the default one.
-      if (info.dpiX > 0) core.PrinterPixelsPerInch = info.dpiX;
-      core.PrinterPageWidth = info.pageWidth;
-      core.PrinterPageHeight = info.pageHeight;
+      TakePrinterFigures(info);
     } else {
       ports_.dialogs->ShowMessage("WARNING NOTE: Printer appears to be off line");
     }
@@ -470,8 +468,6 @@ void TForm1::SimplyLoadPuzzle() { LoadPuzzleSilently(); }
 void TForm1::resetHeuristicSearch() { HeuristicReset(); }
 void TForm1::InitRarityColors() { StartRarityColors(); }
 void TForm1::Basics1Click() {}
-void TForm1::UpdatePrintStatusBar() {}
-void TForm1::PrintToScreen() {}
 void TForm1::SetBitmapFormGridSize(int, int) {}
 void TForm1::TurnOffHeuristicButton() { HeuristicTurnOff(); }
 void TForm1::InitClueList(int n) { SetClueLines(maker::InitClueList(core_->Puzzle, n)); }

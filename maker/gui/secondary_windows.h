@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "maker/gui/print_settings_form.h"
 #include "maker/gui/word_weeder_form.h"
 
 class QCheckBox;
@@ -43,7 +44,6 @@ class TGetString : public SecondaryWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 QUILLET_SECONDARY_WINDOW(TShortCutsForm, "ShortCutsForm", "Short Cut Keys")
-QUILLET_SECONDARY_WINDOW(TPrintSettingsForm, "PrintSettingsForm", "Additional Print Settings")
 QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")
 QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
 QUILLET_SECONDARY_WINDOW(TBitmapForm, "BitmapForm", "Make Puzzle Grid Bitmap")

@@ -1,0 +1,49 @@
+// The print preview's layer over the puzzle grid.
+#include "maker/gui/print_preview_overlay.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QPainter>
+
+namespace maker_gui {
+
+PrintPreviewOverlay::PrintPreviewOverlay(QAbstractScrollArea* grid)
+    : QWidget(grid), grid_(grid), screen_(grid->viewport()) {
+  setObjectName("PrintPreviewOverlay");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::NoFocus);
+  grid_->viewport()->installEventFilter(this);
+  FollowViewport();
+  hide();
+}
+
+void PrintPreviewOverlay::SetOps(platform::DrawList ops) {
+  ops_ = std::move(ops);
+  FollowViewport();
+  show();
+  raise();
+  update();
+}
+
+void PrintPreviewOverlay::Drop() {
+  if (ops_.empty()) return;
+  ops_.clear();
+  hide();
+}
+
+void PrintPreviewOverlay::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setClipRect(rect());
+  platform::DrawPage(painter, ops_);
+}
+
+bool PrintPreviewOverlay::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    FollowViewport();
+  return QWidget::eventFilter(watched, event);
+}
+
+void PrintPreviewOverlay::FollowViewport() { setGeometry(grid_->viewport()->geometry()); }
+
+}  // namespace maker_gui
