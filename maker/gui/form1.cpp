@@ -434,10 +434,13 @@ void TForm1::GridShapeChanged() {
   for (int i = 0; i < 3; ++i) PrintStatusPanels[i]->setText(ToQ(core.PrintStatusBar2[static_cast<size_t>(i)]));
   SetBitmapFormGridSize(core.PuzzleGridCols, core.PuzzleGridRows);
   UpdatePrintStatusBar();
-  PrintToScreen();
 }
 
 void TForm1::ShowNewPuzzleViews() {
+  // The print layout view shows only in passing here, before the answers
+  // are tied: its preview would be covered at once, so none is drawn.
+  const bool previewHeld = PreviewHeld_;
+  PreviewHeld_ = true;
   ShowGridControlsOnly();
   update();
   GridView();
@@ -454,6 +457,7 @@ void TForm1::ShowNewPuzzleViews() {
   SortPoolButtonClick();
   AlphaSortView();
   UpdateCharStatus();
+  PreviewHeld_ = previewHeld;
 }
 
 // ---------------------------------------------------------------- later work

@@ -672,6 +672,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // Shows a print font on the main window control that holds it.
   void ShowPrintFont(const char* holder, const common::FontSpec& font);
   PrintPreviewOverlay* PreviewOverlay_ = nullptr;
+  bool PreviewHeld_ = false;  // while set, PrintToScreen draws nothing
   TPrintSettingsForm* PrintSettingsForm_ = nullptr;
 };
 

@@ -49,7 +49,7 @@ void TForm1::bindPreviewHandlers() {
 
 void TForm1::PrintToScreen() {
   // A hidden grid shows nothing; its next showing draws the preview anew.
-  if (!PreviewOverlay_ || PuzzleGrid->isHidden()) {
+  if (!PreviewOverlay_ || PreviewHeld_ || PuzzleGrid->isHidden()) {
     DropPrintPreview();
     return;
   }
@@ -77,6 +77,8 @@ const platform::DrawList& TForm1::PreviewOps() const { return PreviewOverlay_->O
 void TForm1::UpdatePrintStatusBar() {
   if (!PrinterReady || !ports_.printer) return;
   const platform::PrinterInfo info = ports_.printer->Probe();
+  // Start-up draws the grid before it probes the printer.
+  if (!info.ready) return;
   const int cols = PuzzleGrid->columnCount();
   const int size = cols > 0 ? info.pageWidth / cols : 0;
   SetPanel(PrintStatusBar1, 0, "Width " + common::IntToStr(info.pageWidth));
