@@ -43,7 +43,6 @@ class PreviewForm : public maker_gui::TForm1 {
  public:
   using TForm1::TForm1;
   using TForm1::GridShapeChanged;
-  using TForm1::SetPuzzleGridColor;
   using TForm1::PrintToScreen;
 };
 
@@ -188,12 +187,13 @@ TEST_F(PrintLayoutTest, FiftyTwoAnswersFillThreeColumns) {
   for (int i = 1; i <= 52; ++i) clues.push_back(Core().Puzzle.RowLabels[static_cast<size_t>(i)] + ". Clue");
   form->SetClueLines(clues);
   // One tie each, so that every block has one clue line and one number line.
-  for (int r = 0; r < 52; ++r) Tie(r, 1, r + 1);
-  form->SetPuzzleGridColor(static_cast<int32_t>(common::kClSkyBlue));
+  for (int r = 0; r < 52; ++r) Tie(r, 1, Core().CellOfNumber(r + 1));
   Shape(52, (Core().Puzzle.NumCells + 51) / 52, 14);
   fake.dialogs.Clear();
   form->GridButtonClick();
-  const int top = Core().PuzzleGridRows * 14 + 30;
+  fake.dialogs.AnswerColor(true, common::kClSkyBlue);
+  form->MenuItem("Color7")->trigger();
+  const int top = Core().PuzzleGridRows * Core().PuzzleGridSquare + 30;
   int drawn = 0;
   for (int i = 1; i <= 52; ++i) {
     const maker::TClueRecord& rec = Core().ClueRecords[static_cast<size_t>(i)];
@@ -207,7 +207,12 @@ TEST_F(PrintLayoutTest, FiftyTwoAnswersFillThreeColumns) {
   EXPECT_LT(drawn, 52) << "three columns hold fewer than 52 blocks of this size";
   EXPECT_GT(drawn, 24);
   EXPECT_EQ(Text(Core().ClueRecords[1].ClueLines[0])->y, top);
+  EXPECT_EQ(Text(Core().ClueRecords[1].NumberLines[0]), Text("1"));
   EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+  // Each text stands on the grid's colour.
+  const platform::DrawList& ops = form->PreviewOps();
+  for (size_t k = 1; k < ops.size(); ++k)
+    if (ops[k].kind == DrawOp::Kind::Text && !ops[k].text.empty()) EXPECT_EQ(ops[k - 1].color, common::kClSkyBlue);
   // The picture shows it in the screen's own fonts.
   form->SetScreenMeasure(nullptr);
   form->GridButtonClick();
