@@ -8,20 +8,12 @@
 #include "../maker_core/maker_fixture.h"
 #include "common/text.h"
 #include "maker/core/print_preview.h"
+#include "tests/maker_common/print_fixtures.h"
 
 namespace {
 
 using platform::DrawList;
 using platform::DrawOp;
-
-// Every character 10 pixels wide, every line ("M" included) 15 high.
-class ScreenMeasure : public platform::TextMeasure {
- public:
-  int TextWidth(const common::FontSpec&, const std::string& text) override {
-    return 10 * static_cast<int>(text.size());
-  }
-  int TextHeight(const common::FontSpec&, const std::string&) override { return 15; }
-};
 
 const common::FontSpec kClue{"Times New Roman", 10};
 const common::FontSpec kNumber{"Courier New", 10, 0, true};
@@ -43,7 +35,7 @@ class PreviewTest : public maker_test::MakerFixture {
     return {-1, -1};
   }
 
-  ScreenMeasure measure;
+  maker_test::TenByFifteenMeasure measure;
   maker::PreviewInput input{kClue, kNumber, {}, 1, 34, 0x00FFFF};
 };
 

@@ -24,20 +24,12 @@
 #include "platform/fake/fakes.h"
 #include "platform/qt/convert.h"
 #include "tests/maker_common/maker_window_fixture.h"
+#include "tests/maker_common/print_fixtures.h"
 
 namespace {
 
 using platform::DialogCall;
 using platform::DrawOp;
-
-// Every character 10 pixels wide, every line ("M" included) 15 high.
-class ScreenMeasure : public platform::TextMeasure {
- public:
-  int TextWidth(const common::FontSpec&, const std::string& text) override {
-    return 10 * static_cast<int>(text.size());
-  }
-  int TextHeight(const common::FontSpec&, const std::string&) override { return 15; }
-};
 
 class PreviewForm : public maker_gui::TForm1 {
  public:
@@ -87,16 +79,7 @@ class PrintLayoutTest : public maker_test::MakerWindowFixture<PreviewForm> {
     form->SetClueLines({"A. Group of players", "B. At home", "C. Mother"});
     fake.dialogs.Clear();
   }
-  void Tie(int row, int col, int cell) {
-    maker::MakerCore& core = Core();
-    maker::TMasterCellRec& c = core.Puzzle.Cells[static_cast<size_t>(cell)];
-    c.Mapped = true;
-    c.KeywordRow = row;
-    c.KeywordCol = col;
-    c.KeyLabel = core.Puzzle.RowLabels[static_cast<size_t>(row + 1)];
-    core.NumberGrid.SetCell(col, row, common::IntToStr(cell));
-    core.KeyWords.SetCell(col, row, std::string(1, c.Char));
-  }
+  void Tie(int row, int col, int cell) { maker_test::TieAnswerLetter(Core(), row, col, cell); }
   std::string Panel(int i) {
     auto* label = form->findChild<QLabel*>(QString("PrintStatusBar1Panel%1").arg(i));
     return label ? label->text().toStdString() : std::string("(none)");
@@ -113,7 +96,7 @@ class PrintLayoutTest : public maker_test::MakerWindowFixture<PreviewForm> {
     EXPECT_TRUE(w->grab().save(QString("%1/%2").arg(folder, name)));
   }
 
-  ScreenMeasure measure;
+  maker_test::TenByFifteenMeasure measure;
   maker_gui::SecondaryWindows windows;
 };
 
