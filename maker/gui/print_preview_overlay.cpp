@@ -8,12 +8,12 @@
 namespace maker_gui {
 
 PrintPreviewOverlay::PrintPreviewOverlay(QAbstractScrollArea* grid)
-    : QWidget(grid), grid_(grid), screen_(grid->viewport()) {
+    : QWidget(grid), viewport_(grid->viewport()), screen_(grid->viewport()) {
   setObjectName("PrintPreviewOverlay");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
-  grid_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
   FollowViewport();
   hide();
 }
@@ -39,11 +39,13 @@ void PrintPreviewOverlay::paintEvent(QPaintEvent*) {
 }
 
 bool PrintPreviewOverlay::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == grid_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+  if (watched == viewport_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
     FollowViewport();
   return QWidget::eventFilter(watched, event);
 }
 
-void PrintPreviewOverlay::FollowViewport() { setGeometry(grid_->viewport()->geometry()); }
+void PrintPreviewOverlay::FollowViewport() {
+  if (viewport_) setGeometry(viewport_->geometry());
+}
 
 }  // namespace maker_gui

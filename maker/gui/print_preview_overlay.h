@@ -1,6 +1,7 @@
 // The print preview's layer over the puzzle grid: a see-through widget on
 // the grid's viewport that draws the preview's operations until dropped.
 #pragma once
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/ports/printer.h"
@@ -28,7 +29,9 @@ class PrintPreviewOverlay : public QWidget {
 
  private:
   void FollowViewport();
-  QAbstractScrollArea* grid_;
+  // Kept apart from the grid, whose viewport still sends events while the
+  // grid is being destroyed.
+  QPointer<QWidget> viewport_;
   platform::DrawList ops_;
   platform::QtTextMeasure screen_;
   platform::TextMeasure* measure_ = nullptr;
