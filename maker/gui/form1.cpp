@@ -82,6 +82,7 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   BuildPrintingControls();
   bindPrintingHandlers();
   bindExportHandlers();
+  bindPreviewHandlers();
 }
 
 TForm1::~TForm1() = default;
@@ -183,10 +184,7 @@ void TForm1::FormCreate() {
     platform::PrinterInfo info = ports_.printer->Probe();
     PrinterReady = info.ready;
     if (PrinterReady) {
-      // A printer that reports no resolution keeps the default one.
-      if (info.dpiX > 0) core.PrinterPixelsPerInch = info.dpiX;
-      core.PrinterPageWidth = info.pageWidth;
-      core.PrinterPageHeight = info.pageHeight;
+      TakePrinterFigures(info);
     } else {
       ports_.dialogs->ShowMessage("WARNING NOTE: Printer appears to be off line");
     }
@@ -444,10 +442,13 @@ void TForm1::GridShapeChanged() {
   for (int i = 0; i < 3; ++i) PrintStatusPanels[i]->setText(ToQ(core.PrintStatusBar2[static_cast<size_t>(i)]));
   SetBitmapFormGridSize(core.PuzzleGridCols, core.PuzzleGridRows);
   UpdatePrintStatusBar();
-  PrintToScreen();
 }
 
 void TForm1::ShowNewPuzzleViews() {
+  // The print layout view shows only in passing here, before the answers
+  // are tied: its preview would be covered at once, so none is drawn.
+  const bool previewHeld = PreviewHeld_;
+  PreviewHeld_ = true;
   ShowGridControlsOnly();
   update();
   GridView();
@@ -464,6 +465,7 @@ void TForm1::ShowNewPuzzleViews() {
   SortPoolButtonClick();
   AlphaSortView();
   UpdateCharStatus();
+  PreviewHeld_ = previewHeld;
 }
 
 // ---------------------------------------------------------------- later work
@@ -478,8 +480,6 @@ void TForm1::SimplyLoadPuzzle() { LoadPuzzleSilently(); }
 void TForm1::resetHeuristicSearch() { HeuristicReset(); }
 void TForm1::InitRarityColors() { StartRarityColors(); }
 void TForm1::Basics1Click() {}
-void TForm1::UpdatePrintStatusBar() {}
-void TForm1::PrintToScreen() {}
 void TForm1::TurnOffHeuristicButton() { HeuristicTurnOff(); }
 void TForm1::InitClueList(int n) { SetClueLines(maker::InitClueList(core_->Puzzle, n)); }
 void TForm1::UpdateCharStatus() { RefreshCharStatus(); }

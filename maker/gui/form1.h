@@ -38,6 +38,8 @@ class TListEditForm;
 class TProblemsForm;
 class TSettingsForm;
 class TBitmapForm;
+class TPrintSettingsForm;
+class PrintPreviewOverlay;
 
 // The quotes editor: a memo that reports single and double clicks after its
 // own handling has placed the caret.
@@ -758,6 +760,38 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   bool SelectedCandidate(std::string& text) const;
   void OpenAddress(const std::string& address);
   // --- end of web look-ups and companion programs ---
+  // --- print preview, print status bar and print settings window ---
+ public slots:
+  void OrentationButtonClick();
+  void GridSqueezeButtonClick();
+  void GridStretchButtonClick();
+  void PrintSettingsButtonClick();
+  void PrintSettings1Click();
+  void PrinterSettingsClick();
+
+ public:
+  // The additional print settings window, whose buttons set the print fonts.
+  void AttachPrintSettingsForm(TPrintSettingsForm* form);
+  // The printer's resolution; 600 while no printer is ready.
+  int GetPixelsPerInchX() const;
+  int GetPixelsPerInchY() const;
+  void InitPrintFonts();
+  // The preview measures on the screen; tests hand in their own measure.
+  void SetScreenMeasure(platform::TextMeasure* measure);
+  // What the preview shows over the grid now; empty when it shows none.
+  const platform::DrawList& PreviewOps() const;
+
+ private:
+  friend class TPrintSettingsForm;
+  void bindPreviewHandlers();
+  // Keeps the printer figures of a probe that found a printer.
+  void TakePrinterFigures(const platform::PrinterInfo& info);
+  void DropPrintPreview();
+  // Shows a print font on the main window control that holds it.
+  void ShowPrintFont(const char* holder, const common::FontSpec& font);
+  PrintPreviewOverlay* PreviewOverlay_ = nullptr;
+  bool PreviewHeld_ = false;  // while set, PrintToScreen draws nothing
+  TPrintSettingsForm* PrintSettingsForm_ = nullptr;
 };
 
 }  // namespace maker_gui

@@ -473,6 +473,7 @@ void TForm1::SqueezeGrid1Click() {
 void TForm1::StretchGrid1Click() {
   core_->StretchGrid1Click();
   GridShapeChanged();
+  PrintToScreen();
 }
 void TForm1::ShowPuzzleBrowser() {}
 void TForm1::AddanItem1Click() { ShowAddItemEdit(); }

@@ -9,6 +9,7 @@
 
 #include "maker/gui/bitmap_form.h"
 #include "maker/gui/problems_form.h"
+#include "maker/gui/print_settings_form.h"
 #include "maker/gui/word_weeder_form.h"
 
 class QCheckBox;
@@ -45,7 +46,6 @@ class TGetString : public SecondaryWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 QUILLET_SECONDARY_WINDOW(TShortCutsForm, "ShortCutsForm", "Short Cut Keys")
-QUILLET_SECONDARY_WINDOW(TPrintSettingsForm, "PrintSettingsForm", "Additional Print Settings")
 QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")
 QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
 QUILLET_SECONDARY_WINDOW(TInputForm1, "InputForm1", "Input String")
