@@ -45,7 +45,7 @@ void BM_WindowSearch(benchmark::State& state) {
   // Answers S, W and C over a pool of nineteen common letters.
   form.Core().QuotesEditorDblClick("Swc@@Swc aeeiiorsttlnndughcy");
   form.Core().Views().CheckNumEmpty();
-  auto* list4 = form.findChild<QListWidget*>("Wordlist4");
+  auto* list4 = form.findChild<platform::LineListView*>("Wordlist4");
   int lines = 0;
   for (auto _ : state) {
     fakes.dialogs.AnswerMessage(platform::MsgResult::No);  // no weeding

@@ -279,7 +279,7 @@ void TForm1::BuildLayout() {
     w->setVisible(false);
 
   // List area.
-  Candidates = Place(new QListWidget(c), "Candidates", 440, 88, 241, 401);
+  Candidates = Place(new platform::LineListView(c), "Candidates", 440, 88, 241, 401);
   Candidates->setFont(PixelFont("Courier New", 11));
   Candidates->setContextMenuPolicy(Qt::CustomContextMenu);
   const char* wordlistNames[5] = {"", "Wordlist1", "Wordlist2", "Wordlist3", "Wordlist4"};

@@ -74,12 +74,15 @@ class HeuristicGuiTest : public maker_test::MakerWindowFixture<> {
     EXPECT_NE(c, nullptr) << name;
     return c;
   }
-  Lines Items(const char* name, QWidget* in = nullptr) { return platform::ListItems(Control<QListWidget>(name, in)); }
+  Lines Items(const char* name, QWidget* in = nullptr) {
+    if (auto* lines = (in ? in : form.get())->findChild<platform::LineListView*>(name)) return lines->Lines();
+    return platform::ListItems(Control<QListWidget>(name, in));
+  }
   // Runs the hook on every pump call of the loops (the log's start is in list 4).
   void DuringLoops(std::function<void(int)> hook) {
     fake.pump.onProcess = [this, hook, calls = 0]() mutable {
-      auto* list4 = form->findChild<QListWidget*>("Wordlist4");
-      if (list4->count() && list4->item(0)->text() == "Beginning brute force search") hook(++calls);
+      auto* list4 = form->findChild<platform::LineListView*>("Wordlist4");
+      if (list4->count() && list4->ItemText(0) == "Beginning brute force search") hook(++calls);
     };
   }
   void Search() { QTest::mouseClick(Control<QPushButton>("HeuristicButton"), Qt::LeftButton); }
@@ -108,8 +111,8 @@ TEST_F(HeuristicGuiTest, SearchWritesTheSolutionsAndLaysOneIn) {
   if (const char* keep = std::getenv("QUILLET_SHOTS")) shot.save(QString(keep) + "/heuristic_search.png");
 
   // Lay in the second solution.
-  auto* list4 = Control<QListWidget>("Wordlist4");
-  QRect row = list4->visualItemRect(list4->item(3));
+  auto* list4 = Control<platform::LineListView>("Wordlist4");
+  QRect row = list4->RowRect(3);
   QTest::mouseClick(list4->viewport(), Qt::LeftButton, {}, row.center());
   QTest::mouseDClick(list4->viewport(), Qt::LeftButton, {}, row.center());
   const maker::MakerCore& core = form->Core();
@@ -171,7 +174,7 @@ TEST_F(HeuristicGuiTest, SecondStartIsRefusedAndChangesEndTheLoops) {
   const std::vector<Case> cases = {
       {"a word added to list 3",
        [](HeuristicGuiTest& t) {
-         static_cast<platform::SortedListBox*>(t.form->findChild<QListWidget*>("Wordlist3"))->AddItem("CAT");
+         t.form->findChild<platform::SortedListBox*>("Wordlist3")->AddItem("CAT");
        }},
       {"a letter typed into an answer", [](HeuristicGuiTest& t) { t.form->Core().KeyWords.SetCell(2, 0, "P"); }},
   };
@@ -203,13 +206,13 @@ TEST_F(HeuristicGuiTest, SecondStartIsRefusedAndChangesEndTheLoops) {
 TEST_F(HeuristicGuiTest, LayInRefusesWhatNoLongerFitsOrIsNoSolution) {
   fake.dialogs.AnswerMessage(MsgResult::No);
   Search();
-  auto* list4 = Control<QListWidget>("Wordlist4");
-  list4->QListWidget::addItem("ATE * BOX * COX");
-  list4->QListWidget::addItem("ATE * * CUP");
+  auto* list4 = Control<platform::LineListView>("Wordlist4");
+  list4->AppendLine("ATE * BOX * COX");
+  list4->AppendLine("ATE * * CUP");
   for (int rowIndex : {0, 6, 7}) {
     SCOPED_TRACE(rowIndex);
     fake.dialogs.Clear();
-    QRect row = list4->visualItemRect(list4->item(rowIndex));
+    QRect row = list4->RowRect(rowIndex);
     QTest::mouseClick(list4->viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(list4->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(form->NumEmpty(), 3);
