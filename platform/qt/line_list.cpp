@@ -56,6 +56,14 @@ void LineListModel::SetLines(std::vector<std::string> lines) {
   endResetModel();
 }
 
+void LineListModel::SetLines(std::vector<std::string> lines, std::vector<char> checked) {
+  beginResetModel();
+  lines_ = std::move(lines);
+  checked_ = std::move(checked);
+  checked_.resize(checkable_ ? lines_.size() : 0, 0);
+  endResetModel();
+}
+
 void LineListModel::Append(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
   beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(lines.size()) - 1);

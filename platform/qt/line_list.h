@@ -29,6 +29,9 @@ class LineListModel : public QAbstractListModel {
   const std::string& Line(int row) const;
 
   void SetLines(std::vector<std::string> lines);
+  // A refill of a checkable list with its check marks (one per line, non-zero
+  // for checked; missing ones are unchecked).
+  void SetLines(std::vector<std::string> lines, std::vector<char> checked);
   void Append(const std::vector<std::string>& lines);
   void Append(std::string line);
   // Row clamped to [0, count].
