@@ -229,10 +229,10 @@ TEST_F(HeuristicGuiTest, WeederDropsCheckedWordsAndCancelEndsTheSearch) {
     fake.pump.onWait = [&] {
       EXPECT_TRUE(weeder.isVisible());
       EXPECT_EQ(Items("List1Box", &weeder), (Lines{"APE", "ATE", "AXE"}));
-      auto* list2 = Control<QListWidget>("List2Box", &weeder);
+      auto* list2 = Control<platform::LineListView>("List2Box", &weeder);
       QTest::mouseClick(Control<QPushButton>("List2Button", &weeder), Qt::LeftButton);
       EXPECT_TRUE(list2->isVisible());
-      list2->item(2)->setCheckState(Qt::Checked);  // BOX
+      list2->Model().setData(list2->Model().index(2), Qt::Checked, Qt::CheckStateRole);  // BOX
       if (const char* keep = std::getenv("QUILLET_SHOTS")) weeder.grab().save(QString(keep) + "/word_weeder.png");
       QTest::mouseClick(Control<QPushButton>(cancel ? "BailOutButton" : "OkayButton", &weeder), Qt::LeftButton);
     };
@@ -253,8 +253,8 @@ TEST_F(HeuristicGuiTest, WeederExpungeRemovesCheckedWordsFromTheLetterFiles) {
   fake.dialogs.AnswerMessage(MsgResult::Yes);  // weed
   fake.dialogs.AnswerMessage(MsgResult::Yes);  // expunge
   fake.pump.onWait = [&] {
-    auto* list1 = Control<QListWidget>("List1Box", &weeder);
-    list1->item(1)->setCheckState(Qt::Checked);  // ATE
+    auto* list1 = Control<platform::LineListView>("List1Box", &weeder);
+    list1->Model().setData(list1->Model().index(1), Qt::Checked, Qt::CheckStateRole);  // ATE
     QTest::mouseClick(Control<QPushButton>("ExpungeButton", &weeder), Qt::LeftButton);
     // Every list holds more than one word: A, B and C were each rewritten,
     // C last.
