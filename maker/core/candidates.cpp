@@ -70,21 +70,22 @@ bool IsCandidate(char initial, const std::array<bool, kLetters + 1>& locked, con
   if (word.empty()) return false;
   // An empty acrostic cell has no letter a word could begin with.
   if (initial == '\0' || common::UpCase(word[0]) != common::UpCase(initial)) return false;
-  for (char ch : word) {
-    int i = LetterIndex(common::UpCase(ch));
-    if (i && locked[static_cast<size_t>(i)]) return false;
+  // One pass over the word, in place: no locked letter anywhere, and letters
+  // 2.. counted against the pool (the initial letter is the acrostic letter
+  // already placed, not taken from it). Blanks and other non-letters count
+  // for nothing.
+  LetterTable rest{};
+  for (size_t k = 0; k < word.size(); ++k) {
+    const int i = LetterIndex(common::UpCase(word[k]));
+    if (!i) continue;
+    if (locked[static_cast<size_t>(i)]) return false;
+    if (k > 0 && ++rest[i] > pool[i]) return false;
   }
-  // The initial letter is the acrostic letter already placed: not taken from the pool.
-  const LetterTable rest = CountUpper(RemoveSpaces(common::UpperCase(word.substr(1))));
-  for (int i = 1; i <= kLetters; ++i)
-    if (rest[i] > pool[i]) return false;
   if (useConditions) {
-    const std::string must = common::Trim(common::UpperCase(conditions.mustHave));
-    if (!must.empty()) {
-      const LetterTable want = CountUpper(must);
-      for (int i = 1; i <= kLetters; ++i)
-        if (want[i] > rest[i]) return false;
-    }
+    // Must Have: its letters, each as often as typed (blanks and others ignored).
+    const LetterTable want = CountUpper(conditions.mustHave);
+    for (int i = 1; i <= kLetters; ++i)
+      if (want[i] > rest[i]) return false;
     const int length = static_cast<int>(word.size());
     if (conditions.maxLength > 0 && length > conditions.maxLength) return false;
     if (conditions.minLength >= 1 && length < conditions.minLength) return false;
@@ -124,9 +125,10 @@ std::string DictionaryPath(const std::string& folder, char letter) { return comm
 std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const std::vector<std::string>& list,
                                            bool useConditions, const CandidateConditions& conditions) {
   std::vector<std::string> found;
+  std::string word;  // one buffer for the whole scan
   for (const std::string& line : list) {
-    std::string word = common::CleanListLine(line);
-    if (IsCandidate(core, row, word, useConditions, conditions)) found.push_back(std::move(word));
+    common::CleanListLine(line, word);
+    if (IsCandidate(core, row, word, useConditions, conditions)) found.push_back(word);
   }
   return found;
 }
@@ -149,8 +151,9 @@ DictionaryLoad ScanDictionary(const MakerCore& core, int row, std::vector<std::s
     dialogs.ShowMessage("Error loading " + path + " File too big?");
     return DictionaryLoad::Unreadable;
   }
-  // Word list 1 keeps its entries in dictionary order; the file normally is already.
-  common::SortDict(lines);
+  // Word list 1 keeps its entries in dictionary order; the file normally is
+  // already, and then one pass over it is all the check costs.
+  if (!std::is_sorted(lines.begin(), lines.end(), common::DictLess)) common::SortDict(lines);
   source = std::move(lines);
   std::vector<std::string> found = CollectCandidates(core, row, source, useConditions, conditions);
   destination.insert(destination.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
