@@ -123,6 +123,28 @@ TEST_F(HeuristicGuiTest, SearchWritesTheSolutionsAndLaysOneIn) {
   EXPECT_FALSE(Control<QPushButton>("HeuristicButton")->isEnabled());
 }
 
+TEST_F(HeuristicGuiTest, DoubleClickNearTheEndOfABigSolutionListLaysThatSolutionIn) {
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  Search();
+  const Lines solutions = {"APE * BOX * CUT", "ATE * BOX * CUP", "AXE * BOP * CUT"};
+  Lines lines;
+  for (size_t i = 0; i < 300000; ++i) lines.push_back(solutions[i % 3]);
+  auto* list4 = Control<platform::LineListView>("Wordlist4");
+  list4->SetLines(lines);
+  list4->scrollToBottom();
+  const int pick = 299998;  // "ATE * BOX * CUP"
+  QRect row = list4->RowRect(pick);
+  ASSERT_TRUE(list4->viewport()->rect().contains(row.center()));
+  QTest::mouseClick(list4->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(list4->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(list4->currentRow(), pick);
+  const maker::MakerCore& core = form->Core();
+  EXPECT_EQ(core.KeyWords.Cell(1, 0) + core.KeyWords.Cell(2, 0) + core.KeyWords.Cell(3, 0), "ATE");
+  EXPECT_EQ(core.KeyWords.Cell(1, 1) + core.KeyWords.Cell(2, 1) + core.KeyWords.Cell(3, 1), "BOX");
+  EXPECT_EQ(core.KeyWords.Cell(1, 2) + core.KeyWords.Cell(2, 2) + core.KeyWords.Cell(3, 2), "CUP");
+  EXPECT_TRUE(core.PoolLetters().empty());
+}
+
 TEST_F(HeuristicGuiTest, StopsSkipsAndAbortsDuringTheLoops) {
   struct Case {
     const char* name;
