@@ -2,6 +2,9 @@
 #include "platform/qt/line_list.h"
 
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -121,8 +124,7 @@ void LineListModel::SetRowSize(QSize size) {
 
 // ---- The view
 
-LineListView::LineListView(QWidget* parent) : QListView(parent), model_(new LineListModel(this)) {
-  setUniformItemSizes(true);
+LineListView::LineListView(QWidget* parent) : QAbstractItemView(parent), model_(new LineListModel(this)) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setModel(model_);
@@ -133,9 +135,182 @@ LineListView::LineListView(QWidget* parent) : QListView(parent), model_(new Line
   });
   connect(model_, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+            if (roles.contains(Qt::SizeHintRole)) SizesChanged();
             if (!roles.contains(Qt::CheckStateRole)) return;
             for (int row = from.row(); row <= to.row(); ++row) emit checkChanged(row, model_->Checked(row));
           });
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { SizesChanged(); });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { SizesChanged(); });
+  verticalScrollBar()->setSingleStep(RowHeight());
+}
+
+int LineListView::RowHeight() const {
+  if (rowHeight_ > 0) return rowHeight_;
+  int height = QFontMetrics(font()).height() + 2;
+  if (model_->Count() > 0) {
+    QStyleOptionViewItem option;
+    const_cast<LineListView*>(this)->initViewItemOption(&option);
+    height = itemDelegate()->sizeHint(option, model_->index(0)).height();
+  }
+  // Measured from a real row only, so an empty list measures again later.
+  if (model_->Count() > 0) rowHeight_ = std::max(height, 1);
+  return std::max(height, 1);
+}
+
+int LineListView::ContentWidth() const {
+  const QVariant size = model_->Count() > 0 ? model_->data(model_->index(0), Qt::SizeHintRole) : QVariant();
+  const int extent = size.isValid() ? size.toSize().width() : 0;
+  return std::max(viewport()->width(), extent);
+}
+
+void LineListView::SizesChanged() {
+  rowHeight_ = 0;
+  updateGeometries();
+  viewport()->update();
+}
+
+QRect LineListView::visualRect(const QModelIndex& index) const {
+  if (!index.isValid() || index.model() != model_) return {};
+  const int h = RowHeight();
+  return QRect(-horizontalOffset(), index.row() * h - verticalOffset(), ContentWidth(), h);
+}
+
+void LineListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (!index.isValid()) return;
+  const int h = RowHeight();
+  const int top = index.row() * h;
+  const int view = viewport()->height();
+  QScrollBar* bar = verticalScrollBar();
+  switch (hint) {
+    case PositionAtTop:
+      bar->setValue(top);
+      break;
+    case PositionAtBottom:
+      bar->setValue(top + h - view);
+      break;
+    case PositionAtCenter:
+      bar->setValue(top + h / 2 - view / 2);
+      break;
+    case EnsureVisible:
+      if (top < bar->value()) bar->setValue(top);
+      else if (top + h > bar->value() + view) bar->setValue(top + h - view);
+      break;
+  }
+}
+
+QModelIndex LineListView::indexAt(const QPoint& point) const {
+  const int y = point.y() + verticalOffset();
+  if (y < 0) return {};
+  const int row = y / RowHeight();
+  return row < model_->Count() ? model_->index(row) : QModelIndex();
+}
+
+QModelIndex LineListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers) {
+  const int count = model_->Count();
+  if (count == 0) return {};
+  const int page = std::max(1, viewport()->height() / RowHeight());
+  int row = currentRow();
+  switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious:
+      row = row < 0 ? 0 : row - 1;
+      break;
+    case MoveDown:
+    case MoveNext:
+      row = row < 0 ? 0 : row + 1;
+      break;
+    case MovePageUp:
+      row -= page;
+      break;
+    case MovePageDown:
+      row = row < 0 ? page : row + page;
+      break;
+    case MoveHome:
+      row = 0;
+      break;
+    case MoveEnd:
+      row = count - 1;
+      break;
+    default:
+      return currentIndex();
+  }
+  return model_->index(std::clamp(row, 0, count - 1));
+}
+
+int LineListView::horizontalOffset() const { return horizontalScrollBar()->value(); }
+int LineListView::verticalOffset() const { return verticalScrollBar()->value(); }
+
+void LineListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+  const int count = model_->Count();
+  if (count == 0) return;
+  const int h = RowHeight();
+  const QRect r = rect.normalized();
+  const int first = (r.top() + verticalOffset()) / h;
+  const int last = (r.bottom() + verticalOffset()) / h;
+  if (last < 0 || first >= count) {
+    selectionModel()->select(QItemSelection(), command);
+    return;
+  }
+  selectionModel()->select(
+      QItemSelection(model_->index(std::clamp(first, 0, count - 1)), model_->index(std::clamp(last, 0, count - 1))),
+      command);
+}
+
+QRegion LineListView::visualRegionForSelection(const QItemSelection& selection) const {
+  QRegion region;
+  for (const QItemSelectionRange& range : selection) {
+    if (!range.isValid()) continue;
+    region += visualRect(model_->index(range.top())).united(visualRect(model_->index(range.bottom())));
+  }
+  return region;
+}
+
+void LineListView::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  const int count = model_->Count();
+  if (count == 0) return;
+  const int h = RowHeight();
+  const QRect area = event->rect();
+  const int first = std::max(0, (area.top() + verticalOffset()) / h);
+  const int last = std::min(count - 1, (area.bottom() + verticalOffset()) / h);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QModelIndex current = currentIndex();
+  const bool focus = hasFocus();
+  for (int row = first; row <= last; ++row) {
+    const QModelIndex at = model_->index(row);
+    QStyleOptionViewItem o = option;
+    o.rect = visualRect(at);
+    o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    if (selectionModel()->isRowSelected(row, QModelIndex())) o.state |= QStyle::State_Selected;
+    if (focus && at == current) o.state |= QStyle::State_HasFocus;
+    itemDelegate(at)->paint(&painter, o, at);
+  }
+}
+
+void LineListView::updateGeometries() {
+  const int h = RowHeight();
+  const int total = model_->Count() * h;
+  QScrollBar* v = verticalScrollBar();
+  v->setSingleStep(h);
+  v->setPageStep(viewport()->height());
+  v->setRange(0, std::max(0, total - viewport()->height()));
+  QScrollBar* hbar = horizontalScrollBar();
+  hbar->setSingleStep(h);
+  hbar->setPageStep(viewport()->width());
+  hbar->setRange(0, std::max(0, ContentWidth() - viewport()->width()));
+  QAbstractItemView::updateGeometries();
+}
+
+void LineListView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) SizesChanged();
+  QAbstractItemView::changeEvent(event);
+}
+
+void LineListView::rowsInserted(const QModelIndex& parent, int start, int end) {
+  QAbstractItemView::rowsInserted(parent, start, end);
+  updateGeometries();
+  viewport()->update();
 }
 
 void LineListView::clear() { model_->Clear(); }

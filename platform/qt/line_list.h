@@ -3,7 +3,7 @@
 // the list box calls the windows use (count, current row, add, remove, checks).
 #pragma once
 #include <QAbstractListModel>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QSize>
 #include <string>
 #include <vector>
@@ -55,12 +55,22 @@ class LineListModel : public QAbstractListModel {
   QSize rowSize_;
 };
 
-// A list box over a LineListModel: single selection, rows of one size, so
-// that the view never measures the lines one by one.
-class LineListView : public QListView {
+// A list box over a LineListModel: single selection, rows of one size. Row
+// n sits at n times the row height, so an append, a scroll or a paint costs
+// the rows drawn, never a layout of every row (which a QListView redoes at
+// each insert).
+class LineListView : public QAbstractItemView {
   Q_OBJECT
  public:
   explicit LineListView(QWidget* parent = nullptr);
+
+  // Rows are always of one size here; kept so list set-up reads as for any list.
+  void setUniformItemSizes(bool) {}
+  int RowHeight() const;
+
+  QRect visualRect(const QModelIndex& index) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  QModelIndex indexAt(const QPoint& point) const override;
 
   LineListModel& Model() { return *model_; }
   const LineListModel& Model() const { return *model_; }
@@ -91,6 +101,18 @@ class LineListView : public QListView {
   bool IsChecked(int row) const { return model_->Checked(row); }
   void SetChecked(int row, bool checked) { model_->SetChecked(row, checked); }
 
+ protected:
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+  int horizontalOffset() const override;
+  int verticalOffset() const override;
+  bool isIndexHidden(const QModelIndex&) const override { return false; }
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+  void paintEvent(QPaintEvent* event) override;
+  void updateGeometries() override;
+  void changeEvent(QEvent* event) override;
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
+
  signals:
   void currentRowChanged(int row);
   // A row was double-clicked.
@@ -99,7 +121,10 @@ class LineListView : public QListView {
   void checkChanged(int row, bool checked);
 
  private:
+  int ContentWidth() const;
+  void SizesChanged();
   bool scrollPending_ = false;
+  mutable int rowHeight_ = 0;  // 0: measure again
   LineListModel* model_;  // a child, so it outlives the view's own teardown
 };
 
