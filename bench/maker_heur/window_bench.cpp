@@ -154,6 +154,11 @@ void WindowSearch(benchmark::State& state, const Dictionary& dict, const char* a
   state.counters["list4_lines"] = lines;
   state.counters["pumps"] = pump.PumpCount();
   state.counters["longest_pump_gap_ms"] = longest * 1000;
+  // The window as the user sees it at the end, list 4 scrolled to its last line.
+  if (const char* shots = std::getenv("QUILLET_SHOTS")) {
+    QApplication::processEvents();
+    form.grab().save(QString("%1/main_window_list4_%2.png").arg(shots, dict.name));
+  }
   if (corePool.empty()) return;
   const CoreRun core = RunCore(dict.folder, corePool);
   state.counters["solutions"] = static_cast<double>(core.solutions);
