@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/charset.h"
 #include "common/lines.h"
 #include "common/paths.h"
 #include "common/text.h"
@@ -122,14 +123,52 @@ std::string DictionaryFolderOf(const MakerCore& core) {
 
 std::string DictionaryPath(const std::string& folder, char letter) { return common::FindLetterFile(folder, letter); }
 
+namespace {
+
+// The candidate test on a raw list line, in one pass and in place: the same
+// letters and result as cleaning the line (cut at "@", blanks and the drop set
+// removed, upper case) and testing the cleaned word. Only accepted lines are
+// cleaned into a string afterwards.
+bool IsCandidateLine(char initial, const std::array<bool, kLetters + 1>& locked, const LetterTable& pool,
+                     const LetterTable& want, std::string_view line, bool useConditions,
+                     const CandidateConditions& conditions) {
+  if (initial == '\0') return false;
+  const char first = common::UpCase(initial);
+  const common::CharSet& drop = common::DropSet();
+  LetterTable rest{};
+  int length = 0;
+  for (char c : line) {
+    if (c == '@') break;
+    if (c == ' ' || drop.Has(c)) continue;
+    const char up = common::UpCase(c);
+    if (length == 0 && up != first) return false;
+    const int i = LetterIndex(up);
+    if (i) {
+      if (locked[static_cast<size_t>(i)]) return false;
+      if (length > 0 && ++rest[i] > pool[i]) return false;
+    }
+    ++length;
+  }
+  if (length == 0) return false;
+  if (useConditions) {
+    for (int i = 1; i <= kLetters; ++i)
+      if (want[i] > rest[i]) return false;
+    if (conditions.maxLength > 0 && length > conditions.maxLength) return false;
+    if (conditions.minLength >= 1 && length < conditions.minLength) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const std::vector<std::string>& list,
                                            bool useConditions, const CandidateConditions& conditions) {
   std::vector<std::string> found;
-  std::string word;  // one buffer for the whole scan
-  for (const std::string& line : list) {
-    common::CleanListLine(line, word);
-    if (IsCandidate(core, row, word, useConditions, conditions)) found.push_back(word);
-  }
+  const char initial = InitialLetterOfRow(core, row);
+  const LetterTable want = useConditions ? CountUpper(conditions.mustHave) : LetterTable{};
+  for (const std::string& line : list)
+    if (IsCandidateLine(initial, core.LockedLetters, core.Puzzle.PoolCount, want, line, useConditions, conditions))
+      found.push_back(common::CleanListLine(line));
   return found;
 }
 
