@@ -141,9 +141,24 @@ std::vector<std::string> ListItems(const LineListView* list) { return list->Line
 void SetListItems(LineListView* list, std::vector<std::string> items) { list->SetLines(std::move(items)); }
 
 int WidestItemWidth(const LineListView* list) {
+  // Longest lines first: a line of n bytes is at most n widest characters
+  // wide, so once that bound cannot beat the widest measured the rest are
+  // skipped (in a fixed-pitch font, after the first few lines).
   QFontMetrics fm(list->font());
+  const int widestChar = std::max(1, fm.maxWidth());
+  const std::vector<std::string>& lines = list->Lines();
+  size_t longest = 0;
+  for (const std::string& line : lines) longest = std::max(longest, line.size());
+  std::vector<size_t> start(longest + 2, 0);  // counting sort by length, longest first
+  for (const std::string& line : lines) ++start[longest - line.size() + 1];
+  for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  std::vector<const std::string*> order(lines.size());
+  for (const std::string& line : lines) order[start[longest - line.size()]++] = &line;
   int widest = 0;
-  for (const std::string& line : list->Lines()) widest = std::max(widest, fm.horizontalAdvance(ToQString(line)));
+  for (const std::string* line : order) {
+    if (static_cast<long long>(line->size()) * widestChar <= widest) break;
+    widest = std::max(widest, fm.horizontalAdvance(ToQString(*line)));
+  }
   return widest;
 }
 

@@ -163,3 +163,21 @@ TEST(LineListView, HorizontalExtentWidensEveryRow) {
   EXPECT_GE(view.horizontalScrollBar()->maximum(), 800);
   EXPECT_EQ(ListItems(&view), (Lines{"short", "another"}));
 }
+
+TEST(LineListView, WidestItemWidthIsTheWidestMeasuredLine) {
+  // Short lines of wide letters against longer lines of narrow ones, in a
+  // proportional and a fixed-pitch font.
+  const Lines lines = {"iiiiiiiiiiii", "WWWWWWW", "", "caf\xE9", "MMMMMMMM", "l", "iiiiiiiiiiiiiiii"};
+  for (const char* family : {"DejaVu Sans", "DejaVu Sans Mono"}) {
+    SCOPED_TRACE(family);
+    LineListView view;
+    view.setFont(QFont(family, 11));
+    view.SetLines(lines);
+    QFontMetrics fm(view.font());
+    int want = 0;
+    for (const std::string& line : lines) want = std::max(want, fm.horizontalAdvance(ToQString(line)));
+    EXPECT_EQ(WidestItemWidth(&view), want);
+  }
+  LineListView empty;
+  EXPECT_EQ(WidestItemWidth(&empty), 0);
+}
