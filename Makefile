@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev \
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation \
-  wamerican wamerican-huge poppler-utils \
+  wamerican wamerican-huge wamerican-insane poppler-utils \
   desktop-file-utils xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -103,7 +103,7 @@ TEST_F(SettingsWindowTest, FirstStartAnsweredYesTwiceSavesAndAppliesTheDefaultFi
   EXPECT_EQ(Ini().size(), 38u);
   EXPECT_EQ(platform::GetLines(Control<QTextEdit>("OutputEditor")).size(), 38u);
   EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Tim@@I met a man"});
-  EXPECT_EQ(platform::ListItems(Control<QListWidget>("Wordlist1")), (Lines{"apple", "ZEBRA"}));
+  EXPECT_EQ(platform::ListItems(Control<platform::LineListView>("Wordlist1")), (Lines{"apple", "ZEBRA"}));
   EXPECT_EQ(form->WordListFiles[1], Folder() + "words1.txt");
   EXPECT_EQ(form->Core().Puzzle.Frequency, "ETAOINSRDLUCMFGHYPWBVKXJQZ");
   EXPECT_EQ(QuotesEditorColour(), 15532030);
