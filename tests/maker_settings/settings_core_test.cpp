@@ -219,7 +219,7 @@ TEST_F(SettingsTest, ReadingAppliesEachKey) {
   EXPECT_EQ(quotesFile, q);
   EXPECT_EQ(controls.title, "My Title");
   EXPECT_EQ(controls.byline, "by me");
-  EXPECT_EQ(lastPuzzleFile, "last.qlt");
+  EXPECT_EQ(lastPuzzleFile, "/last.qlt");  // relative to the folder current when read
   EXPECT_TRUE(loadLastFile);
   EXPECT_TRUE(core.LaunchAtStartup);
   EXPECT_EQ(core.FrequencySetting, "ZYXWVUTSRQPONMLKJIHGFEDCBA");
@@ -259,10 +259,10 @@ TEST_F(SettingsTest, EachKeyIsFoundWhateverItsCaseAndApplied) {
   const Case cases[] = {
       {"[keyFont]", "Arial", [&] { return controls.keyFont == "Arial"; }},
       {"[KeyFontSize]", "14", [&] { return controls.keySize == 14; }},
-      {"[QUOTEFILE]", "q.txt", [&] { return quotesFile == "q.txt"; }},
+      {"[QUOTEFILE]", "q.txt", [&] { return quotesFile == program.path() + "q.txt"; }},
       {"[Title]", " T ", [&] { return controls.title == "T"; }},
       {"[Byline]", " B ", [&] { return controls.byline == "B"; }},
-      {"[LastFile]", " L.qlt ", [&] { return lastPuzzleFile == "L.qlt"; }},
+      {"[LastFile]", " L.qlt ", [&] { return lastPuzzleFile == program.path() + "L.qlt"; }},
       {"[LoadLastFile]", "TRUE", [&] { return loadLastFile; }},
       {"[Launch At Startup]", "true", [&] { return core.LaunchAtStartup; }},
       {"[FREQUENCY]", "ZYXWVUTSRQPONMLKJIHGFEDCBA", [&] { return core.Puzzle.Frequency[0] == 'Z'; }},
@@ -362,8 +362,9 @@ TEST_F(SettingsTest, QuotesFileIsLookedForBeforeTheFolderKeysMoveTheCurrentFolde
   Touch(program.path() + "a.txt");
   // The folder key comes first in the file and is still applied last.
   EXPECT_TRUE(Parse({"[initial directory]", other, "[quotefile]", "q.txt", "[quotewincolor]", "0"}));
-  EXPECT_EQ(controls.events, (std::vector<std::string>{"quotes q.txt"}));
-  EXPECT_EQ(quotesFile, "q.txt");
+  // The name stays bound to the file found, not to one in the new folder.
+  EXPECT_EQ(controls.events, (std::vector<std::string>{"quotes " + program.path() + "q.txt"}));
+  EXPECT_EQ(quotesFile, program.path() + "q.txt");
   EXPECT_EQ(common::GetCurrentDir() + "/", other);
 }
 
@@ -427,6 +428,7 @@ TEST_F(SettingsTest, ChangedQuotesAreOfferedForSavingBeforeTheReload) {
   Touch(program.path() + "q.txt");
   const SettingsLines lines = {"[quotefile]", "q.txt", "[quotewincolor]", "0"};
   const std::string question = "File quotes.txt has been modified! Save it first? ";
+  const std::string q = common::GetCurrentDir() + "/q.txt";
   struct Case {
     const char* what;
     platform::MsgResult answer;
@@ -436,11 +438,11 @@ TEST_F(SettingsTest, ChangedQuotesAreOfferedForSavingBeforeTheReload) {
     std::string quotesFileAfter;
   };
   const Case cases[] = {
-      {"yes saves, then loads", platform::MsgResult::Yes, true, {"save quotes quotes.txt", "quotes q.txt"},
-       {question}, "q.txt"},
+      {"yes saves, then loads", platform::MsgResult::Yes, true, {"save quotes quotes.txt", "quotes " + q},
+       {question}, q},
       {"a failed save keeps the edits", platform::MsgResult::Yes, false, {"save quotes quotes.txt"},
        {question, "Cannot save file quotes.txt"}, "quotes.txt"},
-      {"no loads without saving", platform::MsgResult::No, true, {"quotes q.txt"}, {question}, "q.txt"},
+      {"no loads without saving", platform::MsgResult::No, true, {"quotes " + q}, {question}, q},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
