@@ -18,8 +18,9 @@ SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-r
 # Every finding ends the run; leaks are findings too.
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-# The seeds of each fuzz target: folders of tests/data.
-FUZZ_SEEDS_fuzz_rtf := rtf lexbin fuzz/rtf
+# The seeds of each fuzz target: folders of tests/data, and the inputs that
+# once broke it in tests/data/fuzz/<target without "fuzz_">.
+FUZZ_SEEDS_fuzz_rtf := rtf lexbin
 FUZZ_SEEDS_fuzz_puzzle_file := maker_pfile harvex
 FUZZ_SEEDS_fuzz_settings := maker_settings
 FUZZ_SEEDS_fuzz_harvex_record := harvex maker_pfile
@@ -78,7 +79,8 @@ fuzz-build: check-deps
 run_fuzz = echo "== $(1) ($(FUZZ_TIME) s)" && mkdir -p $(FUZZ_BUILD)/corpus/$(1) && \
   { $(SANITIZER_ENV) $(FUZZ_BUILD)/fuzz/$(1) -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/$(1)- $(FUZZ_BUILD)/corpus/$(1) \
-      $(addprefix tests/data/,$(FUZZ_SEEDS_$(1))) > $(FUZZ_BUILD)/$(1).log 2>&1 \
+      $(addprefix tests/data/,$(FUZZ_SEEDS_$(1))) $(wildcard tests/data/fuzz/$(1:fuzz_%=%)) \
+      > $(FUZZ_BUILD)/$(1).log 2>&1 \
     || { cat $(FUZZ_BUILD)/$(1).log; false; }; } && \
   grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' $(FUZZ_BUILD)/$(1).log
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/lines.h"
-#include "common/random.h"
 #include "maker/core/maker.h"
 #include "maker/core/puzzle_file.h"
 #include "platform/fake/fakes.h"
+#include "tests/maker_common/fresh_core.h"
 
 namespace {
 class NoViews : public maker::MakerViews {};
@@ -24,12 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::FakeDialogs dialogs;
   NoViews views;
   maker::MakerCore core(dialogs, views);
-  common::RandomSeed = 0;
-  core.InitPuzzle();
-  core.ClearLetterTables();
-  core.InitPoolGrids();
-  core.InitRowLabels();
-  core.InitNumberGrid();
+  maker_test::StartFresh(core);
   NoSteps steps;
   maker::LayInPuzzleFile(core, content, steps);
   maker::PuzzleFileTexts texts;
