@@ -233,7 +233,11 @@ TEST_F(FileSafetyTest, WhatIsNoRegularFileOrTooLargeIsRefusedQuickly) {
 // old content or the new one whole, and the next save succeeds.
 TEST_F(FileSafetyTest, WriterKilledAtAnyMomentLeavesOldOrNewWhole) {
   const std::string path = Path("puzzle.qlt");
-  auto content = [](int round) { return Filler(200000 + static_cast<size_t>(round % 7) * 1000, static_cast<char>(round)); };
+  // A killed process loses no written data, so the syncs (which only guard
+  // against power loss) are left out here to keep the 200 rounds short.
+  SyscallSwap swap;
+  swap.calls().fsync = [](int) { return 0; };
+  auto content = [](int round) { return Filler(60000 + static_cast<size_t>(round % 7) * 1000, static_cast<char>(round)); };
   // One save's duration sets the range of the kill moments.
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(common::WriteFileAtomic(path, content(0)));
