@@ -5,7 +5,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev \
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation \
-  wamerican wamerican-huge poppler-utils
+  wamerican wamerican-huge poppler-utils \
+  desktop-file-utils xdg-utils libfile-mimeinfo-perl libglib2.0-bin shared-mime-info
 # The sanitizer and fuzzing builds ("make asan", "make fuzz") use clang.
 CHECK_PACKAGES := clang-14 libclang-rt-14-dev llvm-14
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -67,7 +67,8 @@ function(quillet_check_core_targets)
 endfunction()
 
 # quillet_gtest(name sources... LIBS libs...): one test binary run by ctest
-# headless, with a private runtime folder.
+# headless, with a private runtime folder and its own XDG data and config
+# folders, so that nothing a test registers reaches the user's desktop.
 function(quillet_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -76,11 +77,12 @@ function(quillet_gtest name)
   target_compile_definitions(${name} PRIVATE QUILLET_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=*.debug=false"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=*.debug=false;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-home/${name}/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg-home/${name}/config"
     TIMEOUT 600)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
   # Qt warns at every start about a runtime folder that others may read.
   file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-home/${name}/data ${CMAKE_BINARY_DIR}/xdg-home/${name}/config)
 endfunction()
 
 # quillet_bench(name sources... LIBS libs...): a Google Benchmark program.

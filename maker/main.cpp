@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
   maker_gui::SecondaryWindows windows = maker_gui::CreateSecondaryWindows();
   form1->SetListEditForm(windows.ListEditForm.get());
   form1->AttachSettingsForm(windows.SettingsForm.get());
+  form1->AttachBitmapForm(windows.BitmapForm.get());
+  form1->SetProblemsForm(windows.ProblemsForm.get());
+  form1->AttachPrintSettingsForm(windows.PrintSettingsForm.get());
   windows.GetString->onEnter = [&form1](const std::string& text) { form1->GetStringEntered(text); };
   form1->show();
   return app.exec();

@@ -14,31 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/letter_folder.h"
 #include "bench/common/qt_bench.h"
 #include "common/lines.h"
 #include "maker/core/candidates.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
-#include "tools/splitdict/split_letters.h"
 
 namespace {
 
 const char* const kLists[] = {"/usr/share/dict/american-english", "/usr/share/dict/american-english-huge"};
 
-// Letter folders made once per word list, removed at exit.
-std::string LetterFolder(int list) {
-  static std::map<int, std::string> made;
-  auto it = made.find(list);
-  if (it != made.end()) return it->second;
-  std::vector<std::string> lines;
-  std::string folder;
-  if (common::ReadLines(kLists[list], lines)) {
-    folder = bench_common::MakeTempFolder("cands-bench") + "/";
-    if (!splitdict::WriteLetterFiles(folder, lines, nullptr)) folder.clear();
-  }
-  return made[list] = folder;
-}
+std::string LetterFolder(int list) { return bench_common::LetterFolderOf(kLists[list]); }
 
 // The letter with the largest file in the huge list.
 char LargestLetter() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "common/code_pages.h"
 #include "common/cp1252.h"
 #include "common/lines.h"
 
@@ -30,6 +31,7 @@ struct CharState {
   int font = -1;  // -1: the \deff font
   int halfPoints = 0;
   bool bold = false, italic = false, underline = false, strikeOut = false;
+  bool hidden = false;  // \v: text the model cannot show
   int color = -1;  // index into the colour table; -1: automatic
 };
 
@@ -84,9 +86,16 @@ int HexValue(char c) {
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Skipped destinations whose content a reader of the saved file would miss.
+void NoteDroppedDestination(const std::string& w, RtfLosses& losses) {
+  if (w == "pict" || w == "shppict" || w == "nonshppict" || w == "object") losses.pictures = true;
+  else if (w == "footnote") losses.footnotes = true;
+  else if (w == "fldinst") losses.fieldTargets = true;
+}
+
 class RtfParser {
  public:
-  explicit RtfParser(std::string_view in) : in_(in) {}
+  RtfParser(std::string_view in, RtfLosses& losses) : in_(in), losses_(losses) {}
 
   RtfDocument Parse() {
     groups_.push_back(Group());
@@ -241,11 +250,13 @@ class RtfParser {
     }
     // Destinations: a word opening its group, or any word after \*.
     if (starred) {
+      NoteDroppedDestination(w, losses_);
       g.dest = Dest::kSkip;
       return;
     }
     if (first) {
       if (SkippedDestinations().count(w)) {
+        NoteDroppedDestination(w, losses_);
         g.dest = Dest::kSkip;
         return;
       }
@@ -279,7 +290,12 @@ class RtfParser {
       EndFontEntry();
       fontIndex_ = param;
       fontName_.clear();
+      fontCharsetPage_ = fontCpg_ = 0;
       inFontEntry_ = true;
+    } else if (w == "fcharset" && hasParam) {
+      fontCharsetPage_ = CodePageOfCharset(param);
+    } else if (w == "cpg" && hasParam) {
+      fontCpg_ = param;
     } else if (w == "u" && hasParam) {
       // A Unicode character in a font name: kept as its 1252 byte.
       const char32_t cp = UnicodeParam(param);
@@ -288,7 +304,7 @@ class RtfParser {
     } else if (w == "uc" && hasParam) {
       Top().uc = std::clamp(param, 0, 16);
     }
-    // Families, \fcharset and \fprq do not change the name that runs carry.
+    // Families and \fprq do not change the name that runs carry.
   }
 
   void EndFontEntry() {
@@ -297,24 +313,29 @@ class RtfParser {
     size_t b = fontName_.find_first_not_of(' ');
     size_t e = fontName_.find_last_not_of(' ');
     fonts_[fontIndex_] = b == std::string::npos ? std::string() : fontName_.substr(b, e - b + 1);
+    // An explicit \cpg outranks the character set.
+    fontCodePages_[fontIndex_] = fontCpg_ != 0 ? fontCpg_ : fontCharsetPage_;
+    ++pageVersion_;
     inFontEntry_ = false;
     formatDirty_ = true;
   }
 
-  // \ansi and \ansicpg need nothing: every \'hh is read as Windows-1252, the
-  // one code page the programs store, whatever the font's \fcharset.
   void TextWord(const std::string& w, bool hasParam, int param) {
     Group& g = Top();
     CharState& ch = g.ch;
     bool on = !hasParam || param != 0;
     switch (w[0]) {
+      case 'a':
+        if (w == "ansicpg" && hasParam) SetDocumentCodePage(param);
+        else if (w == "ansi") SetDocumentCodePage(kCodePage1252);
+        return;
       case 'b':
         if (w == "b") { ch.bold = on; formatDirty_ = true; }
         else if (w == "bullet") Text(U'\u2022', false);
         return;
       case 'c':
         if (w == "cf") { ch.color = hasParam ? param : -1; formatDirty_ = true; }
-        else if (w == "cell") EndParagraph(true);
+        else if (w == "cell") { losses_.tables = true; EndParagraph(true); }
         return;
       case 'd':
         if (w == "deff" && hasParam) { defaultFont_ = param; formatDirty_ = true; }
@@ -333,6 +354,9 @@ class RtfParser {
       case 'i':
         if (w == "i") { ch.italic = on; formatDirty_ = true; }
         return;
+      case 'm':
+        if (w == "mac") SetDocumentCodePage(kCodePageMacRoman);
+        return;
       case 'l':
         if (w == "line") Text(kRtfLineBreak, false);
         else if (w == "li") g.para.li = ClampIndent(param);
@@ -344,6 +368,8 @@ class RtfParser {
         else if (w == "pard") g.para = ParaState();
         else if (w == "plain") { ch = CharState(); formatDirty_ = true; }
         else if (w == "page") EndParagraph(false);
+        else if (w == "pc") SetDocumentCodePage(437);
+        else if (w == "pca") SetDocumentCodePage(850);
         return;
       case 'q':
         if (w == "ql") g.para.align = ParaAlign::kLeft;
@@ -353,7 +379,7 @@ class RtfParser {
         return;
       case 'r':
         if (w == "ri") g.para.ri = ClampIndent(param);
-        else if (w == "row") EndParagraph(false);
+        else if (w == "row") { losses_.tables = true; EndParagraph(false); }
         else if (w == "rquote") Text(U'\u2019', false);
         else if (w == "rdblquote") Text(U'\u201D', false);
         return;
@@ -363,6 +389,7 @@ class RtfParser {
         return;
       case 't':
         if (w == "tab") Text(U'\t', false);
+        else if (w == "trowd") losses_.tables = true;
         return;
       case 'u':
         if (w == "u" && hasParam) Unicode(param);
@@ -370,9 +397,37 @@ class RtfParser {
         else if (w == "ulnone") { ch.underline = false; formatDirty_ = true; }
         else if (IsUnderlineWord(w)) { ch.underline = on; formatDirty_ = true; }
         return;
+      case 'v':
+        if (w == "v") ch.hidden = on;
+        return;
       default:
         return;
     }
+  }
+
+  void SetDocumentCodePage(int codePage) {
+    docCodePage_ = codePage;
+    ++pageVersion_;
+  }
+
+  // A byte of text in the code page in force, looked up again only when the
+  // font or the tables have changed since the last byte.
+  char32_t DecodeByte(unsigned char b) {
+    if (b < 0x80) return b;
+    const int font = Top().ch.font >= 0 ? Top().ch.font : defaultFont_;
+    if (!pageTable_ || font != pageFont_ || pageVersion_ != pageTableVersion_) {
+      pageFont_ = font;
+      pageTableVersion_ = pageVersion_;
+      auto it = fontCodePages_.find(font);
+      const int codePage = it != fontCodePages_.end() && it->second != 0 ? it->second : docCodePage_;
+      pageTable_ = FindCodePage(codePage);
+      if (!pageTable_) {
+        pageTable_ = FindCodePage(kCodePage1252);
+        std::vector<int>& unknown = losses_.unknownCodePages;
+        if (std::find(unknown.begin(), unknown.end(), codePage) == unknown.end()) unknown.push_back(codePage);
+      }
+    }
+    return (*pageTable_)[b];
   }
 
   void Unicode(int param) {
@@ -417,7 +472,7 @@ class RtfParser {
       }
       return;
     }
-    Text(Cp1252ToUnicode(b), false);
+    Text(DecodeByte(b), false);
   }
 
   // Text goes into the current paragraph; literalTab marks a tab byte of the
@@ -428,6 +483,10 @@ class RtfParser {
     highSurrogate_ = 0;
     Group& g = Top();
     if (g.dest != Dest::kText) return;
+    if (g.ch.hidden) {
+      losses_.hiddenText = true;
+      return;
+    }
     if (formatDirty_) {
       format_ = Resolve(g.ch);
       formatDirty_ = false;
@@ -474,6 +533,7 @@ class RtfParser {
   }
 
   std::string_view in_;
+  RtfLosses& losses_;
   size_t pos_ = 0;
   bool done_ = false;
   bool sawRtf_ = false;
@@ -490,6 +550,13 @@ class RtfParser {
   bool inFontEntry_ = false;
   int fontIndex_ = 0;
   std::string fontName_;
+  int fontCharsetPage_ = 0, fontCpg_ = 0;  // of the font entry being read
+  std::map<int, int> fontCodePages_;       // 0: the document's code page
+  int docCodePage_ = kCodePage1252;
+  // The table of the last byte decoded and what it was found for.
+  const CodePageTable* pageTable_ = nullptr;
+  int pageFont_ = -1;
+  unsigned pageVersion_ = 0, pageTableVersion_ = 0;
   std::vector<std::optional<WinColor>> colorTable_;
   int red_ = 0, green_ = 0, blue_ = 0;
   bool colorPending_ = false;
@@ -506,7 +573,16 @@ class RtfParser {
 
 bool LooksLikeRtf(std::string_view bytes) { return bytes.substr(0, 5) == "{\\rtf"; }
 
-RtfDocument ReadRtf(std::string_view bytes) { return RtfParser(bytes).Parse(); }
+bool RtfLosses::Any() const {
+  return pictures || tables || hiddenText || fieldTargets || footnotes || !unknownCodePages.empty();
+}
+
+RtfDocument ReadRtf(std::string_view bytes, RtfLosses* losses) {
+  RtfLosses found;
+  RtfDocument doc = RtfParser(bytes, found).Parse();
+  if (losses) *losses = std::move(found);
+  return doc;
+}
 
 RtfDocument ReadPlainText(std::string_view bytes) {
   RtfDocument doc;
@@ -517,8 +593,10 @@ RtfDocument ReadPlainText(std::string_view bytes) {
   return doc;
 }
 
-RtfDocument ReadRichOrPlain(std::string_view bytes) {
-  return LooksLikeRtf(bytes) ? ReadRtf(bytes) : ReadPlainText(bytes);
+RtfDocument ReadRichOrPlain(std::string_view bytes, RtfLosses* losses) {
+  if (LooksLikeRtf(bytes)) return ReadRtf(bytes, losses);
+  if (losses) *losses = RtfLosses();
+  return ReadPlainText(bytes);
 }
 
 }  // namespace common

@@ -15,16 +15,18 @@ bool ReadListFile(const std::string& path, std::vector<std::string>& lines, std:
   return common::ReadLines(path, lines, error);
 }
 
-bool ReadRtfListFile(const std::string& path, std::vector<std::string>& lines, std::string* error) {
+bool ReadRtfListFile(const std::string& path, std::vector<std::string>& lines, std::string* error,
+                     common::RtfLosses* losses) {
   std::string bytes;
   if (!common::ReadFileBytes(path, bytes, error)) return false;
   if (!common::LooksLikeRtf(bytes)) {
+    if (losses) *losses = common::RtfLosses();
     lines = common::SplitLines(bytes);
     return true;
   }
   // The text's lines: a soft line break inside a paragraph starts a line too.
   std::vector<std::string> paragraphs;
-  for (const std::u32string& para : common::ParagraphTexts(common::ReadRtf(bytes))) {
+  for (const std::u32string& para : common::ParagraphTexts(common::ReadRtf(bytes, losses))) {
     size_t start = 0;
     for (;;) {
       size_t brk = para.find(common::kRtfLineBreak, start);

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "common/rtf/reader.h"
 
 namespace lexbin {
 
@@ -13,8 +14,10 @@ bool IsRtfListName(const std::string& path);
 bool ReadListFile(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 // A list file named ".rtf": when its content really is RTF, its paragraphs
 // from the second on; when it holds plain text (a list saved under that
-// name), every line, so reopening it loses nothing.
-bool ReadRtfListFile(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
+// name), every line, so reopening it loses nothing. losses, when given,
+// learns what the rich text held that a list cannot keep.
+bool ReadRtfListFile(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr,
+                     common::RtfLosses* losses = nullptr);
 // The items, one a line, written whole.
 bool WriteListFile(const std::string& path, const std::vector<std::string>& items, std::string* error = nullptr);
 

@@ -390,6 +390,17 @@ std::string TForm1::DictionaryFolder() const { return FileListBox1->Directory();
 
 // ---- Files.
 
+bool TForm1::ReadRtfList(int n, const std::string& path, std::vector<std::string>& lines) {
+  common::RtfLosses losses;
+  if (!lexbin::ReadRtfListFile(path, lines, nullptr, &losses)) {
+    ports_.dialogs->ShowMessage("Could not load " + path);
+    return false;
+  }
+  listGuard_[n - 1].Loaded(path, losses);
+  listGuard_[n - 1].Notify(*ports_.dialogs);
+  return true;
+}
+
 void TForm1::OpenListFromDialog(int n) {
   if (Busy()) return;
   OpenDialog1.initialDir = DialogFolder;
@@ -398,10 +409,7 @@ void TForm1::OpenListFromDialog(int n) {
   const std::string path = OpenDialog1.fileName;
   std::vector<std::string> lines;
   if (lexbin::IsRtfListName(path)) {
-    if (!lexbin::ReadRtfListFile(path, lines)) {
-      ports_.dialogs->ShowMessage("Could not load " + path);
-      return;
-    }
+    if (!ReadRtfList(n, path, lines)) return;
     ListFileName(n) = path;
     Model(n).SetTexts(std::move(lines));
     if (n == 1) DialogFolder = common::ExtractFilePath(path);
@@ -422,10 +430,12 @@ void TForm1::SaveListFromDialog(int n) {
   SaveDialog1.fileName = ListFileName(n);
   if (!ports_.dialogs->Execute(SaveDialog1, true)) return;
   const std::string path = SaveDialog1.fileName;
+  if (!listGuard_[n - 1].MaySaveTo(*ports_.dialogs, path)) return;
   if (!lexbin::WriteListFile(path, Model(n).Texts())) {
     ports_.dialogs->ShowMessage("Could not save file ");
     return;
   }
+  listGuard_[n - 1].Saved(path);
   ListFileName(n) = path;
   ListLabel(n)->setText(Q(path));
   DialogFolder = common::ExtractFilePath(path);
@@ -489,10 +499,7 @@ void TForm1::FileListBox1DblClick() {
   const int n = BrowseTarget == 2 ? 2 : 1;
   std::vector<std::string> lines;
   if (lexbin::IsRtfListName(path)) {
-    if (!lexbin::ReadRtfListFile(path, lines)) {
-      ports_.dialogs->ShowMessage("Could not load " + path);
-      return;
-    }
+    if (!ReadRtfList(n, path, lines)) return;
     Model(n).SetTexts(std::move(lines));
     ListFileName(n) = path;
     if (n == 1) Label1->setText(Q(path));

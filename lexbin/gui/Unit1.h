@@ -12,6 +12,7 @@
 #include "common/charset.h"
 #include "lexbin/core/check_list.h"
 #include "platform/ports/platform.h"
+#include "platform/qt/rich_load_guard.h"
 
 class QAction;
 class QLineEdit;
@@ -191,6 +192,10 @@ class TForm1 : public QMainWindow {
   void AfterListChange();
   void OpenListFromDialog(int n);
   void SaveListFromDialog(int n);
+  // An ".RTF" list read into list n; false (message shown) when it cannot be read.
+  bool ReadRtfList(int n, const std::string& path, std::vector<std::string>& lines);
+  // What each list's last load could not keep, and from which file.
+  platform::qt::RichLoadGuard listGuard_[2];
   void AppendToMemo(QTextEdit* edit, const std::vector<std::string>& lines);
   void SetViewButtonColours(QPushButton* red);
   void SetRunning(bool on);

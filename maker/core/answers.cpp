@@ -54,6 +54,15 @@ int GetFirstFreeRow(const MakerCore& core, char letter) {
   return -1;
 }
 
+std::string UndoneStartsString(const MakerCore& core) {
+  std::string letters;
+  for (int r = 0; r < core.Puzzle.NumKeywords; ++r) {
+    const std::string word = Keystring(core, r);
+    if (word.size() == 1 && letters.find(word[0]) == std::string::npos) letters += word[0];
+  }
+  return letters;
+}
+
 void UpdateRowCol(MakerCore& core, const GridCursor& cursor) {
   core.Views().SetStatusPanel(0, "Row " + common::IntToStr(cursor.row));
   core.Views().SetStatusPanel(1, "Col " + common::IntToStr(cursor.col));

@@ -19,6 +19,9 @@ struct GridCursor {
 std::string Keystring(const MakerCore& core, int row);
 // The first answer row whose word begins with the letter; -1 when none.
 int GetFirstFreeRow(const MakerCore& core, char letter);
+// The initial letters of the answers that hold only that letter, each once,
+// in answer order; an empty answer adds nothing.
+std::string UndoneStartsString(const MakerCore& core);
 // "Row n" and "Col n" in status panels 0 and 1.
 void UpdateRowCol(MakerCore& core, const GridCursor& cursor);
 

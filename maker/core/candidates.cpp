@@ -122,11 +122,13 @@ std::string DictionaryFolderOf(const MakerCore& core) {
 std::string DictionaryPath(const std::string& folder, char letter) { return common::FindLetterFile(folder, letter); }
 
 std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const std::vector<std::string>& list,
-                                           bool useConditions, const CandidateConditions& conditions) {
+                                           bool useConditions, const CandidateConditions& conditions,
+                                           const WordTest& alsoPasses) {
   std::vector<std::string> found;
   for (const std::string& line : list) {
     std::string word = common::CleanListLine(line);
-    if (IsCandidate(core, row, word, useConditions, conditions)) found.push_back(std::move(word));
+    if ((!alsoPasses || alsoPasses(word)) && IsCandidate(core, row, word, useConditions, conditions))
+      found.push_back(std::move(word));
   }
   return found;
 }
@@ -134,7 +136,7 @@ std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const
 DictionaryLoad ScanDictionary(const MakerCore& core, int row, std::vector<std::string>& source,
                               std::vector<std::string>& destination, bool useConditions,
                               const CandidateConditions& conditions, platform::Dialogs& dialogs,
-                              std::string* pathUsed) {
+                              std::string* pathUsed, const WordTest& alsoPasses) {
   source.clear();
   const char letter = InitialLetterOfRow(core, row);
   if (letter == '\0') return DictionaryLoad::NoInitialLetter;
@@ -152,7 +154,7 @@ DictionaryLoad ScanDictionary(const MakerCore& core, int row, std::vector<std::s
   // Word list 1 keeps its entries in dictionary order; the file normally is already.
   common::SortDict(lines);
   source = std::move(lines);
-  std::vector<std::string> found = CollectCandidates(core, row, source, useConditions, conditions);
+  std::vector<std::string> found = CollectCandidates(core, row, source, useConditions, conditions, alsoPasses);
   destination.insert(destination.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
   return DictionaryLoad::Loaded;
 }

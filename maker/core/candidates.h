@@ -44,9 +44,14 @@ std::string DictionaryFolderOf(const MakerCore& core);
 // The letter file of a dictionary folder, found whatever the case of its name.
 std::string DictionaryPath(const std::string& folder, char letter);
 
+// A further test that a scan puts each clean word to besides the candidate
+// test (the problem-letter scan's threshold); empty: none.
+using WordTest = std::function<bool(const std::string&)>;
+
 // The cleaned candidates of a list that pass the test, in list order.
 std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const std::vector<std::string>& list,
-                                           bool useConditions, const CandidateConditions& conditions);
+                                           bool useConditions, const CandidateConditions& conditions,
+                                           const WordTest& alsoPasses = {});
 
 enum class DictionaryLoad { Loaded, NoInitialLetter, Missing, Unreadable };
 
@@ -58,7 +63,7 @@ enum class DictionaryLoad { Loaded, NoInitialLetter, Missing, Unreadable };
 DictionaryLoad ScanDictionary(const MakerCore& core, int row, std::vector<std::string>& source,
                               std::vector<std::string>& destination, bool useConditions,
                               const CandidateConditions& conditions, platform::Dialogs& dialogs,
-                              std::string* pathUsed = nullptr);
+                              std::string* pathUsed = nullptr, const WordTest& alsoPasses = {});
 
 // The scan of word list n: the candidates, or when none passes, the notice
 // lines that explain the empty result. fileName is the list's file as stored.

@@ -5,6 +5,7 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "maker/core/answers.h"
+#include "maker/core/distribution.h"
 
 namespace maker {
 
@@ -145,8 +146,8 @@ void HighlightAcrostic(MakerCore& core) {
 
 void HighlightWord(MakerCore& core, int row) {
   Tpuzzle& p = core.Puzzle;
-  const int n = static_cast<int>(Keystring(core, row).size());
-  for (int j = 1; j <= n; ++j) {
+  // The filled columns: an answer with a gap keeps each letter's own column.
+  for (int j : AnswerLetterColumns(core, row)) {
     auto k = common::ParseInt(common::Trim(core.NumberGrid.Cell(j, row)));
     if (!k) {
       core.DialogPort().ShowMessage("Err in value HighlightWord");

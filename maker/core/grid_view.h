@@ -13,6 +13,7 @@ constexpr common::WinColor UnmappedCellColor = 0xA9A9A5;
 constexpr common::WinColor CommonWordColor = 0xE9E9D5;
 constexpr common::WinColor DistributionBarColor = 0x00FFFF;
 constexpr common::WinColor LocatedCellColor = 0x00FF00;
+constexpr common::WinColor AnswerBarColor = common::kClWhite;  // once it is filled
 constexpr common::WinColor IllegalCellColor = common::kClSkyBlue;
 constexpr common::WinColor PickedLetterColor = common::SystemColor(common::kColorActiveCaption);
 constexpr common::WinColor kClBlue = 0xFF0000;

@@ -29,10 +29,12 @@ using platform::DrawList;
 using platform::DrawOp;
 using platform::TextMeasure;
 
+}  // namespace
+
 // Text stands on a background of its own extent, as the printer canvas
 // draws it with an opaque brush.
 void PutText(DrawList& ops, TextMeasure& measure, const common::FontSpec& font, int x, int y,
-             const std::string& text, common::WinColor background = common::kClWhite) {
+             const std::string& text, common::WinColor background) {
   DrawOp back;
   back.kind = DrawOp::Kind::FillRect;
   back.x = x;
@@ -49,6 +51,8 @@ void PutText(DrawList& ops, TextMeasure& measure, const common::FontSpec& font, 
   op.font = font;
   ops.push_back(op);
 }
+
+namespace {
 
 void Fill(DrawList& ops, int x, int y, int x2, int y2, common::WinColor color) {
   DrawOp op;
@@ -75,6 +79,8 @@ void Line(DrawList& ops, int x, int y, int x2, int y2, int penWidth) {
 
 int HeightOfM(TextMeasure& measure, const common::FontSpec& font) { return measure.TextHeight(font, "M"); }
 
+}  // namespace
+
 // Wraps a text of blank-separated words: a word that would make the line at
 // least maxWidth wide starts a new line; joined words get one blank between.
 // The first line thus begins with a blank.
@@ -95,6 +101,8 @@ std::vector<std::string> WrapWords(std::string text, TextMeasure& measure, const
   lines.push_back(line);
   return lines;
 }
+
+namespace {
 
 void PutHeaderTitleAndByline(DrawList& ops, const HeaderLayout& hd, const PrintOptions& options,
                              TextMeasure& measure) {

@@ -79,6 +79,16 @@ struct PrintPage {
   bool Landscape = false;
 };
 
+// A text on a background of its own extent, as the printer canvas draws it
+// with an opaque brush: a fill, then the text.
+void PutText(platform::DrawList& ops, platform::TextMeasure& measure, const common::FontSpec& font, int x, int y,
+             const std::string& text, common::WinColor background = common::kClWhite);
+// Wraps a text of blank-separated words: a word that would make the line at
+// least maxWidth wide starts a new line; joined words get one blank between,
+// so the first line begins with a blank.
+std::vector<std::string> WrapWords(std::string text, platform::TextMeasure& measure, const common::FontSpec& font,
+                                   int maxWidth);
+
 // --- the small text routines of the clue blocks ---
 std::string BlankAnswerLine(int n);
 // Columns firstColumn .. firstColumn + n - 1 of the answer row; a column

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +22,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "maker/core/clues.h"
+#include "maker/core/file_type.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -68,14 +71,18 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
     : QMainWindow(parent), ports_(ports), args_(std::move(args)) {
   ExePath = std::move(exePath);
   setObjectName("Form1");
+  setWindowIcon(QIcon(QStringLiteral(":/icons/Quillet3.png")));
   core_ = std::make_unique<maker::MakerCore>(*ports_.dialogs, *this, ports_.sound);
   BuildControls();
   bindHandlers();
   bindSettingsHandlers();
   bindListHandlers();
   bindCandidateHandlers();
+  bindWebHandlers();
   BuildPrintingControls();
   bindPrintingHandlers();
+  bindExportHandlers();
+  bindPreviewHandlers();
 }
 
 TForm1::~TForm1() {
@@ -182,10 +189,7 @@ void TForm1::FormCreate() {
     platform::PrinterInfo info = ports_.printer->Probe();
     PrinterReady = info.ready;
     if (PrinterReady) {
-      // A printer that reports no resolution keeps the default one.
-      if (info.dpiX > 0) core.PrinterPixelsPerInch = info.dpiX;
-      core.PrinterPageWidth = info.pageWidth;
-      core.PrinterPageHeight = info.pageHeight;
+      TakePrinterFigures(info);
     } else {
       ports_.dialogs->ShowMessage("WARNING NOTE: Printer appears to be off line");
     }
@@ -194,9 +198,11 @@ void TForm1::FormCreate() {
 
 void TForm1::RegisterExtension(const std::string& extension) {
   if (!ports_.fileTypes) return;
-  std::string error;
-  if (!ports_.fileTypes->Register(extension, "Quillet3", "Quillet3 Puzzle", ExePath, ExePath, &error))
-    ports_.dialogs->ShowMessage(error.empty() ? "Could not register the puzzle file type " + extension : error);
+  QFile icon(QStringLiteral(":/icons/Quillet3.png"));
+  const std::string png = icon.open(QIODevice::ReadOnly) ? icon.readAll().toStdString() : std::string();
+  std::string failed;
+  if (!ports_.fileTypes->Register(maker::PuzzleFileType(extension, ExePath, png), &failed))
+    ports_.dialogs->ShowMessage("Could not save file " + failed);
 }
 
 bool TForm1::LoadQuoteWindowRtf(const std::string& path) {
@@ -441,10 +447,13 @@ void TForm1::GridShapeChanged() {
   for (int i = 0; i < 3; ++i) PrintStatusPanels[i]->setText(ToQ(core.PrintStatusBar2[static_cast<size_t>(i)]));
   SetBitmapFormGridSize(core.PuzzleGridCols, core.PuzzleGridRows);
   UpdatePrintStatusBar();
-  PrintToScreen();
 }
 
 void TForm1::ShowNewPuzzleViews() {
+  // The print layout view shows only in passing here, before the answers
+  // are tied: its preview would be covered at once, so none is drawn.
+  const bool previewHeld = PreviewHeld_;
+  PreviewHeld_ = true;
   ShowGridControlsOnly();
   update();
   GridView();
@@ -461,6 +470,7 @@ void TForm1::ShowNewPuzzleViews() {
   SortPoolButtonClick();
   AlphaSortView();
   UpdateCharStatus();
+  PreviewHeld_ = previewHeld;
 }
 
 // ---------------------------------------------------------------- later work
@@ -475,9 +485,6 @@ void TForm1::SimplyLoadPuzzle() { LoadPuzzleSilently(); }
 void TForm1::resetHeuristicSearch() { HeuristicReset(); }
 void TForm1::InitRarityColors() { StartRarityColors(); }
 void TForm1::Basics1Click() {}
-void TForm1::UpdatePrintStatusBar() {}
-void TForm1::PrintToScreen() {}
-void TForm1::SetBitmapFormGridSize(int, int) {}
 void TForm1::TurnOffHeuristicButton() { HeuristicTurnOff(); }
 void TForm1::InitClueList(int n) { SetClueLines(maker::InitClueList(core_->Puzzle, n)); }
 void TForm1::UpdateCharStatus() { RefreshCharStatus(); }

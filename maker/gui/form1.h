@@ -14,7 +14,9 @@
 #include "common/colour.h"
 #include "common/font.h"
 #include "maker/core/maker.h"
+#include "maker/core/text_exports.h"
 #include "platform/ports/platform.h"
+#include "platform/qt/rich_load_guard.h"
 #include "maker/core/candidates.h"
 
 class QLabel;
@@ -33,7 +35,11 @@ class QShortcut;
 namespace maker_gui {
 
 class TListEditForm;
+class TProblemsForm;
 class TSettingsForm;
+class TBitmapForm;
+class TPrintSettingsForm;
+class PrintPreviewOverlay;
 
 // The quotes editor: a memo that reports single and double clicks after its
 // own handling has placed the caret.
@@ -93,7 +99,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   bool IsCandidate(const std::string& word, bool useConditions) const;
   maker::CandidateConditions CurrentConditions() const;
   // Loads the current answer's letter file into source and adds its candidates to destination.
-  void ScanDictionary(QListWidget* source, QListWidget* destination, bool useConditions);
+  void ScanDictionary(QListWidget* source, QListWidget* destination, bool useConditions,
+                      const maker::WordTest& alsoPasses = {});
   // Candidates of word list n (1..4), or the notice lines of an empty result.
   void ScanWordlist(int n);
   bool SearchList1(QListWidget* list, const std::string& key, int& index) const;
@@ -114,7 +121,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // --- end of candidates ---
 
  public:
-  // exePath is argument 0, args the arguments after it.
+  // exePath is the absolute path of the running program, args its arguments.
   TForm1(const platform::Ports& ports, std::string exePath, std::vector<std::string> args,
          QWidget* parent = nullptr);
   ~TForm1() override;
@@ -431,6 +438,40 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   bool SearchListsChanged_ = false;
   // --- end of heuristic search and Word Weeder ---
 
+  // --- distribution bars ---
+ public slots:
+  void DistributionBarClick();
+  void AnswerBarClick();
+  void ShowAcrosticDistribution1Click();
+
+ private:
+  void bindDistributionHandlers();
+  // The answer bar beside the distribution bar, filled with the row's letters.
+  void FillAnswerBar(int row);
+  // Hides both bars and their highlighting, as leaving the print layout does.
+  void CloseDistributionBars();
+
+  // --- problem-letter scan ---
+ public:
+  // The problem search window; the program hands it over once it exists,
+  // which enables the menu command.
+  void SetProblemsForm(TProblemsForm* form);
+  std::string UndoneStartsString() const;
+  // The dictionary scan, taking only words with at least ProblemThreshold
+  // problem letters (the initial letter counted).
+  void ScanDictionaryForProblems(QListWidget* source, QListWidget* destination, bool useConditions);
+  // The window's last confirmed values, kept for the run only.
+  int ProblemThreshold = 1;
+  int ProblemWordCount = 18;
+
+ public slots:
+  void MajorProblemScanClick();
+
+ private:
+  void RunProblemScan();
+  TProblemsForm* ProblemsForm_ = nullptr;
+  bool ProblemScanBusy_ = false;  // waiting on the window or scanning
+
   // --- settings file ---
   // The settings text is the memo IniFile; the commands below load, apply,
   // write and save it.
@@ -516,6 +557,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // Saves the output editor under a name chosen in SaveDialog1, whose title
   // the caller sets.
   void SaveOutputFile();
+  // What the last open of an output file could not keep; loads that only
+  // show a file leave it alone.
+  platform::qt::RichLoadGuard OutputLoadGuard;
 
  public slots:
   void Quotes1Click();
@@ -639,6 +683,115 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void FitPrintFontHolders();
   // A print font chosen with the main window's font dialog, shown on its control.
   void ChoosePrintFont(common::FontSpec& font, const char* holder, bool repaintGrid);
+
+  // --- text exports and the puzzle information file ---
+ public slots:
+  void SavePuzzleasText1Click();
+  void SavePuzzleKey1Click();
+  void AsText1Click();
+  void SaveInfoClick();
+  void CopyrightButtonClick();
+
+ public:
+  // Prints the output editor's lines as a plain-text job.
+  void PrintOutputEditor();
+
+ private:
+  void bindExportHandlers();
+  // The no-puzzle message, or the dialog title set and the output view shown
+  // with an emptied editor in the export font.
+  bool StartTextExport(const char* dialogTitle);
+  maker::TextExportTexts TextExportTexts() const;
+  // The output view with the lines in a fresh editor, then the output file save.
+  void SaveTextExport(const std::vector<std::string>& lines);
+  void SetOutputWordWrap(bool wrap);
+
+  // --- grid picture ---
+ public:
+  // The grid picture window, which takes the grid's shape once the program hands it over.
+  void AttachBitmapForm(TBitmapForm* form);
+  // The side picture's fitting.
+  void CalculateSideBitmap();
+
+ public slots:
+  void MakeGridBitmap1Click();
+  void PrintToBitmapClick();
+  void BitmapView1Click();
+  void Wider1Click();
+  void Narrower1Click();
+  void IncreaseCellsize1Click();
+  void DecreaseCellsize1Click();
+  void PuzzleMode1Click();
+
+ private:
+  TBitmapForm* BitmapForm_ = nullptr;
+  // --- web look-ups and companion programs ---
+ public slots:
+  void Solver1Click();
+  void WordLists1Click();
+  void extEditor1Click();
+  void PuzzleManager1Click();
+  void MerriamWebsterDictionaryLookup1Click();
+  void MainMerriamLookupClick();
+  void MerriamThesaurusClick();
+  void ThesaurusLookupClick();
+  void GoogleWebLookupClick();
+  void GoogleLookup1Click();
+  void MovieDatabaseClick();
+  void MovieDataBaseLookupClick();
+  void BritannicaLookupClick();
+  void KeywordMerriamLookupClick();
+  void hesaurusLookup1Click();
+  void GoogleLookup2Click();
+  void MerriamWebsterLookup1Click();
+  void GoogleLookup3Click();
+  void Website1Click();
+
+ private:
+  void bindWebHandlers();
+  // Starts a program of the program folder detached, or says it is missing.
+  void StartProgram(const std::string& path, const std::vector<std::string>& args);
+  // The text of an input box; Cancel gives back the offered text.
+  std::string AskLookupText(const char* caption, const char* prompt, const std::string& offered);
+  // Asks for the text (lower-cased when asked) and opens its address unless it is empty.
+  void AskAndOpen(const char* caption, const char* prompt, const std::string& offered, bool lowerCase,
+                  std::string (*address)(const std::string&));
+  // The selected entry of the candidate list; false when none is.
+  bool SelectedCandidate(std::string& text) const;
+  void OpenAddress(const std::string& address);
+  // --- end of web look-ups and companion programs ---
+  // --- print preview, print status bar and print settings window ---
+ public slots:
+  void OrentationButtonClick();
+  void GridSqueezeButtonClick();
+  void GridStretchButtonClick();
+  void PrintSettingsButtonClick();
+  void PrintSettings1Click();
+  void PrinterSettingsClick();
+
+ public:
+  // The additional print settings window, whose buttons set the print fonts.
+  void AttachPrintSettingsForm(TPrintSettingsForm* form);
+  // The printer's resolution; 600 while no printer is ready.
+  int GetPixelsPerInchX() const;
+  int GetPixelsPerInchY() const;
+  void InitPrintFonts();
+  // The preview measures on the screen; tests hand in their own measure.
+  void SetScreenMeasure(platform::TextMeasure* measure);
+  // What the preview shows over the grid now; empty when it shows none.
+  const platform::DrawList& PreviewOps() const;
+
+ private:
+  friend class TPrintSettingsForm;
+  void bindPreviewHandlers();
+  // Keeps the printer figures of a probe that found a printer.
+  void TakePrinterFigures(const platform::PrinterInfo& info);
+  void DropPrintPreview();
+  // Shows a print font on the main window control that holds it.
+  void ShowPrintFont(const char* holder, const common::FontSpec& font);
+  PrintPreviewOverlay* PreviewOverlay_ = nullptr;
+  bool PreviewHeld_ = false;  // while set, PrintToScreen draws nothing
+  TPrintSettingsForm* PrintSettingsForm_ = nullptr;
 };
 
 }  // namespace maker_gui

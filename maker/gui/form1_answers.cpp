@@ -295,7 +295,11 @@ void TForm1::HighLightCommonClick() {
   PrintToScreen();
 }
 
-void TForm1::RepaintPuzzleGrid() { PuzzleGrid->viewport()->update(); }
+void TForm1::RepaintPuzzleGrid() {
+  // The whole grid drawn afresh covers the print preview.
+  DropPrintPreview();
+  PuzzleGrid->viewport()->update();
+}
 
 // ---------------------------------------------------------------- later work
 

@@ -209,12 +209,13 @@ void TForm1::ReplaceCandidates(const std::vector<std::string>& entries) {
 
 // ---------------------------------------------------------------- scans
 
-void TForm1::ScanDictionary(QListWidget* source, QListWidget* destination, bool useConditions) {
+void TForm1::ScanDictionary(QListWidget* source, QListWidget* destination, bool useConditions,
+                            const maker::WordTest& alsoPasses) {
   SetListView(1);
   source->clear();
   std::vector<std::string> list1, found;
   maker::ScanDictionary(*core_, KeyWords->currentRow(), list1, found, useConditions, CurrentConditions(),
-                        *ports_.dialogs);
+                        *ports_.dialogs, nullptr, alsoPasses);
   // The file is in dictionary order already, as word list 1 keeps it.
   platform::SetListItems(source, list1);
   if (!found.empty()) {

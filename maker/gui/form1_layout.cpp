@@ -224,7 +224,7 @@ void TForm1::BuildLayout() {
   CharStatus2 = MakeBar(c, "CharStatus2", 440, 24, 353, 19, {{"", 0}});
   Paint(CharStatus2, common::kClCream);
   PrintStatusBar1 = MakeBar(c, "PrintStatusBar1", 440, 3, 353, 19,
-                            {{"PWidth", 70}, {"PHeight", 70}, {"PCellsize", 60}, {"Orientation", 60}, {"GridHeight", 0}});
+                            {{"PWidth", 70}, {"PHeight", 70}, {"PCellsize", 60}, {"Orientation", 60}, {"GridHeight", 50}});
   PrintStatusBar2 = MakeBar(c, "PrintStatusBar2", 440, 24, 225, 19, {{"", 75}, {"", 75}, {"", 0}});
   for (int i = 0; i < 3; ++i)
     PrintStatusPanels[i] = PrintStatusBar2->findChild<QLabel*>(QString("PrintStatusBar2Panel%1").arg(i));

@@ -193,12 +193,15 @@ void TForm1::OutPut3Click() {
   if (!ports_.dialogs->Execute(OpenDialog1, false)) return;
   const std::string chosen = OpenDialog1.fileName;
   // An RTF file shows with its formatting, any other file as its text.
-  if (!platform::qt::LoadTextFile(*OutputEditor, chosen, platform::qt::TextMode::kRich)) {
+  common::RtfLosses losses;
+  if (!platform::qt::LoadTextFile(*OutputEditor, chosen, platform::qt::TextMode::kRich, nullptr, &losses)) {
     ports_.dialogs->ShowMessage(maker::kCouldNotLoadFile);
     return;
   }
   OutputFile = chosen;
+  OutputLoadGuard.Loaded(chosen, losses);
   OutPutView();
+  OutputLoadGuard.Notify(*ports_.dialogs);
 }
 
 void TForm1::Output2Click() {
@@ -214,6 +217,7 @@ void TForm1::SaveOutputFile() {
   if (!dialogs.Execute(SaveDialog1, true)) return;
   const std::string chosen = SaveDialog1.fileName;
   if (common::FileExists(chosen) && !dialogs.Confirm(maker::OutputOverwriteQuestion(chosen))) return;
+  if (!OutputLoadGuard.MaySaveTo(dialogs, chosen)) return;
   // Plain text is the editor's lines, as a memo keeps them: a text read and
   // saved again does not grow an empty last line.
   const bool saved = OutputEditorRich
@@ -223,6 +227,7 @@ void TForm1::SaveOutputFile() {
     dialogs.ShowMessage(maker::kCouldNotSaveFile);
     return;
   }
+  OutputLoadGuard.Saved(chosen);
   OutputFile = chosen;
 }
 

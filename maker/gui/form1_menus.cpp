@@ -289,9 +289,9 @@ void TForm1::BuildPopups() {
     owner->setContextMenuPolicy(Qt::CustomContextMenu);
     if (QString::fromLatin1(name) != "CharPoolPopup") {
       // The pool's pop-up sets its caption first (bound with the pool views).
-      connect(owner, &QWidget::customContextMenuRequested, menu, [menu, w = owner](const QPoint& at) {
-        auto* area = qobject_cast<QAbstractScrollArea*>(w);
-        menu->popup((area ? area->viewport() : w)->mapToGlobal(at));
+      connect(owner, &QWidget::customContextMenuRequested, menu, [menu, target = owner](const QPoint& at) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(target);
+        menu->popup((area ? area->viewport() : target)->mapToGlobal(at));
       });
     }
   }

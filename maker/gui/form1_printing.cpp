@@ -182,7 +182,10 @@ void TForm1::FitPrintFontHolders() {
 }
 
 void TForm1::RepaintVisiblePuzzleGrid() {
-  if (auto* grid = findChild<QTableWidget*>("PuzzleGrid"); grid && grid->isVisible()) grid->viewport()->update();
+  if (auto* grid = findChild<QTableWidget*>("PuzzleGrid"); grid && grid->isVisible()) {
+    DropPrintPreview();
+    grid->viewport()->update();
+  }
 }
 
 void TForm1::FocusVisiblePuzzleGrid() {

@@ -180,6 +180,7 @@ void TForm1::AttachSettingsForm(TSettingsForm* form) {
   // No dictionary folder yet means the program folder, which the edit shows.
   const std::string dictionary = core_->DictionaryFolder.empty() ? common::ProgramFolder() : core_->DictionaryFolder;
   if (form) form->FillFromSettings(LoadLastFile, core_->LaunchAtStartup, dictionary);
+  if (form) form->CopyrightEdit->setText(platform::ToQString(core_->CopyrightText));
 }
 
 std::vector<std::string> TForm1::IniLines() const { return platform::GetLines(IniFile); }

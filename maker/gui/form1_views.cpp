@@ -72,6 +72,7 @@ void TForm1::bindViewHandlers() {
     OutputEditor->mergeCurrentCharFormat(f);
   });
   bindAppearanceHandlers();
+  bindDistributionHandlers();
   Central->installEventFilter(this);
   OpenDialog1.onFolderChange = [this](const std::string& folder) { OpenDialog1FolderChange(folder); };
   SaveDialog1.onFolderChange = [this](const std::string& folder) { SaveDialog1FolderChange(folder); };
@@ -131,6 +132,9 @@ void TForm1::ClearBottomGridControls() {
   Show({TitleLabel, TitleEdit, BylineLabel, BylineEdit, TitleFontButton, BylineFontButton, PrintSettingsButton,
         BylineEditLabel, DistributionBar, BlockColorButton, CopyrightButton},
        false);
+  // The bars go with the distribution bar: the answer bar must not stay over
+  // the bottom tool row, and the next print layout view starts without them.
+  CloseDistributionBars();
 }
 
 bool TForm1::CharPoolIsInvisible() const { return PoolNumSortGrid->isHidden(); }
@@ -417,11 +421,7 @@ void TForm1::Short1Click() {
   }
 }
 
-void TForm1::Wordwrap3Click() {
-  const bool wrap = OutputEditor->lineWrapMode() == QTextEdit::NoWrap;
-  OutputEditor->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-  MenuItem("Wordwrap3")->setText(wrap ? "No Wrap" : "Wordwrap");
-}
+void TForm1::Wordwrap3Click() { SetOutputWordWrap(OutputEditor->lineWrapMode() == QTextEdit::NoWrap); }
 
 // ---------------------------------------------------------------- small handlers
 
@@ -466,7 +466,6 @@ void TForm1::UnHighlightWords() {
   maker::UnHighlightWords(*core_);
   RepaintPuzzleGrid();
 }
-void TForm1::DistributionButtonClick() {}
 void TForm1::SqueezeGrid1Click() {
   core_->SqueezeGrid1Click();
   PrintToScreen();
@@ -474,6 +473,7 @@ void TForm1::SqueezeGrid1Click() {
 void TForm1::StretchGrid1Click() {
   core_->StretchGrid1Click();
   GridShapeChanged();
+  PrintToScreen();
 }
 void TForm1::ShowPuzzleBrowser() {}
 void TForm1::AddanItem1Click() { ShowAddItemEdit(); }

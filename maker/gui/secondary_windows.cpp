@@ -19,20 +19,29 @@ SecondaryWindow::SecondaryWindow(const char* name, const QString& caption, QWidg
 
 // --- settings file ---
 
+namespace {
+// An edit with its caption just above it, as a labelled edit shows.
+QLineEdit* LabelledEdit(QWidget* parent, const char* name, const char* caption, int left, int top, int width) {
+  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  label->setGeometry(left, top - 16, width, 16);
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setGeometry(left, top, width, 21);
+  label->setBuddy(edit);
+  return edit;
+}
+}  // namespace
+
 TSettingsForm::TSettingsForm(QWidget* parent) : SecondaryWindow("SettingsForm", "", parent) {
   resize(579, 454);
-  auto* dictLabel = new QLabel("Dictionary Directory", this);
-  dictLabel->setGeometry(20, 284, 224, 16);
-  DictDirEdit = new QLineEdit(this);
-  DictDirEdit->setObjectName("DictDirEdit");
-  DictDirEdit->setGeometry(20, 300, 224, 21);
-  dictLabel->setBuddy(DictDirEdit);
+  DictDirEdit = LabelledEdit(this, "DictDirEdit", "Dictionary Directory", 20, 300, 224);
   LoadLastCheck = new QCheckBox("Load Last File", this);
   LoadLastCheck->setObjectName("LoadLastCheck");
   LoadLastCheck->setGeometry(256, 296, 160, 17);
   LaunchAtStartupCheckbox = new QCheckBox("Launch at Windows Startup", this);
   LaunchAtStartupCheckbox->setObjectName("LaunchAtStartupCheckbox");
   LaunchAtStartupCheckbox->setGeometry(256, 316, 200, 17);
+  CopyrightEdit = LabelledEdit(this, "CopyrightEdit", "Copyright String", 252, 396, 209);
 }
 
 void TSettingsForm::FillFromSettings(bool loadLastFile, bool launchAtStartup, const std::string& dictionaryFolder) {

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "maker/gui/bitmap_form.h"
+#include "maker/gui/problems_form.h"
+#include "maker/gui/print_settings_form.h"
 #include "maker/gui/word_weeder_form.h"
 
 class QCheckBox;
@@ -43,14 +46,11 @@ class TGetString : public SecondaryWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 QUILLET_SECONDARY_WINDOW(TShortCutsForm, "ShortCutsForm", "Short Cut Keys")
-QUILLET_SECONDARY_WINDOW(TPrintSettingsForm, "PrintSettingsForm", "Additional Print Settings")
 QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")
 QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
-QUILLET_SECONDARY_WINDOW(TBitmapForm, "BitmapForm", "Make Puzzle Grid Bitmap")
 QUILLET_SECONDARY_WINDOW(TInputForm1, "InputForm1", "Input String")
 QUILLET_SECONDARY_WINDOW(TSplashForm, "SplashForm", "Quillet Puzzle Maker 3.0")
 QUILLET_SECONDARY_WINDOW(TBrowseForm, "BrowseForm", "Open Puzzle File  (Click file name to see puzzle synopsis)")
-QUILLET_SECONDARY_WINDOW(TProblemsForm, "ProblemsForm", "ProblemsForm")
 
 #undef QUILLET_SECONDARY_WINDOW
 
@@ -67,6 +67,8 @@ class TSettingsForm : public SecondaryWindow {
   QCheckBox* LoadLastCheck = nullptr;
   QCheckBox* LaunchAtStartupCheckbox = nullptr;
   QLineEdit* DictDirEdit = nullptr;
+  // The copyright line printed with a puzzle.
+  QLineEdit* CopyrightEdit = nullptr;
 };
 
 // The secondary windows, created once each after the main window, in the

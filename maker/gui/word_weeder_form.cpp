@@ -16,6 +16,8 @@
 
 #include "common/paths.h"
 #include "common/text.h"
+#include "platform/qt/controls.h"
+#include "maker/core/web_lookups.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -39,10 +41,7 @@ TListEditForm::TListEditForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt:
   setObjectName("ListEditForm");
   setWindowTitle("Edit Lists to Remove Words ");
   setFixedSize(385, 556);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, platform::WinColorToQColor(common::kClSkyBlue));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  platform::SetBackgroundColor(this, common::kClSkyBlue);
 
   TitleLabel = Place(new QLabel("Word Weeder - Exclude Checked", this), "TitleLabel", 12, 8, 260, 16);
   TitleLabel->setFont(QFont("Arial", 10));
@@ -296,6 +295,9 @@ void TListEditForm::LookupwordatMerriamWebster1Click() { LookUpSelected(1); }
 void TListEditForm::LookupwordatMerriamWebster2Click() { LookUpSelected(2); }
 void TListEditForm::LookupwordatMerriamWebster3Click() { LookUpSelected(3); }
 
-void TListEditForm::OpenWordLookup(const std::string&) {}
+void TListEditForm::OpenWordLookup(const std::string& word) {
+  // The word as listed, not lower-cased.
+  if (ports_.shell) ports_.shell->OpenUrl(maker::DictionaryAddress(word));
+}
 
 }  // namespace maker_gui

@@ -61,7 +61,7 @@ class TListEditForm : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // The web look-up of a word; its work comes with the look-up commands.
+  // Opens the dictionary look-up of a word in the browser.
   virtual void OpenWordLookup(const std::string& word);
 
  private:

@@ -545,8 +545,13 @@ void TForm1::SetActiveMode(TextMode mode) {
   SyncModeButtons();
 }
 
+// Every load into an editor tells, once, what saving the document would drop.
 bool TForm1::ReadIntoEditor(QTextEdit* memo, int editor, const std::string& path) {
-  return platform::qt::LoadTextFile(*memo, path, EditorMode[editor]);
+  common::RtfLosses losses;
+  if (!platform::qt::LoadTextFile(*memo, path, EditorMode[editor], nullptr, &losses)) return false;
+  LoadGuard[editor].Loaded(path, losses);
+  LoadGuard[editor].Notify(*ports_.dialogs);
+  return true;
 }
 
 void TForm1::OpenActive() {
@@ -566,8 +571,10 @@ void TForm1::OpenActive() {
 TForm1::SaveOutcome TForm1::SaveActive(TextMode mode) {
   SaveDialog1.fileName = ActiveFileName();
   if (!ports_.dialogs->Execute(SaveDialog1, true)) return SaveOutcome::Cancelled;
-  SetActiveMode(mode);
   const std::string path = SaveDialog1.fileName;
+  // No keeps the file, and the editor as it was.
+  if (!LoadGuard[ActiveEditor].MaySaveTo(*ports_.dialogs, path)) return SaveOutcome::Declined;
+  SetActiveMode(mode);
   ActiveFileName() = path;
   ShowActiveName();
   QTextEdit* memo = ActiveMemo();
@@ -575,6 +582,7 @@ TForm1::SaveOutcome TForm1::SaveActive(TextMode mode) {
     ports_.dialogs->ShowMessage(kSaveFailed);
     return SaveOutcome::Failed;
   }
+  LoadGuard[ActiveEditor].Saved(path);
   memo->document()->setModified(false);
   return SaveOutcome::Saved;
 }
@@ -872,8 +880,10 @@ void TForm1::FileListMemoClick() {
                       "File " + ActiveFileName() + " has changed..SAVE IT?") == platform::MsgResult::Yes) {
     const bool rich = dialogs.Message(platform::MsgKind::Confirmation, platform::MsgButtons::YesNo,
                                       "Save in RICHTEXT format? (No=Plaintext)") == platform::MsgResult::Yes;
-    // A save that was asked for and failed keeps the edits: loading now would lose them.
-    if (SaveActive(rich ? TextMode::kRich : TextMode::kPlain) == SaveOutcome::Failed) return;
+    // A save that was asked for and failed or was declined keeps the edits:
+    // loading now would lose them.
+    const SaveOutcome saved = SaveActive(rich ? TextMode::kRich : TextMode::kPlain);
+    if (saved == SaveOutcome::Failed || saved == SaveOutcome::Declined) return;
   }
   SetMemoRowCol(FileListMemo, row, 0);
   const std::string path = UnFormatFn(line, ProgramFolder);

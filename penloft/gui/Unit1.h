@@ -7,6 +7,7 @@
 
 #include "penloft/core/formatting.h"
 #include "platform/ports/platform.h"
+#include "platform/qt/rich_load_guard.h"
 #include "platform/qt/rtf_bridge.h"
 
 class QLabel;
@@ -81,6 +82,8 @@ class TForm1 : public QWidget {
 
   // Plain or rich, per editor (0 = Editor 1).
   platform::qt::TextMode EditorMode[2] = {platform::qt::TextMode::kRich, platform::qt::TextMode::kRich};
+  // What each editor's last load could not keep, and from which file.
+  platform::qt::RichLoadGuard LoadGuard[2];
 
   QTextEdit* ActiveMemo() const;
   std::string& ActiveFileName();
@@ -142,7 +145,8 @@ class TForm1 : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  enum class SaveOutcome { Cancelled, Saved, Failed };
+  // Declined: the user would not save over a file with what the editor cannot keep.
+  enum class SaveOutcome { Cancelled, Saved, Failed, Declined };
 
   void BuildControls();
   void BuildActions();

@@ -92,6 +92,7 @@ bool FakeDialogs::InputBox(const std::string& caption, const std::string& prompt
   DialogCall call;
   call.kind = DialogCall::Kind::InputBox;
   call.text = prompt;
+  call.offered = value;
   call.caption = caption;
   if (inputs_.empty()) {
     call.answeredByDefault = true;
@@ -268,11 +269,9 @@ bool FakeClock::FileDate(const std::string& path, DateTime& when) const {
 
 // ---- FakeFileTypes
 
-bool FakeFileTypes::Register(const std::string& extension, const std::string& className,
-                             const std::string& description, const std::string& programPath,
-                             const std::string& iconPath, std::string* error) {
-  registrations.push_back({extension, className, description, programPath, iconPath});
-  if (!result && error) *error = errorText;
+bool FakeFileTypes::Register(const FileTypeRecord& record, std::string* failedPath) {
+  registrations.push_back(record);
+  if (!result && failedPath) *failedPath = failed;
   return result;
 }
 

@@ -21,6 +21,7 @@ struct DialogCall {
   std::string caption;  // message caption, input caption, file dialog title, folder caption
   std::string filter;   // file dialogs: the filter as given
   std::string initialDir;  // file dialogs: the folder it opened in
+  std::string offered;     // input box: the text it offered
   bool answeredByDefault = false;  // nothing was scripted for it
   MsgResult result = MsgResult::Cancel;  // messages: the answer given
   bool ok = false;                       // other dialogs: OK or Cancel
@@ -153,14 +154,10 @@ class FakeClock : public Clock {
 
 class FakeFileTypes : public FileTypes {
  public:
-  struct Registration {
-    std::string extension, className, description, programPath, iconPath;
-  };
-  bool Register(const std::string& extension, const std::string& className, const std::string& description,
-                const std::string& programPath, const std::string& iconPath, std::string* error) override;
-  std::vector<Registration> registrations;
+  bool Register(const FileTypeRecord& record, std::string* failedPath) override;
+  std::vector<FileTypeRecord> registrations;
   bool result = true;
-  std::string errorText = "Registration failed";
+  std::string failed = "/xdg/applications";  // the path reported on failure
 };
 
 // Fixed-pitch measuring: a font's height in pixels is its pixel height, or

@@ -30,13 +30,24 @@ class Clock {
   virtual bool FileDate(const std::string& path, DateTime& when) const = 0;
 };
 
+// One file type as the program registers it: the extension, its class, the
+// icon shown for its files and the open command that starts the program.
+struct FileTypeRecord {
+  std::string extension;      // with its point, ".qlt"
+  std::string className;      // "Quillet3"
+  std::string description;    // "Quillet3 Puzzle"
+  std::string iconPng;        // the program's icon, PNG bytes
+  std::string shellVerb;      // the default action's name
+  std::string openCaption;    // the open action's caption
+  std::string programPath;    // the open command: this program, given the file
+};
+
 class FileTypes {
  public:
   virtual ~FileTypes() = default;
-  // Registers an extension (".qlt") for a program; false with error on failure.
-  virtual bool Register(const std::string& extension, const std::string& className,
-                        const std::string& description, const std::string& programPath,
-                        const std::string& iconPath, std::string* error) = 0;
+  // Registers the record. On failure false, with the path of the first
+  // folder or file that could not be written in failedPath.
+  virtual bool Register(const FileTypeRecord& record, std::string* failedPath) = 0;
 };
 
 }  // namespace platform

@@ -16,6 +16,15 @@
 
 namespace platform {
 
+void SetBackgroundColor(QWidget* w, common::WinColor color) {
+  QPalette pal = w->palette();
+  const QColor shown = WinColorToQColor(color);
+  pal.setColor(QPalette::Window, shown);
+  pal.setColor(QPalette::Base, shown);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
 // ---- Text controls
 
 std::vector<std::string> GetLines(const QTextDocument* doc) {

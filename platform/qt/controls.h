@@ -9,7 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "common/colour.h"
+
 namespace platform {
+
+// A control with its object name at its design position.
+template <class W>
+W* PlaceControl(W* w, const char* name, int x, int y, int width, int height) {
+  w->setObjectName(QString::fromLatin1(name));
+  w->setGeometry(x, y, width, height);
+  return w;
+}
+// A window's or control's background (its window and base roles) in a
+// Windows colour, filled behind its children too.
+void SetBackgroundColor(QWidget* w, common::WinColor color);
 
 // ---- Text controls. A line is a QTextBlock (a logical line, not a wrapped one).
 // As in a Windows memo, every line set ends in a line break and an empty last

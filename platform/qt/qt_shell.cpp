@@ -10,7 +10,12 @@
 namespace platform {
 
 bool MakeWebUrl(const std::string& address, QUrl& url) {
-  url = QUrl(ToQString(address), QUrl::TolerantMode);
+  // The address comes encoded: strict parsing refuses what is not, rather
+  // than guessing which characters were meant. Strict parsing still lets
+  // raw bytes above 0x7F through, which no encoded address holds.
+  for (unsigned char c : address)
+    if (c <= 0x20 || c >= 0x7F) return false;
+  url = QUrl::fromEncoded(QByteArray::fromStdString(address), QUrl::StrictMode);
   if (!url.isValid()) return false;
   const QString scheme = url.scheme().toLower();
   return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// The address as given, characters a URL cannot hold percent-encoded; false
-// (and nothing opened) unless it is http or https.
+// The address as given, already percent-encoded; false (and nothing opened)
+// unless it is a valid http or https address with a host.
 bool MakeWebUrl(const std::string& address, QUrl& url);
 
 class QtShell : public Shell {

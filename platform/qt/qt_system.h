@@ -38,16 +38,22 @@ QString XdgDataHome();
 // A desktop entry's Exec program, quoted and escaped so that blanks and
 // special characters in the path stay part of the one program name.
 QString DesktopExecQuote(const QString& program);
+// True when a desktop entry can hold the bytes: UTF-8 without control
+// characters.
+bool DesktopEntryCanHold(const std::string& bytes);
 
-// Registers the extension as a MIME type (mime/packages/<name>.xml) bound to
-// a desktop entry (applications/<name>.desktop, Exec=<program> %f), then
-// refreshes the databases with the system tools when they are installed.
+// Registers the file type under $XDG_DATA_HOME, in this order: the MIME type
+// (mime/packages/<class>.xml), the icon (icons/hicolor/48x48/apps and
+// mimetypes), the desktop entry (applications/<class>.desktop, Exec=<program>
+// %f), then the databases refreshed by the system tools where installed. The
+// first folder or file that cannot be written ends it there.
 class XdgFileTypes : public FileTypes {
  public:
-  bool Register(const std::string& extension, const std::string& className, const std::string& description,
-                const std::string& programPath, const std::string& iconPath, std::string* error) override;
+  bool Register(const FileTypeRecord& record, std::string* failedPath) override;
   // Off in tests that do not want the tools run.
   bool runUpdateTools = true;
+  // How long each tool may take before it is stopped.
+  int toolTimeoutMs = 10000;
 };
 
 }  // namespace platform

@@ -133,6 +133,8 @@ void SetDocument(QTextDocument& target, const common::RtfDocument& doc) {
   target.clear();
   target.rootFrame()->setFrameFormat(root);
   QTextCursor cur(&target);
+  // Without one block every run re-lays its paragraph: quadratic in a long one.
+  cur.beginEditBlock();
   bool first = true;
   for (const common::RtfParagraph& p : doc.paragraphs) {
     if (first) {
@@ -143,6 +145,7 @@ void SetDocument(QTextDocument& target, const common::RtfDocument& doc) {
     }
     InsertRuns(cur, p);
   }
+  cur.endEditBlock();
   target.setUndoRedoEnabled(undo);
   target.setModified(false);
 }
@@ -204,11 +207,12 @@ common::CharFormat DefaultFormatOf(const QTextEdit& edit) {
   return c;
 }
 
-void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode) {
+void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses) {
   if (mode == TextMode::kRich) {
-    SetDocument(*edit.document(), common::ReadRichOrPlain(bytes));
+    SetDocument(*edit.document(), common::ReadRichOrPlain(bytes, losses));
     return;
   }
+  if (losses) *losses = common::RtfLosses();
   const QTextFrameFormat root = edit.document()->rootFrame()->frameFormat();
   QString text;
   bool first = true;
@@ -221,10 +225,11 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode) {
   edit.document()->rootFrame()->setFrameFormat(root);
 }
 
-bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error) {
+bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error,
+                  common::RtfLosses* losses) {
   std::string bytes;
   if (!common::ReadFileBytes(path, bytes, error)) return false;
-  LoadTextBytes(edit, bytes, mode);
+  LoadTextBytes(edit, bytes, mode, losses);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include "common/rtf/document.h"
+#include "common/rtf/reader.h"
 
 class QTextBlockFormat;
 class QTextCharFormat;
@@ -29,7 +30,7 @@ QTextCharFormat ToCharFormat(const common::CharFormat& format);
 common::CharFormat CharFormatOf(const QTextCharFormat& format);
 
 // Replaces the document's content with the model, as a load: nothing to undo,
-// not modified. Runs without a font name or size keep the document's default
+// not modified, in one edit block so the layout runs once, not per run. Runs without a font name or size keep the document's default
 // font for it. The root frame's format (the text inset) is kept.
 void SetDocument(QTextDocument& target, const common::RtfDocument& doc);
 // The model of a document: one paragraph per block; a document holding only
@@ -47,10 +48,13 @@ void AppendLine(QTextEdit& edit, const std::string& cp1252Text, const common::Ch
 common::CharFormat DefaultFormatOf(const QTextEdit& edit);
 
 // Loads a file into the control in the given mode, replacing its text.
-// False (error set, control unchanged) when the file cannot be read.
-bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error = nullptr);
+// False (error set, control unchanged) when the file cannot be read. losses,
+// when given, learns what an RTF file held that the control cannot keep (none
+// in plain mode, which shows the file's bytes as they are).
+bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error = nullptr,
+                  common::RtfLosses* losses = nullptr);
 // Loads bytes already read, as LoadTextFile does.
-void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode);
+void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses = nullptr);
 // Saves the control whole (temporary file and rename): RTF in rich mode,
 // Windows-1252 lines ended by CR LF in plain mode. False (error set) on failure.
 bool SaveTextFile(const QTextEdit& edit, const std::string& path, TextMode mode, std::string* error = nullptr);

@@ -217,6 +217,42 @@ TEST_F(WindowTest, RichTextListsDropTheirFirstParagraphOnlyWhenTheyAreRtf) {
   EXPECT_EQ(Text("Label1"), "List 1");
 }
 
+TEST_F(WindowTest, RichTextListWithContentAListCannotKeep) {
+  std::filesystem::copy_file(QUILLET_TEST_DATA "/rtf/losses/table.rtf", dir / "table.rtf");
+  const std::string before = dir.Read("table.rtf");
+  const std::string notice = "This document holds tables that this editor cannot keep; saving it will drop them.";
+  fake.dialogs.AnswerFile(true, dir / "table.rtf");
+  Trigger("OpenFile1");
+  EXPECT_EQ(Messages(), std::vector<std::string>{notice});
+  EXPECT_EQ(Shown("CheckListBox1"), (std::vector<std::string>{"One", "Two", "Three", "Four", "After it."}));
+
+  // Saving over it asks; No keeps the file as it was.
+  fake.dialogs.Clear();
+  fake.dialogs.AnswerFile(true, dir / "table.rtf");
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  Trigger("SaveList11");
+  EXPECT_EQ(Messages(), std::vector<std::string>{(dir / "table.rtf") + " holds tables that this editor cannot "
+                                                                       "keep. Save over it all the same?"});
+  EXPECT_EQ(dir.Read("table.rtf"), before);
+
+  // The double click into List 2 tells too; a list without such content says nothing.
+  auto* files = form->findChild<platform::FileListBox*>("FileListBox1");
+  ASSERT_NE(files, nullptr);
+  std::filesystem::copy_file(QUILLET_TEST_DATA "/rtf/losses/nothing.rtf", dir / "nothing.rtf");
+  files->Refresh();
+  Click("BrowseButton2");
+  fake.dialogs.Clear();
+  ASSERT_TRUE(files->SelectName("table.rtf"));
+  form->FileListBox1DblClick();
+  EXPECT_EQ(Messages(), std::vector<std::string>{notice});
+  ASSERT_TRUE(files->SelectName("nothing.rtf"));
+  form->FileListBox1DblClick();
+  fake.dialogs.AnswerFile(true, dir / "nothing.rtf");
+  Trigger("SaveList21");
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(dir.Read("nothing.rtf"), "Second line.\r\n");
+}
+
 TEST_F(WindowTest, DoubleClickLoadsIntoTheBrowseTarget) {
   dir.Write("pick.txt", "x\r\ny\r\n");
   dir.Write("gone.txt", "z\r\n");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
@@ -38,6 +39,14 @@ class MakerWindowFixture : public ::testing::Test {
     T* c = form->template findChild<T*>(name);
     EXPECT_NE(c, nullptr) << name;
     return c;
+  }
+
+  // Runs a menu command as the user would: it must exist and be enabled.
+  void Trigger(const char* command) {
+    QAction* action = form->template findChild<QAction*>(command);
+    ASSERT_NE(action, nullptr) << command;
+    ASSERT_TRUE(action->isEnabled()) << command;
+    action->trigger();
   }
 
   QTemporaryDir folder_;

@@ -320,9 +320,13 @@ TEST_F(Form1Test, StartUpPuzzleFileFollowsTheCommandLineRules) {
 TEST_F(Form1Test, StartUpReportsRefusedRegistrationAndMissingPrinterAndGoesOn) {
   fake.fileTypes.result = false;
   fake.printer.info.ready = false;
+  Touch(Folder() + "b.qlt");
   Start({"b.qlt"});
   EXPECT_EQ(fake.dialogs.MessageTexts(),
-            (std::vector<std::string>{"Registration failed", "WARNING NOTE: Printer appears to be off line"}));
+            (std::vector<std::string>{"Could not save file /xdg/applications",
+                                      "WARNING NOTE: Printer appears to be off line"}));
+  // The start-up file still opens after the refusal.
+  EXPECT_EQ(form->events, std::vector<std::string>{"load " + Folder() + "b.qlt"});
   EXPECT_EQ(form->windowTitle().toStdString(), "Quillet 3.1 - Puzzle: " + Folder() + "b.qlt");
   EXPECT_FALSE(form->PrinterReady);
   EXPECT_EQ(form->Core().PrinterPixelsPerInch, 600);
@@ -330,6 +334,8 @@ TEST_F(Form1Test, StartUpReportsRefusedRegistrationAndMissingPrinterAndGoesOn) {
   ASSERT_EQ(fake.fileTypes.registrations.size(), 1u);
   EXPECT_EQ(fake.fileTypes.registrations[0].extension, ".qlt");
   EXPECT_EQ(fake.fileTypes.registrations[0].programPath, "/opt/quillet/Quillet3");
+  EXPECT_EQ(fake.fileTypes.registrations[0].className, "Quillet3");
+  EXPECT_FALSE(fake.fileTypes.registrations[0].iconPng.empty());
 }
 
 TEST_F(Form1Test, StartUpTakesThePrinterFiguresAndTheQuoteWindowText) {

@@ -299,6 +299,41 @@ TEST_F(ListsTest, OutputEditorReadsRtfAsRichTextAndOtherFilesAsText) {
   EXPECT_EQ(platform::GetLines(Output()), (std::vector<std::string>{"{not rtf}", "line \xE9"}));
 }
 
+TEST_F(ListsTest, OutputFileWithContentTheEditorCannotKeep) {
+  const std::string path =
+      Write("pic.rtf", Read(std::string(QUILLET_TEST_DATA) + "/rtf/losses/picture.rtf"));
+  const std::string before = Read(path);
+  fake.dialogs.AnswerFile(true, path);
+  Run("OutPut3");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"This document holds pictures that this editor cannot keep; "
+                                                 "saving it will drop them."});
+  EXPECT_EQ(Output()->toPlainText().toStdString(), "Before the picture.\n\nAfter it.");
+
+  // Over the same file: the overwrite question, then this one; No keeps the file.
+  form->OutputEditorRich = true;
+  fake.dialogs.Clear();
+  fake.dialogs.AnswerFile(true, path);
+  fake.dialogs.AnswerMessage(MsgResult::Yes);
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  Run("Output2");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"File " + path + " exists! Overwrite ?",
+                                                  path + " holds pictures that this editor cannot keep. Save over "
+                                                         "it all the same?"}));
+  EXPECT_EQ(Read(path), before);
+  EXPECT_EQ(form->OutputFile, path);
+
+  // A document without such content asks only the overwrite question.
+  const std::string plain = Write("plain.rtf", Read(std::string(QUILLET_TEST_DATA) + "/rtf/losses/nothing.rtf"));
+  fake.dialogs.AnswerFile(true, plain);
+  Run("OutPut3");
+  fake.dialogs.Clear();
+  fake.dialogs.AnswerFile(true, plain);
+  fake.dialogs.AnswerMessage(MsgResult::Yes);
+  Run("Output2");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"File " + plain + " exists! Overwrite ?"});
+  EXPECT_EQ(Read(plain).rfind("{\\rtf1", 0), 0u);
+}
+
 TEST_F(ListsTest, OutputEditorSavesInItsModeAndAsksBeforeOverwriting) {
   platform::SetLines(Output(), {"first", "second \xE9"});
   const std::string plain = folder + "plain.txt";

@@ -53,12 +53,6 @@ class PuzzleFileWindowTest : public maker_test::MakerWindowFixture<TestForm> {
     fake.dialogs.Clear();
   }
   std::string Folder() const { return common::ProgramFolder(); }
-  void Trigger(const char* command) {
-    QAction* action = form->findChild<QAction*>(command);
-    ASSERT_NE(action, nullptr) << command;
-    ASSERT_TRUE(action->isEnabled()) << command;
-    action->trigger();
-  }
   std::string Caption() const { return form->windowTitle().toStdString(); }
   std::vector<std::string> Lines(const char* control) { return platform::GetLines(Control<QTextEdit>(control)); }
 

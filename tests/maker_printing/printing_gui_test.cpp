@@ -28,6 +28,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_printer.h"
 #include "tests/maker_common/maker_window_fixture.h"
+#include "tests/maker_common/print_fixtures.h"
 
 namespace {
 
@@ -63,16 +64,7 @@ class PrintGuiTest : public maker_test::MakerWindowFixture<> {
     SetClues({"A. Group of players", "B. At home", "C. Mother"});
     form->Core().CopyrightText = "Club puzzle 7";
   }
-  void Tie(int row, int col, int cell) {
-    maker::MakerCore& core = form->Core();
-    maker::TMasterCellRec& c = core.Puzzle.Cells[static_cast<size_t>(cell)];
-    c.Mapped = true;
-    c.KeywordRow = row;
-    c.KeywordCol = col;
-    c.KeyLabel = core.Puzzle.RowLabels[static_cast<size_t>(row + 1)];
-    core.NumberGrid.SetCell(col, row, common::IntToStr(cell));
-    core.KeyWords.SetCell(col, row, std::string(1, c.Char));
-  }
+  void Tie(int row, int col, int cell) { maker_test::TieAnswerLetter(form->Core(), row, col, cell); }
   void SetClues(const std::vector<std::string>& lines) { form->SetClueLines(lines); }
   bool IsPdf(const std::string& path) {
     QFile f(QString::fromStdString(path));

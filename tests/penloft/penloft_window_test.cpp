@@ -538,6 +538,122 @@ TEST_F(PenloftClickLoad, LoadsIntoTheActiveEditorInItsMode) {
   EXPECT_EQ(form_->RichMemo->toPlainText(), "unsaved edit");
 }
 
+// ---- documents with content the editor cannot keep
+
+class PenloftLosses : public PenloftWindow {
+ protected:
+  // A fixture copied into the test folder, so saving over it is safe.
+  std::string Copy(const std::string& name) {
+    return Write(name, Read(kData + "/rtf/losses/" + name));
+  }
+  void Open(const std::string& path) {
+    fakes_.dialogs.AnswerFile(true, path);
+    Click("SpeedButton20");
+  }
+  static std::string Notice(const std::string& kinds) {
+    return "This document holds " + kinds + " that this editor cannot keep; saving it will drop them.";
+  }
+};
+
+TEST_F(PenloftLosses, OpenSaysOnceWhatSavingWouldDrop) {
+  struct Case {
+    const char* file;
+    const char* kinds;
+  } cases[] = {
+      {"picture.rtf", "pictures"},     {"table.rtf", "tables"},       {"hidden.rtf", "hidden text"},
+      {"footnote.rtf", "footnotes"},   {"field.rtf", "field targets"},
+  };
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    fakes_.dialogs.Clear();
+    Open(Copy(c.file));
+    EXPECT_EQ(Messages(), std::vector<std::string>{Notice(c.kinds)});
+    EXPECT_EQ(fakes_.dialogs.Calls().back().msgKind, platform::MsgKind::Warning);
+  }
+  // Both kinds in one document, in the one message.
+  fakes_.dialogs.Clear();
+  Open(Write("both.rtf", "{\\rtf1\\ansi {\\pict 00}\\trowd a\\cell\\row}"));
+  EXPECT_EQ(Messages(), std::vector<std::string>{Notice("pictures and tables")});
+  // Another code page reads silently; one with no table reads as 1252 and says so.
+  fakes_.dialogs.Clear();
+  Open(kData + "/rtf/codepages/ansicpg1251.rtf");
+  EXPECT_EQ(form_->RichMemo->toPlainText(), QString::fromUtf8("Привет, мир"));
+  EXPECT_TRUE(Messages().empty());
+  Open(kData + "/rtf/codepages/ansicpg_unknown.rtf");
+  EXPECT_EQ(form_->RichMemo->toPlainText(), QString::fromUtf8("Café crème"));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"This document is written in code page 9999, which this editor "
+                                                 "cannot read; its text is shown as Windows-1252."});
+  // Plain mode shows the source and loses nothing: no notice.
+  fakes_.dialogs.Clear();
+  Click("TextButton");
+  Open(folder_ + "picture.rtf");
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(PenloftLosses, SaveOverTheFileAsksAndNoKeepsIt) {
+  Start();
+  const std::string path = Copy("picture.rtf");
+  const std::string before = Read(path);
+  Open(path);
+  QTest::keyClicks(form_->RichMemo, "edit ");
+  fakes_.dialogs.Clear();
+  fakes_.dialogs.AnswerFile(true, path);
+  fakes_.dialogs.AnswerMessage(MsgResult::No);
+  Click("SpeedButton24");  // "Save as Text"
+  EXPECT_EQ(Messages(), std::vector<std::string>{path + " holds pictures that this editor cannot keep. Save over "
+                                                        "it all the same?"});
+  EXPECT_EQ(fakes_.dialogs.Calls().back().buttons, platform::MsgButtons::YesNo);
+  EXPECT_EQ(Read(path), before);
+  // Declined, the save changed nothing: still rich, still changed.
+  EXPECT_TRUE(Find<QPushButton>("RichButton")->isChecked());
+  EXPECT_TRUE(form_->RichMemo->document()->isModified());
+
+  // Another file asks nothing; Yes over the file saves, and then it holds nothing more to lose.
+  fakes_.dialogs.Clear();
+  fakes_.dialogs.AnswerFile(true, folder_ + "copy.rtf");
+  Click("SpeedButton11");
+  EXPECT_TRUE(Messages().empty());
+  fakes_.dialogs.AnswerFile(true, path);
+  fakes_.dialogs.AnswerMessage(MsgResult::Yes);
+  Click("SpeedButton11");
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Read(path), Read(folder_ + "copy.rtf"));
+  fakes_.dialogs.AnswerFile(true, path);
+  Click("SpeedButton11");
+  EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(PenloftLosses, DocumentsWithoutSuchContentAskNothing) {
+  Start();
+  const std::string path = Copy("nothing.rtf");
+  Open(path);
+  fakes_.dialogs.AnswerFile(true, path);
+  Click("SpeedButton11");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Read(path).rfind("{\\rtf1", 0), 0u);
+  EXPECT_EQ(form_->RichMemo->toPlainText(), "Plain bold text.\nSecond line.");
+}
+
+TEST_F(PenloftLosses, DeclinedSaveBeforeAListLoadKeepsTheEdits) {
+  const std::string path = Copy("table.rtf");
+  Write("docs.txt", FormatFn(Write("next.txt", "next\r\n")) + "\r\n");
+  Write("penloft.ini", "[docs.txt]\r\n");
+  Start();
+  Open(path);
+  QTest::keyClicks(form_->RichMemo, "edit ");
+  fakes_.dialogs.Clear();
+  fakes_.dialogs.AnswerMessage(MsgResult::Yes);  // save the changes
+  fakes_.dialogs.AnswerMessage(MsgResult::Yes);  // as rich text
+  fakes_.dialogs.AnswerFile(true, path);
+  fakes_.dialogs.AnswerMessage(MsgResult::No);   // not over the table
+  ClickLine(form_->FileListMemo, 0);
+  EXPECT_EQ(Messages().size(), 3u);
+  EXPECT_TRUE(form_->RichMemo->toPlainText().contains("edit "));
+  EXPECT_TRUE(form_->RichMemo->document()->isModified());
+  EXPECT_EQ(Read(path), Read(kData + "/rtf/losses/table.rtf"));
+}
+
 // ---- the list commands
 
 TEST_F(PenloftWindow, FileListCommands) {

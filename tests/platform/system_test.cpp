@@ -46,15 +46,20 @@ TEST(QtClock, FileDateOfExistingFilesOnly) {
   EXPECT_FALSE(clock.FileDate(PathFromQString(tmp.filePath(QStringLiteral("none"))), when));
 }
 
-TEST(WebUrl, OnlyHttpAndHttpsAndEncodedAsNeeded) {
+TEST(WebUrl, OnlyValidEncodedHttpAndHttpsAddresses) {
   struct Case { std::string address; bool ok; };
   const Case cases[] = {
-      {"http://www.example.com/search?q=A WORD", true},
-      {"https://example.com/w/caf\xE9", true},
+      {"http://www.example.com/search?q=A%20WORD", true},
+      {"https://example.com/w/caf%C3%A9?q=%22x%22&y=", true},
       {"HTTPS://example.com", true},
+      // Not encoded: refused rather than repaired.
+      {"http://www.example.com/search?q=A WORD", false},
+      {"https://example.com/w/caf\xE9", false},
+      {"https://example.com/%zz", false},
       {"file:///etc/passwd", false},
       {"javascript:alert(1)", false},
       {"www.example.com", false},
+      {"https:///nohost", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
@@ -62,8 +67,8 @@ TEST(WebUrl, OnlyHttpAndHttpsAndEncodedAsNeeded) {
     EXPECT_EQ(MakeWebUrl(c.address, url), c.ok);
   }
   QUrl url;
-  ASSERT_TRUE(MakeWebUrl("http://x.org/find?w=TWO WORDS", url));
-  EXPECT_EQ(url.toEncoded().toStdString(), "http://x.org/find?w=TWO%20WORDS");
+  ASSERT_TRUE(MakeWebUrl("https://x.org/find?w=a%26b%2Bc%25", url));
+  EXPECT_EQ(url.toEncoded().toStdString(), "https://x.org/find?w=a%26b%2Bc%25");
 }
 
 TEST(QtSound, EveryNamedSoundIsFoundIgnoringCase) {
@@ -110,13 +115,14 @@ class XdgRegistration : public ::testing::Test {
 
 TEST_F(XdgRegistration, WritesMimeTypeAndDesktopEntry) {
   XdgFileTypes types;
-  std::string error;
-  ASSERT_TRUE(types.Register(".qlt", "Quillet3", "Quillet3 Puzzle", "/opt/my progs/Quillet3", "", &error)) << error;
-  const QString xml = Read(QStringLiteral("mime/packages/quillet3.xml"));
+  FileTypeRecord record{".qlt", "Quillet3", "Quillet3 Puzzle", "png", "Verb", "Caption", "/opt/my progs/Quillet3"};
+  std::string failed;
+  ASSERT_TRUE(types.Register(record, &failed)) << failed;
+  const QString xml = Read(QStringLiteral("mime/packages/Quillet3.xml"));
   EXPECT_TRUE(xml.contains(QStringLiteral("type=\"application/x-quillet3\"")));
   EXPECT_TRUE(xml.contains(QStringLiteral("<glob pattern=\"*.qlt\"/>")));
   EXPECT_TRUE(xml.contains(QStringLiteral("<comment>Quillet3 Puzzle</comment>")));
-  const QString desktop = Read(QStringLiteral("applications/quillet3.desktop"));
+  const QString desktop = Read(QStringLiteral("applications/Quillet3.desktop"));
   EXPECT_TRUE(desktop.contains(QStringLiteral("Exec=\"/opt/my progs/Quillet3\" %f\n")));
   EXPECT_TRUE(desktop.contains(QStringLiteral("MimeType=application/x-quillet3;\n")));
   // The tool (when installed) builds the database from the package.
@@ -124,8 +130,9 @@ TEST_F(XdgRegistration, WritesMimeTypeAndDesktopEntry) {
     EXPECT_TRUE(QFile::exists(tmp_.path() + QStringLiteral("/mime/application/x-quillet3.xml")));
 
   // Registering again rewrites the entry for the program now running.
-  ASSERT_TRUE(types.Register(".qlt", "Quillet3", "Quillet3 Puzzle", "/new/place/Quillet3", "", &error));
-  EXPECT_TRUE(Read(QStringLiteral("applications/quillet3.desktop")).contains(QStringLiteral("Exec=\"/new/place/Quillet3\" %f")));
+  record.programPath = "/new/place/Quillet3";
+  ASSERT_TRUE(types.Register(record, &failed));
+  EXPECT_TRUE(Read(QStringLiteral("applications/Quillet3.desktop")).contains(QStringLiteral("Exec=\"/new/place/Quillet3\" %f")));
 }
 
 TEST(DesktopExec, QuotesPathsSoTheyStayOneProgram) {

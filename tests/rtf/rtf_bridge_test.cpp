@@ -9,11 +9,14 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
+#include <filesystem>
 
 #include "common/cp1252.h"
 #include "common/lines.h"
 #include "common/rtf/reader.h"
 #include "common/rtf/writer.h"
+#include "platform/fake/fakes.h"
+#include "platform/qt/rich_load_guard.h"
 #include "platform/qt/rtf_bridge.h"
 #include "rtf_test_util.h"
 
@@ -216,3 +219,107 @@ TEST_F(RtfBridge, AppendedLinesKeepEmptyLinesAndFormats) {
 }
 
 }  // namespace
+
+// ---- what a load cannot keep, and loading in one edit block
+
+TEST_F(RtfBridge, LoadReportsLossesOnlyForRichRtf) {
+  const std::string path = Path("pic.rtf");
+  std::filesystem::copy_file(std::string(QUILLET_TEST_DATA) + "/rtf/losses/picture.rtf", path);
+  common::RtfLosses losses;
+  ASSERT_TRUE(platform::qt::LoadTextFile(edit_, path, TextMode::kRich, nullptr, &losses));
+  EXPECT_TRUE(losses.pictures);
+  EXPECT_EQ(edit_.toPlainText(), "Before the picture.\n\nAfter it.");
+  // Plain mode shows the source itself: nothing is lost.
+  ASSERT_TRUE(platform::qt::LoadTextFile(edit_, path, TextMode::kPlain, nullptr, &losses));
+  EXPECT_FALSE(losses.Any());
+}
+
+TEST_F(RtfBridge, ManyRunsInOneParagraphLoadWithNothingToUndo) {
+  common::RtfDocument doc;
+  common::RtfParagraph& p = doc.paragraphs.emplace_back();
+  for (int i = 0; i < 5000; ++i) p.Append(U"ab", Styled("Arial", 20, i % 2 == 0, false, false, false));
+  QTextCursor typed(edit_.document());
+  typed.insertText("typed first");
+  ASSERT_TRUE(edit_.document()->isUndoAvailable());
+  platform::qt::SetDocument(*edit_.document(), doc);
+  EXPECT_FALSE(edit_.document()->isUndoAvailable());
+  EXPECT_FALSE(edit_.document()->isModified());
+  EXPECT_EQ(edit_.document()->blockCount(), 1);
+  EXPECT_EQ(platform::qt::GetDocument(*edit_.document()), doc);
+  // An edit after the load undoes to the loaded text, not further.
+  QTextCursor after(edit_.document());
+  after.insertText("x");
+  edit_.document()->undo();
+  EXPECT_EQ(platform::qt::GetDocument(*edit_.document()), doc);
+  EXPECT_FALSE(edit_.document()->isUndoAvailable());
+}
+
+TEST(RichLoadNotice, TextsNameEveryKindInOrder) {
+  common::RtfLosses l;
+  EXPECT_EQ(platform::qt::LossNotice(l), "");
+  l.pictures = l.tables = true;
+  EXPECT_EQ(platform::qt::LossNotice(l),
+            "This document holds pictures and tables that this editor cannot keep; saving it will drop them.");
+  l.hiddenText = l.fieldTargets = l.footnotes = true;
+  EXPECT_EQ(platform::qt::LossNotice(l),
+            "This document holds pictures, tables, hidden text, field targets and footnotes that this editor "
+            "cannot keep; saving it will drop them.");
+  common::RtfLosses cp;
+  cp.unknownCodePages = {936};
+  EXPECT_EQ(platform::qt::LossNotice(cp),
+            "This document is written in code page 936, which this editor cannot read; its text is shown as "
+            "Windows-1252.");
+  cp.footnotes = true;
+  cp.unknownCodePages.push_back(932);
+  EXPECT_EQ(platform::qt::LossNotice(cp),
+            "This document holds footnotes that this editor cannot keep; saving it will drop them.\r"
+            "This document is written in code pages 936 and 932, which this editor cannot read; its text is "
+            "shown as Windows-1252.");
+  EXPECT_EQ(platform::qt::SaveOverQuestion("/d/a.rtf", cp),
+            "/d/a.rtf holds footnotes and text in code pages 936 and 932 that this editor cannot keep. Save over "
+            "it all the same?");
+}
+
+TEST_F(RtfBridge, GuardAsksOnlyBeforeSavingOverTheLoadedFile) {
+  const std::string loaded = Path("a.rtf");
+  common::WriteFileAtomic(loaded, "x");
+  common::RtfLosses l;
+  l.tables = true;
+  platform::FakeDialogs dialogs;
+  platform::qt::RichLoadGuard guard;
+  guard.Loaded(loaded, l);
+  guard.Notify(dialogs);
+  ASSERT_EQ(dialogs.Calls().size(), 1u);
+  EXPECT_EQ(dialogs.Calls()[0].buttons, platform::MsgButtons::Ok);
+
+  struct Case {
+    std::string path;
+    platform::MsgResult answer;
+    bool asked, may;
+  } cases[] = {
+      {Path("other.rtf"), platform::MsgResult::Yes, false, true},
+      {loaded, platform::MsgResult::No, true, false},
+      {loaded, platform::MsgResult::Yes, true, true},
+      {QDir(dir_.path()).filePath("./a.rtf").toStdString(), platform::MsgResult::No, true, false},  // the same file
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    dialogs.Clear();
+    dialogs.AnswerMessage(c.answer);
+    EXPECT_EQ(guard.MaySaveTo(dialogs, c.path), c.may);
+    EXPECT_EQ(dialogs.Calls().size(), c.asked ? 1u : 0u);
+  }
+  // Once saved over, the file holds nothing more to lose.
+  guard.Saved(Path("other.rtf"));
+  dialogs.Clear();
+  EXPECT_FALSE(guard.MaySaveTo(dialogs, loaded));
+  guard.Saved(loaded);
+  dialogs.Clear();
+  EXPECT_TRUE(guard.MaySaveTo(dialogs, loaded));
+  EXPECT_TRUE(dialogs.Calls().empty());
+  // A load without losses asks nothing, and says nothing.
+  guard.Loaded(loaded, common::RtfLosses());
+  guard.Notify(dialogs);
+  EXPECT_TRUE(guard.MaySaveTo(dialogs, loaded));
+  EXPECT_TRUE(dialogs.Calls().empty());
+}

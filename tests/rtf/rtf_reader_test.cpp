@@ -12,14 +12,9 @@
 using common::ParaAlign;
 using common::ReadRtf;
 using common::RtfDocument;
+using rtftest::Utf8Paragraphs;
 
 namespace {
-
-std::vector<std::string> Utf8Paragraphs(const RtfDocument& doc) {
-  std::vector<std::string> out;
-  for (const auto& t : common::ParagraphTexts(doc)) out.push_back(common::U32ToUtf8(t));
-  return out;
-}
 
 std::vector<std::string> Paras(const std::string& body) {
   return Utf8Paragraphs(ReadRtf("{\\rtf1\\ansi " + body + "}"));

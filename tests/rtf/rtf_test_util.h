@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include "common/cp1252.h"
 #include "common/rtf/document.h"
 
@@ -22,6 +23,13 @@ inline common::CharFormat Font(const std::string& name, int halfPoints) {
   f.fontName = name;
   f.halfPoints = halfPoints;
   return f;
+}
+
+// The paragraphs' texts as UTF-8, for readable comparisons.
+inline std::vector<std::string> Utf8Paragraphs(const common::RtfDocument& doc) {
+  std::vector<std::string> out;
+  for (const auto& t : common::ParagraphTexts(doc)) out.push_back(common::U32ToUtf8(t));
+  return out;
 }
 
 // A font with its bold, italic, underline and strike-out flags and colour.

@@ -1,0 +1,467 @@
+// Save Puzzle as Text, Save Puzzle Key as Text, Print > As Text, the puzzle
+// information file and the Copyright button in the main window, headless:
+// the files written, the questions in order, and what the printer was given.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPrinter>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <cstdlib>
+#include <memory>
+
+#include "common/lines.h"
+#include "common/paths.h"
+#include "common/rtf/reader.h"
+#include "maker/core/printing.h"
+#include "maker/core/text_exports.h"
+#include "maker/gui/form1.h"
+#include "maker/gui/secondary_windows.h"
+#include "platform/fake/fakes.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/qt_printer.h"
+#include "tests/maker_common/maker_window_fixture.h"
+#include "tests/maker_pfile/pfile_fixture.h"
+
+namespace {
+
+using platform::DialogCall;
+using platform::MsgResult;
+using pfile_test::ReadBytes;
+
+const std::vector<std::string> kExampleInfo = {"Demo", "Club puzzle 7", "", "Acrostic: Tim ", "", "I met a man", "",
+                                               "A. TEAM", "B. IN", "C. MA"};
+
+// Dialogs that also keep the text each input box showed.
+class ShownInputDialogs : public platform::FakeDialogs {
+ public:
+  bool InputBox(const std::string& caption, const std::string& prompt, std::string& value) override {
+    shown.push_back(value);
+    return FakeDialogs::InputBox(caption, prompt, value);
+  }
+  std::vector<std::string> shown;
+};
+
+class ExportsWindowTest : public maker_test::MakerWindowFixture<> {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MakerWindowFixture::SetUp());
+    platform::Ports ports = fake.ports();
+    ports.dialogs = &dialogs;
+    windows = maker_gui::CreateSecondaryWindows();
+    form = std::make_unique<maker_gui::TForm1>(ports, "/opt/quillet/Quillet3", std::vector<std::string>{});
+    form->FormCreate();
+    form->AttachSettingsForm(windows.SettingsForm.get());
+    form->show();
+    dialogs.Clear();
+  }
+  void TearDown() override {
+    MakerWindowFixture::TearDown();
+    windows = {};
+  }
+  std::string Folder() const { return common::ProgramFolder(); }
+  // Opens the example puzzle file (byline "by Anonymous") under the given name.
+  void OpenExample(const std::string& name = "demo.qlt") {
+    const std::string path = Folder() + name;
+    ASSERT_TRUE(common::WriteFileAtomic(path, ReadBytes(pfile_test::DataPath("example.qlt"))));
+    form->Core().PuzzleChanged = true;
+    dialogs.AnswerMessage(MsgResult::Yes);
+    dialogs.AnswerFile(true, path);
+    Trigger("Puzzle1");
+    ASSERT_TRUE(form->Core().PuzzleActive);
+    ASSERT_EQ(Control<QLineEdit>("BylineEdit")->text(), "by Anonymous");
+    dialogs.Clear();
+    dialogs.shown.clear();
+  }
+  std::vector<std::string> OutputLines() { return platform::GetLines(Control<QTextEdit>("OutputEditor")); }
+  std::string Fixture(const char* name) {
+    return ReadBytes(std::string(QUILLET_TEST_DATA) + "/maker_exports/" + name);
+  }
+  std::vector<DialogCall::Kind> Kinds() const {
+    std::vector<DialogCall::Kind> kinds;
+    for (const DialogCall& call : dialogs.Calls()) kinds.push_back(call.kind);
+    return kinds;
+  }
+
+  ShownInputDialogs dialogs;
+  maker_gui::SecondaryWindows windows;
+};
+
+TEST_F(ExportsWindowTest, CommandsNeedAPuzzle) {
+  platform::SetLines(Control<QTextEdit>("OutputEditor"), {"kept"});
+  struct Case {
+    const char* command;
+    const char* message;
+  };
+  for (const Case& c : {Case{"SavePuzzleasText1", "First you must load a puzzle!"},
+                        Case{"SavePuzzleKey1", "First you must load a puzzle!"},
+                        Case{"AsText1", "First you must load or create a puzzle"}}) {
+    SCOPED_TRACE(c.command);
+    dialogs.Clear();
+    Trigger(c.command);
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(OutputLines(), std::vector<std::string>{"kept"});
+  }
+  EXPECT_TRUE(fake.printer.jobs.empty());
+}
+
+TEST_F(ExportsWindowTest, SavesTheTextsOfTheExample) {
+  OpenExample();
+  struct Case {
+    const char* command;
+    MsgResult gridAnswer;
+    const char* title;
+    const char* fixture;
+    size_t lines;
+  };
+  const Case cases[] = {
+      {"SavePuzzleasText1", MsgResult::Yes, "Save Puzzle as Text", "puzzle_text.txt", 20},
+      {"SavePuzzleasText1", MsgResult::No, "Save Puzzle as Text", "puzzle_text_no_grid.txt", 12},
+      {"SavePuzzleKey1", MsgResult::Yes, "Save Puzzle Key as Text File", "key_text.txt", 22},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    dialogs.Clear();
+    const std::string path = Folder() + "out" + std::to_string(++n) + ".txt";
+    const bool asks = std::string(c.command) == "SavePuzzleasText1";
+    if (asks) dialogs.AnswerMessage(c.gridAnswer);
+    dialogs.AnswerFile(true, path);
+    Trigger(c.command);
+
+    const std::vector<DialogCall::Kind> expected =
+        asks ? std::vector<DialogCall::Kind>{DialogCall::Kind::Message, DialogCall::Kind::Save}
+             : std::vector<DialogCall::Kind>{DialogCall::Kind::Save};
+    EXPECT_EQ(Kinds(), expected);
+    if (asks) EXPECT_EQ(dialogs.Calls()[0].text, "Include Puzzle grid made of text chars?");
+    EXPECT_EQ(dialogs.Calls().back().caption, c.title);
+    EXPECT_EQ(ReadBytes(path), Fixture(c.fixture));
+    EXPECT_EQ(OutputLines().size(), c.lines);
+    EXPECT_EQ(common::JoinLinesCrLf(OutputLines()), Fixture(c.fixture));
+    EXPECT_EQ(form->OutputFile, path);
+    EXPECT_TRUE(form->OutputEditorRich);
+    EXPECT_TRUE(Control<QTextEdit>("OutputEditor")->isVisible());
+    EXPECT_EQ(dialogs.PendingAnswers(), 0u);
+  }
+}
+
+TEST_F(ExportsWindowTest, CancelOrRefusedOverwriteKeepsTheFileAndTheText) {
+  OpenExample();
+  const std::string path = Folder() + "kept.txt";
+  ASSERT_TRUE(common::WriteFileAtomic(path, "old"));
+
+  dialogs.AnswerMessage(MsgResult::Yes);
+  dialogs.AnswerFile(false);
+  Trigger("SavePuzzleasText1");
+  EXPECT_EQ(common::JoinLinesCrLf(OutputLines()), Fixture("puzzle_text.txt"));
+
+  dialogs.Clear();
+  dialogs.AnswerFile(true, path);
+  dialogs.AnswerMessage(MsgResult::No);
+  Trigger("SavePuzzleKey1");
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"File " + path + " exists! Overwrite ?"});
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(common::JoinLinesCrLf(OutputLines()), Fixture("key_text.txt"));
+  EXPECT_NE(form->OutputFile, path);
+}
+
+class PrintAsTextTest : public ExportsWindowTest {
+ protected:
+  // A 43-cell quotation: 21 columns by 3 rows once built.
+  void Build43() {
+    maker::MakerCore& core = form->Core();
+    core.QuotesEditorDblClick("Tim@@I met a man who sold hats in the park today");
+    ASSERT_TRUE(core.PuzzleActive);
+    ASSERT_EQ(core.Puzzle.NumCells, 43);
+    ASSERT_EQ(core.PuzzleGridCols, 21);
+    ASSERT_EQ(core.PuzzleGridRows, 3);
+    dialogs.Clear();
+  }
+};
+
+TEST_F(PrintAsTextTest, NarrowsTheGridThenPrintsTheEditorLines) {
+  Build43();
+  fake.printer.info.ready = true;
+  form->PrinterReady = true;
+  dialogs.AnswerMessage(MsgResult::Ok);
+  dialogs.AnswerMessage(MsgResult::Yes);
+  dialogs.AnswerFile(false);
+  Trigger("AsText1");
+
+  maker::MakerCore& core = form->Core();
+  EXPECT_EQ(core.PuzzleGridCols, 14);
+  EXPECT_EQ(core.PuzzleGridRows, 4);
+  EXPECT_EQ(dialogs.MessageTexts(),
+            (std::vector<std::string>{" You will have a chance to save, or not, then Printing will begin ",
+                                      "Include Puzzle grid made of text chars?"}));
+  EXPECT_EQ(Kinds(), (std::vector<DialogCall::Kind>{DialogCall::Kind::Message, DialogCall::Kind::Message,
+                                                    DialogCall::Kind::Save}));
+  const std::vector<std::string> lines = OutputLines();
+  ASSERT_EQ(lines.size(), 3u + 4 * 4 + 1 + 4 * 3);
+  for (size_t i = 2; i <= 18; ++i) EXPECT_EQ(lines[i].size(), 113u) << i;
+
+  ASSERT_EQ(fake.printer.jobs.size(), 1u);
+  const platform::FakePrinter::Job& job = fake.printer.jobs[0];
+  EXPECT_EQ(job.lines, lines);
+  EXPECT_EQ(job.font.name, "Courier New");
+  EXPECT_EQ(job.font.size, 8);
+  EXPECT_TRUE(job.font.bold);
+  EXPECT_FALSE(job.toPdf);
+}
+
+TEST_F(PrintAsTextTest, FitWarningComesBeforeTheGridQuestion) {
+  Build43();
+  form->Core().PrinterPageHeight = 100;  // no grid fits
+  dialogs.AnswerMessage(MsgResult::Ok);
+  Trigger("AsText1");
+  const std::vector<std::string> messages = dialogs.MessageTexts();
+  ASSERT_GE(messages.size(), 3u);
+  EXPECT_EQ(messages.front(), " You will have a chance to save, or not, then Printing will begin ");
+  EXPECT_EQ(messages[1], "WARNING: Grid will not fit on the page at this size!");
+  EXPECT_EQ(messages[messages.size() - 1], "Include Puzzle grid made of text chars?");
+  EXPECT_EQ(Kinds().back(), DialogCall::Kind::Save);
+}
+
+TEST_F(PrintAsTextTest, NotReadyOrFailingPrinterIsReported) {
+  Build43();
+  form->PrinterReady = false;
+  dialogs.AnswerMessage(MsgResult::Ok);
+  dialogs.AnswerMessage(MsgResult::No);
+  Trigger("AsText1");
+  EXPECT_EQ(form->Core().PuzzleGridCols, 14);
+  EXPECT_EQ(dialogs.MessageTexts().back(),
+            "The printer appears to be off line.\rIt may be necessary to connect printer, and restart this program!");
+  // The text was built and offered for saving before the message.
+  EXPECT_EQ(dialogs.Calls()[dialogs.Calls().size() - 2].kind, DialogCall::Kind::Save);
+  EXPECT_EQ(OutputLines().size(), 12u);
+  EXPECT_TRUE(fake.printer.jobs.empty());
+
+  // A job that fails once opened: the print failure message, never silence.
+  dialogs.Clear();
+  form->PrinterReady = true;
+  fake.printer.result = false;
+  form->PrintOutputEditor();
+  EXPECT_EQ(fake.printer.jobs.size(), 1u);
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{maker::kPrintFailedMessage});
+
+  // A grid already 14 columns wide or narrower keeps its shape.
+  dialogs.Clear();
+  fake.printer.result = true;
+  form->Core().PuzzleGridCols = 10;
+  form->Core().PuzzleGridRows = 5;
+  Trigger("AsText1");
+  EXPECT_EQ(form->Core().PuzzleGridCols, 10);
+  EXPECT_EQ(form->Core().PuzzleGridRows, 5);
+}
+
+// A squeeze that cannot narrow the grid further.
+class StuckSqueezeForm : public maker_gui::TForm1 {
+ public:
+  using TForm1::TForm1;
+  int squeezes = 0;
+
+ protected:
+  void SqueezeGrid1Click() override { ++squeezes; }
+};
+
+TEST_F(PrintAsTextTest, NarrowingEndsWhenASqueezeChangesNothing) {
+  platform::Ports ports = fake.ports();
+  ports.dialogs = &dialogs;
+  auto stuck = std::make_unique<StuckSqueezeForm>(ports, "/opt/quillet/Quillet3", std::vector<std::string>{});
+  StuckSqueezeForm* window = stuck.get();
+  form = std::move(stuck);
+  form->FormCreate();
+  form->show();
+  Build43();
+  Trigger("AsText1");
+  EXPECT_EQ(window->squeezes, 1);
+  EXPECT_EQ(form->Core().PuzzleGridCols, 21);
+  EXPECT_EQ(fake.printer.jobs.size(), 1u);
+}
+
+TEST_F(PrintAsTextTest, QtJobPrintsAFiftyTwoAnswerTextToPdf) {
+  maker::MakerCore& core = form->Core();
+  core.QuotesEditorDblClick(
+      "Abcdefghijklmnopqrstuvwxyz@Abcdefghijklmnopqrstuvwxyz@The quick brown fox jumps over the lazy dog. The "
+      "quick brown fox jumps over the lazy dog. The quick brown fox jumps over the lazy dog.");
+  ASSERT_TRUE(core.PuzzleActive);
+  ASSERT_EQ(core.Puzzle.NumKeywords, 52);
+  while (core.PuzzleGridCols > 14) core.SqueezeGrid1Click();
+  const std::vector<std::string> lines =
+      maker::BuildPuzzleText(core, {form->ClueLines(), "Fifty-two", "by Test"}, true);
+
+  platform::QtPrinter printer;
+  printer.usePrinters = false;
+  const std::string pdf = folder_.path().toStdString() + "/text.pdf";
+  std::string error;
+  ASSERT_TRUE(printer.PrintTextLines(lines, {"Courier New", 8, 0, true}, "Puzzle", pdf, &error)) << error;
+
+  QProcess info;
+  info.start("pdfinfo", {QString::fromStdString(pdf)});
+  if (!info.waitForFinished(10000) || info.exitCode() != 0) GTEST_SKIP() << "pdfinfo is not available";
+  const QString out = QString::fromLocal8Bit(info.readAllStandardOutput());
+  const qsizetype at = out.indexOf("Pages:");
+  ASSERT_GE(at, 0);
+  const int pages = out.mid(at + 6).split('\n').front().trimmed().toInt();
+  // H div h lines a page: the page's height over the font's line spacing.
+  QPrinter device(QPrinter::HighResolution);
+  device.setResolution(600);
+  device.setOutputFormat(QPrinter::PdfFormat);
+  QFont font = platform::FontSpecToQFont({"Courier New", 8, 0, true});
+  font.setFixedPitch(true);
+  font.setStyleHint(QFont::TypeWriter);
+  const int perPage = printer.Probe().pageHeight / QFontMetrics(font, &device).lineSpacing();
+  ASSERT_GT(perPage, 0);
+  const int count = static_cast<int>(lines.size());
+  EXPECT_GE(pages, 2);
+  EXPECT_EQ(pages, (count + perPage - 1) / perPage) << count << " lines, " << perPage << " a page";
+
+  const char* keep = std::getenv("QUILLET_PRINT_OUT");
+  if (keep && *keep) QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1",
+                                                     QString::fromStdString(pdf), QString(keep) + "/text_page"});
+}
+
+TEST_F(ExportsWindowTest, InformationFilePlainAndRich) {
+  OpenExample("samplepuzzle1.qlt");
+  const std::string plain = Folder() + "samplepuzzle1.txt";
+  dialogs.AnswerMessage(MsgResult::No);
+  dialogs.AnswerFile(true, plain);
+  Trigger("SaveInfo");
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Use RICHTEXT format? (No=Plaintext) "});
+  const DialogCall& save = dialogs.Calls().back();
+  EXPECT_EQ(save.kind, DialogCall::Kind::Save);
+  EXPECT_EQ(save.text, "samplepuzzle1.txt");
+  EXPECT_EQ(save.initialDir, form->PuzzleFolder);
+  EXPECT_EQ(ReadBytes(plain), common::JoinLinesCrLf(kExampleInfo));
+  EXPECT_EQ(ReadBytes(plain).size(), 79u);
+  // Not remembered; the editor ends plain, without wrap, in the puzzle view.
+  EXPECT_NE(form->OutputFile, plain);
+  EXPECT_FALSE(form->OutputEditorRich);
+  EXPECT_EQ(Control<QTextEdit>("OutputEditor")->lineWrapMode(), QTextEdit::NoWrap);
+  EXPECT_TRUE(Control<QPushButton>("PuzzleViewButton")->isChecked());
+  EXPECT_TRUE(form->SaveDialog1.defaultExt.empty());
+
+  dialogs.Clear();
+  const std::string rich = Folder() + "samplepuzzle1.rtf";
+  dialogs.AnswerMessage(MsgResult::Yes);
+  dialogs.AnswerFile(true, rich);
+  Trigger("SaveInfo");
+  EXPECT_EQ(dialogs.Calls().back().text, "samplepuzzle1.rtf");
+  const common::RtfDocument doc = common::ReadRtf(ReadBytes(rich));
+  EXPECT_EQ(common::ParagraphLines(doc), kExampleInfo);
+  struct Font {
+    size_t line;
+    const char* name;
+    int points;
+  };
+  for (const Font& f : {Font{0, "Times New Roman", 20}, Font{1, "Arial", 11}, Font{3, "Arial", 12},
+                        Font{5, "Times New Roman", 12}, Font{7, "Courier", 12}}) {
+    SCOPED_TRACE(f.line);
+    ASSERT_FALSE(doc.paragraphs[f.line].runs.empty());
+    EXPECT_EQ(doc.paragraphs[f.line].runs[0].format.fontName, f.name);
+    EXPECT_EQ(doc.paragraphs[f.line].runs[0].format.halfPoints, f.points * 2);
+  }
+  EXPECT_FALSE(form->OutputEditorRich);
+}
+
+TEST_F(ExportsWindowTest, InformationFilePromptsAtFreshStart) {
+  // Empty title, Cancel: an empty first line; the copyright is not asked for.
+  const std::string path = Folder() + "fresh.txt";
+  dialogs.AnswerInput(false);
+  dialogs.AnswerMessage(MsgResult::No);
+  dialogs.AnswerFile(true, path);
+  Trigger("SaveInfo");
+  ASSERT_EQ(dialogs.CountOf(DialogCall::Kind::InputBox), 1);
+  EXPECT_EQ(dialogs.Calls()[0].caption, "Input Box");
+  EXPECT_EQ(dialogs.Calls()[0].text, "Enter Puzzle Title: ");
+  EXPECT_EQ(dialogs.shown, std::vector<std::string>{""});
+  EXPECT_EQ(ReadBytes(path),
+            common::JoinLinesCrLf({"", "Puzzle \xA9 2003 by", "", "Acrostic:  ", "", "", ""}));
+
+  // A blank-only title is asked again and the answer kept as typed; an empty
+  // copyright is offered with the year, and Cancel leaves it empty.
+  dialogs.Clear();
+  dialogs.shown.clear();
+  Control<QLineEdit>("TitleEdit")->setText("   ");
+  form->Core().CopyrightText = " ";
+  dialogs.AnswerInput(true, " My Title ");
+  dialogs.AnswerInput(false);
+  dialogs.AnswerMessage(MsgResult::No);
+  dialogs.AnswerFile(true, path);
+  dialogs.AnswerMessage(MsgResult::Yes);
+  Trigger("SaveInfo");
+  ASSERT_EQ(dialogs.CountOf(DialogCall::Kind::InputBox), 2);
+  EXPECT_EQ(dialogs.Calls()[1].caption, "Input Box");
+  EXPECT_EQ(dialogs.Calls()[1].text, "Enter Copyright string : ");
+  EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"", "\xA9 2024"}));
+  EXPECT_EQ(Control<QLineEdit>("TitleEdit")->text(), " My Title ");
+  EXPECT_EQ(form->Core().CopyrightText, " ");
+  EXPECT_EQ(dialogs.MessageTexts().back(), "File exists! Save anyway? ");
+  EXPECT_EQ(ReadBytes(path), common::JoinLinesCrLf({" My Title ", " ", "", "Acrostic:  ", "", "", ""}));
+
+  // OK takes the copyright answer.
+  dialogs.Clear();
+  dialogs.AnswerInput(true, "Mine");
+  dialogs.AnswerMessage(MsgResult::No);
+  dialogs.AnswerFile(false);
+  Trigger("SaveInfo");
+  EXPECT_EQ(form->Core().CopyrightText, "Mine");
+}
+
+TEST_F(ExportsWindowTest, InformationFileRefusedOrFailedSave) {
+  OpenExample();
+  const std::string path = Folder() + "demo.txt";
+  ASSERT_TRUE(common::WriteFileAtomic(path, "old"));
+  dialogs.AnswerMessage(MsgResult::No);
+  dialogs.AnswerFile(true, path);
+  dialogs.AnswerMessage(MsgResult::No);
+  Trigger("SaveInfo");
+  EXPECT_EQ(ReadBytes(path), "old");
+
+  dialogs.Clear();
+  form->OutPutViewButtonClick();
+  const std::string bad = Folder() + "missing/folder/demo.rtf";
+  dialogs.AnswerMessage(MsgResult::Yes);
+  dialogs.AnswerFile(true, bad);
+  Trigger("SaveInfo");
+  EXPECT_EQ(dialogs.MessageTexts().back(), "Could not save " + bad);
+  EXPECT_FALSE(form->OutputEditorRich);
+  EXPECT_EQ(Control<QTextEdit>("OutputEditor")->lineWrapMode(), QTextEdit::NoWrap);
+  EXPECT_TRUE(Control<QPushButton>("PuzzleViewButton")->isChecked());
+}
+
+TEST_F(ExportsWindowTest, CopyrightButtonEditsTheNotice) {
+  QLineEdit* edit = windows.SettingsForm->findChild<QLineEdit*>("CopyrightEdit");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), QString::fromUtf8("Puzzle \u00A9 2003 by"));
+  QPushButton* button = Control<QPushButton>("CopyrightButton");
+  ASSERT_TRUE(button->isEnabled());
+
+  dialogs.AnswerInput(true, "Puzzle by me");
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_EQ(dialogs.Calls().size(), 1u);
+  EXPECT_EQ(dialogs.Calls()[0].caption, "Copyright Notice");
+  EXPECT_EQ(dialogs.Calls()[0].text, "(See General Settings for placement)");
+  EXPECT_EQ(dialogs.shown, std::vector<std::string>{"Puzzle \xA9 2003 by"});
+  EXPECT_EQ(form->Core().CopyrightText, "Puzzle by me");
+  EXPECT_EQ(edit->text(), "Puzzle by me");
+
+  // An empty notice becomes the year's, and Cancel keeps that.
+  dialogs.shown.clear();
+  form->Core().CopyrightText = "";
+  dialogs.AnswerInput(false);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(dialogs.shown, std::vector<std::string>{"\xA9 2024"});
+  EXPECT_EQ(form->Core().CopyrightText, "\xA9 2024");
+  EXPECT_EQ(edit->text(), QString::fromUtf8("\u00A9 2024"));
+}
+
+}  // namespace
