@@ -254,7 +254,9 @@ class OwnerKeys : public QObject {
       e->accept();
       return true;
     }
-    if (item->isEnabled()) item->trigger();
+    // Qt reports a hidden item as disabled; trigger() still refuses one
+    // that was disabled on purpose.
+    item->trigger();
     return true;
   }
 
