@@ -80,6 +80,10 @@ TShortCutsForm::TShortCutsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setFixedSize(590, 456);
   move(123, 70);
   platform::SetBackgroundColor(this, common::kClSkyBlue);
+  // The main window's small face, so the longest labels fit before their boxes.
+  QFont small("Arial");
+  small.setPixelSize(11);
+  setFont(small);
 
   auto* heading = new QLabel("Puzzle Shortcuts", this);
   QFont big = heading->font();

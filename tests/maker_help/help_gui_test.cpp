@@ -19,6 +19,7 @@
 #include "common/lines.h"
 #include "common/rtf/reader.h"
 #include "maker/gui/secondary_windows.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/rtf_bridge.h"
 #include "tests/maker_help/help_fixture.h"
 
@@ -244,6 +245,32 @@ TEST_F(HelpTest, EachTextFitsItsPane) {
     Trigger(item);
     QApplication::processEvents();
     EXPECT_LE(Help()->document()->idealWidth(), Help()->viewport()->width());
+  }
+}
+
+// The texts of the other panes, each in an edit of its pane's size and inset:
+// no sideways scroll, and a screenshot to look at.
+TEST(ShippedHelpTexts, FitTheirPanes) {
+  struct Case {
+    const char* path;
+    const char* shot;
+    QSize pane;
+    int sideInset;
+  } cases[] = {{"maker/res/Help6.rtf", "maker-weeder-help", {353, 405}, 0},
+               {"lexbin/gui/LHelp1.rtf", "lexbin-help", {500, 420}, 12},
+               {"penloft/res/THelp1.rtf", "penloft-help", {786, 540}, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    QTextEdit pane;
+    pane.resize(c.pane);
+    pane.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ASSERT_TRUE(platform::qt::LoadTextFile(pane, ShippedText(c.path), platform::qt::TextMode::kRich));
+    platform::SetTextInset(&pane, c.sideInset, 2, c.sideInset, 2);
+    pane.show();
+    QApplication::processEvents();
+    EXPECT_LE(pane.document()->idealWidth(), pane.viewport()->width());
+    if (const char* folder = std::getenv("QUILLET_SHOTS"))
+      pane.grab().save(QString::fromStdString(std::string(folder) + "/" + c.shot + ".png"));
   }
 }
 
