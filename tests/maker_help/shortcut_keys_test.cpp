@@ -166,6 +166,10 @@ TEST_F(ShortcutKeysTest, NewKeysActWhereTheItemsKeysDid) {
   EXPECT_EQ(Press("KeyWords", QKeySequence("Ctrl+K")), (std::map<std::string, int>{{"ClearWord1", 1}}));
   EXPECT_TRUE(Press("QuotesEditor", QKeySequence("Ctrl+K")).empty());
   EXPECT_TRUE(Press("KeyWords", QKeySequence("Ctrl+C")).empty());
+  // A disabled item's key runs nothing.
+  form->EnableCommand("ClearWord1", false);
+  EXPECT_TRUE(Press("KeyWords", QKeySequence("Ctrl+K")).empty());
+  form->EnableCommand("ClearWord1");
   // The hidden row advance gets its first key.
   TypeInto("RowAdvanceHotkey", QKeySequence("F8"));
   EXPECT_EQ(Press("KeyWords", QKeySequence("F8")), (std::map<std::string, int>{{"RowAdvance", 1}}));
