@@ -40,6 +40,7 @@ class TSettingsForm;
 class TBitmapForm;
 class TPrintSettingsForm;
 class PrintPreviewOverlay;
+class TManualEntry;
 
 // The quotes editor: a memo that reports single and double clicks after its
 // own handling has placed the caret.
@@ -792,6 +793,18 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   PrintPreviewOverlay* PreviewOverlay_ = nullptr;
   bool PreviewHeld_ = false;  // while set, PrintToScreen draws nothing
   TPrintSettingsForm* PrintSettingsForm_ = nullptr;
+
+  // --- manual entry window ---
+ public:
+  // The manual entry window; the program hands it over once it exists,
+  // which enables its menu command.
+  void AttachManualEntry(TManualEntry* form);
+
+ public slots:
+  void ManualEntry1Click();
+
+ private:
+  TManualEntry* ManualEntry_ = nullptr;
 };
 
 }  // namespace maker_gui

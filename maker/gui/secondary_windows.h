@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "maker/gui/bitmap_form.h"
+#include "maker/gui/manual_entry_form.h"
 #include "maker/gui/problems_form.h"
 #include "maker/gui/print_settings_form.h"
 #include "maker/gui/word_weeder_form.h"
@@ -24,6 +25,10 @@ class SecondaryWindow : public QWidget {
  public:
   SecondaryWindow(const char* name, const QString& caption, QWidget* parent = nullptr);
 };
+
+// An edit with its caption just above it, as a labelled edit shows.
+QLineEdit* LabelledEdit(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+                        int height = 21);
 
 #define QUILLET_SECONDARY_WINDOW(Class, Name, Caption)                                \
   class Class : public SecondaryWindow {                                              \
@@ -46,7 +51,6 @@ class TGetString : public SecondaryWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 QUILLET_SECONDARY_WINDOW(TShortCutsForm, "ShortCutsForm", "Short Cut Keys")
-QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")
 QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
 QUILLET_SECONDARY_WINDOW(TInputForm1, "InputForm1", "Input String")
 QUILLET_SECONDARY_WINDOW(TSplashForm, "SplashForm", "Quillet Puzzle Maker 3.0")
