@@ -41,6 +41,7 @@ class TBitmapForm;
 class TPrintSettingsForm;
 class PrintPreviewOverlay;
 class TManualEntry;
+class TBrowseForm;
 
 // The quotes editor: a memo that reports single and double clicks after its
 // own handling has placed the caret.
@@ -805,6 +806,15 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
 
  private:
   TManualEntry* ManualEntry_ = nullptr;
+
+  // --- puzzle browser ---
+ public:
+  // The puzzle browser; the program hands it over once it exists, which
+  // enables its menu command.
+  void AttachBrowseForm(TBrowseForm* form);
+
+ private:
+  TBrowseForm* BrowseForm_ = nullptr;
 };
 
 }  // namespace maker_gui

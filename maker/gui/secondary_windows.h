@@ -9,6 +9,7 @@
 
 #include "maker/gui/bitmap_form.h"
 #include "maker/gui/manual_entry_form.h"
+#include "maker/gui/puzzle_browse_form.h"
 #include "maker/gui/problems_form.h"
 #include "maker/gui/print_settings_form.h"
 #include "maker/gui/word_weeder_form.h"
@@ -54,7 +55,6 @@ QUILLET_SECONDARY_WINDOW(TShortCutsForm, "ShortCutsForm", "Short Cut Keys")
 QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
 QUILLET_SECONDARY_WINDOW(TInputForm1, "InputForm1", "Input String")
 QUILLET_SECONDARY_WINDOW(TSplashForm, "SplashForm", "Quillet Puzzle Maker 3.0")
-QUILLET_SECONDARY_WINDOW(TBrowseForm, "BrowseForm", "Open Puzzle File  (Click file name to see puzzle synopsis)")
 
 #undef QUILLET_SECONDARY_WINDOW
 
