@@ -39,7 +39,10 @@ class BrowserTest : public maker_test::MakerWindowFixture<> {
     ASSERT_TRUE(common::ReadFileBytes(std::string(QUILLET_TEST_DATA) + "/maker_pfile/example.qlt", bytes));
     Write("demo.qlt", bytes);
     Write("notes.txt", "Just a note\r\n");
-    Write("letter.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ! This file made by \\b Quillet\\b0\\par}");
+    // Rich text with a picture, which the output editor cannot keep.
+    Write("letter.rtf",
+          "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ! This file made by \\b Quillet\\b0\\par"
+          "{\\pict\\pngblip 89504e470d0a1a0a}\\par}");
     Write("empty.qlt", "");
     Write("binary.bin", std::string("\x00\x01\xff\xfe", 4));
     ASSERT_TRUE(QDir(QString::fromStdString(folder)).mkdir("sub"));
@@ -106,7 +109,7 @@ TEST_F(BrowserTest, MenuShowsTheBrowserAtThePuzzleFolderAndAClickShowsTheSynopsi
   }
   ClickFile("letter.rtf");
   EXPECT_EQ(platform::GetLines(Output()), Lines{"! This file made by Quillet"});
-  EXPECT_TRUE(fake.dialogs.Calls().empty());  // no notice of a rich load
+  EXPECT_TRUE(fake.dialogs.Calls().empty());  // only shown: no notice of what the load dropped
 }
 
 TEST_F(BrowserTest, AFileGoneSinceItWasListedCannotLoad) {

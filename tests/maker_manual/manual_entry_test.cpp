@@ -23,6 +23,7 @@
 #include "maker/gui/form1.h"
 #include "maker/gui/manual_entry_form.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/line_list.h"
 #include "tests/maker_common/maker_window_fixture.h"
 
 namespace {
@@ -337,8 +338,8 @@ TEST_F(ManualEntryTest, MakePuzzleDuringTheHeuristicSearchEndsItAndTheNewPuzzleS
   form->SearchPairsPerSlice = 1;
   int presses = 0;
   fake.pump.onProcess = [&] {
-    auto* list4 = form->findChild<QListWidget*>("Wordlist4");
-    if (presses == 0 && list4->count() && list4->item(0)->text() == "Beginning brute force search") {
+    auto* list4 = form->findChild<platform::LineListView*>("Wordlist4");
+    if (presses == 0 && list4->count() && list4->ItemText(0) == "Beginning brute force search") {
       ++presses;
       Press(entry.MakePuzzleButton);
     }
