@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
   form1->SetProblemsForm(windows.ProblemsForm.get());
   form1->AttachPrintSettingsForm(windows.PrintSettingsForm.get());
   form1->AttachShortCutsForm(windows.ShortCutsForm.get());
+  form1->AttachManualEntry(windows.ManualEntry.get());
+  form1->AttachBrowseForm(windows.BrowseForm.get());
   windows.GetString->onEnter = [&form1](const std::string& text) { form1->GetStringEntered(text); };
   form1->show();
   return app.exec();

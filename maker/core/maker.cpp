@@ -4,6 +4,7 @@
 #include "maker/core/maker.h"
 
 #include "maker/core/legality.h"
+#include "maker/core/puzzle_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -273,6 +274,7 @@ void MakerCore::QuotesEditorDblClick(const std::string& line) {
     dialogs_.ShowMessage("Could not parse Quote line. Check formatting.");
     return;
   }
+  if (!NoSectionMarkers(dialogs_, {{"author", &author}, {"work", &work}, {"quotation", &quotation}})) return;
   if (!QuotationAcceptable(StripParens(author), StripParens(work), quotation, true)) {
     dialogs_.ShowMessage(kCouldNotCreate);
     return;
@@ -295,6 +297,11 @@ void MakerCore::QuotesEditorDblClick(const std::string& line) {
   } else {
     dialogs_.ShowMessage(kCouldNotCreate);
   }
+  FinishNewPuzzle();
+}
+
+void MakerCore::FinishNewPuzzle() {
+  Tpuzzle& p = Puzzle;
   ComputeSpareCounts(p.Acrostic, p.MasterQuote);
   MarkLockedCells();
   p.SingleLetters = GetSingleLetters();

@@ -103,6 +103,13 @@ class MakerCore {
   // Returns whether the line parsed (the quote window then shows it).
   bool QuotesEditorClick(const std::string& line);
   bool ConstructPuzzle(const std::string& author, const std::string& work, const std::string& quotation);
+  // What both roads to a new puzzle run after the construction: spare
+  // counts, locked cells and single letters, then the grids refreshed.
+  void FinishNewPuzzle();
+  // The refusals that keep a puzzle whole: limits and the letter test (whose
+  // message shows only when showFailure is set).
+  bool QuotationAcceptable(const std::string& author, const std::string& work,
+                           const std::string& quotation, bool showFailure);
   void FillAnswerStarts(const std::string& acrostic);
   void BuildCells(const std::string& master);
   // The quote window line for the parts: "quote" - author work.
@@ -181,9 +188,6 @@ class MakerCore {
   int32_t ClueColumnWidth = 0;
 
  private:
-  // The refusals that keep a puzzle whole: limits and the letter test.
-  bool QuotationAcceptable(const std::string& author, const std::string& work,
-                           const std::string& quotation, bool showFailure);
   void FinishGridShape();
 
   platform::Dialogs& dialogs_;

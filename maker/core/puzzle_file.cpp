@@ -72,27 +72,32 @@ bool NextLabelPair(std::string& number, std::string& label, std::string& line) {
 
 // ---------------------------------------------------------------- writer
 
-bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::string>& lines) {
-  Tpuzzle& p = core.Puzzle;
-  platform::Dialogs& dialogs = core.DialogPort();
-  // A marker in one of these lines would move a section when read back; a
-  // lone "[" would make the reader drop the line for its default.
-  const std::pair<const char*, const std::string*> guarded[] = {
-      {"title", &texts.title}, {"byline", &texts.byline}, {"copyright text", &core.CopyrightText}};
-  for (const auto& [what, text] : guarded) {
+bool NoSectionMarkers(platform::Dialogs& dialogs, std::initializer_list<StoredText> texts) {
+  for (const StoredText& t : texts) {
     // The clue list's guard, so that every text of the file is kept alike.
-    std::string marker = ClueSectionMarker(*text);
+    std::string marker = ClueSectionMarker(*t.text);
     if (!marker.empty()) {
-      dialogs.ShowMessage(std::string("The ") + what + " cannot hold " + marker +
+      dialogs.ShowMessage(std::string("The ") + t.what + " cannot hold " + marker +
                           ": the puzzle file would read it as a section.");
       return false;
     }
-    if (HoldsBracket(*text)) {
-      dialogs.ShowMessage(std::string("The ") + what +
+  }
+  return true;
+}
+
+bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::string>& lines) {
+  Tpuzzle& p = core.Puzzle;
+  platform::Dialogs& dialogs = core.DialogPort();
+  const std::initializer_list<StoredText> guarded = {
+      {"title", &texts.title}, {"byline", &texts.byline}, {"copyright text", &core.CopyrightText}};
+  if (!NoSectionMarkers(dialogs, guarded)) return false;
+  // A lone "[" in these lines would make the reader drop the line for its default.
+  for (const StoredText& t : guarded)
+    if (HoldsBracket(*t.text)) {
+      dialogs.ShowMessage(std::string("The ") + t.what +
                           " cannot hold the character \"[\": the puzzle file would not read it back.");
       return false;
     }
-  }
 
   lines.clear();
   lines.push_back(kPuzzleFileHeader);

@@ -3,6 +3,7 @@
 // Both work on lines; the window moves them through its output editor.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,17 @@ struct PuzzleFileTexts {
   std::string title;
   std::string byline;
 };
+
+// A text the file stores, named for the refusal message ("title", "author").
+struct StoredText {
+  const char* what;
+  const std::string* text;
+};
+// The reader finds section markers in any case anywhere in a line, so a
+// stored text holding one would move a section when read back. Refuses the
+// first such text with a message ("The title cannot hold [TITLE]: ...");
+// true when none holds a marker.
+bool NoSectionMarkers(platform::Dialogs& dialogs, std::initializer_list<StoredText> texts);
 
 // Builds the file's lines. False, with a message and nothing changed, when the
 // title, byline or copyright text holds a section marker. A blank title or

@@ -488,6 +488,5 @@ void TForm1::InitRarityColors() { StartRarityColors(); }
 void TForm1::TurnOffHeuristicButton() { HeuristicTurnOff(); }
 void TForm1::InitClueList(int n) { SetClueLines(maker::InitClueList(core_->Puzzle, n)); }
 void TForm1::UpdateCharStatus() { RefreshCharStatus(); }
-void TForm1::FillManualEntry(const std::string&, const std::string&, const std::string&) {}
 
 }  // namespace maker_gui

@@ -43,6 +43,8 @@ class TBitmapForm;
 class TPrintSettingsForm;
 class TShortCutsForm;
 class PrintPreviewOverlay;
+class TManualEntry;
+class TBrowseForm;
 
 // The quotes editor: a memo that reports single and double clicks after its
 // own handling has placed the caret.
@@ -822,6 +824,27 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void bindHelpHandlers();
   void ShowHelpTopic(int k);
   TShortCutsForm* ShortCutsForm_ = nullptr;
+
+  // --- manual entry window ---
+ public:
+  // The manual entry window; the program hands it over once it exists,
+  // which enables its menu command.
+  void AttachManualEntry(TManualEntry* form);
+
+ public slots:
+  void ManualEntry1Click();
+
+ private:
+  TManualEntry* ManualEntry_ = nullptr;
+
+  // --- puzzle browser ---
+ public:
+  // The puzzle browser; the program hands it over once it exists, which
+  // enables its menu command.
+  void AttachBrowseForm(TBrowseForm* form);
+
+ private:
+  TBrowseForm* BrowseForm_ = nullptr;
 };
 
 }  // namespace maker_gui

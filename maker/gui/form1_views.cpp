@@ -481,7 +481,6 @@ void TForm1::StretchGrid1Click() {
   GridShapeChanged();
   PrintToScreen();
 }
-void TForm1::ShowPuzzleBrowser() {}
 void TForm1::AddanItem1Click() { ShowAddItemEdit(); }
 
 // A double-click on the window's own background adds a list item.

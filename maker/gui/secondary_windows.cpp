@@ -30,18 +30,16 @@ TSplashForm::TSplashForm(QWidget* parent) : SecondaryWindow("SplashForm", "Quill
 
 // --- settings file ---
 
-namespace {
-// An edit with its caption just above it, as a labelled edit shows.
-QLineEdit* LabelledEdit(QWidget* parent, const char* name, const char* caption, int left, int top, int width) {
+QLineEdit* LabelledEdit(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+                        int height) {
   auto* label = new QLabel(QString::fromLatin1(caption), parent);
-  label->setGeometry(left, top - 16, width, 16);
+  label->setGeometry(left, top - height + 5, width, height - 5);
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
-  edit->setGeometry(left, top, width, 21);
+  edit->setGeometry(left, top, width, height);
   label->setBuddy(edit);
   return edit;
 }
-}  // namespace
 
 TSettingsForm::TSettingsForm(QWidget* parent) : SecondaryWindow("SettingsForm", "", parent) {
   resize(579, 454);

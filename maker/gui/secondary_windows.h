@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "maker/gui/bitmap_form.h"
+#include "maker/gui/manual_entry_form.h"
+#include "maker/gui/puzzle_browse_form.h"
 #include "maker/gui/problems_form.h"
 #include "maker/gui/print_settings_form.h"
 #include "maker/gui/shortcuts_form.h"
@@ -25,6 +27,10 @@ class SecondaryWindow : public QWidget {
  public:
   SecondaryWindow(const char* name, const QString& caption, QWidget* parent = nullptr);
 };
+
+// An edit with its caption just above it, as a labelled edit shows.
+QLineEdit* LabelledEdit(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+                        int height = 21);
 
 #define QUILLET_SECONDARY_WINDOW(Class, Name, Caption)                                \
   class Class : public SecondaryWindow {                                              \
@@ -46,10 +52,8 @@ class TGetString : public SecondaryWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
-QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")
 QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
 QUILLET_SECONDARY_WINDOW(TInputForm1, "InputForm1", "Input String")
-QUILLET_SECONDARY_WINDOW(TBrowseForm, "BrowseForm", "Open Puzzle File  (Click file name to see puzzle synopsis)")
 
 #undef QUILLET_SECONDARY_WINDOW
 

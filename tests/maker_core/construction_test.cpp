@@ -174,6 +174,12 @@ TEST_F(MakerFixture, RefusedLinesKeepTheCurrentPuzzleWhole) {
       {std::string(53, 'E') + "@@" + std::string(60, 'E'),
        {"Author and work have 53 letters; a puzzle holds at most 52 answers.", kCouldNot}},
       {"@@ 12 - 34 !", {"The quotation has no letters.", kCouldNot}},
+      // A section marker in any part would move a section of the saved file.
+      {"Tim@Ma@I met [quote] a man",
+       {"The quotation cannot hold [QUOTE]: the puzzle file would read it as a section."}},
+      {"Tim [Grid]@Ma@I met a man", {"The author cannot hold [GRID]: the puzzle file would read it as a section."}},
+      {"Tim@[keywords]@I met a man",
+       {"The work cannot hold [KEYWORDS]: the puzzle file would read it as a section."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line.substr(0, 40));

@@ -1,0 +1,40 @@
+// The main window's side of the puzzle browser: Open > Puzzle by Browsing
+// Info, the output editor that holds each file looked into, and the open.
+#include <QAction>
+#include <QTextEdit>
+
+#include "common/paths.h"
+#include "maker/gui/form1.h"
+#include "maker/gui/puzzle_browse_form.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/rtf_bridge.h"
+
+namespace maker_gui {
+
+void TForm1::AttachBrowseForm(TBrowseForm* form) {
+  BrowseForm_ = form;
+  if (!form) return;
+  BrowseFormHost host;
+  host.dialogs = ports_.dialogs;
+  host.puzzleFolder = &PuzzleFolder;
+  host.loadIntoOutputEditor = [this](const std::string& path, std::vector<std::string>& lines) {
+    OutputEditorRich = true;
+    // Only shown, never saved from here: no notice of what rich text it dropped.
+    if (!platform::qt::LoadTextFile(*OutputEditor, path, platform::qt::TextMode::kRich)) return false;
+    lines = platform::GetLines(OutputEditor);
+    return true;
+  };
+  host.openPuzzle = [this](const std::string& path) {
+    core_->PuzzleFileName = path;
+    if (common::FileExists(path)) SimplyLoadPuzzle();
+    SetCaption(core_->PuzzleFileName);
+  };
+  form->Attach(std::move(host));
+  EnableCommand("PuzzlebyBrowsing1");
+}
+
+void TForm1::ShowPuzzleBrowser() {
+  if (BrowseForm_) BrowseForm_->ShowAt(PuzzleFolder);
+}
+
+}  // namespace maker_gui

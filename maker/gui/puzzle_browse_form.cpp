@@ -1,0 +1,87 @@
+// The puzzle browser: its controls, the synopsis shown for a clicked file,
+// and Open, which replaces the puzzle through the main window's silent load.
+#include "maker/gui/puzzle_browse_form.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "common/paths.h"
+#include "maker/core/puzzle_synopsis.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
+
+namespace maker_gui {
+
+TBrowseForm::TBrowseForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("BrowseForm");
+  setWindowTitle("Open Puzzle File  (Click file name to see puzzle synopsis)");
+  resize(525, 450);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, platform::WinColorToQColor(common::kClSkyBlue));
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  DirectoryListBox1 =
+      platform::PlaceControl(new platform::FolderListBox(this), "DirectoryListBox1", 8, 8, 201, 169);
+  FileListBox1 = platform::PlaceControl(new platform::FileListBox(this), "FileListBox1", 8, 184, 201, 258);
+  FileListBox1->SetMask("*.*");
+  FileListBox1->SetMultiSelect(false);
+  DirectoryListBox1->SetFileList(FileListBox1);
+  InfoOut = platform::PlaceControl(new QTextEdit(this), "InfoOut", 216, 8, 301, 395);
+  InfoOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  InfoOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  InfoOut->setLineWrapMode(QTextEdit::NoWrap);
+  CancelButton = platform::PlaceControl(new QPushButton("Cancel", this), "CancelButton", 354, 412, 75, 28);
+  OpenButton = platform::PlaceControl(new QPushButton("Open", this), "OpenButton", 442, 412, 75, 28);
+  bindHandlers();
+}
+
+void TBrowseForm::bindHandlers() {
+  connect(FileListBox1, &QListWidget::itemClicked, this, &TBrowseForm::FileListBox1Click);
+  connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TBrowseForm::OpenButtonClick);
+  connect(OpenButton, &QPushButton::clicked, this, &TBrowseForm::OpenButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TBrowseForm::CancelButtonClick);
+  connect(DirectoryListBox1, &platform::FolderListBox::directoryChanged, this, &TBrowseForm::DirectoryListBox1Change);
+}
+
+void TBrowseForm::Attach(BrowseFormHost host) { host_ = std::move(host); }
+
+void TBrowseForm::ShowAt(const std::string& folder) {
+  show();
+  raise();
+  const std::string before = DirectoryListBox1->Directory();
+  // A puzzle folder removed since it was chosen opens the program folder.
+  if (!DirectoryListBox1->SetDirectory(folder)) DirectoryListBox1->SetDirectory(common::ProgramFolder());
+  // Setting the folder runs the change handler as a user's choice does, also
+  // when it names the folder already shown.
+  if (DirectoryListBox1->Directory() == before) DirectoryListBox1Change();
+}
+
+void TBrowseForm::DirectoryListBox1Change() {
+  const std::string folder = DirectoryListBox1->Directory();
+  if (host_.puzzleFolder) *host_.puzzleFolder = common::IncludeTrailingSlash(folder);
+  QDir::setCurrent(platform::PathToQString(folder));  // a failure leaves the current folder
+}
+
+void TBrowseForm::FileListBox1Click() { MakeInfoReport(FileListBox1->FileName()); }
+
+void TBrowseForm::MakeInfoReport(const std::string& fileName) {
+  InfoOut->clear();
+  std::vector<std::string> lines;
+  if (!host_.loadIntoOutputEditor || !host_.loadIntoOutputEditor(fileName, lines)) {
+    if (host_.dialogs) host_.dialogs->ShowMessage("Cannot load " + fileName);
+    return;
+  }
+  platform::SetLines(InfoOut, maker::PuzzleSynopsis(lines));
+}
+
+void TBrowseForm::OpenButtonClick() {
+  if (host_.dialogs && host_.dialogs->Confirm("This will REPLACE current puzzle. Continue?") && host_.openPuzzle)
+    host_.openPuzzle(FileListBox1->FileName());
+  hide();
+}
+
+void TBrowseForm::CancelButtonClick() { hide(); }
+
+}  // namespace maker_gui

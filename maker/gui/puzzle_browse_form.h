@@ -1,0 +1,62 @@
+// The puzzle browser TBrowseForm: a folder list over a file list, and the
+// synopsis of the clicked file (maker/core/puzzle_synopsis) beside them;
+// Open replaces the current puzzle by the chosen file.
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ports/dialogs.h"
+
+class QPushButton;
+class QTextEdit;
+
+namespace platform {
+class FolderListBox;
+class FileListBox;
+}  // namespace platform
+
+namespace maker_gui {
+
+// What the browser needs of the main window.
+struct BrowseFormHost {
+  platform::Dialogs* dialogs = nullptr;
+  // The program-wide puzzle folder, which the folder list sets.
+  std::string* puzzleFolder = nullptr;
+  // Loads the file into the output editor in rich mode and gives its lines;
+  // false (the editor's text kept) when it cannot be read.
+  std::function<bool(const std::string& path, std::vector<std::string>& lines)> loadIntoOutputEditor;
+  // Makes the path the puzzle's file name, loads it silently if it exists
+  // and sets the caption.
+  std::function<void(const std::string& path)> openPuzzle;
+};
+
+class TBrowseForm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TBrowseForm(QWidget* parent = nullptr);
+  void Attach(BrowseFormHost host);
+  // Shows the browser at the folder (the program folder when it is gone).
+  void ShowAt(const std::string& folder);
+  // The synopsis of the file into InfoOut.
+  void MakeInfoReport(const std::string& fileName);
+
+  platform::FolderListBox* DirectoryListBox1 = nullptr;
+  platform::FileListBox* FileListBox1 = nullptr;
+  QTextEdit* InfoOut = nullptr;
+  QPushButton* CancelButton = nullptr;
+  QPushButton* OpenButton = nullptr;
+
+ public slots:
+  void FileListBox1Click();
+  void OpenButtonClick();
+  void CancelButtonClick();
+  void DirectoryListBox1Change();
+
+ private:
+  void bindHandlers();
+  BrowseFormHost host_;
+};
+
+}  // namespace maker_gui

@@ -1,0 +1,193 @@
+// The puzzle browser used as a user uses it, headless: shown from the menu at
+// the puzzle folder, a click on a file showing its synopsis, Open and a
+// double-click answered through the dialog fake, and folder changes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "common/lines.h"
+#include "common/paths.h"
+#include "maker/gui/form1.h"
+#include "maker/gui/puzzle_browse_form.h"
+#include "platform/qt/controls.h"
+#include "tests/maker_common/maker_window_fixture.h"
+
+namespace {
+
+using platform::MsgResult;
+using Lines = std::vector<std::string>;
+
+const Lines kExampleSynopsis = {"Demo",    "by Anonymous", "", "Acrostic: Tim ", "", "\"I met a man\"", "",
+                                "------------------", "A. TEAM", "B. IN", "C. MA", "",
+                                "There are 2 Answers left to be completed."};
+
+class BrowserTest : public maker_test::MakerWindowFixture<> {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MakerWindowFixture::SetUp());
+    ASSERT_TRUE(puzzles_.isValid());
+    folder = QDir(puzzles_.path()).canonicalPath().toStdString();
+    std::string bytes;
+    ASSERT_TRUE(common::ReadFileBytes(std::string(QUILLET_TEST_DATA) + "/maker_pfile/example.qlt", bytes));
+    Write("demo.qlt", bytes);
+    Write("notes.txt", "Just a note\r\n");
+    // Rich text with a picture, which the output editor cannot keep.
+    Write("letter.rtf",
+          "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ! This file made by \\b Quillet\\b0\\par"
+          "{\\pict\\pngblip 89504e470d0a1a0a}\\par}");
+    Write("empty.qlt", "");
+    Write("binary.bin", std::string("\x00\x01\xff\xfe", 4));
+    ASSERT_TRUE(QDir(QString::fromStdString(folder)).mkdir("sub"));
+
+    form = std::make_unique<maker_gui::TForm1>(fake.ports(), "/opt/quillet/Quillet3", Lines{});
+    form->FormCreate();
+    form->AttachBrowseForm(&browser);
+    form->show();
+    form->PuzzleFolder = folder + "/";
+    fake.dialogs.Clear();
+  }
+  void Write(const std::string& name, const std::string& bytes) {
+    ASSERT_TRUE(common::WriteFileAtomic(folder + "/" + name, bytes));
+  }
+  QTextEdit* Output() { return Control<QTextEdit>("OutputEditor"); }
+  QPoint ItemCentre(const std::string& name) {
+    EXPECT_TRUE(browser.FileListBox1->SelectName(name)) << name;
+    return browser.FileListBox1->visualItemRect(browser.FileListBox1->currentItem()).center();
+  }
+  void ClickFile(const std::string& name) {
+    QTest::mouseClick(browser.FileListBox1->viewport(), Qt::LeftButton, {}, ItemCentre(name));
+  }
+  void DoubleClickFile(const std::string& name) {
+    const QPoint at = ItemCentre(name);
+    QTest::mouseClick(browser.FileListBox1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(browser.FileListBox1->viewport(), Qt::LeftButton, {}, at);
+  }
+
+  QTemporaryDir puzzles_;
+  std::string folder;
+  maker_gui::TBrowseForm browser;
+};
+
+TEST_F(BrowserTest, MenuShowsTheBrowserAtThePuzzleFolderAndAClickShowsTheSynopsis) {
+  Trigger("PuzzlebyBrowsing1");
+  EXPECT_TRUE(browser.isVisible());
+  EXPECT_EQ(browser.DirectoryListBox1->Directory(), folder);
+  EXPECT_EQ(browser.FileListBox1->FileNames(),
+            (Lines{"binary.bin", "demo.qlt", "empty.qlt", "letter.rtf", "notes.txt"}));
+  EXPECT_EQ(QDir::currentPath().toStdString(), folder);
+
+  Output()->setPlainText("held before");
+  form->OutputEditorRich = false;
+  ClickFile("demo.qlt");
+  EXPECT_EQ(platform::GetLines(browser.InfoOut), kExampleSynopsis);
+  Lines file;
+  ASSERT_TRUE(common::ReadLines(folder + "/demo.qlt", file));
+  EXPECT_EQ(platform::GetLines(Output()), file);
+  EXPECT_TRUE(form->OutputEditorRich);
+  EXPECT_TRUE(fake.dialogs.Calls().empty());
+  if (const char* shots = std::getenv("QUILLET_SHOTS"))
+    browser.grab().save(QString::fromStdString(std::string(shots) + "/maker-browser.png"));
+
+  // Files that are no puzzle. The rich one is read as rich text: its text
+  // holds the signature, which its source splits with a bold switch.
+  const std::pair<const char*, const char*> others[] = {{"notes.txt", "This is not a puzzle file!"},
+                                                        {"letter.rtf", "Not an Acrostic puzzle."},
+                                                        {"empty.qlt", "This is not a puzzle file!"},
+                                                        {"binary.bin", "This is not a puzzle file!"}};
+  for (const auto& [name, message] : others) {
+    SCOPED_TRACE(name);
+    ClickFile(name);
+    EXPECT_EQ(platform::GetLines(browser.InfoOut), Lines{message});
+  }
+  ClickFile("letter.rtf");
+  EXPECT_EQ(platform::GetLines(Output()), Lines{"! This file made by Quillet"});
+  EXPECT_TRUE(fake.dialogs.Calls().empty());  // only shown: no notice of what the load dropped
+}
+
+TEST_F(BrowserTest, AFileGoneSinceItWasListedCannotLoad) {
+  Trigger("PuzzlebyBrowsing1");
+  ClickFile("demo.qlt");
+  Output()->setPlainText("kept");
+  std::remove((folder + "/notes.txt").c_str());
+  ClickFile("notes.txt");
+  EXPECT_EQ(fake.dialogs.MessageTexts(), Lines{"Cannot load " + folder + "/notes.txt"});
+  EXPECT_EQ(browser.InfoOut->toPlainText(), "");
+  EXPECT_EQ(Output()->toPlainText(), "kept");
+}
+
+TEST_F(BrowserTest, OpenAnsweredYesLoadsTheFileAndNoChangesNothing) {
+  for (bool yes : {false, true}) {
+    SCOPED_TRACE(yes);
+    fake.dialogs.Clear();
+    Trigger("PuzzlebyBrowsing1");
+    const QString caption = form->windowTitle();
+    fake.dialogs.AnswerMessage(yes ? MsgResult::Yes : MsgResult::No);
+    DoubleClickFile("demo.qlt");
+    ASSERT_FALSE(fake.dialogs.MessageTexts().empty());
+    EXPECT_EQ(fake.dialogs.MessageTexts()[0], "This will REPLACE current puzzle. Continue?");
+    EXPECT_FALSE(browser.isVisible());
+    if (yes) {
+      EXPECT_EQ(form->windowTitle().toStdString(), "Quillet 3.1 - Puzzle: " + folder + "/demo.qlt");
+      EXPECT_EQ(form->Core().PuzzleFileName, folder + "/demo.qlt");
+      EXPECT_TRUE(form->Core().PuzzleActive);
+      EXPECT_EQ(form->Core().Puzzle.Author, "Tim");
+      EXPECT_TRUE(Control<QWidget>("KeyWords")->isVisible());
+    } else {
+      EXPECT_EQ(form->windowTitle(), caption);
+      EXPECT_FALSE(form->Core().PuzzleActive);
+      EXPECT_EQ(form->Core().Puzzle.NumKeywords, 0);
+    }
+  }
+}
+
+TEST_F(BrowserTest, OpenWithNothingSelectedKeepsThePuzzleButNotItsName) {
+  form->Core().QuotesEditorDblClick("Tim@@I met a man");
+  form->Core().PuzzleFileName = "/puzzles/tim.qlt";
+  Trigger("PuzzlebyBrowsing1");
+  browser.FileListBox1->setCurrentItem(nullptr);
+  fake.dialogs.Clear();
+  fake.dialogs.AnswerMessage(MsgResult::Yes);
+  QTest::mouseClick(browser.OpenButton, Qt::LeftButton);
+  EXPECT_EQ(fake.dialogs.MessageTexts(), Lines{"This will REPLACE current puzzle. Continue?"});
+  EXPECT_FALSE(browser.isVisible());
+  EXPECT_EQ(form->Core().PuzzleFileName, "");
+  EXPECT_EQ(form->windowTitle(), "Quillet 3.1 - Puzzle: ");
+  EXPECT_EQ(form->Core().Puzzle.QuoteLine, "Tim@@I met a man");
+}
+
+TEST_F(BrowserTest, AChosenFolderStaysAfterCancelAndAGoneOneOpensTheProgramFolder) {
+  Trigger("PuzzlebyBrowsing1");
+  const std::string sub = folder + "/sub";
+  ASSERT_TRUE(browser.DirectoryListBox1->SetDirectory(sub));
+  EXPECT_EQ(form->PuzzleFolder, sub + "/");
+  EXPECT_EQ(QDir::currentPath().toStdString(), sub);
+  QTest::mouseClick(browser.CancelButton, Qt::LeftButton);
+  EXPECT_FALSE(browser.isVisible());
+  EXPECT_EQ(form->PuzzleFolder, sub + "/");
+  EXPECT_EQ(QDir::currentPath().toStdString(), sub);
+
+  Trigger("PuzzlebyBrowsing1");
+  EXPECT_EQ(browser.DirectoryListBox1->Directory(), sub);
+  EXPECT_TRUE(browser.FileListBox1->FileNames().empty());
+  browser.close();
+  EXPECT_FALSE(browser.isVisible());
+
+  QDir::setCurrent(QString::fromStdString(folder));
+  ASSERT_TRUE(QDir(QString::fromStdString(sub)).removeRecursively());
+  Trigger("PuzzlebyBrowsing1");
+  const std::string program = QDir(QString::fromStdString(common::ProgramFolder())).canonicalPath().toStdString();
+  EXPECT_EQ(QDir(QString::fromStdString(browser.DirectoryListBox1->Directory())).canonicalPath().toStdString(),
+            program);
+  EXPECT_EQ(QDir(QString::fromStdString(form->PuzzleFolder)).canonicalPath().toStdString(), program);
+  EXPECT_TRUE(fake.dialogs.Calls().empty());
+}
+
+}  // namespace
