@@ -10,9 +10,9 @@
 #include "maker/gui/bitmap_form.h"
 #include "maker/gui/problems_form.h"
 #include "maker/gui/print_settings_form.h"
+#include "maker/gui/settings_form.h"
 #include "maker/gui/word_weeder_form.h"
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -53,23 +53,6 @@ QUILLET_SECONDARY_WINDOW(TSplashForm, "SplashForm", "Quillet Puzzle Maker 3.0")
 QUILLET_SECONDARY_WINDOW(TBrowseForm, "BrowseForm", "Open Puzzle File  (Click file name to see puzzle synopsis)")
 
 #undef QUILLET_SECONDARY_WINDOW
-
-// --- settings file ---
-// The general settings window; for now the three controls whose state every
-// save of the settings reads, filled from the settings read at start.
-class TSettingsForm : public SecondaryWindow {
-  Q_OBJECT
- public:
-  explicit TSettingsForm(QWidget* parent = nullptr);
-  // The window's creation step: its controls take the values in force.
-  void FillFromSettings(bool loadLastFile, bool launchAtStartup, const std::string& dictionaryFolder);
-
-  QCheckBox* LoadLastCheck = nullptr;
-  QCheckBox* LaunchAtStartupCheckbox = nullptr;
-  QLineEdit* DictDirEdit = nullptr;
-  // The copyright line printed with a puzzle.
-  QLineEdit* CopyrightEdit = nullptr;
-};
 
 // The secondary windows, created once each after the main window, in the
 // order the program needs them, and hidden until a command shows them.
