@@ -25,27 +25,15 @@
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
-#include "tests/maker_common/maker_window_fixture.h"
+#include "tests/maker_settings/settings_window_fixture.h"
 
 namespace {
 
 using platform::MsgResult;
 using Lines = std::vector<std::string>;
 
-class GeneralSettingsTest : public maker_test::MakerWindowFixture<> {
+class GeneralSettingsTest : public maker_test::SettingsFixture {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(MakerWindowFixture::SetUp());
-    Write("a.txt", {"ABLE"});
-  }
-  void TearDown() override {
-    settingsForm.reset();
-    MakerWindowFixture::TearDown();
-  }
-
-  std::string Folder() const { return common::ProgramFolder(); }
-  std::string IniPath() const { return Folder() + "quillet.ini"; }
-  void Write(const std::string& name, const Lines& lines) { ASSERT_TRUE(common::WriteLines(Folder() + name, lines)); }
   void MakeFolder(const std::string& name) { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Folder() + name))); }
   Lines Read(const std::string& path) {
     Lines lines;
@@ -58,13 +46,10 @@ class GeneralSettingsTest : public maker_test::MakerWindowFixture<> {
     Write("quillet.ini", maker::DefaultSettingsLines("quotes.txt", lists));
   }
 
-  maker_gui::TForm1& Start(bool keepCalls = false) {
-    form = std::make_unique<maker_gui::TForm1>(fake.ports(), Folder() + "Quillet3", std::vector<std::string>{});
-    form->FormCreate();
-    settingsForm = std::make_unique<maker_gui::TSettingsForm>();
-    form->AttachSettingsForm(settingsForm.get());
-    form->show();
-    if (!keepCalls) fake.dialogs.Clear();
+  // Started, with the start's own dialogs forgotten.
+  maker_gui::TForm1& StartQuiet() {
+    Start();
+    fake.dialogs.Clear();
     return *form;
   }
   void ShowWindow() { Trigger("GeneralSettings1"); }
@@ -79,9 +64,6 @@ class GeneralSettingsTest : public maker_test::MakerWindowFixture<> {
   void SetEdit(const char* name, const std::string& text) { Setting<QLineEdit>(name)->setText(platform::ToQString(text)); }
   void Click(const char* name) { QTest::mouseClick(Setting<QPushButton>(name), Qt::LeftButton); }
   void DoubleClick(const char* name) { QTest::mouseDClick(Setting<QLineEdit>(name), Qt::LeftButton); }
-  std::vector<std::string> Messages() { return fake.dialogs.MessageTexts(); }
-
-  std::unique_ptr<maker_gui::TSettingsForm> settingsForm;
 };
 
 // ---------------------------------------------------------------- creation and show
@@ -92,7 +74,7 @@ TEST_F(GeneralSettingsTest, CreationShowsTheValuesInForceAndTheCountAfterStart) 
   file[maker::GetIniLine(file, "[NumProblems]")] = "20";
   file[maker::GetIniLine(file, "[launch at startup]")] = "FALSE";
   Write("quillet.ini", file);
-  Start();
+  StartQuiet();
   EXPECT_EQ(EditText("QuotenameEdit"), "quotes.txt");
   EXPECT_EQ(EditText("List1NameEdit"), "words1.txt");
   EXPECT_EQ(EditText("List4NameEdit"), "words4.txt");
@@ -109,7 +91,7 @@ TEST_F(GeneralSettingsTest, CreationShowsTheValuesInForceAndTheCountAfterStart) 
 
 TEST_F(GeneralSettingsTest, TheWindowIsFramelessMoneyGreenAndHoldsEveryControlInItsClientArea) {
   WriteDefaultFile();
-  Start();
+  StartQuiet();
   ShowWindow();
   EXPECT_TRUE(settingsForm->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(settingsForm->size(), QSize(579, 414));
@@ -135,7 +117,7 @@ TEST_F(GeneralSettingsTest, TheWindowIsFramelessMoneyGreenAndHoldsEveryControlIn
 
 TEST_F(GeneralSettingsTest, EachShowCentresTheWindowAndTakesTheValuesInForce) {
   WriteDefaultFile();
-  Start();
+  StartQuiet();
   form->Core().LaunchAtStartup = false;
   form->QuotesFile = Folder() + "other.txt";
   form->Core().CopyrightText = "from a puzzle";
@@ -157,7 +139,7 @@ TEST_F(GeneralSettingsTest, EachShowCentresTheWindowAndTakesTheValuesInForce) {
 
 TEST_F(GeneralSettingsTest, AFileEditsDoubleClickBrowsesAndOkPutsTheFileInForceAtOnce) {
   WriteDefaultFile();
-  Start();
+  StartQuiet();
   ShowWindow();
   struct Case {
     const char* edit;
@@ -191,7 +173,7 @@ TEST_F(GeneralSettingsTest, AFileEditsDoubleClickBrowsesAndOkPutsTheFileInForceA
 TEST_F(GeneralSettingsTest, TheFolderEditsUseTheFolderListWithTheirOwnAcceptButton) {
   WriteDefaultFile();
   MakeFolder("base/sub");
-  Start();
+  StartQuiet();
   ShowWindow();
   auto* list = Setting<platform::FolderListBox>("DirectoryListBox1");
   struct Case {
@@ -224,7 +206,7 @@ TEST_F(GeneralSettingsTest, TheFolderEditsUseTheFolderListWithTheirOwnAcceptButt
 
 TEST_F(GeneralSettingsTest, TheColourButtonsPresetWithTheirControlsColourAndOkColoursIt) {
   WriteDefaultFile();
-  Start();
+  StartQuiet();
   ShowWindow();
   struct Case {
     const char* button;
@@ -257,7 +239,7 @@ TEST_F(GeneralSettingsTest, TheColourButtonsPresetWithTheirControlsColourAndOkCo
 
 TEST_F(GeneralSettingsTest, AnswersFontSetsTheAnswerGridAndTheKeyPrintFontOnly) {
   WriteDefaultFile();
-  Start();
+  StartQuiet();
   ShowWindow();
   auto* keyButton = Control<QPushButton>("KeyFontButton");
   const QFont buttonFont = keyButton->font();
@@ -285,7 +267,7 @@ TEST_F(GeneralSettingsTest, AnswersFontSetsTheAnswerGridAndTheKeyPrintFontOnly) 
 
 TEST_F(GeneralSettingsTest, TheCopyrightButtonPutsTheSignInFrontWithoutABlank) {
   WriteDefaultFile();
-  Start();
+  StartQuiet();
   ShowWindow();
   SetEdit("CopyrightEdit", "2024 by Me");
   Click("CopyrightSymbolButton");
@@ -297,7 +279,7 @@ TEST_F(GeneralSettingsTest, TheCopyrightButtonPutsTheSignInFrontWithoutABlank) {
 
 TEST_F(GeneralSettingsTest, CloseTakesTheNamesFoldersAndCopyrightOver) {
   WriteDefaultFile();
-  Start();
+  StartQuiet();
   struct Case {
     std::string dictionary, storedDictionary;
   };
@@ -330,7 +312,7 @@ TEST_F(GeneralSettingsTest, CloseTakesTheNamesFoldersAndCopyrightOver) {
 TEST_F(GeneralSettingsTest, CloseSetsTheQuotesFileBackToTheNameItsEditShows) {
   WriteDefaultFile();
   Write("other.txt", {"X@Y@Z"});
-  Start();
+  StartQuiet();
   ShowWindow();
   fake.dialogs.AnswerFile(true, Folder() + "other.txt");
   Trigger("Quotes1");
@@ -343,7 +325,7 @@ TEST_F(GeneralSettingsTest, CloseSetsTheQuotesFileBackToTheNameItsEditShows) {
 
 TEST_F(GeneralSettingsTest, TheStepsThatTakeAnEditOverKeepWhatTheyTook) {
   WriteDefaultFile();
-  Start();
+  StartQuiet();
   ShowWindow();
   maker_gui::TSettingsForm& w = *settingsForm;
   // Letter frequency: the box comes back until 26 characters are given.
@@ -409,7 +391,7 @@ TEST_F(GeneralSettingsTest, SaveIniSavesReappliesAndReloadsTheListsAndQuotes) {
   MakeFolder("new");
   Write("new/quotes2.txt", {"Ann@Work@A new quote"});
   Write("words2.txt", {"PEAR"});
-  Start();
+  StartQuiet();
   ShowWindow();
   SetEdit("QuotenameEdit", Folder() + "new/quotes2.txt");
   SetEdit("NumProbsEdit", "20");
@@ -446,7 +428,7 @@ TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
   WriteDefaultFile();
   Write("quotes.txt", {"Ann@Work@A quote"});
   Write("words1.txt", {"FIG"});
-  Start();
+  StartQuiet();
   const Lines before = Read(IniPath());
   struct Case {
     bool ok;
@@ -478,7 +460,7 @@ TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
 TEST_F(GeneralSettingsTest, AMissingQuotesFileAtTheEndShowsTheSettingsText) {
   WriteDefaultFile();
   Write("quotes.txt", {"Ann@Work@A quote"});
-  Start();
+  StartQuiet();
   const std::string folder = form->PuzzleFolder;
   const Lines editor = platform::GetLines(Control<QPlainTextEdit>("QuotesEditor"));
   ShowWindow();
@@ -495,7 +477,7 @@ TEST_F(GeneralSettingsTest, AMissingQuotesFileAtTheEndShowsTheSettingsText) {
 TEST_F(GeneralSettingsTest, UnsavedQuotesEditsAreAskedAboutOnceAndKeptWhenTheirSaveFails) {
   WriteDefaultFile();
   Write("quotes.txt", {"Ann@Work@A quote"});
-  Start();
+  StartQuiet();
   auto* quotes = Control<QPlainTextEdit>("QuotesEditor");
   struct Case {
     MsgResult answer;
@@ -535,7 +517,7 @@ TEST_F(GeneralSettingsTest, ADictionaryFolderReadLaterIsWhatEverySaveWritesAndTh
   MakeFolder("dict");
   ASSERT_TRUE(common::WriteLines(Folder() + "dict/a.txt", {"APPLE"}));
   const std::string dict = Folder() + "dict/";
-  Start();
+  StartQuiet();
   // The user edits the settings text view and saves and loads it from its pop-up.
   Trigger("IniFile2");
   auto* ini = Control<QPlainTextEdit>("IniFile");
@@ -560,7 +542,7 @@ TEST_F(GeneralSettingsTest, ADictionaryFolderReadLaterIsWhatEverySaveWritesAndTh
   settingsForm.reset();
   form.reset();
   fake.dialogs.Clear();
-  Start(true);
+  Start();
   EXPECT_EQ(form->Core().DictionaryFolder, dict);
   EXPECT_EQ(EditText("DictDirEdit"), dict);
   for (const std::string& m : fake.dialogs.MessageTexts()) EXPECT_EQ(m.find("Cannot find Dictionary"), std::string::npos);
@@ -568,7 +550,7 @@ TEST_F(GeneralSettingsTest, ADictionaryFolderReadLaterIsWhatEverySaveWritesAndTh
 
 TEST_F(GeneralSettingsTest, OpenIniFileRefillsTheWindowWhileItShows) {
   WriteDefaultFile();
-  Start();
+  StartQuiet();
   ShowWindow();
   Lines file = Read(IniPath());
   file[maker::GetIniLine(file, "[loadlastfile]")] = "FALSE";
@@ -584,7 +566,7 @@ TEST_F(GeneralSettingsTest, OpenIniFileRefillsTheWindowWhileItShows) {
 
 TEST_F(GeneralSettingsTest, ADigitOrderReadsNoLetterTableInTheNextPuzzleAndTheRankView) {
   WriteDefaultFile();
-  Start();
+  StartQuiet();
   ShowWindow();
   SetEdit("LetFreqLabel", "12345678901234567890123456");
   SetEdit("NumProbsEdit", "-3");
