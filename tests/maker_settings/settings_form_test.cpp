@@ -417,7 +417,7 @@ TEST_F(GeneralSettingsTest, SaveIniSavesReappliesAndReloadsTheListsAndQuotes) {
     SCOPED_TRACE(std::string(1, c));
     EXPECT_EQ(core.Puzzle.ProblemSet.Has(c), std::string("AEINOT").find(c) == std::string::npos);
   }
-  EXPECT_EQ(platform::ListItems(Control<QListWidget>("Wordlist2")), Lines{"PEAR"});
+  EXPECT_EQ(platform::ListItems(Control<platform::LineListView>("Wordlist2")), Lines{"PEAR"});
   EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Ann@Work@A new quote"});
   EXPECT_EQ(form->PuzzleFolder, Folder() + "new/");
   EXPECT_FALSE(settingsForm->isVisible());
@@ -440,7 +440,7 @@ TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
     SCOPED_TRACE(c.file);
     fake.dialogs.Clear();
     platform::SetLines(Control<QPlainTextEdit>("QuotesEditor"), {});
-    platform::SetListItems(Control<QListWidget>("Wordlist1"), {});
+    platform::SetListItems(Control<platform::LineListView>("Wordlist1"), {});
     form->Core().QuotesChanged = false;
     ShowWindow();
     SetEdit("NumProbsEdit", "9");
@@ -451,7 +451,7 @@ TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
     EXPECT_FALSE(common::FileExists(Folder() + "gone/x.ini"));
     EXPECT_EQ(form->SettingsFilePath, IniPath());
     EXPECT_EQ(form->Core().Puzzle.NumProblems, 9) << "applied all the same";
-    EXPECT_EQ(platform::ListItems(Control<QListWidget>("Wordlist1")), Lines{"FIG"});
+    EXPECT_EQ(platform::ListItems(Control<platform::LineListView>("Wordlist1")), Lines{"FIG"});
     EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Ann@Work@A quote"});
     EXPECT_FALSE(settingsForm->isVisible());
   }
