@@ -64,7 +64,7 @@ constexpr ColorKey kReadColors[] = {
 constexpr common::WinColor kQuoteWindowFallback = 16777134;
 
 void ApplyKeys(const SettingsLines& lines, SettingsState& state, SettingsControls& controls,
-               platform::Dialogs& dialogs) {
+               platform::Dialogs& dialogs, QuotesEdits quotesEdits) {
   MakerCore& core = state.core;
   Tpuzzle& puzzle = core.Puzzle;
   std::string value;
@@ -79,19 +79,9 @@ void ApplyKeys(const SettingsLines& lines, SettingsState& state, SettingsControl
   const std::string named = GetIniValue(lines, "[quotefile]");
   const std::string quotes = common::AbsolutePath(named);
   if (!quotes.empty() && common::FileExists(quotes)) {
-    bool load = true;
     // Reloading the editor would drop edits: offer to keep them first.
-    if (core.QuotesChanged) {
-      const std::string question =
-          "File " + common::ExtractFileName(state.QuotesFile) + " has been modified! Save it first? ";
-      if (dialogs.Message(platform::MsgKind::Warning, platform::MsgButtons::YesNo, question) ==
-              platform::MsgResult::Yes &&
-          !controls.SaveQuotesEditor(state.QuotesFile)) {
-        dialogs.ShowMessage("Cannot save file " + state.QuotesFile);
-        load = false;
-      }
-    }
-    if (load) {
+    if (quotesEdits == QuotesEdits::kAsk) quotesEdits = AskAboutQuotesEdits(core, state.QuotesFile, controls, dialogs);
+    if (quotesEdits == QuotesEdits::kReload) {
       if (controls.LoadQuotesEditor(quotes) == SettingsControls::Load::kLoaded) {
         state.QuotesFile = quotes;
       } else {
@@ -253,11 +243,23 @@ bool SaveSettingsFile(const std::string& path, const SettingsLines& lines, std::
   return false;
 }
 
+QuotesEdits AskAboutQuotesEdits(const MakerCore& core, const std::string& quotesFile, SettingsControls& controls,
+                                platform::Dialogs& dialogs) {
+  if (!core.QuotesChanged) return QuotesEdits::kReload;
+  const std::string question = "File " + common::ExtractFileName(quotesFile) + " has been modified! Save it first? ";
+  if (dialogs.Message(platform::MsgKind::Warning, platform::MsgButtons::YesNo, question) == platform::MsgResult::Yes &&
+      !controls.SaveQuotesEditor(quotesFile)) {
+    dialogs.ShowMessage("Cannot save file " + quotesFile);
+    return QuotesEdits::kKeep;
+  }
+  return QuotesEdits::kReload;
+}
+
 bool ParseIniFile(const SettingsLines& lines, SettingsState& state, SettingsControls& controls,
-                  platform::Dialogs& dialogs) {
+                  platform::Dialogs& dialogs, QuotesEdits quotesEdits) {
   if (lines.empty()) return true;
   try {
-    ApplyKeys(lines, state, controls, dialogs);
+    ApplyKeys(lines, state, controls, dialogs, quotesEdits);
   } catch (const std::exception&) {
     // The keys applied before the failure stay applied.
     return false;

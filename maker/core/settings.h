@@ -83,9 +83,19 @@ struct SettingsState {
   bool& LoadLastFile;
 };
 
+// What reading may do to unsaved edits of the quotes editor before it loads
+// the settings' quotes file: ask first, or go by an answer already given
+// (reload the editor, or keep it as it is because the edits could not be saved).
+enum class QuotesEdits { kAsk, kReload, kKeep };
+
+// Offers unsaved quotes edits for saving to quotesFile before a reload would
+// drop them; kKeep when the user asked for the save and it failed.
+QuotesEdits AskAboutQuotesEdits(const MakerCore& core, const std::string& quotesFile, SettingsControls& controls,
+                                platform::Dialogs& dialogs);
+
 // Applies the settings text key by key; false when the applying broke off.
 bool ParseIniFile(const SettingsLines& lines, SettingsState& state, SettingsControls& controls,
-                  platform::Dialogs& dialogs);
+                  platform::Dialogs& dialogs, QuotesEdits quotesEdits = QuotesEdits::kAsk);
 void SetColorSettings(SettingsLines& lines, SettingsControls& controls);
 void SetIniVariables(SettingsLines& lines, SettingsState& state, SettingsControls& controls);
 void SetFontSettings(SettingsLines& lines, SettingsControls& controls);

@@ -14,6 +14,7 @@
 #include "common/colour.h"
 #include "common/font.h"
 #include "maker/core/maker.h"
+#include "maker/core/settings.h"
 #include "maker/core/text_exports.h"
 #include "platform/ports/platform.h"
 #include "platform/qt/rich_load_guard.h"
@@ -491,10 +492,18 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   std::string GetIniValue(const std::string& key) const;
   int GetIniLine(const std::string& key) const;
   void ReadIniFile(const std::string& path);
-  bool ParseIniFile();
+  // Applies the settings text; the general settings window follows it.
+  bool ParseIniFile(maker::QuotesEdits quotesEdits = maker::QuotesEdits::kAsk);
   void SetColorSettings();
   void SetIniVariables();
   void SetFontSettings();
+  // The colour of a control whose colour the settings keep, and setting it.
+  common::WinColor SettingsColorOf(maker::SettingsColor which);
+  void SetSettingsColor(maker::SettingsColor which, common::WinColor color);
+  // Offers unsaved quotes edits for saving before the editor is reloaded.
+  maker::QuotesEdits AskAboutQuotesEdits();
+  // Save > Init File with an answer about unsaved quotes edits already given.
+  void SaveInitFile(maker::QuotesEdits quotesEdits);
 
  public slots:
   void IniFile1Click();
@@ -503,9 +512,11 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void SaveIniFile1Click();
   void MakeDefaultFile1Click();
   void ListLabelDblClick();
+  void GeneralSettings1Click();
 
  private:
   friend class FormSettingsControls;
+  friend class TSettingsForm;
   void bindSettingsHandlers();
   // The close's save: writers, then the file; false on an unexpected failure.
   bool SaveSettingsAtClose();

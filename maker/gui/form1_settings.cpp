@@ -3,7 +3,6 @@
 // menus, the default file, and the controls the readers and writers touch.
 #include <QAction>
 #include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,7 +17,7 @@
 #include "maker/core/settings.h"
 #include "maker/gui/control_files.h"
 #include "maker/gui/form1.h"
-#include "maker/gui/secondary_windows.h"
+#include "maker/gui/settings_form.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 
@@ -28,20 +27,6 @@ namespace {
 
 QString ToQ(const std::string& text) { return platform::ToQString(text); }
 std::string FromQ(const QString& text) { return platform::FromQString(text); }
-
-// Reports double-clicks on a control that has no signal for them.
-class DoubleClickFilter : public QObject {
- public:
-  DoubleClickFilter(QObject* parent, std::function<void()> onDoubleClick)
-      : QObject(parent), onDoubleClick_(std::move(onDoubleClick)) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonDblClick) onDoubleClick_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> onDoubleClick_;
-};
 
 // Background colours keep the stored Windows value, so that a system colour
 // ($FF0000nn) is written back as it was read.
@@ -162,7 +147,7 @@ maker::SettingsState StateOf(TForm1& form) {
 // ---------------------------------------------------------------- controls
 
 void TForm1::bindSettingsHandlers() {
-  ListLabel->installEventFilter(new DoubleClickFilter(ListLabel, [this] { ListLabelDblClick(); }));
+  platform::OnDoubleClick(ListLabel, [this] { ListLabelDblClick(); });
   const std::pair<const char*, void (TForm1::*)()> commands[] = {
       {"IniFile1", &TForm1::IniFile1Click},         {"InitFile1", &TForm1::InitFile1Click},
       {"IniFile2", &TForm1::IniFile2Click},         {"SaveIniFile1", &TForm1::SaveIniFile1Click},
@@ -173,14 +158,18 @@ void TForm1::bindSettingsHandlers() {
   }
   connect(MenuItem("LoadIniFile1"), &QAction::triggered, this, [this] { LoadIniFile1Click(); });
   EnableCommand("LoadIniFile1");
+  // Enabled once the general settings window is attached.
+  connect(MenuItem("GeneralSettings1"), &QAction::triggered, this, &TForm1::GeneralSettings1Click);
 }
 
 void TForm1::AttachSettingsForm(TSettingsForm* form) {
   SettingsForm_ = form;
-  // No dictionary folder yet means the program folder, which the edit shows.
-  const std::string dictionary = core_->DictionaryFolder.empty() ? common::ProgramFolder() : core_->DictionaryFolder;
-  if (form) form->FillFromSettings(LoadLastFile, core_->LaunchAtStartup, dictionary);
-  if (form) form->CopyrightEdit->setText(platform::ToQString(core_->CopyrightText));
+  if (form) form->Attach(this, ports_.dialogs);
+  EnableCommand("GeneralSettings1", form != nullptr);
+}
+
+void TForm1::GeneralSettings1Click() {
+  if (SettingsForm_) SettingsForm_->ShowOverMainWindow();
 }
 
 std::vector<std::string> TForm1::IniLines() const { return platform::GetLines(IniFile); }
@@ -195,10 +184,19 @@ int TForm1::GetIniLine(const std::string& key) const { return maker::GetIniLine(
 
 // ---------------------------------------------------------------- reading
 
-bool TForm1::ParseIniFile() {
+bool TForm1::ParseIniFile(maker::QuotesEdits quotesEdits) {
   FormSettingsControls controls(*this);
   maker::SettingsState state = StateOf(*this);
-  return maker::ParseIniFile(IniLines(), state, controls, *ports_.dialogs);
+  const bool applied = maker::ParseIniFile(IniLines(), state, controls, *ports_.dialogs, quotesEdits);
+  // The window's edits are what the writers and its Close take over: they
+  // follow every read, so that no older copy is written back.
+  if (SettingsForm_) SettingsForm_->FillFromSettings();
+  return applied;
+}
+
+maker::QuotesEdits TForm1::AskAboutQuotesEdits() {
+  FormSettingsControls controls(*this);
+  return maker::AskAboutQuotesEdits(*core_, QuotesFile, controls, *ports_.dialogs);
 }
 
 void TForm1::ReadIniFile(const std::string& path) {
@@ -255,6 +253,12 @@ void TForm1::SetIniVariables() {
   SetIniLines(lines);
 }
 
+common::WinColor TForm1::SettingsColorOf(maker::SettingsColor which) { return FormSettingsControls(*this).Color(which); }
+
+void TForm1::SetSettingsColor(maker::SettingsColor which, common::WinColor color) {
+  FormSettingsControls(*this).SetColor(which, color);
+}
+
 void TForm1::SetFontSettings() {
   FormSettingsControls controls(*this);
   std::vector<std::string> lines = IniLines();
@@ -281,7 +285,9 @@ bool TForm1::SaveSettingsAtClose() {
   return true;
 }
 
-void TForm1::InitFile1Click() {
+void TForm1::InitFile1Click() { SaveInitFile(maker::QuotesEdits::kAsk); }
+
+void TForm1::SaveInitFile(maker::QuotesEdits quotesEdits) {
   platform::Dialogs& dialogs = *ports_.dialogs;
   SetColorSettings();
   SetIniVariables();
@@ -297,7 +303,7 @@ void TForm1::InitFile1Click() {
     }
   }
   // Applied again after Cancel too, with the order and problem letters rebuilt.
-  ParseIniFile();
+  ParseIniFile(quotesEdits);
   maker::Tpuzzle& puzzle = core_->Puzzle;
   puzzle.ReverseFrequency = Reversed(puzzle.Frequency);
   core_->FillRankGrid(puzzle.ReverseFrequency);

@@ -31,7 +31,8 @@ void AddPrintSettingsControls(QWidget* form) {
 void AddCopyrightPlacementControls(QWidget* form) {
   auto* group = new QGroupBox("Copyright Placement", form);
   group->setObjectName("PutCopyrightGroup");
-  group->setGeometry(28, 352, 193, 65);
+  // Inside the window's 414-pixel client area.
+  group->setGeometry(28, 352, 193, 60);
   auto* under = new QCheckBox("Put Copyright under the Byline", group);
   under->setObjectName("CopyrightUnderByline");
   under->setChecked(true);

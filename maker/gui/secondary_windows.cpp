@@ -1,7 +1,6 @@
 // The maker's secondary windows.
 #include "maker/gui/secondary_windows.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -28,8 +27,6 @@ TSplashForm::TSplashForm(QWidget* parent) : SecondaryWindow("SplashForm", "Quill
   SplashLabel1->setAlignment(Qt::AlignCenter);
 }
 
-// --- settings file ---
-
 QLineEdit* LabelledEdit(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                         int height) {
   auto* label = new QLabel(QString::fromLatin1(caption), parent);
@@ -41,24 +38,6 @@ QLineEdit* LabelledEdit(QWidget* parent, const char* name, const char* caption, 
   return edit;
 }
 
-TSettingsForm::TSettingsForm(QWidget* parent) : SecondaryWindow("SettingsForm", "", parent) {
-  resize(579, 454);
-  DictDirEdit = LabelledEdit(this, "DictDirEdit", "Dictionary Directory", 20, 300, 224);
-  LoadLastCheck = new QCheckBox("Load Last File", this);
-  LoadLastCheck->setObjectName("LoadLastCheck");
-  LoadLastCheck->setGeometry(256, 296, 160, 17);
-  LaunchAtStartupCheckbox = new QCheckBox("Launch at Windows Startup", this);
-  LaunchAtStartupCheckbox->setObjectName("LaunchAtStartupCheckbox");
-  LaunchAtStartupCheckbox->setGeometry(256, 316, 200, 17);
-  CopyrightEdit = LabelledEdit(this, "CopyrightEdit", "Copyright String", 252, 396, 209);
-}
-
-void TSettingsForm::FillFromSettings(bool loadLastFile, bool launchAtStartup, const std::string& dictionaryFolder) {
-  LoadLastCheck->setChecked(loadLastFile);
-  LaunchAtStartupCheckbox->setChecked(launchAtStartup);
-  DictDirEdit->setText(platform::ToQString(dictionaryFolder));
-}
-
 SecondaryWindows CreateSecondaryWindows() {
   SecondaryWindows w;
   w.GetString = std::make_unique<TGetString>();
@@ -68,7 +47,6 @@ SecondaryWindows CreateSecondaryWindows() {
   w.ManualEntry = std::make_unique<TManualEntry>();
   w.YesNoForm1 = std::make_unique<TYesNoForm1>();
   w.SettingsForm = std::make_unique<TSettingsForm>();
-  AddCopyrightPlacementControls(w.SettingsForm.get());
   w.BitmapForm = std::make_unique<TBitmapForm>();
   w.ListEditForm = std::make_unique<TListEditForm>();
   w.InputForm1 = std::make_unique<TInputForm1>();

@@ -12,10 +12,10 @@
 #include "maker/gui/puzzle_browse_form.h"
 #include "maker/gui/problems_form.h"
 #include "maker/gui/print_settings_form.h"
+#include "maker/gui/settings_form.h"
 #include "maker/gui/shortcuts_form.h"
 #include "maker/gui/word_weeder_form.h"
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -63,23 +63,6 @@ class TSplashForm : public SecondaryWindow {
  public:
   explicit TSplashForm(QWidget* parent = nullptr);
   QLabel* SplashLabel1 = nullptr;
-};
-
-// --- settings file ---
-// The general settings window; for now the three controls whose state every
-// save of the settings reads, filled from the settings read at start.
-class TSettingsForm : public SecondaryWindow {
-  Q_OBJECT
- public:
-  explicit TSettingsForm(QWidget* parent = nullptr);
-  // The window's creation step: its controls take the values in force.
-  void FillFromSettings(bool loadLastFile, bool launchAtStartup, const std::string& dictionaryFolder);
-
-  QCheckBox* LoadLastCheck = nullptr;
-  QCheckBox* LaunchAtStartupCheckbox = nullptr;
-  QLineEdit* DictDirEdit = nullptr;
-  // The copyright line printed with a puzzle.
-  QLineEdit* CopyrightEdit = nullptr;
 };
 
 // The secondary windows, created once each after the main window, in the

@@ -16,6 +16,24 @@
 
 namespace platform {
 
+namespace {
+class DoubleClickFilter : public QObject {
+ public:
+  DoubleClickFilter(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonDblClick && handler_) handler_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> handler_;
+};
+}  // namespace
+
+void OnDoubleClick(QWidget* w, std::function<void()> handler) {
+  if (w) w->installEventFilter(new DoubleClickFilter(w, std::move(handler)));
+}
+
 void SetBackgroundColor(QWidget* w, common::WinColor color) {
   QPalette pal = w->palette();
   const QColor shown = WinColorToQColor(color);

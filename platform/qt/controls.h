@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ W* PlaceControl(W* w, const char* name, int x, int y, int width, int height) {
   w->setGeometry(x, y, width, height);
   return w;
 }
+// Calls handler on each double-click on the widget, for controls that have no
+// signal of their own for it; the widget's own handling goes on as before.
+void OnDoubleClick(QWidget* w, std::function<void()> handler);
 // A window's or control's background (its window and base roles) in a
 // Windows colour, filled behind its children too.
 void SetBackgroundColor(QWidget* w, common::WinColor color);

@@ -73,8 +73,12 @@ QString WithoutTrailingSlash(QString folder) {
 }  // namespace
 
 QWidget* QtDialogs::Parent() const {
+  // The window the user works in, so that a dialog asked for from a window
+  // kept above the main window comes up above that window too.
+  QWidget* active = QApplication::activeWindow();
+  if (active && active->isVisible()) return active;
   if (parent_) return parent_;
-  return QApplication::activeWindow();
+  return active;
 }
 
 MsgResult QtDialogs::Message(MsgKind kind, MsgButtons buttons, const std::string& text, const std::string& caption) {

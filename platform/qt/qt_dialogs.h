@@ -23,8 +23,11 @@ QtFilter ConvertFilter(const std::string& windowsFilter);
 
 class QtDialogs : public Dialogs {
  public:
-  // Dialogs open over the parent, or over the active window when none is set.
+  // Dialogs open over the program's active window, or over the parent when
+  // no window of the program is active.
   void SetParent(QWidget* parent) { parent_ = parent; }
+  // The window the next dialog opens over.
+  QWidget* Parent() const;
   // The printer that the set-up dialog configures.
   void SetPrinter(QPrinter* printer) { printer_ = printer; }
 
@@ -38,7 +41,6 @@ class QtDialogs : public Dialogs {
   bool PrinterSetup() override;
 
  private:
-  QWidget* Parent() const;
   QPointer<QWidget> parent_;
   QPrinter* printer_ = nullptr;
 };

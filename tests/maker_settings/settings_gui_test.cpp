@@ -24,44 +24,16 @@
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
-#include "tests/maker_common/maker_window_fixture.h"
+#include "tests/maker_settings/settings_window_fixture.h"
 
 namespace {
 
 using platform::MsgResult;
 using Lines = std::vector<std::string>;
 
-class SettingsWindowTest : public maker_test::MakerWindowFixture<> {
+class SettingsWindowTest : public maker_test::SettingsFixture {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(MakerWindowFixture::SetUp());
-    // A dictionary letter file keeps the folder warning out of the way.
-    Write("a.txt", {"ABLE"});
-  }
-  void TearDown() override {
-    form.reset();
-    settingsForm.reset();
-    MakerWindowFixture::TearDown();
-  }
-
-  std::string Folder() const { return common::ProgramFolder(); }
-  std::string IniPath() const { return Folder() + "quillet.ini"; }
-  void Write(const std::string& name, const Lines& lines) { ASSERT_TRUE(common::WriteLines(Folder() + name, lines)); }
-  std::string Bytes(const std::string& path) {
-    std::string bytes;
-    EXPECT_TRUE(common::ReadFileBytes(path, bytes)) << path;
-    return bytes;
-  }
   std::string Fixture() { return Bytes(std::string(QUILLET_TEST_DATA) + "/maker_settings/quillet.ini"); }
-
-  maker_gui::TForm1& Start() {
-    form = std::make_unique<maker_gui::TForm1>(fake.ports(), Folder() + "Quillet3", std::vector<std::string>{});
-    form->FormCreate();
-    settingsForm = std::make_unique<maker_gui::TSettingsForm>();
-    form->AttachSettingsForm(settingsForm.get());
-    form->show();
-    return *form;
-  }
 
   QAction* Item(const char* name) {
     QAction* a = form->findChild<QAction*>(name);
@@ -73,9 +45,6 @@ class SettingsWindowTest : public maker_test::MakerWindowFixture<> {
   common::WinColor QuotesEditorColour() {
     return platform::QColorToWinColor(Control<QWidget>("QuotesEditor")->palette().color(QPalette::Base));
   }
-  std::vector<std::string> Messages() { return fake.dialogs.MessageTexts(); }
-
-  std::unique_ptr<maker_gui::TSettingsForm> settingsForm;
 };
 
 // The settings of a working file, with a note of the user's own.

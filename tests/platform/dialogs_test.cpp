@@ -65,6 +65,30 @@ TEST(QtDialogs, MessageShowsDecodedTextAndMapsTheButton) {
   EXPECT_EQ(seen, QString::fromUtf8("Line one\nLine \u00A9"));
 }
 
+TEST(QtDialogs, AMessageComesUpOverTheWindowTheUserWorksIn) {
+  QWidget main;
+  QWidget secondary(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  QtDialogs dialogs;
+  dialogs.SetParent(&main);
+  EXPECT_EQ(dialogs.Parent(), &main) << "no window of the program is active";
+  main.show();
+  secondary.show();
+  secondary.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&secondary));
+  EXPECT_EQ(dialogs.Parent(), &secondary);
+  QWidget* over = nullptr;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    over = box->parentWidget();
+    box->button(QMessageBox::Ok)->click();
+  });
+  dialogs.Message(MsgKind::Plain, MsgButtons::Ok, "Could not load file ");
+  EXPECT_EQ(over, &secondary);
+  secondary.hide();
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  EXPECT_EQ(dialogs.Parent(), &main);
+}
+
 TEST(QtDialogs, SaveDialogAddsDefaultExtensionAndKeepsTheFolder) {
   QTemporaryDir tmp;
   ASSERT_TRUE(tmp.isValid());

@@ -1,0 +1,601 @@
+// The general settings window, headless with the fake dialogs: what it shows
+// at creation and at each show, browsing, colours, the answer font, "Close",
+// every step of "Save Ini", and that no older copy of a setting is written back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+#include "common/lines.h"
+#include "common/paths.h"
+#include "common/text.h"
+#include "maker/core/settings.h"
+#include "maker/gui/form1.h"
+#include "maker/gui/settings_form.h"
+#include "platform/fake/fakes.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
+#include "tests/maker_settings/settings_window_fixture.h"
+
+namespace {
+
+using platform::MsgResult;
+using Lines = std::vector<std::string>;
+
+class GeneralSettingsTest : public maker_test::SettingsFixture {
+ protected:
+  void MakeFolder(const std::string& name) { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Folder() + name))); }
+  Lines Read(const std::string& path) {
+    Lines lines;
+    EXPECT_TRUE(common::ReadLines(path, lines)) << path;
+    return lines;
+  }
+  // The default settings file, as the program makes it.
+  void WriteDefaultFile() {
+    const std::string lists[5] = {"", "words1.txt", "words2.txt", "words3.txt", "words4.txt"};
+    Write("quillet.ini", maker::DefaultSettingsLines("quotes.txt", lists));
+  }
+
+  // Started, with the start's own dialogs forgotten.
+  maker_gui::TForm1& StartQuiet() {
+    Start();
+    fake.dialogs.Clear();
+    return *form;
+  }
+  void ShowWindow() { Trigger("GeneralSettings1"); }
+
+  template <class T = QWidget>
+  T* Setting(const char* name) {
+    T* c = settingsForm->findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  std::string EditText(const char* name) { return platform::FromQString(Setting<QLineEdit>(name)->text()); }
+  void SetEdit(const char* name, const std::string& text) { Setting<QLineEdit>(name)->setText(platform::ToQString(text)); }
+  void Click(const char* name) { QTest::mouseClick(Setting<QPushButton>(name), Qt::LeftButton); }
+  void DoubleClick(const char* name) { QTest::mouseDClick(Setting<QLineEdit>(name), Qt::LeftButton); }
+};
+
+// ---------------------------------------------------------------- creation and show
+
+TEST_F(GeneralSettingsTest, CreationShowsTheValuesInForceAndTheCountAfterStart) {
+  WriteDefaultFile();
+  Lines file = Read(IniPath());
+  file[maker::GetIniLine(file, "[NumProblems]")] = "20";
+  file[maker::GetIniLine(file, "[launch at startup]")] = "FALSE";
+  Write("quillet.ini", file);
+  StartQuiet();
+  EXPECT_EQ(EditText("QuotenameEdit"), "quotes.txt");
+  EXPECT_EQ(EditText("List1NameEdit"), "words1.txt");
+  EXPECT_EQ(EditText("List4NameEdit"), "words4.txt");
+  EXPECT_EQ(EditText("StartupEdit"), form->PuzzleFolder);
+  EXPECT_EQ(EditText("DictDirEdit"), form->Core().DictionaryFolder);
+  EXPECT_EQ(EditText("LetFreqLabel"), "ETAOINSRDLUCMFGHYPWBVKXJQZ");
+  EXPECT_EQ(EditText("NumProbsEdit"), "14") << "the start sets the count back to 14";
+  EXPECT_EQ(EditText("CopyrightEdit"), "Puzzle \xA9 2003 by");
+  EXPECT_TRUE(Setting<QCheckBox>("LoadLastCheck")->isChecked());
+  EXPECT_FALSE(Setting<QCheckBox>("LaunchAtStartupCheckbox")->isChecked());
+  EXPECT_TRUE(Setting<QCheckBox>("CopyrightUnderByline")->isChecked());
+  EXPECT_FALSE(Setting<QCheckBox>("CopyrightOnLastPage")->isChecked());
+}
+
+TEST_F(GeneralSettingsTest, TheWindowIsFramelessMoneyGreenAndHoldsEveryControlInItsClientArea) {
+  WriteDefaultFile();
+  StartQuiet();
+  ShowWindow();
+  EXPECT_TRUE(settingsForm->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(settingsForm->size(), QSize(579, 414));
+  EXPECT_EQ(platform::QColorToWinColor(settingsForm->palette().color(QPalette::Window)), common::kClMoneyGreen);
+  for (QWidget* w : settingsForm->findChildren<QWidget*>()) {
+    if (w->parentWidget() != settingsForm.get()) continue;
+    SCOPED_TRACE(w->objectName().toStdString() + " " + w->metaObject()->className());
+    EXPECT_GE(w->x(), 0);
+    EXPECT_GE(w->y(), 0);
+    EXPECT_LE(w->geometry().right(), 579 - 1);
+    EXPECT_LE(w->geometry().bottom(), 414 - 1);
+  }
+  auto* heading = Setting<QLabel>("HeadingLabel");
+  EXPECT_EQ(heading->text(), "General Settings in Initialization File");
+  EXPECT_EQ(heading->font().pixelSize(), 27);
+  EXPECT_EQ(Setting<QPushButton>("SaveIniButton")->font().pixelSize(), 21);
+  EXPECT_EQ(Setting<QPushButton>("SpeedButton1")->font().pixelSize(), 24);
+  EXPECT_TRUE(Setting<QWidget>("DirectoryListBox1")->isHidden());
+  EXPECT_TRUE(Setting<QWidget>("AcceptButton")->isHidden());
+  EXPECT_TRUE(Setting<QWidget>("Accept2Button")->isHidden());
+  EXPECT_TRUE(settingsForm->grab().save(QDir::tempPath() + "/maker-general-settings-window.png"));
+}
+
+TEST_F(GeneralSettingsTest, EachShowCentresTheWindowAndTakesTheValuesInForce) {
+  WriteDefaultFile();
+  StartQuiet();
+  form->Core().LaunchAtStartup = false;
+  form->QuotesFile = Folder() + "other.txt";
+  form->Core().CopyrightText = "from a puzzle";
+  ShowWindow();
+  EXPECT_TRUE(settingsForm->isVisible());
+  EXPECT_LE((settingsForm->geometry().center() - form->frameGeometry().center()).manhattanLength(), 2);
+  EXPECT_FALSE(Setting<QCheckBox>("LaunchAtStartupCheckbox")->isChecked());
+  EXPECT_EQ(EditText("QuotenameEdit"), Folder() + "other.txt");
+  EXPECT_EQ(EditText("CopyrightEdit"), "from a puzzle");
+  // While it shows, typing stays; only the launch box follows a new show.
+  SetEdit("QuotenameEdit", "typed.txt");
+  form->Core().LaunchAtStartup = true;
+  ShowWindow();
+  EXPECT_EQ(EditText("QuotenameEdit"), "typed.txt");
+  EXPECT_TRUE(Setting<QCheckBox>("LaunchAtStartupCheckbox")->isChecked());
+}
+
+// ---------------------------------------------------------------- browsing
+
+TEST_F(GeneralSettingsTest, AFileEditsDoubleClickBrowsesAndOkPutsTheFileInForceAtOnce) {
+  WriteDefaultFile();
+  StartQuiet();
+  ShowWindow();
+  struct Case {
+    const char* edit;
+    std::string* value;
+  };
+  const Case cases[] = {{"QuotenameEdit", &form->QuotesFile},     {"List1NameEdit", &form->WordListFiles[1]},
+                        {"List2NameEdit", &form->WordListFiles[2]}, {"List3NameEdit", &form->WordListFiles[3]},
+                        {"List4NameEdit", &form->WordListFiles[4]}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    const std::string before = *c.value;
+    const std::string shown = EditText(c.edit);
+    fake.dialogs.AnswerFile(false);
+    DoubleClick(c.edit);
+    EXPECT_EQ(fake.dialogs.Calls().back().kind, platform::DialogCall::Kind::Open);
+    EXPECT_EQ(fake.dialogs.Calls().back().text, before) << "preset with the value in force";
+    EXPECT_EQ(*c.value, before);
+    EXPECT_EQ(EditText(c.edit), shown);
+
+    const std::string chosen = Folder() + "chosen-" + c.edit + ".txt";
+    fake.dialogs.AnswerFile(true, chosen);
+    DoubleClick(c.edit);
+    EXPECT_EQ(*c.value, chosen);
+    EXPECT_EQ(EditText(c.edit), chosen);
+  }
+  // In force without Close or Save Ini.
+  EXPECT_TRUE(settingsForm->isVisible());
+  EXPECT_EQ(fake.dialogs.PendingAnswers(), 0u);
+}
+
+TEST_F(GeneralSettingsTest, TheFolderEditsUseTheFolderListWithTheirOwnAcceptButton) {
+  WriteDefaultFile();
+  MakeFolder("base/sub");
+  StartQuiet();
+  ShowWindow();
+  auto* list = Setting<platform::FolderListBox>("DirectoryListBox1");
+  struct Case {
+    const char* edit;
+    const char* shownButton;
+    const char* hiddenButton;
+    const char* otherEdit;
+  };
+  const Case cases[] = {{"StartupEdit", "AcceptButton", "Accept2Button", "DictDirEdit"},
+                        {"DictDirEdit", "Accept2Button", "AcceptButton", "StartupEdit"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    const std::string other = EditText(c.otherEdit);
+    DoubleClick(c.edit);
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_FALSE(Setting<QWidget>(c.shownButton)->isHidden());
+    EXPECT_TRUE(Setting<QWidget>(c.hiddenButton)->isHidden());
+    ASSERT_TRUE(list->SetDirectory(Folder() + "base/sub"));
+    EXPECT_EQ(EditText(c.edit), Folder() + "base/sub") << "without a final separator";
+    ASSERT_TRUE(list->SetDirectory("/"));
+    EXPECT_EQ(EditText(c.edit), "/");
+    EXPECT_EQ(EditText(c.otherEdit), other);
+    Click(c.shownButton);
+    EXPECT_TRUE(list->isHidden());
+    EXPECT_TRUE(Setting<QWidget>(c.shownButton)->isHidden());
+  }
+}
+
+// ---------------------------------------------------------------- colours, font, ©
+
+TEST_F(GeneralSettingsTest, TheColourButtonsPresetWithTheirControlsColourAndOkColoursIt) {
+  WriteDefaultFile();
+  StartQuiet();
+  ShowWindow();
+  struct Case {
+    const char* button;
+    maker::SettingsColor which;
+    const char* control;
+  };
+  const Case cases[] = {{"FormColorButton", maker::SettingsColor::kForm, "Form1Client"},
+                        {"QuotesColorButton", maker::SettingsColor::kQuotesEditor, "QuotesEditor"},
+                        {"EditorColorButton", maker::SettingsColor::kOutputEditor, "OutputEditor"},
+                        {"QuoteWindowColor", maker::SettingsColor::kQuoteWindow, "QuoteWindow"},
+                        {"GridColorButton", maker::SettingsColor::kPuzzleGrid, "PuzzleGrid"},
+                        {"CluesColorButton", maker::SettingsColor::kClueList, "Cluelist"}};
+  common::WinColor next = 0x102030;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    form->SetSettingsColor(c.which, next);
+    fake.dialogs.AnswerColor(false);
+    Click(c.button);
+    EXPECT_EQ(settingsForm->ColorDialog1, next) << "preset with the control's colour";
+    fake.dialogs.AnswerColor(true, next + 1);
+    Click(c.button);
+    EXPECT_EQ(form->SettingsColorOf(c.which), next + 1);
+    EXPECT_EQ(platform::QColorToWinColor(Control<QWidget>(c.control)->palette().color(QPalette::Base)), next + 1);
+    next += 0x010101;
+  }
+  // What the settings file gets is the colour chosen here.
+  form->SetColorSettings();
+  EXPECT_EQ(form->GetIniValue("[qeditorcolor]"), common::IntToStr(0x102030 + 0x010101 + 1));
+}
+
+TEST_F(GeneralSettingsTest, AnswersFontSetsTheAnswerGridAndTheKeyPrintFontOnly) {
+  WriteDefaultFile();
+  StartQuiet();
+  ShowWindow();
+  auto* keyButton = Control<QPushButton>("KeyFontButton");
+  const QFont buttonFont = keyButton->font();
+  const common::FontSpec gridKeyFont = form->Core().GridKeyFont;
+  fake.dialogs.AnswerFont(false);
+  Click("KeywordColorButton");
+  EXPECT_EQ(settingsForm->FontDialog1.name,
+            platform::FromQString(Control<QTableWidget>("KeyWords")->font().family()));
+  common::FontSpec chosen;
+  chosen.name = "Courier New";
+  chosen.size = 15;
+  chosen.bold = true;
+  fake.dialogs.AnswerFont(true, chosen);
+  Click("KeywordColorButton");
+  EXPECT_EQ(Control<QTableWidget>("KeyWords")->font().pointSize(), 15);
+  EXPECT_TRUE(Control<QTableWidget>("KeyWords")->font().bold());
+  EXPECT_EQ(form->KeyPrintFont, chosen);
+  EXPECT_EQ(keyButton->font(), buttonFont);
+  EXPECT_EQ(form->Core().GridKeyFont, gridKeyFont);
+  // "Clues Font" and "Puzzle Grid Font" have no command.
+  Click("CluefontButton");
+  Click("GridFontButton");
+  EXPECT_EQ(fake.dialogs.Calls().size(), 2u);
+}
+
+TEST_F(GeneralSettingsTest, TheCopyrightButtonPutsTheSignInFrontWithoutABlank) {
+  WriteDefaultFile();
+  StartQuiet();
+  ShowWindow();
+  SetEdit("CopyrightEdit", "2024 by Me");
+  Click("CopyrightSymbolButton");
+  EXPECT_EQ(EditText("CopyrightEdit"), "\xA9" "2024 by Me");
+  EXPECT_EQ(form->Core().CopyrightText, "Puzzle \xA9 2003 by") << "taken over by Close or Save Ini only";
+}
+
+// ---------------------------------------------------------------- Close
+
+TEST_F(GeneralSettingsTest, CloseTakesTheNamesFoldersAndCopyrightOver) {
+  WriteDefaultFile();
+  StartQuiet();
+  struct Case {
+    std::string dictionary, storedDictionary;
+  };
+  const Case cases[] = {{"base/d", "base/d/"}, {"base/d/", "base/d/"}, {"   ", "   "}, {"", ""}, {"/", "/"},
+                        {" base/e ", "base/e/"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("[" + c.dictionary + "]");
+    ShowWindow();
+    SetEdit("QuotenameEdit", "q.txt");
+    SetEdit("List1NameEdit", "l1.txt");
+    SetEdit("List4NameEdit", "l4.txt");
+    SetEdit("StartupEdit", "start");
+    SetEdit("DictDirEdit", c.dictionary);
+    SetEdit("CopyrightEdit", " (c) typed ");
+    SetEdit("NumProbsEdit", "3");
+    Click("SpeedButton1");
+    EXPECT_FALSE(settingsForm->isVisible());
+    EXPECT_EQ(form->QuotesFile, "q.txt");
+    EXPECT_EQ(form->WordListFiles[1], "l1.txt");
+    EXPECT_EQ(form->WordListFiles[4], "l4.txt");
+    EXPECT_EQ(form->StartupFolder, "start");
+    EXPECT_EQ(form->Core().DictionaryFolder, c.storedDictionary);
+    EXPECT_EQ(EditText("DictDirEdit"), c.storedDictionary);
+    EXPECT_EQ(form->Core().CopyrightText, " (c) typed ");
+    EXPECT_EQ(form->Core().Puzzle.NumProblems, 14) << "the count is Save Ini's";
+  }
+  EXPECT_TRUE(fake.dialogs.Calls().empty());
+}
+
+TEST_F(GeneralSettingsTest, CloseSetsTheQuotesFileBackToTheNameItsEditShows) {
+  WriteDefaultFile();
+  Write("other.txt", {"X@Y@Z"});
+  StartQuiet();
+  ShowWindow();
+  fake.dialogs.AnswerFile(true, Folder() + "other.txt");
+  Trigger("Quotes1");
+  ASSERT_EQ(form->QuotesFile, Folder() + "other.txt");
+  Click("SpeedButton1");
+  EXPECT_EQ(form->QuotesFile, "quotes.txt");
+}
+
+// ---------------------------------------------------------------- Save Ini
+
+TEST_F(GeneralSettingsTest, TheStepsThatTakeAnEditOverKeepWhatTheyTook) {
+  WriteDefaultFile();
+  StartQuiet();
+  ShowWindow();
+  maker_gui::TSettingsForm& w = *settingsForm;
+  // Letter frequency: the box comes back until 26 characters are given.
+  const std::string order = "ZYXWVUTSRQPONMLKJIHGFEDCBA";
+  fake.dialogs.AnswerInput(true, "");
+  fake.dialogs.AnswerInput(true, order.substr(1));
+  fake.dialogs.AnswerInput(true, order + "A");
+  fake.dialogs.AnswerInput(false);
+  fake.dialogs.AnswerInput(true, "  " + order + " ");
+  SetEdit("LetFreqLabel", " ABC ");
+  w.TakeFrequencyEdit();
+  EXPECT_EQ(fake.dialogs.CountOf(platform::DialogCall::Kind::InputBox), 5);
+  for (const platform::DialogCall& call : fake.dialogs.Calls()) {
+    EXPECT_EQ(call.caption, "Letter Frequency");
+    EXPECT_EQ(call.text, "Enter 26 letters exaclty");
+    EXPECT_EQ(call.offered, "ABC") << "the same default each time";
+  }
+  EXPECT_EQ(EditText("LetFreqLabel"), order);
+  EXPECT_EQ(form->Core().FrequencySetting, order);
+  // Any 26 characters pass, digits too.
+  fake.dialogs.Clear();
+  SetEdit("LetFreqLabel", " 12345678901234567890123456");
+  w.TakeFrequencyEdit();
+  EXPECT_EQ(form->Core().FrequencySetting, "12345678901234567890123456");
+  EXPECT_TRUE(fake.dialogs.Calls().empty());
+
+  // Problem count.
+  struct Count {
+    std::string typed, shown;
+    int32_t count;
+  };
+  const Count counts[] = {{"", "14", 20},   {" 7 ", "7", 7},   {"abc", "abc", 14},
+                          {"$1A", "$1A", 26}, {"-3", "-3", -3}, {"99", "99", 99}};
+  for (const Count& c : counts) {
+    SCOPED_TRACE("count [" + c.typed + "]");
+    form->Core().Puzzle.NumProblems = 20;
+    SetEdit("NumProbsEdit", c.typed);
+    w.TakeProblemCountEdit();
+    EXPECT_EQ(EditText("NumProbsEdit"), c.shown);
+    EXPECT_EQ(form->Core().Puzzle.NumProblems, c.count);
+  }
+
+  // The two folders.
+  struct Folder {
+    std::string typed, startup, dictionary;
+  };
+  const Folder folders[] = {{"base/x", "base/x/", "base/x/"}, {"/", "/", "/"}, {"   ", "   /", "   "}, {"", "", ""}};
+  for (const Folder& c : folders) {
+    SCOPED_TRACE("folder [" + c.typed + "]");
+    SetEdit("StartupEdit", c.typed);
+    SetEdit("DictDirEdit", c.typed);
+    w.TakeStartupEdit();
+    w.TakeDictionaryEdit();
+    EXPECT_EQ(EditText("StartupEdit"), c.startup);
+    EXPECT_EQ(form->StartupFolder, c.startup);
+    EXPECT_EQ(EditText("DictDirEdit"), c.dictionary);
+    EXPECT_EQ(form->Core().DictionaryFolder, c.dictionary);
+  }
+}
+
+TEST_F(GeneralSettingsTest, SaveIniSavesReappliesAndReloadsTheListsAndQuotes) {
+  WriteDefaultFile();
+  MakeFolder("new");
+  Write("new/quotes2.txt", {"Ann@Work@A new quote"});
+  Write("words2.txt", {"PEAR"});
+  StartQuiet();
+  ShowWindow();
+  SetEdit("QuotenameEdit", Folder() + "new/quotes2.txt");
+  SetEdit("NumProbsEdit", "20");
+  SetEdit("LetFreqLabel", "ZYXWVUTSRQPONMLKJIHGFEDCBA");
+  fake.dialogs.AnswerFile(true, Folder() + "saved.ini");
+  Click("SaveIniButton");
+
+  const platform::DialogCall& save = fake.dialogs.Calls().front();
+  EXPECT_EQ(save.kind, platform::DialogCall::Kind::Save);
+  EXPECT_EQ(save.caption, "Save Initialization File");
+  EXPECT_EQ(save.text, IniPath());
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  const Lines saved = Read(Folder() + "saved.ini");
+  EXPECT_EQ(maker::GetIniValue(saved, "[quotefile]"), Folder() + "new/quotes2.txt");
+  EXPECT_EQ(maker::GetIniValue(saved, "[NumProblems]"), "20");
+  EXPECT_EQ(saved[maker::FindIniKey(saved, "[NumProblems]")], "[NumProblems]");
+  EXPECT_EQ(form->SettingsFilePath, Folder() + "saved.ini");
+
+  maker::MakerCore& core = form->Core();
+  EXPECT_EQ(core.FrequencySetting, "ETAOINSRDLUCMFGHYPWBVKXJQZ") << "the file's order wins";
+  EXPECT_EQ(core.Puzzle.NumProblems, 20);
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    SCOPED_TRACE(std::string(1, c));
+    EXPECT_EQ(core.Puzzle.ProblemSet.Has(c), std::string("AEINOT").find(c) == std::string::npos);
+  }
+  EXPECT_EQ(platform::ListItems(Control<platform::LineListView>("Wordlist2")), Lines{"PEAR"});
+  EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Ann@Work@A new quote"});
+  EXPECT_EQ(form->PuzzleFolder, Folder() + "new/");
+  EXPECT_FALSE(settingsForm->isVisible());
+  EXPECT_FALSE(Setting<QPushButton>("SaveIniButton")->isDown());
+}
+
+TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
+  WriteDefaultFile();
+  Write("quotes.txt", {"Ann@Work@A quote"});
+  Write("words1.txt", {"FIG"});
+  StartQuiet();
+  const Lines before = Read(IniPath());
+  struct Case {
+    bool ok;
+    std::string file;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {{false, "", {}}, {true, Folder() + "gone/x.ini", {"Could not save file "}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    fake.dialogs.Clear();
+    platform::SetLines(Control<QPlainTextEdit>("QuotesEditor"), {});
+    platform::SetListItems(Control<platform::LineListView>("Wordlist1"), {});
+    form->Core().QuotesChanged = false;
+    ShowWindow();
+    SetEdit("NumProbsEdit", "9");
+    fake.dialogs.AnswerFile(c.ok, c.file);
+    Click("SaveIniButton");
+    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_EQ(Read(IniPath()), before) << "nothing written";
+    EXPECT_FALSE(common::FileExists(Folder() + "gone/x.ini"));
+    EXPECT_EQ(form->SettingsFilePath, IniPath());
+    EXPECT_EQ(form->Core().Puzzle.NumProblems, 9) << "applied all the same";
+    EXPECT_EQ(platform::ListItems(Control<platform::LineListView>("Wordlist1")), Lines{"FIG"});
+    EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Ann@Work@A quote"});
+    EXPECT_FALSE(settingsForm->isVisible());
+  }
+}
+
+TEST_F(GeneralSettingsTest, AMissingQuotesFileAtTheEndShowsTheSettingsText) {
+  WriteDefaultFile();
+  Write("quotes.txt", {"Ann@Work@A quote"});
+  StartQuiet();
+  const std::string folder = form->PuzzleFolder;
+  const Lines editor = platform::GetLines(Control<QPlainTextEdit>("QuotesEditor"));
+  ShowWindow();
+  SetEdit("QuotenameEdit", Folder() + "missing.txt");
+  fake.dialogs.AnswerFile(false);
+  Click("SaveIniButton");
+  EXPECT_EQ(Messages(), Lines{"Could not load file "});
+  EXPECT_TRUE(Control<QWidget>("IniFile")->isVisible());
+  EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), editor);
+  EXPECT_EQ(form->PuzzleFolder, folder);
+  EXPECT_FALSE(settingsForm->isVisible());
+}
+
+TEST_F(GeneralSettingsTest, UnsavedQuotesEditsAreAskedAboutOnceAndKeptWhenTheirSaveFails) {
+  WriteDefaultFile();
+  Write("quotes.txt", {"Ann@Work@A quote"});
+  StartQuiet();
+  auto* quotes = Control<QPlainTextEdit>("QuotesEditor");
+  struct Case {
+    MsgResult answer;
+    bool saveFails;
+    Lines editorAfter, fileAfter;
+  };
+  const Lines edited = {"Edited@Work@A quote"};
+  const Lines original = {"Ann@Work@A quote"};
+  const Case cases[] = {{MsgResult::No, false, original, original},
+                        {MsgResult::Yes, false, edited, edited},
+                        {MsgResult::Yes, true, edited, original}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saveFails ? "save fails" : c.answer == MsgResult::Yes ? "saved" : "let go");
+    Write("quotes.txt", original);
+    platform::SetLines(quotes, edited);
+    ASSERT_TRUE(form->Core().QuotesChanged);
+    ShowWindow();
+    // A quotes file that cannot be written: a folder in the way of its temporary file.
+    SetEdit("QuotenameEdit", c.saveFails ? Folder() + "nofolder/quotes.txt" : Folder() + "quotes.txt");
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerMessage(c.answer);
+    fake.dialogs.AnswerFile(false);
+    Click("SaveIniButton");
+    const std::string name = c.saveFails ? Folder() + "nofolder/quotes.txt" : Folder() + "quotes.txt";
+    Lines expected = {"File quotes.txt has been modified! Save it first? "};
+    if (c.saveFails) expected.push_back("Cannot save file " + name);
+    EXPECT_EQ(Messages(), expected);
+    EXPECT_EQ(platform::GetLines(quotes), c.editorAfter);
+    EXPECT_EQ(Read(Folder() + "quotes.txt"), c.fileAfter);
+  }
+}
+
+// ---------------------------------------------------------------- settings read later
+
+TEST_F(GeneralSettingsTest, ADictionaryFolderReadLaterIsWhatEverySaveWritesAndTheNextStartUses) {
+  WriteDefaultFile();
+  MakeFolder("dict");
+  ASSERT_TRUE(common::WriteLines(Folder() + "dict/a.txt", {"APPLE"}));
+  const std::string dict = Folder() + "dict/";
+  StartQuiet();
+  // The user edits the settings text view and saves and loads it from its pop-up.
+  Trigger("IniFile2");
+  auto* ini = Control<QPlainTextEdit>("IniFile");
+  Lines text = platform::GetLines(ini);
+  text[maker::GetIniLine(text, "[dictionary directory]")] = dict;
+  platform::SetLines(ini, text);
+  fake.dialogs.AnswerFile(true, IniPath());
+  Trigger("SaveIniFile1");
+  Trigger("LoadIniFile1");
+  EXPECT_EQ(form->Core().DictionaryFolder, dict);
+  fake.dialogs.AnswerFile(true, IniPath());
+  Trigger("InitFile1");
+  EXPECT_EQ(maker::GetIniValue(Read(IniPath()), "[dictionary directory]"), dict);
+  ShowWindow();
+  EXPECT_EQ(EditText("DictDirEdit"), dict);
+  Click("SpeedButton1");
+  form->close();
+  EXPECT_EQ(maker::GetIniValue(Read(IniPath()), "[dictionary directory]"), dict);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+
+  // The next run reads the folder without the warning.
+  settingsForm.reset();
+  form.reset();
+  fake.dialogs.Clear();
+  Start();
+  EXPECT_EQ(form->Core().DictionaryFolder, dict);
+  EXPECT_EQ(EditText("DictDirEdit"), dict);
+  for (const std::string& m : fake.dialogs.MessageTexts()) EXPECT_EQ(m.find("Cannot find Dictionary"), std::string::npos);
+}
+
+TEST_F(GeneralSettingsTest, OpenIniFileRefillsTheWindowWhileItShows) {
+  WriteDefaultFile();
+  StartQuiet();
+  ShowWindow();
+  Lines file = Read(IniPath());
+  file[maker::GetIniLine(file, "[loadlastfile]")] = "FALSE";
+  file[maker::GetIniLine(file, "[wordlist3]")] = "other3.txt";
+  Write("other3.txt", {"KIWI"});
+  Write("quillet.ini", file);
+  Trigger("IniFile1");
+  EXPECT_FALSE(Setting<QCheckBox>("LoadLastCheck")->isChecked());
+  EXPECT_EQ(EditText("List3NameEdit"), Folder() + "other3.txt");
+  form->SetIniVariables();
+  EXPECT_EQ(form->GetIniValue("[loadlastfile]"), "FALSE");
+}
+
+TEST_F(GeneralSettingsTest, ADigitOrderReadsNoLetterTableInTheNextPuzzleAndTheRankView) {
+  WriteDefaultFile();
+  StartQuiet();
+  ShowWindow();
+  SetEdit("LetFreqLabel", "12345678901234567890123456");
+  SetEdit("NumProbsEdit", "-3");
+  fake.dialogs.AnswerFile(false);
+  Click("SaveIniButton");
+  maker::MakerCore& core = form->Core();
+  ASSERT_EQ(core.FrequencySetting, "ETAOINSRDLUCMFGHYPWBVKXJQZ") << "the file's own order";
+  EXPECT_EQ(core.Puzzle.NumProblems, -3);
+  for (char c = 'A'; c <= 'Z'; ++c) EXPECT_FALSE(core.Puzzle.ProblemSet.Has(c)) << c;
+
+  // Without an order of its own in the file, the digits stay in force.
+  Lines text = platform::GetLines(Control<QPlainTextEdit>("IniFile"));
+  const int key = maker::FindIniKey(text, "[Frequency]");
+  ASSERT_GE(key, 0);
+  text.erase(text.begin() + key, text.begin() + key + 2);
+  platform::SetLines(Control<QPlainTextEdit>("IniFile"), text);
+  ShowWindow();
+  SetEdit("LetFreqLabel", "12345678901234567890123456");
+  SetEdit("NumProbsEdit", "99");
+  fake.dialogs.AnswerFile(false);
+  Click("SaveIniButton");
+  ASSERT_EQ(core.FrequencySetting, "12345678901234567890123456");
+  EXPECT_EQ(core.Puzzle.NumProblems, 26) << "the re-read keeps 26 at most";
+  core.QuotesEditorDblClick("Tim@@I met a man");
+  EXPECT_EQ(core.Puzzle.Frequency, "12345678901234567890123456");
+  for (int r = 1; r <= maker::kLetters; ++r) EXPECT_EQ(core.CharPoolGrid.Cell(2, r), "0") << r;
+  Control<QPushButton>("RankSortButton")->click();
+  EXPECT_EQ(core.RankGrid.Cell(0, 1), "6");
+  EXPECT_EQ(Control<QTableWidget>("RankGrid")->item(1, 0)->text(), "6");
+}
+
+}  // namespace
