@@ -309,7 +309,7 @@ void TForm1::RunSearchLoops() {
     if (search.LastFitted(t)) ShowSearchWords(word(1, t.i1), word(2, t.i2), word(3, t.i3));
   };
 
-  bool aborted = false, changed = false;
+  bool aborted = false, changed = false, flushedSincePump = false;
   uint32_t first = UINT32_MAX;
   while (SearchRunning && !search.Done()) {
     if (search.CurrentFirst() != first) {
@@ -323,6 +323,7 @@ void TForm1::RunSearchLoops() {
     const bool backlog = found.size() - shown >= kFlushLines;
     if (!backlog) search.Run(SearchPairsPerSlice, found);
     pump.ProcessMessages();
+    flushedSincePump = false;
     if (pump.Terminated()) SearchRunning = false;
     if (ports_.keys && ports_.keys->EscDown()) {
       aborted = true;
@@ -339,10 +340,15 @@ void TForm1::RunSearchLoops() {
     }
     if (backlog || pump.ProgressDue()) {
       flush();
+      flushedSincePump = true;
       showTried();
     }
   }
-  for (flush(); shown < found.size(); flush()) pump.ProcessMessages();
+  while (shown < found.size()) {
+    if (flushedSincePump) pump.ProcessMessages();
+    flush();
+    flushedSincePump = true;
+  }
   showTried();
   if (changed) {
     SetStatusPanel(3, "Index out of range in Brute Force Search");

@@ -164,7 +164,7 @@ TEST_F(HeuristicGuiTest, ManySolutionsOfOneSliceReachTheListsInBatches) {
   EXPECT_EQ(log[30001], "APE * BOX * CUT");
   EXPECT_EQ(log.back(), "Found 30000 solutions");
   EXPECT_EQ(Items("Candidates").size(), 30000u);
-  ASSERT_GE(counts.size(), 4u);
+  ASSERT_GE(counts.size(), 3u);
   for (size_t i = 1; i < counts.size(); ++i) EXPECT_LT(counts[i] - counts[i - 1], 10000) << "pump " << i;
   EXPECT_LT(30003 - counts.back(), 10000);
 }
