@@ -52,25 +52,44 @@ Dictionary& Insane() {
   return d;
 }
 
-// A pump that also keeps the longest time between two real pumps.
+// A pump that also keeps the longest time between two real pumps, counted
+// from the click, and how much of it the pump itself took (the paint).
 class TimedPump : public platform::QtPump {
  public:
   void ProcessMessages() override {
     const int before = PumpCount();
+    const auto start = Clock::now();
     platform::QtPump::ProcessMessages();
     if (PumpCount() == before) return;
     const auto now = Clock::now();
-    if (last_) longest = std::max(longest, std::chrono::duration<double>(now - *last_).count());
+    const double gap = std::chrono::duration<double>(now - last_).count();
+    if (gap > longest) {
+      longest = gap;
+      longestInPump = std::chrono::duration<double>(now - start).count();
+      longestIndex = PumpCount();
+    }
     last_ = now;
   }
   void Restart() {
-    last_.reset();
-    longest = 0;
+    last_ = Clock::now();
+    longest = longestInPump = 0;
+    longestIndex = 0;
   }
-  double longest = 0;  // seconds
+  // The stretch from the last pump to the end of the click.
+  void Finish() {
+    const double gap = std::chrono::duration<double>(Clock::now() - last_).count();
+    if (gap > longest) {
+      longest = gap;
+      longestInPump = 0;
+      longestIndex = -1;
+    }
+  }
+  double longest = 0;        // seconds
+  double longestInPump = 0;  // seconds of the longest gap spent inside the pump
+  int longestIndex = 0;      // which pump ended it (1 = the first, -1 = the end of the click)
 
  private:
-  std::optional<Clock::time_point> last_;
+  Clock::time_point last_ = Clock::now();
 };
 
 size_t HeapInUse() { return mallinfo2().uordblks; }
@@ -135,7 +154,8 @@ void WindowSearch(benchmark::State& state, const Dictionary& dict, const char* a
   auto* list4 = form.findChild<platform::LineListView*>("Wordlist4");
   auto* candidates = form.findChild<platform::LineListView*>("Candidates");
   int lines = 0;
-  double windowSeconds = 0, longest = 0;
+  double windowSeconds = 0, longest = 0, longestInPump = 0;
+  int longestIndex = 0;
   size_t windowBytes = 0;
   for (auto _ : state) {
     list4->clear();
@@ -147,13 +167,18 @@ void WindowSearch(benchmark::State& state, const Dictionary& dict, const char* a
     const auto t0 = Clock::now();
     form.HeuristicButtonClick();
     windowSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    pump.Finish();
     windowBytes = HeapInUse() - heap0;
     longest = pump.longest;
+    longestInPump = pump.longestInPump;
+    longestIndex = pump.longestIndex;
     lines = list4->count();
   }
   state.counters["list4_lines"] = lines;
   state.counters["pumps"] = pump.PumpCount();
   state.counters["longest_pump_gap_ms"] = longest * 1000;
+  std::printf("longest gap %.1f ms ended by pump %d of %d (-1: the end of the click), %.1f ms of it inside that pump\n",
+              longest * 1000, longestIndex, pump.PumpCount(), longestInPump * 1000);
   // The window as the user sees it at the end, list 4 scrolled to its last line.
   if (const char* shots = std::getenv("QUILLET_SHOTS")) {
     QApplication::processEvents();

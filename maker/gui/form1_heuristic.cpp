@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <algorithm>
 #include <functional>
 
 #include "common/lines.h"
@@ -286,11 +287,16 @@ void TForm1::RunSearchLoops() {
   std::vector<maker::SearchTriple> found;
   size_t shown = 0;
   auto word = [&](int n, uint32_t i) -> const std::string& { return search.List(n)[i]; };
+  // A slice can find tens of thousands of solutions at once; their lines go
+  // into the lists a bounded batch at a time, with a pump between batches,
+  // so no stretch without pumps grows with the number of solutions.
+  constexpr size_t kFlushLines = 8192;
   auto flush = [&] {
+    const size_t end = std::min(found.size(), shown + kFlushLines);
     std::vector<std::string> lines, candidates;
-    lines.reserve(found.size() - shown);
-    candidates.reserve(found.size() - shown);
-    for (; shown < found.size(); ++shown) {
+    lines.reserve(end - shown);
+    candidates.reserve(end - shown);
+    for (; shown < end; ++shown) {
       const auto& t = found[shown];
       lines.push_back(maker::SolutionLine(word(1, t.i1), word(2, t.i2), word(3, t.i3)));
       candidates.push_back(maker::SolutionCandidateLine(word(1, t.i1), word(2, t.i2), word(3, t.i3)));
@@ -303,7 +309,7 @@ void TForm1::RunSearchLoops() {
     if (search.LastFitted(t)) ShowSearchWords(word(1, t.i1), word(2, t.i2), word(3, t.i3));
   };
 
-  bool aborted = false, changed = false;
+  bool aborted = false, changed = false, flushedSincePump = false;
   uint32_t first = UINT32_MAX;
   while (SearchRunning && !search.Done()) {
     if (search.CurrentFirst() != first) {
@@ -313,8 +319,11 @@ void TForm1::RunSearchLoops() {
       AddListItemEdit->setVisible(false);
       SearchStatusBar->setVisible(true);
     }
-    search.Run(SearchPairsPerSlice, found);
+    // While a batch of lines is waiting the search rests, and the lines go first.
+    const bool backlog = found.size() - shown >= kFlushLines;
+    if (!backlog) search.Run(SearchPairsPerSlice, found);
     pump.ProcessMessages();
+    flushedSincePump = false;
     if (pump.Terminated()) SearchRunning = false;
     if (ports_.keys && ports_.keys->EscDown()) {
       aborted = true;
@@ -329,12 +338,17 @@ void TForm1::RunSearchLoops() {
       SearchSkip = false;
       search.SkipFirstWord();
     }
-    if (pump.ProgressDue()) {
+    if (backlog || pump.ProgressDue()) {
       flush();
+      flushedSincePump = true;
       showTried();
     }
   }
-  flush();
+  while (shown < found.size()) {
+    if (flushedSincePump) pump.ProcessMessages();
+    flush();
+    flushedSincePump = true;
+  }
   showTried();
   if (changed) {
     SetStatusPanel(3, "Index out of range in Brute Force Search");

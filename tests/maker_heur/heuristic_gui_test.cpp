@@ -145,6 +145,30 @@ TEST_F(HeuristicGuiTest, DoubleClickNearTheEndOfABigSolutionListLaysThatSolution
   EXPECT_TRUE(core.PoolLetters().empty());
 }
 
+// Repeated words make 30,000 solutions, all found in one slice: their lines
+// reach the lists in batches with pumps between, never in one long stretch.
+TEST_F(HeuristicGuiTest, ManySolutionsOfOneSliceReachTheListsInBatches) {
+  std::string a, b;
+  for (int i = 0; i < 100; ++i) a += "ape\r\n", b += "box\r\n";
+  Write('A', a);
+  Write('B', b);
+  Write('C', "cut\r\ncut\r\ncut\r\n");
+  form->SearchPairsPerSlice = 1u << 30;
+  std::vector<int> counts;  // list 4's length at each pump of the loops
+  DuringLoops([&](int) { counts.push_back(form->findChild<platform::LineListView*>("Wordlist4")->count()); });
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  Search();
+  const Lines log = Items("Wordlist4");
+  ASSERT_EQ(log.size(), 30003u);
+  EXPECT_EQ(log[2], "APE * BOX * CUT");
+  EXPECT_EQ(log[30001], "APE * BOX * CUT");
+  EXPECT_EQ(log.back(), "Found 30000 solutions");
+  EXPECT_EQ(Items("Candidates").size(), 30000u);
+  ASSERT_GE(counts.size(), 3u);
+  for (size_t i = 1; i < counts.size(); ++i) EXPECT_LT(counts[i] - counts[i - 1], 10000) << "pump " << i;
+  EXPECT_LT(30003 - counts.back(), 10000);
+}
+
 TEST_F(HeuristicGuiTest, StopsSkipsAndAbortsDuringTheLoops) {
   struct Case {
     const char* name;
