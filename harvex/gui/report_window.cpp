@@ -1,7 +1,6 @@
-// The harvex window: controls, their handlers and the program's start.
-#include "harvex/gui/HarvexMain.h"
+// The harvex window: controls and their handlers.
+#include "harvex/gui/report_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
@@ -20,9 +19,9 @@
 #include "harvex/gui/report_pane.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
-#include "platform/qt/qt_dialogs.h"
-#include "platform/qt/qt_pump.h"
 #include "platform/qt/rtf_bridge.h"
+
+namespace harvex {
 
 namespace {
 
@@ -422,17 +421,4 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-int HarvexStart(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InstallFontSubstitutions();
-  platform::QtDialogs dialogs;
-  platform::QtPump pump;
-  platform::Ports ports;
-  ports.dialogs = &dialogs;
-  ports.pump = &pump;
-  TForm1 form(ports);
-  dialogs.SetParent(&form);
-  pump.SetMainWindow(&form);
-  form.show();
-  return app.exec();
-}
+}  // namespace harvex
