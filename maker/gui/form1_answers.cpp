@@ -25,8 +25,6 @@ namespace maker_gui {
 
 namespace {
 
-QString ToQ(const std::string& text) { return platform::ToQString(text); }
-
 // Paints the puzzle grid's squares from the core; a 2-pixel gap on the
 // right and bottom of each square stands for the grid lines.
 class PuzzleGridDelegate : public QStyledItemDelegate {
@@ -77,7 +75,7 @@ class AnswerGridDelegate : public QStyledItemDelegate {
       painter->setFont(option.font);
       painter->setPen(Qt::black);
       QFontMetrics fm(option.font);
-      painter->drawText(QPoint(rect.left() + 5, rect.top() + dy + fm.ascent()), ToQ(text));
+      painter->drawText(QPoint(rect.left() + 5, rect.top() + dy + fm.ascent()), platform::ToQString(text));
     }
   }
 
@@ -272,7 +270,7 @@ void TForm1::GetStringEntered(const std::string& text) {
 void TForm1::ShowSwapList() {
   if (swapList_.visible) SwapListBox->setVisible(true);
   SwapListBox->clear();
-  for (const std::string& line : swapList_.lines) SwapListBox->addItem(ToQ(line));
+  for (const std::string& line : swapList_.lines) SwapListBox->addItem(platform::ToQString(line));
   PuzzleGrid->viewport()->setCursor(swapList_.handCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -291,7 +289,7 @@ void TForm1::SwapListBoxDblClick() {
 }
 
 void TForm1::HighLightCommonClick() {
-  HighLightCommon->setText(ToQ(maker::HighLightCommonClick(*core_)));
+  HighLightCommon->setText(platform::ToQString(maker::HighLightCommonClick(*core_)));
   PrintToScreen();
 }
 

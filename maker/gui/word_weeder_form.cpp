@@ -25,9 +25,6 @@ namespace maker_gui {
 
 namespace {
 
-QString ToQ(const std::string& s) { return platform::ToQString(s); }
-std::string FromQ(const QString& s) { return platform::FromQString(s); }
-
 template <class W>
 W* Place(W* w, const char* name, int x, int y, int width, int height) {
   w->setObjectName(QString::fromLatin1(name));
@@ -137,7 +134,7 @@ maker::WeederLists TListEditForm::TakeLists() const {
   for (int n = 0; n < 3; ++n)
     for (int i = 0; i < ListBox[n]->count(); ++i) {
       QListWidgetItem* item = ListBox[n]->item(i);
-      lists[n].push_back({FromQ(item->text()), item->checkState() == Qt::Checked});
+      lists[n].push_back({platform::FromQString(item->text()), item->checkState() == Qt::Checked});
     }
   return lists;
 }
@@ -148,7 +145,7 @@ void TListEditForm::PutLists(const maker::WeederLists& lists) {
     box->setUpdatesEnabled(false);
     box->clear();
     for (const auto& entry : lists[n]) {
-      auto* item = new QListWidgetItem(ToQ(entry.text));
+      auto* item = new QListWidgetItem(platform::ToQString(entry.text));
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
       item->setCheckState(entry.checked ? Qt::Checked : Qt::Unchecked);
       box->addItem(item);
@@ -157,7 +154,7 @@ void TListEditForm::PutLists(const maker::WeederLists& lists) {
   }
 }
 
-void TListEditForm::SetCount() { StatusPanels[2]->setText(ToQ("Count: " + common::IntToStr(DeletedCount))); }
+void TListEditForm::SetCount() { StatusPanels[2]->setText(platform::ToQString("Count: " + common::IntToStr(DeletedCount))); }
 
 void TListEditForm::EditThreeLists(std::array<std::vector<std::string>, 3>& lists) {
   WeederDone = false;
@@ -265,15 +262,15 @@ void TListEditForm::ExpungeButtonClick() {
   views.showWorkList = [this](const std::vector<std::string>& lines) {
     Worklist1->clear();
     QStringList items;
-    for (const auto& l : lines) items << ToQ(l);
+    for (const auto& l : lines) items << platform::ToQString(l);
     Worklist1->addItems(items);
   };
   views.deleting = [this](const std::string& line, int index, int count) {
-    StatusPanels[0]->setText(ToQ("Deleting " + line));
-    StatusPanels[1]->setText(ToQ("Index: " + common::IntToStr(index)));
-    StatusPanels[2]->setText(ToQ("Count: " + common::IntToStr(count)));
+    StatusPanels[0]->setText(platform::ToQString("Deleting " + line));
+    StatusPanels[1]->setText(platform::ToQString("Index: " + common::IntToStr(index)));
+    StatusPanels[2]->setText(platform::ToQString("Count: " + common::IntToStr(count)));
   };
-  views.memo = [this](const std::string& text) { Memo1->appendPlainText(ToQ(text)); };
+  views.memo = [this](const std::string& text) { Memo1->appendPlainText(platform::ToQString(text)); };
   const std::string folder = dictionaryFolder_ ? dictionaryFolder_() : common::ProgramFolder();
   maker::DoExpungeFiles(folder, lists, DeletedCount, dialogs, views, ports_.sound, soundsOn_ && soundsOn_());
   const int shown = CurrentList();
@@ -285,7 +282,7 @@ void TListEditForm::ExpungeButtonClick() {
 void TListEditForm::LookUpSelected(int n) {
   QListWidgetItem* item = ListBox[n - 1]->currentItem();
   if (!item || item->text().isEmpty()) return;
-  OpenWordLookup(FromQ(item->text()));
+  OpenWordLookup(platform::FromQString(item->text()));
 }
 
 void TListEditForm::DictionaryLookupClick() {
