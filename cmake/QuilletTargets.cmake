@@ -80,6 +80,8 @@ function(quillet_gtest name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;QT_LOGGING_RULES=*.debug=false;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/xdg-home/${name}/data;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/xdg-home/${name}/config"
     TIMEOUT 600)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
+  # Qt warns at every start about a runtime folder that others may read.
+  file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-home/${name}/data ${CMAKE_BINARY_DIR}/xdg-home/${name}/config)
 endfunction()
 

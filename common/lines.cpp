@@ -3,6 +3,8 @@
 // a half-written file behind.
 #include "common/lines.h"
 
+#include "common/file_syscalls.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,9 +22,13 @@ void SetError(std::string* error, const std::string& what, const std::string& pa
   if (error) *error = what + " " + path + ": " + std::strerror(err);
 }
 
+void SetTooLarge(std::string* error, const std::string& path, size_t maxBytes) {
+  if (error) *error = "Cannot read " + path + ": larger than " + std::to_string(maxBytes) + " bytes";
+}
+
 bool WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
+    const ssize_t n = CurrentFileSyscalls().write(fd, data, size);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -33,7 +39,71 @@ bool WriteAll(int fd, const char* data, size_t size) {
   return true;
 }
 
+// Follows a chain of symbolic links to the path the last one names, which
+// need not exist yet; a relative link is relative to the link's folder.
+bool FollowLinks(const std::string& path, std::string& target, int& err) {
+  target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    std::string named(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(target.c_str(), named.data(), named.size());
+    if (n < 0 || static_cast<size_t>(n) >= named.size()) {
+      err = n < 0 ? errno : ENAMETOOLONG;
+      return false;
+    }
+    named.resize(static_cast<size_t>(n));
+    if (named.empty()) {
+      err = ENOENT;
+      return false;
+    }
+    const size_t slash = target.rfind('/');
+    if (named[0] != '/' && slash != std::string::npos) named = target.substr(0, slash + 1) + named;
+    target = std::move(named);
+  }
+  err = ELOOP;
+  return false;
+}
+
+// After a rename the folder's entry is synced too, so that a crash cannot
+// bring back the old name's contents or an empty file.
+int SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;  // the rename is done; nothing more can be made safe
+  int err = 0;
+  // Some file systems cannot sync a folder (EINVAL): nothing is lost by that.
+  if (CurrentFileSyscalls().fsync(fd) != 0 && errno != EINVAL && errno != EROFS) err = errno;
+  ::close(fd);
+  return err;
+}
+
 }  // namespace
+
+bool CheckReadableFile(const std::string& path, std::string* error, size_t maxBytes) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    SetError(error, "Cannot open", path, errno);
+    return false;
+  }
+  return CheckReadableKind(path, st, error, maxBytes);
+}
+
+bool CheckReadableKind(const std::string& path, const struct stat& st, std::string* error, size_t maxBytes) {
+  if (S_ISDIR(st.st_mode)) {
+    SetError(error, "Cannot read", path, EISDIR);
+    return false;
+  }
+  // A FIFO would block for ever, a device may never end.
+  if (!S_ISREG(st.st_mode)) {
+    if (error) *error = "Cannot read " + path + ": not a regular file";
+    return false;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    SetTooLarge(error, path, maxBytes);
+    return false;
+  }
+  return true;
+}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -62,17 +132,22 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
   return r;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error, size_t maxBytes) {
+  // Not blocking: opening a FIFO would otherwise wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     SetError(error, "Cannot open", path, errno);
     return false;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
     ::close(fd);
     SetError(error, "Cannot read", path, err);
+    return false;
+  }
+  if (!CheckReadableKind(path, st, error, maxBytes)) {
+    ::close(fd);
     return false;
   }
   std::string data;
@@ -89,6 +164,11 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
       return false;
     }
     data.append(buffer, static_cast<size_t>(n));
+    if (data.size() > maxBytes) {  // grew while being read
+      ::close(fd);
+      SetTooLarge(error, path, maxBytes);
+      return false;
+    }
   }
   ::close(fd);
   bytes = std::move(data);
@@ -107,12 +187,12 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     SetError(error, "Cannot write", path, ENOENT);
     return false;
   }
-  // A link keeps pointing at the file it named: write beside its target.
-  std::string target = path;
-  struct stat lst {};
-  if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved)) target = resolved;
+  // A link keeps pointing at the file it named, even one not made yet:
+  // write beside its target.
+  std::string target;
+  if (int linkErr = 0; !FollowLinks(path, target, linkErr)) {
+    SetError(error, "Cannot write", path, linkErr);
+    return false;
   }
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -144,11 +224,46 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
   int err = 0;
   if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) err = errno;
   if (!err && !WriteAll(fd, bytes.data(), bytes.size())) err = errno;
-  if (!err && ::fsync(fd) != 0) err = errno;
+  if (!err && CurrentFileSyscalls().fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
   if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
   if (err) {
     ::unlink(temp.c_str());
+    SetError(error, "Cannot write", path, err);
+    return false;
+  }
+  if (const int syncErr = SyncFolder(folder)) {
+    SetError(error, "Cannot write", path, syncErr);
+    return false;
+  }
+  return true;
+}
+
+bool OverwriteFileInPlace(const std::string& path, const std::string& bytes, std::string* error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    SetError(error, "Cannot write", path, errno);
+    return false;
+  }
+  struct stat st {};
+  int err = ::fstat(fd, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EINVAL : 0;
+  // The space is reserved first, so a full disk refuses before an old byte
+  // is overwritten. File systems that cannot reserve are written as they are.
+  if (!err && !bytes.empty()) {
+    err = CurrentFileSyscalls().fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+    if (err == EOPNOTSUPP || err == ENOSYS) err = 0;
+  }
+  if (err) {
+    ::close(fd);
+    SetError(error, "Cannot write", path, err);
+    if (error) *error += " (the old file is unchanged)";
+    return false;
+  }
+  if (!WriteAll(fd, bytes.data(), bytes.size())) err = errno;
+  if (!err && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) err = errno;
+  if (!err && CurrentFileSyscalls().fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && !err) err = errno;
+  if (err) {
     SetError(error, "Cannot write", path, err);
     return false;
   }

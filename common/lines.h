@@ -2,6 +2,9 @@
 // lone CR when read, and always in CR LF when written, through a temporary
 // file and a rename so that a failed write leaves the old file as it was.
 #pragma once
+#include <sys/stat.h>
+
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,14 +16,29 @@ std::vector<std::string> SplitLines(const std::string& text);
 // Joins lines, each followed by CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 
-// Reads the whole file as bytes. False (and error set) when it cannot be read.
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
+// What any one file read may hold: more is refused rather than read.
+constexpr size_t kMaxReadBytes = size_t{256} << 20;
+
+// Whether the path names a regular file no larger than maxBytes (a FIFO, a
+// device or a folder is refused); error says why not.
+bool CheckReadableFile(const std::string& path, std::string* error = nullptr, size_t maxBytes = kMaxReadBytes);
+bool CheckReadableKind(const std::string& path, const struct stat& st, std::string* error, size_t maxBytes);
+
+// Reads the whole file as bytes. False (and error set) when it cannot be
+// read or is refused by CheckReadableFile's rules.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr,
+                   size_t maxBytes = kMaxReadBytes);
 bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 
 // Writes the bytes whole: temporary file in the same folder (keeping the old
-// file's mode), flushed, then renamed over the target. A symbolic link is
-// written through (the link stays); a file we may not write is refused.
+// file's mode), flushed, renamed over the target, and the folder synced. A
+// symbolic link is written through (the link stays, also when its target does
+// not exist yet); a file we may not write is refused.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+// Rewrites an existing file where it is, for a folder that takes no new
+// file: the space is reserved first, so that a full disk leaves the old file
+// whole (and says so), and the file is cut to size only at the end.
+bool OverwriteFileInPlace(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
 
 }  // namespace common

@@ -33,6 +33,12 @@ std::string ExecutableFolder() {
 
 bool SetCurrentDir(const std::string& folder) { return !folder.empty() && ::chdir(folder.c_str()) == 0; }
 
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  const std::string here = GetCurrentDir();
+  return here.empty() ? path : IncludeTrailingSlash(here) + path;
+}
+
 std::string GetCurrentDir() {
   char buffer[PATH_MAX];
   if (!::getcwd(buffer, sizeof buffer)) return std::string();

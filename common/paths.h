@@ -18,6 +18,10 @@ std::string GetCurrentDir();  // without a trailing "/"
 // "Cannot set path: " + folder
 std::string CannotSetPathMessage(const std::string& folder);
 
+// A relative path made absolute against the current folder, so that a later
+// change of folder does not change the file it names; "" stays "".
+std::string AbsolutePath(const std::string& path);
+
 // Folder part including the last "/" ("" when none).
 std::string ExtractFilePath(const std::string& path);
 // The name after the last "/".

@@ -109,16 +109,20 @@ void SortDict(std::vector<std::string>& items) {
 }
 
 std::string CleanListLine(std::string_view line) {
+  std::string r;
+  CleanListLine(line, r);
+  return r;
+}
+
+void CleanListLine(std::string_view line, std::string& out) {
+  out.clear();
   const size_t at = line.find('@');
   if (at != std::string_view::npos) line = line.substr(0, at);
   const CharSet& drop = DropSet();
-  std::string r;
-  r.reserve(line.size());
   for (char c : line) {
     if (c == ' ' || drop.Has(c)) continue;
-    r.push_back(UpCase(c));
+    out.push_back(UpCase(c));
   }
-  return r;
 }
 
 std::string CleanText(std::string_view s) {

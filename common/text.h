@@ -27,6 +27,8 @@ void SortDict(std::vector<std::string>& items);
 // A word-list or dictionary line as the scans use it: cut at the first "@",
 // remove spaces, upper-case, remove the puzzle maker's drop set.
 std::string CleanListLine(std::string_view line);
+// The same into a buffer the caller reuses (a scan of many lines).
+void CleanListLine(std::string_view line, std::string& out);
 // Upper-case and remove the drop set (no "@" cut, no space removal).
 std::string CleanText(std::string_view s);
 

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <QListWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +18,10 @@
 #include "common/lines.h"
 #include "common/text.h"
 #include "lexbin/core/cull.h"
+#include "lexbin/gui/Unit1.h"
+#include "common/paths.h"
+#include "platform/fake/fakes.h"
+#include "platform/qt/qt_pump.h"
 #include "lexbin/core/merge.h"
 #include "lexbin/core/text_rules.h"
 #include "tools/splitdict/split_letters.h"
@@ -146,6 +153,100 @@ void BM_PaneFillPerEntry(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaneFillPerEntry)->Unit(benchmark::kMillisecond);
+
+
+
+// ---- Through the window, on american-english-insane.
+
+const char* kInsane = "/usr/share/dict/american-english-insane";
+
+double SecondsOf(const std::function<void()>& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The window with the real event pump, its folder lists on `folder`.
+struct Window {
+  platform::FakePorts fakes;
+  platform::QtPump pump;
+  std::unique_ptr<TForm1> form;
+  explicit Window(const std::string& folder) {
+    common::SetCurrentDir(folder);
+    platform::Ports ports = fakes.ports();
+    ports.pump = &pump;
+    form = std::make_unique<TForm1>(ports);
+    pump.SetMainWindow(form.get());
+    form->show();
+    QApplication::processEvents();
+  }
+  void Open(const char* path) {
+    fakes.dialogs.AnswerFile(true, path);
+    form->OpenFile1Click();
+    QApplication::processEvents();
+  }
+};
+
+// The whole list opened into List 1 (target: under 0.5 s).
+void BM_WindowOpenInsaneIntoList1(benchmark::State& state) {
+  if (Dict(kInsane).empty()) {
+    state.SkipWithError("wamerican-insane is needed");
+    return;
+  }
+  const std::string dir = bench_common::MakeTempFolder("lexbin-wopen");
+  Window w(dir);
+  double seconds = 0;
+  for (auto _ : state) seconds = SecondsOf([&] { w.Open(kInsane); });
+  state.counters["lines"] = static_cast<double>(Dict(kInsane).size());
+  std::printf("lexbin: american-english-insane into List 1 through the window: %.3f s (target < 0.5 s)\n", seconds);
+}
+BENCHMARK(BM_WindowOpenInsaneIntoList1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Split 26 of the whole list through the window into letter files made from
+// wamerican, against the core merge of the same list into a second copy; the
+// files must be byte-identical (target: at most 1.5 x the core).
+void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
+  if (Dict(kInsane).empty() || Dict(kSmall).empty()) {
+    state.SkipWithError("wamerican and wamerican-insane are needed");
+    return;
+  }
+  const std::string windowDir = bench_common::MakeTempFolder("lexbin-wsplit") + "/";
+  const std::string coreDir = bench_common::MakeTempFolder("lexbin-csplit") + "/";
+  Window w(windowDir);
+  double windowSeconds = 0, coreSeconds = 0;
+  bool same = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    splitdict::WriteLetterFiles(windowDir, Dict(kSmall), nullptr);
+    splitdict::WriteLetterFiles(coreDir, Dict(kSmall), nullptr);
+    w.Open(kInsane);
+    w.fakes.dialogs.AnswerMessage(platform::MsgResult::Ok);
+    state.ResumeTiming();
+    windowSeconds = SecondsOf([&] { w.form->Spit26buttonClick(); });
+    state.PauseTiming();
+    QuietDialogs dialogs;
+    lexbin::RunContext ctx{&dialogs, nullptr, nullptr};
+    lexbin::CheckList list1, list2;
+    std::vector<std::string> lines;
+    common::ReadLines(kInsane, lines);
+    list1.SetTexts(std::move(lines));
+    coreSeconds = SecondsOf([&] { lexbin::SplitListToFiles(list1, list2, coreDir, lexbin::StartupPunctSet(), ctx, {}); });
+    for (char c = 'A'; c <= 'Z'; ++c) {
+      std::string a, b;
+      common::ReadFileBytes(windowDir + c + ".txt", a);
+      common::ReadFileBytes(coreDir + c + ".txt", b);
+      same = same && a == b;
+    }
+    state.ResumeTiming();
+  }
+  if (!same) state.SkipWithError("the window's letter files differ from the core's");
+  state.counters["split_vs_core"] = coreSeconds > 0 ? windowSeconds / coreSeconds : 0;
+  std::printf("lexbin: Split 26 of american-english-insane: window %.3f s, core %.3f s, ratio %.2f (target <= 1.5), "
+              "files %s\n",
+              windowSeconds, coreSeconds, coreSeconds > 0 ? windowSeconds / coreSeconds : 0,
+              same ? "identical" : "DIFFERENT");
+}
+BENCHMARK(BM_WindowSplit26InsaneVsCore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <map>
 
+#include "common/charset.h"
 #include "common/lines.h"
+#include "common/text.h"
 #include "literal_search.h"
 #include "maker/core/candidates.h"
 #include "maker/core/heuristic.h"
@@ -94,8 +96,75 @@ void BM_IndexedSearchLarge(benchmark::State& state) {
   state.counters["list3"] = static_cast<double>(in.lists[2].size());
 }
 
+// A one-pass reference of the candidate test, written for this bench: the
+// line cut at "@", blanks and the drop set skipped, the first letter the
+// initial, the other letters within the pool; no string is made.
+size_t InlineCandidates(const Lists& file, char initial, const maker::LetterTable& pool) {
+  const common::CharSet& drop = common::DropSet();
+  size_t found = 0;
+  for (const std::string& line : file) {
+    maker::LetterTable used{};
+    bool first = true, ok = true;
+    for (char c : line) {
+      if (c == '@') break;
+      if (c == ' ' || drop.Has(c)) continue;
+      const char up = common::UpCase(c);
+      if (first) {
+        first = false;
+        if (up != initial) {
+          ok = false;
+          break;
+        }
+        continue;
+      }
+      const int i = maker::LetterIndex(up);
+      if (i && ++used[i] > pool[i]) {
+        ok = false;
+        break;
+      }
+    }
+    if (ok && !first) ++found;
+  }
+  return found;
+}
+
+// The scan of the three letter files S, W and C over EAMINAEISTRONGHOLDS, as
+// the search prepares its lists, against the inline reference on the same
+// lines; the ratio is printed.
+void BM_ThreeLetterScanVsInline(benchmark::State& state) {
+  platform::FakeDialogs dialogs;
+  maker::MakerViews views;
+  maker::MakerCore core{dialogs, views};
+  core.Puzzle.PoolCount = maker::CountLetters("EAMINAEISTRONGHOLDS");
+  core.KeyWords.SetRowCount(3);
+  const std::string initials = "SWC";
+  for (int n = 0; n < 3; ++n) core.KeyWords.SetCell(1, n, std::string(1, initials[static_cast<size_t>(n)]));
+  size_t scanned = 0, reference = 0;
+  double tScan = 0, tInline = 0;
+  for (auto _ : state) {
+    tScan += Seconds([&] {
+      scanned = 0;
+      for (int n = 0; n < 3; ++n)
+        scanned += maker::CollectCandidates(core, n, LetterFiles()[static_cast<size_t>(initials[static_cast<size_t>(n)] - 'A')],
+                                            false, {})
+                       .size();
+    });
+    tInline += Seconds([&] {
+      reference = 0;
+      for (char c : initials)
+        reference += InlineCandidates(LetterFiles()[static_cast<size_t>(c - 'A')], c, core.Puzzle.PoolCount);
+    });
+  }
+  if (scanned != reference) state.SkipWithError("the scan and the reference disagree");
+  state.counters["candidates"] = static_cast<double>(scanned);
+  state.counters["scan_vs_inline"] = tInline > 0 ? tScan / tInline : 0;
+  std::printf("three-letter scan: %zu candidates, ratio to the inline reference %.2f (target <= 1.2)\n", scanned,
+              tInline > 0 ? tScan / tInline : 0);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ThreeLetterScanVsInline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexedSearch800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexedSearchLarge)->Unit(benchmark::kMillisecond);
 

@@ -1,17 +1,23 @@
 // The Heuristic Search run through the main window with the Qt event pump, on
 // letter files of the large American dictionary: tens of thousands of solution
 // lines reach word list 4 in batches at most every 20 ms, never one repaint a
-// line, so the window's run stays close to the core search's own time.
+// line, so the window's run stays close to the core search's own time. The
+// rows over the huge and insane lists print the window's time and memory as
+// ratios of the core path on the same files, and the longest gap between pumps.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QListWidget>
+#include <malloc.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "bench/common/qt_bench.h"
 #include "common/lines.h"
 #include "common/paths.h"
+#include "maker/core/heuristic.h"
 #include "maker/gui/form1.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_pump.h"
@@ -19,43 +25,167 @@
 
 namespace {
 
-// S, W and C letter files in a temporary program folder, removed at exit.
+using Clock = std::chrono::steady_clock;
+
+// S, W and C letter files of one word list in a temporary program folder,
+// removed at exit; empty when the list is not installed.
 struct Dictionary {
+  const char* name;
   std::string folder;
-  Dictionary() {
-    folder = bench_common::MakeTempFolder("maker-heur-wbench") + "/";
+  Dictionary(const char* label, std::initializer_list<const char*> sources) : name(label) {
     std::vector<std::string> lines;
-    for (const char* path : {"/usr/share/dict/american-english-huge", "/usr/share/dict/american-english"})
+    for (const char* path : sources)
       if (common::ReadLines(path, lines)) break;
+    if (lines.empty()) return;
+    folder = bench_common::MakeTempFolder("maker-heur-wbench") + "/";
     auto files = splitdict::SplitByLetter(lines);
     for (char c : std::string("SWC")) common::WriteLines(folder + c + ".txt", files[static_cast<size_t>(c - 'A')]);
   }
 };
 
-void BM_WindowSearch(benchmark::State& state) {
-  static Dictionary dict;
+Dictionary& Huge() {
+  static Dictionary d("wamerican-huge", {"/usr/share/dict/american-english-huge", "/usr/share/dict/american-english"});
+  return d;
+}
+Dictionary& Insane() {
+  static Dictionary d("wamerican-insane", {"/usr/share/dict/american-english-insane"});
+  return d;
+}
+
+// A pump that also keeps the longest time between two real pumps.
+class TimedPump : public platform::QtPump {
+ public:
+  void ProcessMessages() override {
+    const int before = PumpCount();
+    platform::QtPump::ProcessMessages();
+    if (PumpCount() == before) return;
+    const auto now = Clock::now();
+    if (last_) longest = std::max(longest, std::chrono::duration<double>(now - *last_).count());
+    last_ = now;
+  }
+  void Restart() {
+    last_.reset();
+    longest = 0;
+  }
+  double longest = 0;  // seconds
+
+ private:
+  std::optional<Clock::time_point> last_;
+};
+
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// The core path on the same files: the three letter files read, scanned with
+// the conditions off, cleaned and pruned, searched, and every solution's two
+// lines made, as the window's click does them.
+struct CoreRun {
+  double seconds = 0;
+  size_t bytes = 0;
+  size_t solutions = 0;
+};
+CoreRun RunCore(const std::string& folder, const std::string& pool) {
+  platform::FakeDialogs dialogs;
+  maker::MakerViews views;
+  maker::MakerCore core{dialogs, views};
+  core.Puzzle.PoolCount = maker::CountLetters(pool);
+  core.KeyWords.SetRowCount(3);
+  const size_t heap0 = HeapInUse();
+  const auto t0 = Clock::now();
+  std::vector<std::string> lists[3];
+  for (int n = 0; n < 3; ++n) {
+    const char initial = "SWC"[n];
+    core.KeyWords.SetCell(1, n, std::string(1, initial));
+    std::vector<std::string> file;
+    common::ReadLines(common::FindLetterFile(folder, initial), file);
+    lists[n] = maker::CollectCandidates(core, n, file, false, {});
+    maker::RemoveEmptyLines(lists[n]);
+    maker::PruneLongWords(lists[n], core.PoolSize());
+  }
+  const auto found = maker::FindAllTriples(lists[0], lists[1], lists[2], core.PoolSize(), core.Puzzle.PoolCount);
+  std::vector<std::string> lines, candidates;
+  lines.reserve(found.size());
+  candidates.reserve(found.size());
+  for (const auto& t : found) {
+    lines.push_back(maker::SolutionLine(lists[0][t.i1], lists[1][t.i2], lists[2][t.i3]));
+    candidates.push_back(maker::SolutionCandidateLine(lists[0][t.i1], lists[1][t.i2], lists[2][t.i3]));
+  }
+  CoreRun r;
+  r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+  r.bytes = HeapInUse() - heap0;
+  r.solutions = found.size();
+  return r;
+}
+
+// The click in the window, from the button to "Found n solutions".
+void WindowSearch(benchmark::State& state, const Dictionary& dict, const char* answers, const std::string& corePool) {
+  if (dict.folder.empty()) {
+    state.SkipWithError("word list not installed");
+    return;
+  }
   common::SetProgramFolder(dict.folder);
   platform::FakePorts fakes;
-  platform::QtPump pump;
+  TimedPump pump;
   platform::Ports ports = fakes.ports();
   ports.pump = &pump;
   maker_gui::TForm1 form(ports, dict.folder + "Quillet3", {});
   pump.SetMainWindow(&form);
   form.show();
-  // Answers S, W and C over a pool of nineteen common letters.
-  form.Core().QuotesEditorDblClick("Swc@@Swc aeeiiorsttlnndughcy");
+  form.Core().QuotesEditorDblClick(answers);
   form.Core().Views().CheckNumEmpty();
-  auto* list4 = form.findChild<QListWidget*>("Wordlist4");
+  auto* list4 = form.findChild<platform::LineListView*>("Wordlist4");
+  auto* candidates = form.findChild<platform::LineListView*>("Candidates");
   int lines = 0;
+  double windowSeconds = 0, longest = 0;
+  size_t windowBytes = 0;
   for (auto _ : state) {
+    list4->clear();
+    candidates->clear();
+    QApplication::processEvents();
     fakes.dialogs.AnswerMessage(platform::MsgResult::No);  // no weeding
+    pump.Restart();
+    const size_t heap0 = HeapInUse();
+    const auto t0 = Clock::now();
     form.HeuristicButtonClick();
+    windowSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    windowBytes = HeapInUse() - heap0;
+    longest = pump.longest;
     lines = list4->count();
   }
   state.counters["list4_lines"] = lines;
   state.counters["pumps"] = pump.PumpCount();
+  state.counters["longest_pump_gap_ms"] = longest * 1000;
+  // The window as the user sees it at the end, list 4 scrolled to its last line.
+  if (const char* shots = std::getenv("QUILLET_SHOTS")) {
+    QApplication::processEvents();
+    form.grab().save(QString("%1/main_window_list4_%2.png").arg(shots, dict.name));
+  }
+  if (corePool.empty()) return;
+  const CoreRun core = RunCore(dict.folder, corePool);
+  state.counters["solutions"] = static_cast<double>(core.solutions);
+  state.counters["time_vs_core"] = core.seconds > 0 ? windowSeconds / core.seconds : 0;
+  state.counters["memory_vs_core"] = core.bytes > 0 ? static_cast<double>(windowBytes) / core.bytes : 0;
+  std::printf("window search %s over %s: %.3f s, core %.3f s, time ratio %.2f (target <= 1.3), memory ratio %.2f "
+              "(target <= 2), longest pump gap %.1f ms (target < 50)\n",
+              dict.name, corePool.c_str(), windowSeconds, core.seconds, core.seconds > 0 ? windowSeconds / core.seconds : 0,
+              core.bytes > 0 ? static_cast<double>(windowBytes) / core.bytes : 0, longest * 1000);
 }
+
+// Answers S, W and C over a pool of nineteen common letters.
+void BM_WindowSearch(benchmark::State& state) { WindowSearch(state, Huge(), "Swc@@Swc aeeiiorsttlnndughcy", ""); }
 BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond);
+
+// The same answers over EAMINAEISTRONGHOLDS: tens of thousands of solutions
+// from the huge list, hundreds of thousands from the insane one.
+const char* const kStrongholdAnswers = "Swc@@Swc eaminaeistrongholds";
+const char* const kStrongholdPool = "EAMINAEISTRONGHOLDS";
+void BM_WindowSearchHugeVsCore(benchmark::State& state) {
+  WindowSearch(state, Huge(), kStrongholdAnswers, kStrongholdPool);
+}
+void BM_WindowSearchInsaneVsCore(benchmark::State& state) {
+  WindowSearch(state, Insane(), kStrongholdAnswers, kStrongholdPool);
+}
+BENCHMARK(BM_WindowSearchHugeVsCore)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowSearchInsaneVsCore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

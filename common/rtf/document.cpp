@@ -2,6 +2,8 @@
 // by one, and the texts of the paragraphs.
 #include "common/rtf/document.h"
 
+#include <algorithm>
+
 #include "common/cp1252.h"
 
 namespace common {
@@ -19,6 +21,24 @@ void RtfParagraph::Append(std::u32string_view text, const CharFormat& format) {
   } else {
     runs.push_back(RtfRun{std::u32string(text), format});
   }
+}
+
+int ClampIndent(long long twips) {
+  return static_cast<int>(std::clamp<long long>(twips, -kMaxIndentTwips, kMaxIndentTwips));
+}
+
+int RtfLeftIndent(const ParaFormat& p) {
+  return ClampIndent(static_cast<long long>(p.firstIndent) + p.leftIndent);
+}
+
+int RtfFirstLineIndent(const ParaFormat& p) { return ClampIndent(-static_cast<long long>(p.leftIndent)); }
+
+void SetRtfIndents(ParaFormat& p, long long li, long long fi, long long ri) {
+  const int left = ClampIndent(li);
+  const int first = ClampIndent(fi);
+  p.firstIndent = left + first;
+  p.leftIndent = -first;
+  p.rightIndent = ClampIndent(ri);
 }
 
 CharFormat CharFormatFromFont(const FontSpec& font) {

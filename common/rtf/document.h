@@ -42,6 +42,15 @@ struct ParaFormat {
   bool operator==(const ParaFormat&) const = default;
 };
 
+// Indents are kept within what a page can hold (22 inches either way), so
+// that no sum or negation of them can overflow.
+constexpr int kMaxIndentTwips = 31680;
+int ClampIndent(long long twips);
+// The format's RTF \li and \fi, and the format set from them (clamped).
+int RtfLeftIndent(const ParaFormat& p);
+int RtfFirstLineIndent(const ParaFormat& p);
+void SetRtfIndents(ParaFormat& p, long long li, long long fi, long long ri);
+
 struct RtfRun {
   std::u32string text;  // tabs as U'\t', soft line breaks as kRtfLineBreak
   CharFormat format;

@@ -35,6 +35,13 @@ struct CharState {
   int color = -1;  // index into the colour table; -1: automatic
 };
 
+// \uN is a signed 16-bit value (negative N stands for N + 65536); a value
+// that names no code point reads as U+FFFD, as it would be written back.
+char32_t UnicodeParam(int param) {
+  if (param < -32768 || param > 0x10FFFF) return U'\uFFFD';
+  return static_cast<char32_t>(param < 0 ? param + 65536 : param);
+}
+
 // Paragraph properties in RTF terms; converted when the paragraph ends.
 struct ParaState {
   ParaAlign align = ParaAlign::kLeft;
@@ -291,7 +298,7 @@ class RtfParser {
       fontCpg_ = param;
     } else if (w == "u" && hasParam) {
       // A Unicode character in a font name: kept as its 1252 byte.
-      char32_t cp = static_cast<char32_t>(param < 0 ? param + 65536 : param);
+      const char32_t cp = UnicodeParam(param);
       if (inFontEntry_) fontName_ += UnicodeToCp1252(cp);
       skip_ = Top().uc;
     } else if (w == "uc" && hasParam) {
@@ -342,7 +349,7 @@ class RtfParser {
       case 'f':
         if (w == "f") { ch.font = hasParam ? param : -1; formatDirty_ = true; }
         else if (w == "fs") { ch.halfPoints = hasParam && param > 0 ? std::min(param, 3276) : 0; formatDirty_ = true; }
-        else if (w == "fi") g.para.fi = param;
+        else if (w == "fi") g.para.fi = ClampIndent(param);
         return;
       case 'i':
         if (w == "i") { ch.italic = on; formatDirty_ = true; }
@@ -352,7 +359,7 @@ class RtfParser {
         return;
       case 'l':
         if (w == "line") Text(kRtfLineBreak, false);
-        else if (w == "li") g.para.li = param;
+        else if (w == "li") g.para.li = ClampIndent(param);
         else if (w == "lquote") Text(U'\u2018', false);
         else if (w == "ldblquote") Text(U'\u201C', false);
         return;
@@ -371,7 +378,7 @@ class RtfParser {
         else if (w == "qj" || w == "qd") g.para.align = ParaAlign::kJustify;
         return;
       case 'r':
-        if (w == "ri") g.para.ri = param;
+        if (w == "ri") g.para.ri = ClampIndent(param);
         else if (w == "row") { losses_.tables = true; EndParagraph(false); }
         else if (w == "rquote") Text(U'\u2019', false);
         else if (w == "rdblquote") Text(U'\u201D', false);
@@ -426,7 +433,7 @@ class RtfParser {
   void Unicode(int param) {
     // A skip still pending from an earlier \uN ends here: its fallback was shorter.
     skip_ = 0;
-    char32_t cp = static_cast<char32_t>(param < 0 ? param + 65536 : param);
+    const char32_t cp = UnicodeParam(param);
     if (cp >= 0xD800 && cp <= 0xDBFF) {
       highSurrogate_ = cp;
     } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
@@ -518,9 +525,7 @@ class RtfParser {
     if (!always && !paraOpen_) return;
     const ParaState& ps = Top().para;
     paragraph_.format.align = ps.align;
-    paragraph_.format.firstIndent = ps.li + ps.fi;
-    paragraph_.format.leftIndent = -ps.fi;
-    paragraph_.format.rightIndent = ps.ri;
+    SetRtfIndents(paragraph_.format, ps.li, ps.fi, ps.ri);
     doc_.paragraphs.push_back(std::move(paragraph_));
     paragraph_ = RtfParagraph();
     paraOpen_ = false;

@@ -43,12 +43,17 @@ class RtfOut {
   // \uN with a "?" fallback; N is a signed 16-bit value, and code points above
   // the 16-bit range go as a surrogate pair.
   void Unicode(char32_t cp) {
+    // What is no code point (a lone surrogate, beyond U+10FFFF) goes as U+FFFD.
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = U'\uFFFD';
     if (cp > 0xFFFF) {
       cp -= 0x10000;
-      Unicode(0xD800 + (cp >> 10));
-      Unicode(0xDC00 + (cp & 0x3FF));
+      UnicodeUnit(0xD800 + (cp >> 10));
+      UnicodeUnit(0xDC00 + (cp & 0x3FF));
       return;
     }
+    UnicodeUnit(cp);
+  }
+  void UnicodeUnit(char32_t cp) {
     int n = cp > 0x7FFF ? static_cast<int>(cp) - 0x10000 : static_cast<int>(cp);
     out_ += "\\u";
     out_ += std::to_string(n);
@@ -164,11 +169,12 @@ std::string WriteRtf(const RtfDocument& doc, const CharFormat& defaultFont) {
       case ParaAlign::kCenter: out.Word("\\qc"); break;
       case ParaAlign::kJustify: out.Word("\\qj"); break;
     }
-    const int fi = -p.format.leftIndent;
-    const int li = p.format.firstIndent + p.format.leftIndent;
+    const int fi = RtfFirstLineIndent(p.format);
+    const int li = RtfLeftIndent(p.format);
+    const int ri = ClampIndent(p.format.rightIndent);
     if (fi != 0) out.Word("\\fi", fi);
     if (li != 0) out.Word("\\li", li);
-    if (p.format.rightIndent != 0) out.Word("\\ri", p.format.rightIndent);
+    if (ri != 0) out.Word("\\ri", ri);
     for (const RtfRun& run : p.runs) {
       CharFormat f = WithDefaults(run.format, defaultFont);
       int fIdx = fontIndex[f.fontName];

@@ -1,6 +1,8 @@
 // harvex's own reading rules for puzzle files (not the puzzle maker's reader).
 #include "harvex/core/puzzle_info.h"
 
+#include <sys/stat.h>
+
 #include "common/lines.h"
 #include "common/paths.h"
 #include "common/text.h"
@@ -13,6 +15,12 @@ bool ReadPuzzleLines(const std::string& path, Lines& lines) {
   if (common::DirectoryExists(path) || !common::ReadFileBytes(path, bytes)) return false;
   lines = common::SplitLines(bytes);
   return true;
+}
+
+bool RefusedPuzzleFile(const std::string& path, std::string& why) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return !common::CheckReadableKind(path, st, &why, common::kMaxReadBytes);
 }
 
 // Same result as searching the upper-cased line, without copying it.

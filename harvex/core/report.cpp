@@ -142,6 +142,12 @@ void RunScan(ScanRun& run, const std::vector<std::string>& paths, int& recordCou
       show(false);
       ports.pump->ProcessMessagesNow();
     }
+    // A FIFO or an oversized file would block or exhaust the scan: it is
+    // skipped with its message, and the run goes on.
+    if (std::string why; RefusedPuzzleFile(path, why)) {
+      if (ports.dialogs) ports.dialogs->ShowMessage("Cannot load " + path + "\r" + why);
+      continue;
+    }
     Filter filter = hooks.filter ? hooks.filter() : Filter::All;
     if (run.ScanFile(path, filter, recordCounter) == ScanRun::Outcome::CannotLoad) {
       show(true);

@@ -70,7 +70,8 @@ void TForm1::BuildControls() {
   QFont listFont("Courier New", 8);
 
   auto makeList = [&](const char* name, int left) {
-    auto* l = new QListWidget(c);
+    auto* l = new platform::LineListView(c);
+    l->SetCheckable(true);
     l->setObjectName(name);
     l->setFont(listFont);
     l->setGeometry(left, kListTop, ListWidth, kListHeight);
@@ -148,12 +149,14 @@ void TForm1::BuildControls() {
   CullTextButton = makeButton("CullTextButton", "Cull", kMemoLeft, row + 28, 140);
   Spit26button = makeButton("Spit26button", "Split 26", kMemoLeft + 147, row + 28, 140);
 
-  Worklist1 = new QListWidget(c);
+  Worklist1 = new platform::LineListView(c);
+  // The progress log follows its last line by itself, once per report.
+  Worklist1->setAutoScroll(false);
   Worklist1->setObjectName("Worklist1");
   Worklist1->setFont(listFont);
   Worklist1->setGeometry(kMemoLeft, kListTop, kMemoWidth, kMemoHeight);
   Worklist1->hide();
-  Worklist2 = new QListWidget(c);
+  Worklist2 = new platform::LineListView(c);
   Worklist2->setObjectName("Worklist2");
   Worklist2->hide();
 
@@ -319,12 +322,11 @@ void TForm1::bindHandlers() {
   popup(Textmemo, MemoPopup);
   connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(); });
   for (int n = 1; n <= 2; ++n) {
-    QListWidget* box = ListBox(n);
-    connect(box, &QListWidget::itemChanged, this, [this, n, box](QListWidgetItem* item) {
-      int row = box->row(item);
-      if (row >= 0 && row < Model(n).Count()) Model(n).SetChecked(row, item->checkState() == Qt::Checked);
+    platform::LineListView* box = ListBox(n);
+    connect(box, &platform::LineListView::checkChanged, this, [this, n](int row, bool checked) {
+      if (row >= 0 && row < Model(n).Count()) Model(n).SetChecked(row, checked);
     });
-    connect(box, &QListWidget::currentRowChanged, this, [this, n](int row) { Model(n).Select(row); });
+    connect(box, &platform::LineListView::currentRowChanged, this, [this, n](int row) { Model(n).Select(row); });
   }
 }
 
@@ -347,19 +349,18 @@ void TForm1::FormCreate() {
 // ---- Showing the models.
 
 void TForm1::ShowList(int n) {
-  QListWidget* box = ListBox(n);
+  platform::LineListView* box = ListBox(n);
   const lexbin::CheckList& model = Model(n);
   QSignalBlocker block(box);
-  box->clear();
-  QStringList texts;
-  texts.reserve(model.Count());
-  for (const auto& it : model.Items()) texts << Q(it.text);
-  box->addItems(texts);  // one call
-  for (int i = 0; i < model.Count(); ++i) {
-    QListWidgetItem* item = box->item(i);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(model.Checked(i) ? Qt::Checked : Qt::Unchecked);
+  std::vector<std::string> texts;
+  std::vector<char> checked;
+  texts.reserve(static_cast<size_t>(model.Count()));
+  checked.reserve(static_cast<size_t>(model.Count()));
+  for (const auto& it : model.Items()) {
+    texts.push_back(it.text);
+    checked.push_back(it.checked ? 1 : 0);
   }
+  box->Model().SetLines(std::move(texts), std::move(checked));  // one reset
   if (model.Selected() >= 0) box->setCurrentRow(model.Selected());
 }
 
@@ -754,11 +755,14 @@ void TForm1::ShowProgress(const std::vector<std::string>& lines) {
     Worklist1->clear();
     progressShown_ = 0;
   }
-  QStringList fresh;
-  for (size_t i = progressShown_; i < lines.size(); ++i) fresh << Q(lines[i]);
-  Worklist1->addItems(fresh);
+  // Only the new lines, in one append; the view lays out and scrolls once per
+  // pump, never measuring the whole log at each report.
+  Worklist1->AppendLines(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(progressShown_), lines.end()));
   progressShown_ = lines.size();
-  if (Worklist1->count() > 0) Worklist1->setCurrentRow(Worklist1->count() - 1);
+  if (Worklist1->count() > 0) {
+    Worklist1->setCurrentRow(Worklist1->count() - 1);
+    Worklist1->ScrollToEndLater();
+  }
   if (ports_.pump) ports_.pump->ProcessMessages();
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 #include <QLabel>
 #include <QListWidget>
+
+#include "platform/qt/line_list.h"
 #include <QMainWindow>
 #include <QRect>
 #include <string>
@@ -185,7 +187,7 @@ class TForm1 : public QMainWindow {
   QAction* NewAction(QMenu* menu, const char* name, const QString& text, void (TForm1::*slot)());
 
   lexbin::CheckList& Model(int n) { return n == 1 ? list1_ : list2_; }
-  QListWidget* ListBox(int n) const { return n == 1 ? CheckListBox1 : CheckListBox2; }
+  platform::LineListView* ListBox(int n) const { return n == 1 ? CheckListBox1 : CheckListBox2; }
   std::string& ListFileName(int n) { return n == 1 ? List1FileName : List2FileName; }
   QLabel* ListLabel(int n) const { return n == 1 ? Label1 : Label2; }
   void ShowList(int n);
@@ -210,8 +212,8 @@ class TForm1 : public QMainWindow {
 
  public:
   // Controls (objectName = the member's name).
-  QListWidget* CheckListBox1 = nullptr;
-  QListWidget* CheckListBox2 = nullptr;
+  platform::LineListView* CheckListBox1 = nullptr;
+  platform::LineListView* CheckListBox2 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QLabel* List1CountLabel = nullptr;
@@ -234,8 +236,8 @@ class TForm1 : public QMainWindow {
   QPushButton* Spit26button = nullptr;
   platform::FolderListBox* DirectoryListBox1 = nullptr;
   platform::FileListBox* FileListBox1 = nullptr;
-  QListWidget* Worklist1 = nullptr;
-  QListWidget* Worklist2 = nullptr;
+  platform::LineListView* Worklist1 = nullptr;
+  platform::LineListView* Worklist2 = nullptr;
   QTextEdit* HelpFile = nullptr;
   QMenu* List1Popup = nullptr;
   QMenu* List2Popup = nullptr;

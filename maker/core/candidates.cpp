@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/charset.h"
 #include "common/lines.h"
 #include "common/paths.h"
 #include "common/text.h"
@@ -70,21 +71,22 @@ bool IsCandidate(char initial, const std::array<bool, kLetters + 1>& locked, con
   if (word.empty()) return false;
   // An empty acrostic cell has no letter a word could begin with.
   if (initial == '\0' || common::UpCase(word[0]) != common::UpCase(initial)) return false;
-  for (char ch : word) {
-    int i = LetterIndex(common::UpCase(ch));
-    if (i && locked[static_cast<size_t>(i)]) return false;
+  // One pass over the word, in place: no locked letter anywhere, and letters
+  // 2.. counted against the pool (the initial letter is the acrostic letter
+  // already placed, not taken from it). Blanks and other non-letters count
+  // for nothing.
+  LetterTable rest{};
+  for (size_t k = 0; k < word.size(); ++k) {
+    const int i = LetterIndex(common::UpCase(word[k]));
+    if (!i) continue;
+    if (locked[static_cast<size_t>(i)]) return false;
+    if (k > 0 && ++rest[i] > pool[i]) return false;
   }
-  // The initial letter is the acrostic letter already placed: not taken from the pool.
-  const LetterTable rest = CountUpper(RemoveSpaces(common::UpperCase(word.substr(1))));
-  for (int i = 1; i <= kLetters; ++i)
-    if (rest[i] > pool[i]) return false;
   if (useConditions) {
-    const std::string must = common::Trim(common::UpperCase(conditions.mustHave));
-    if (!must.empty()) {
-      const LetterTable want = CountUpper(must);
-      for (int i = 1; i <= kLetters; ++i)
-        if (want[i] > rest[i]) return false;
-    }
+    // Must Have: its letters, each as often as typed (blanks and others ignored).
+    const LetterTable want = CountUpper(conditions.mustHave);
+    for (int i = 1; i <= kLetters; ++i)
+      if (want[i] > rest[i]) return false;
     const int length = static_cast<int>(word.size());
     if (conditions.maxLength > 0 && length > conditions.maxLength) return false;
     if (conditions.minLength >= 1 && length < conditions.minLength) return false;
@@ -121,15 +123,55 @@ std::string DictionaryFolderOf(const MakerCore& core) {
 
 std::string DictionaryPath(const std::string& folder, char letter) { return common::FindLetterFile(folder, letter); }
 
+namespace {
+
+// The candidate test on a raw list line, in one pass and in place: the same
+// letters and result as cleaning the line (cut at "@", blanks and the drop set
+// removed, upper case) and testing the cleaned word. Only accepted lines are
+// cleaned into a string afterwards.
+bool IsCandidateLine(char initial, const std::array<bool, kLetters + 1>& locked, const LetterTable& pool,
+                     const LetterTable& want, std::string_view line, bool useConditions,
+                     const CandidateConditions& conditions) {
+  if (initial == '\0') return false;
+  const char first = common::UpCase(initial);
+  const common::CharSet& drop = common::DropSet();
+  LetterTable rest{};
+  int length = 0;
+  for (char c : line) {
+    if (c == '@') break;
+    if (c == ' ' || drop.Has(c)) continue;
+    const char up = common::UpCase(c);
+    if (length == 0 && up != first) return false;
+    const int i = LetterIndex(up);
+    if (i) {
+      if (locked[static_cast<size_t>(i)]) return false;
+      if (length > 0 && ++rest[i] > pool[i]) return false;
+    }
+    ++length;
+  }
+  if (length == 0) return false;
+  if (useConditions) {
+    for (int i = 1; i <= kLetters; ++i)
+      if (want[i] > rest[i]) return false;
+    if (conditions.maxLength > 0 && length > conditions.maxLength) return false;
+    if (conditions.minLength >= 1 && length < conditions.minLength) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const std::vector<std::string>& list,
                                            bool useConditions, const CandidateConditions& conditions,
                                            const WordTest& alsoPasses) {
   std::vector<std::string> found;
-  for (const std::string& line : list) {
-    std::string word = common::CleanListLine(line);
-    if ((!alsoPasses || alsoPasses(word)) && IsCandidate(core, row, word, useConditions, conditions))
-      found.push_back(std::move(word));
-  }
+  const char initial = InitialLetterOfRow(core, row);
+  const LetterTable want = useConditions ? CountUpper(conditions.mustHave) : LetterTable{};
+  for (const std::string& line : list)
+    if (IsCandidateLine(initial, core.LockedLetters, core.Puzzle.PoolCount, want, line, useConditions, conditions)) {
+      std::string word = common::CleanListLine(line);
+      if (!alsoPasses || alsoPasses(word)) found.push_back(std::move(word));
+    }
   return found;
 }
 
@@ -151,8 +193,9 @@ DictionaryLoad ScanDictionary(const MakerCore& core, int row, std::vector<std::s
     dialogs.ShowMessage("Error loading " + path + " File too big?");
     return DictionaryLoad::Unreadable;
   }
-  // Word list 1 keeps its entries in dictionary order; the file normally is already.
-  common::SortDict(lines);
+  // Word list 1 keeps its entries in dictionary order; the file normally is
+  // already, and then one pass over it is all the check costs.
+  if (!std::is_sorted(lines.begin(), lines.end(), common::DictLess)) common::SortDict(lines);
   source = std::move(lines);
   std::vector<std::string> found = CollectCandidates(core, row, source, useConditions, conditions, alsoPasses);
   destination.insert(destination.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));

@@ -46,7 +46,7 @@ void ReadFlag(const SettingsLines& lines, const std::string& key, bool& flag) {
 std::string FolderOfValue(const std::string& value) {
   std::string folder = common::Trim(value);
   if (common::ExtractFilePath(folder).empty()) folder = common::ProgramFolder();
-  return folder;
+  return common::AbsolutePath(folder);
 }
 
 struct ColorKey {
@@ -74,8 +74,10 @@ void ApplyKeys(const SettingsLines& lines, SettingsState& state, SettingsControl
     if (auto n = common::ParseInt(value)) controls.SetKeyFontSize(*n);
   }
 
-  // A missing key names no file, and "" is no file either.
-  const std::string quotes = GetIniValue(lines, "[quotefile]");
+  // A missing key names no file, and "" is no file either. A relative name
+  // is fixed now: [initial directory] below changes the current folder.
+  const std::string named = GetIniValue(lines, "[quotefile]");
+  const std::string quotes = common::AbsolutePath(named);
   if (!quotes.empty() && common::FileExists(quotes)) {
     bool load = true;
     // Reloading the editor would drop edits: offer to keep them first.
@@ -93,14 +95,14 @@ void ApplyKeys(const SettingsLines& lines, SettingsState& state, SettingsControl
       if (controls.LoadQuotesEditor(quotes) == SettingsControls::Load::kLoaded) {
         state.QuotesFile = quotes;
       } else {
-        dialogs.ShowMessage("Could not load: " + quotes);
+        dialogs.ShowMessage("Could not load: " + named);
       }
     }
   }
 
   if (ValueOf(lines, "[title]", value)) controls.SetTitleEdit(common::Trim(value));
   if (ValueOf(lines, "[byline]", value)) controls.SetBylineEdit(common::Trim(value));
-  if (ValueOf(lines, "[lastfile]", value)) state.LastPuzzleFile = common::Trim(value);
+  if (ValueOf(lines, "[lastfile]", value)) state.LastPuzzleFile = common::AbsolutePath(common::Trim(value));
   ReadFlag(lines, "[loadlastfile]", state.LoadLastFile);
   ReadFlag(lines, "[launch at startup]", core.LaunchAtStartup);
 
@@ -245,27 +247,8 @@ bool SaveSettingsFile(const std::string& path, const SettingsLines& lines, std::
   // then the file is rewritten where it is.
   const std::string folder = common::ExtractFilePath(path);
   const std::string probe = folder.empty() ? "." : folder;
-  if (common::FileExists(path) && ::access(path.c_str(), W_OK) == 0 && ::access(probe.c_str(), W_OK) != 0) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd >= 0) {
-      size_t done = 0;
-      bool ok = true;
-      while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-          ok = false;
-          break;
-        }
-        done += static_cast<size_t>(n);
-      }
-      if (ok && ::fsync(fd) != 0) ok = false;
-      if (::close(fd) != 0) ok = false;
-      if (ok) return true;
-      if (error) *error = "Cannot write " + path + ": " + std::strerror(errno);
-      return false;
-    }
-  }
+  if (common::FileExists(path) && ::access(path.c_str(), W_OK) == 0 && ::access(probe.c_str(), W_OK) != 0)
+    return common::OverwriteFileInPlace(path, bytes, error);
   if (error) *error = atomicError;
   return false;
 }

@@ -1,7 +1,6 @@
 // Whole-file loads into memos and list boxes.
 #include "maker/gui/control_files.h"
 
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <vector>
 
@@ -17,14 +16,14 @@ bool LoadFileIntoControl(QPlainTextEdit& memo, const std::string& path, std::str
   return true;
 }
 
-bool LoadFileIntoControl(QListWidget& list, const std::string& path, std::string* error) {
+bool LoadFileIntoControl(platform::LineListView& list, const std::string& path, std::string* error) {
   std::vector<std::string> lines;
   if (!common::ReadLines(path, lines, error)) return false;
   if (auto* sorted = qobject_cast<platform::SortedListBox*>(&list)) {
     sorted->clear();
-    sorted->AddItems(lines);
+    sorted->AddItems(std::move(lines));
   } else {
-    platform::SetListItems(&list, lines);
+    platform::SetListItems(&list, std::move(lines));
   }
   return true;
 }

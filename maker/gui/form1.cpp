@@ -82,7 +82,12 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   bindPreviewHandlers();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The children are deleted after this (by QWidget) and still signal as they
+  // go, a list's model its reset among them: no handler of a window being
+  // destroyed may run, so every connection into it ends here.
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 void TForm1::BuildControls() {
   // The window keeps the fixed arrangement its users know: every control at

@@ -17,6 +17,7 @@
 #include "maker/core/text_exports.h"
 #include "platform/ports/platform.h"
 #include "platform/qt/rich_load_guard.h"
+#include "platform/qt/controls.h"
 #include "maker/core/candidates.h"
 
 class QLabel;
@@ -99,12 +100,12 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   bool IsCandidate(const std::string& word, bool useConditions) const;
   maker::CandidateConditions CurrentConditions() const;
   // Loads the current answer's letter file into source and adds its candidates to destination.
-  void ScanDictionary(QListWidget* source, QListWidget* destination, bool useConditions,
+  void ScanDictionary(platform::LineListView* source, platform::LineListView* destination, bool useConditions,
                       const maker::WordTest& alsoPasses = {});
   // Candidates of word list n (1..4), or the notice lines of an empty result.
   void ScanWordlist(int n);
-  bool SearchList1(QListWidget* list, const std::string& key, int& index) const;
-  void SortbyProblemChars(QListWidget* list, bool all);
+  bool SearchList1(const platform::LineListView* list, const std::string& key, int& index) const;
+  void SortbyProblemChars(platform::LineListView* list, bool all);
   void GiveHint(const std::string& message);
   void report(const std::string& text);
 
@@ -362,8 +363,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   QTextEdit* OutputEditor = nullptr;
   QPlainTextEdit* IniFile = nullptr;
   QTextEdit* HelpFile = nullptr;
-  QListWidget* Candidates = nullptr;
-  QListWidget* Wordlist[5] = {};
+  platform::LineListView* Candidates = nullptr;
+  platform::SortedListBox* Wordlist[5] = {};
   QTextEdit* Cluelist = nullptr;
   QLabel* SideBitMap = nullptr;
   QPushButton* PuzzleViewButton = nullptr;
@@ -430,8 +431,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // An end before the loops: message, optional sound, then the word lists reloaded.
   void EndSearchEarly(const std::string& message, bool ding);
   void RunSearchLoops();
-  std::vector<std::string> ListLines(int n) const;
-  void SetListLines(int n, const std::vector<std::string>& lines);
+  // Read in place; a copy is taken only where the caller keeps one.
+  const std::vector<std::string>& ListLines(int n) const;
+  void SetListLines(int n, std::vector<std::string> lines);
   void AddSearchLines(const std::vector<std::string>& lines);
   void ShowSearchWords(const std::string& w1, const std::string& w2, const std::string& w3);
   TListEditForm* ListEditForm = nullptr;
@@ -459,7 +461,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   std::string UndoneStartsString() const;
   // The dictionary scan, taking only words with at least ProblemThreshold
   // problem letters (the initial letter counted).
-  void ScanDictionaryForProblems(QListWidget* source, QListWidget* destination, bool useConditions);
+  void ScanDictionaryForProblems(platform::LineListView* source, platform::LineListView* destination,
+                                 bool useConditions);
   // The window's last confirmed values, kept for the run only.
   int ProblemThreshold = 1;
   int ProblemWordCount = 18;
@@ -617,7 +620,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void AddLinesToWordList(int n, const std::vector<std::string>& lines);
   void AddOutputLinesToWordList(int n);
   void WordlistKeyDown(int n, int key);
-  void CopyListEntry(QListWidget* list);
+  void CopyListEntry(platform::LineListView* list);
   // --- end of word lists, quotes file and output file ---
   // --- puzzle file ---
  public:

@@ -146,7 +146,7 @@ void TForm1::BindAnswerControls() {
   connect(NumberGrid, &QTableWidget::cellClicked, this, &TForm1::KeyWordsClick);
   connect(PuzzleGrid, &QTableWidget::cellClicked, this, &TForm1::PuzzleGridDblClick);
   connect(SwapListBox, &QListWidget::itemDoubleClicked, this, &TForm1::SwapListBoxDblClick);
-  connect(Candidates, &QListWidget::itemDoubleClicked, this, &TForm1::CandidatesDblClick, Qt::UniqueConnection);
+  connect(Candidates, &platform::LineListView::rowDoubleClicked, this, &TForm1::CandidatesDblClick, Qt::UniqueConnection);
 }
 
 // ---------------------------------------------------------------- answer grid
@@ -217,8 +217,8 @@ void TForm1::CandidatesDblClick() {
   if (!Candidates || Candidates->count() == 0) return;
   int selected = -1;
   for (int i = 0; i < Candidates->count() && selected < 0; ++i)
-    if (Candidates->item(i)->isSelected()) selected = i;
-  std::string word = selected >= 0 ? platform::FromQString(Candidates->item(selected)->text()) : std::string();
+    if (Candidates->IsSelected(i)) selected = i;
+  std::string word = selected >= 0 ? Candidates->ItemText(selected) : std::string();
   maker::GridCursor cursor = AnswerCursor();
   bool goOn = maker::CandidatesDblClick(*core_, word, selected >= 0, cursor);
   SetAnswerCursor(cursor);

@@ -75,7 +75,10 @@ bool Showing(const QWidget* w) { return w && w->isVisible(); }
 void TForm1::bindCandidateHandlers() {
   // One line of one font per entry: the views need not measure every row,
   // which keeps filling a list with a whole letter file quick.
-  for (QListWidget* list : {Candidates, Wordlist[1], Wordlist[2], Wordlist[3], Wordlist[4]})
+  for (platform::LineListView* list : {Candidates, static_cast<platform::LineListView*>(Wordlist[1]),
+                                       static_cast<platform::LineListView*>(Wordlist[2]),
+                                       static_cast<platform::LineListView*>(Wordlist[3]),
+                                       static_cast<platform::LineListView*>(Wordlist[4])})
     list->setUniformItemSizes(true);
   // The pool status bar has a panel for each of its five figures.
   const int widths[] = {80, 46, 46, 56, 0};
@@ -125,7 +128,7 @@ void TForm1::bindCandidateHandlers() {
   for (const Item& it : items)
     if (QAction* a = action(it.name)) connect(a, &QAction::triggered, this, it.slot);
 
-  connect(Candidates, &QListWidget::itemClicked, this, &TForm1::CandidatesClick);
+  connect(Candidates, &QAbstractItemView::clicked, this, &TForm1::CandidatesClick);
   connect(KeyWords, &QTableWidget::cellDoubleClicked, this, &TForm1::KeyWordsDblClick);
   connect(SpeedButton2, &QPushButton::clicked, this, &TForm1::SpeedButton2Click);
   connect(ConditionsCheckbox, &QCheckBox::toggled, this, &TForm1::ConditionsCheckboxClick);
@@ -194,8 +197,8 @@ bool TForm1::IsCandidate(const std::string& word, bool useConditions) const {
   return maker::IsCandidate(*core_, KeyWords->currentRow(), word, useConditions, CurrentConditions());
 }
 
-bool TForm1::SearchList1(QListWidget* list, const std::string& key, int& index) const {
-  return maker::SearchList1(platform::ListItems(list), key, index);
+bool TForm1::SearchList1(const platform::LineListView* list, const std::string& key, int& index) const {
+  return maker::SearchList1(list->Lines(), key, index);
 }
 
 void TForm1::ReplaceCandidates(const std::vector<std::string>& entries) {
@@ -206,7 +209,7 @@ void TForm1::ReplaceCandidates(const std::vector<std::string>& entries) {
 
 // ---------------------------------------------------------------- scans
 
-void TForm1::ScanDictionary(QListWidget* source, QListWidget* destination, bool useConditions,
+void TForm1::ScanDictionary(platform::LineListView* source, platform::LineListView* destination, bool useConditions,
                             const maker::WordTest& alsoPasses) {
   SetListView(1);
   source->clear();
@@ -214,12 +217,8 @@ void TForm1::ScanDictionary(QListWidget* source, QListWidget* destination, bool 
   maker::ScanDictionary(*core_, KeyWords->currentRow(), list1, found, useConditions, CurrentConditions(),
                         *ports_.dialogs, nullptr, alsoPasses);
   // The file is in dictionary order already, as word list 1 keeps it.
-  platform::SetListItems(source, list1);
-  if (!found.empty()) {
-    std::vector<std::string> all = platform::ListItems(destination);
-    all.insert(all.end(), found.begin(), found.end());
-    platform::SetListItems(destination, all);
-  }
+  platform::SetListItems(source, std::move(list1));
+  destination->AppendLines(found);
   if (Showing(KeyWords)) KeyWords->setFocus();
 }
 
@@ -230,7 +229,7 @@ void TForm1::Scan1Click() {
   CandidatesView();
   if (candidates->count() == 0) {
     PlaySound("PSHEW");
-    candidates->addItem(maker::kNoCandidatesFound);
+    candidates->AppendLine(maker::kNoCandidatesFound);
   } else {
     PlaySound("DING");
   }
@@ -263,14 +262,11 @@ void TForm1::KeyWordsDblClick() {
 void TForm1::CandidateStatusBarDblClick() { Scan1Click(); }
 
 void TForm1::ScanWordlist(int n) {
-  QListWidget* list = n >= 1 && n <= 4 ? Wordlist[n] : nullptr;
+  platform::SortedListBox* list = n >= 1 && n <= 4 ? Wordlist[n] : nullptr;
   std::vector<std::string> found =
       maker::ScanWordlist(*core_, KeyWords->currentRow(), n, list ? platform::ListItems(list) : std::vector<std::string>(),
                           WordListFiles[n], core_->ConditionsOn, CurrentConditions());
-  auto* candidates = Candidates;
-  std::vector<std::string> all = platform::ListItems(candidates);
-  all.insert(all.end(), found.begin(), found.end());
-  platform::SetListItems(candidates, all);
+  Candidates->AppendLines(found);
 }
 
 void TForm1::ScanListClick(int n) {
@@ -370,10 +366,10 @@ void TForm1::SortbyVowelPercent1Click() {
   PlaySound("DING");
 }
 
-void TForm1::SortbyProblemChars(QListWidget* list, bool all) {
+void TForm1::SortbyProblemChars(platform::LineListView* list, bool all) {
   auto entries = platform::ListItems(list);
   maker::SortbyProblemChars(core_->Puzzle, entries, all);
-  platform::SetListItems(list, entries);
+  platform::SetListItems(list, std::move(entries));
   list->update();
 }
 
@@ -410,10 +406,10 @@ void TForm1::StatusBar1DblClick() {
 
 void TForm1::CandidatesClick() {
   auto* candidates = Candidates;
-  QListWidgetItem* item = candidates->currentItem();
+  const int row = candidates->currentRow();
   // A click beside the entries selects nothing: nothing to show.
-  if (!item || !item->isSelected()) return;
-  maker::CandidateStats s = maker::CandidateStatistics(*core_, KeyWords->currentRow(), platform::FromQString(item->text()));
+  if (row < 0 || !candidates->IsSelected(row)) return;
+  maker::CandidateStats s = maker::CandidateStatistics(*core_, KeyWords->currentRow(), candidates->ItemText(row));
   SetPanel(CharStatus2, 4, s.vowelPanel);
   QWidget* bar = CandidateStatusBar;
   for (int i = 0; i < 5; ++i) SetPanel(bar, i, s.candidateStatus[static_cast<size_t>(i)]);

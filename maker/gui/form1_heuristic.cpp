@@ -71,7 +71,7 @@ void TForm1::bindHeuristicHandlers() {
   // thousands of solution lines arrive.
   Wordlist[4]->setUniformItemSizes(true);
   Candidates->setUniformItemSizes(true);
-  connect(Wordlist[4], &QListWidget::itemDoubleClicked, this, [this] { Wordlist4DblClick(); });
+  connect(Wordlist[4], &platform::LineListView::rowDoubleClicked, this, [this] { Wordlist4DblClick(); });
   // The loops work on copies; a change of the lists by the user ends them.
   for (int n = 1; n <= 3; ++n) {
     QAbstractItemModel* model = Wordlist[n]->model();
@@ -136,22 +136,21 @@ void TForm1::RestoreConditions() {
   ConditionsCheckbox->setText(SavedConditionsOn ? "On" : "Off");
 }
 
-std::vector<std::string> TForm1::ListLines(int n) const { return platform::ListItems(Wordlist[n]); }
+const std::vector<std::string>& TForm1::ListLines(int n) const { return Wordlist[n]->Lines(); }
 
-void TForm1::SetListLines(int n, const std::vector<std::string>& lines) {
-  auto* list = static_cast<platform::SortedListBox*>(Wordlist[n]);
+void TForm1::SetListLines(int n, std::vector<std::string> lines) {
+  platform::SortedListBox* list = Wordlist[n];
   list->clear();
-  list->AddItems(lines);
+  list->AddItems(std::move(lines));
 }
 
 void TForm1::AddSearchLines(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
-  // List 4 is unsorted while it holds the search log: appended in one call.
-  QStringList items;
-  for (const auto& l : lines) items << platform::ToQString(l);
-  Wordlist[4]->QListWidget::addItems(items);
-  Wordlist[4]->scrollToBottom();
-  Wordlist[4]->repaint();
+  // List 4 is unsorted while it holds the search log: appended in one model
+  // signal. The scroll to the end and the paint wait for the next pump, so
+  // the rows already there are laid out once per pump, not once per flush.
+  Wordlist[4]->AppendLines(lines);
+  Wordlist[4]->ScrollToEndLater();
 }
 
 void TForm1::ShowSearchWords(const std::string& w1, const std::string& w2, const std::string& w3) {
@@ -210,7 +209,7 @@ void TForm1::HeuristicButtonClick() {
   for (int n = 1; n <= 3; ++n) {
     SetStatusPanel(3, "Loading " + folder + std::string(1, initials[n - 1]) + ".txt");
     std::vector<std::string> lines;
-    if (common::ReadLines(common::FindLetterFile(folder, initials[n - 1]), lines)) SetListLines(n, lines);
+    if (common::ReadLines(common::FindLetterFile(folder, initials[n - 1]), lines)) SetListLines(n, std::move(lines));
     else dialogs.ShowMessage("Could not load file ");
   }
   // The candidates of each answer, with the conditions off.
@@ -226,7 +225,7 @@ void TForm1::HeuristicButtonClick() {
     SetStatusPanel(3, "Clearing empty lines in List " + common::IntToStr(n));
     std::vector<std::string> lines = ListLines(n);
     maker::RemoveEmptyLines(lines);
-    SetListLines(n, lines);
+    SetListLines(n, std::move(lines));
     if (sounds) ports_.sound->Play("QCLICK", true);
   }
   SetStatusPanel(3, "");
@@ -234,7 +233,7 @@ void TForm1::HeuristicButtonClick() {
   for (int n = 1; n <= 3; ++n) {
     std::vector<std::string> lines = ListLines(n);
     const int pruned = maker::PruneLongWords(lines, L);
-    SetListLines(n, lines);
+    SetListLines(n, std::move(lines));
     if (n < 3) ding();
     SetStatusPanel(3, "Pruned " + common::IntToStr(pruned) + " words from list " + common::IntToStr(n));
   }
@@ -288,15 +287,16 @@ void TForm1::RunSearchLoops() {
   size_t shown = 0;
   auto word = [&](int n, uint32_t i) -> const std::string& { return search.List(n)[i]; };
   auto flush = [&] {
-    std::vector<std::string> lines;
-    QStringList candidates;
+    std::vector<std::string> lines, candidates;
+    lines.reserve(found.size() - shown);
+    candidates.reserve(found.size() - shown);
     for (; shown < found.size(); ++shown) {
       const auto& t = found[shown];
       lines.push_back(maker::SolutionLine(word(1, t.i1), word(2, t.i2), word(3, t.i3)));
-      candidates << platform::ToQString(maker::SolutionCandidateLine(word(1, t.i1), word(2, t.i2), word(3, t.i3)));
+      candidates.push_back(maker::SolutionCandidateLine(word(1, t.i1), word(2, t.i2), word(3, t.i3)));
     }
     AddSearchLines(lines);
-    if (!candidates.isEmpty()) Candidates->addItems(candidates);
+    Candidates->AppendLines(candidates);
   };
   auto showTried = [&] {
     maker::SearchTriple t;
@@ -368,10 +368,10 @@ void TForm1::Wordlist4DblClick() {
     RestoreConditions();
     return;
   }
-  QListWidgetItem* item = Wordlist[4]->currentItem();
-  if (!item) return;
+  const int row = Wordlist[4]->currentRow();
+  if (row < 0) return;
   std::string w[3];
-  if (!maker::ParseSolutionLine(platform::FromQString(item->text()), w[0], w[1], w[2]) || w[0].empty() ||
+  if (!maker::ParseSolutionLine(Wordlist[4]->ItemText(row), w[0], w[1], w[2]) || w[0].empty() ||
       w[1].empty() || w[2].empty()) {
     RestoreConditions();
     return;

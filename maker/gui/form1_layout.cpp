@@ -279,7 +279,7 @@ void TForm1::BuildLayout() {
     w->setVisible(false);
 
   // List area.
-  Candidates = Place(new QListWidget(c), "Candidates", 440, 88, 241, 401);
+  Candidates = Place(new platform::LineListView(c), "Candidates", 440, 88, 241, 401);
   Candidates->setFont(PixelFont("Courier New", 11));
   Candidates->setContextMenuPolicy(Qt::CustomContextMenu);
   const char* wordlistNames[5] = {"", "Wordlist1", "Wordlist2", "Wordlist3", "Wordlist4"};
@@ -295,10 +295,12 @@ void TForm1::BuildLayout() {
   Cluelist->setContextMenuPolicy(Qt::CustomContextMenu);
 
   // Hidden working controls of the list area.
-  for (const char* name : {"TempList1", "Templist2", "Templist3", "SortList", "bucket", "TempDictList"}) {
+  for (const char* name : {"TempList1", "Templist2", "Templist3", "SortList", "TempDictList"}) {
     auto* l = Place(new QListWidget(c), name, 440, 88, 241, 401);
     l->setVisible(false);
   }
+  // The problem-letter scan's per-letter take, sorted like the candidates.
+  Place(new platform::LineListView(c), "bucket", 440, 88, 241, 401)->setVisible(false);
   Place(new QLineEdit(c), "Workedit1", 440, 88, 241, 21)->setVisible(false);
 
   // Pool area.

@@ -45,12 +45,10 @@ class ListKeys : public QObject {
 };
 
 // The row of the selected entry, -1 when none is selected.
-int SelectedRow(const QListWidget* list) {
-  QListWidgetItem* item = list->currentItem();
-  return item && item->isSelected() ? list->row(item) : -1;
+int SelectedRow(const platform::LineListView* list) {
+  const int row = list->currentRow();
+  return row >= 0 && list->IsSelected(row) ? row : -1;
 }
-
-platform::SortedListBox* Sorted(QListWidget* list) { return qobject_cast<platform::SortedListBox*>(list); }
 
 std::string FolderOf(const std::string& path) { return common::ExtractFilePath(path); }
 
@@ -309,13 +307,14 @@ void TForm1::AddItem1Click() { ShowAddItemEdit(); }
 void TForm1::AddItem2Click() { ShowAddItemEdit(); }
 
 void TForm1::AddLinesToWordList(int n, const std::vector<std::string>& lines) {
-  auto* list = Sorted(Wordlist[n]);
+  platform::SortedListBox* list = n >= 1 && n <= 4 ? Wordlist[n] : nullptr;
   if (!list) return;
   // The search appends its log to list 4 unsorted; adding to a list sorts it again.
-  std::vector<std::string> items = platform::ListItems(list);
-  if (!std::is_sorted(items.begin(), items.end(), common::DictLess)) {
+  const std::vector<std::string>& shown = list->Lines();
+  if (!std::is_sorted(shown.begin(), shown.end(), common::DictLess)) {
+    std::vector<std::string> items = shown;
     common::SortDict(items);
-    platform::SetListItems(list, items);
+    platform::SetListItems(list, std::move(items));
   }
   if (lines.size() == 1)
     list->AddItem(lines.front());
@@ -344,15 +343,15 @@ void TForm1::AddfromOutputEditor2Click() { AddOutputLinesToWordList(4); }
 void TForm1::AddThisItemtoOutputEditor1Click() {
   const int row = SelectedRow(Wordlist[4]);
   if (row < 0) return;
-  platform::qt::AppendLine(*OutputEditor, platform::FromQString(Wordlist[4]->item(row)->text()), {});
+  platform::qt::AppendLine(*OutputEditor, Wordlist[4]->ItemText(row), {});
 }
 
 void TForm1::WordlistKeyDown(int n, int key) {
   if (key != Qt::Key_Delete) return;
-  QListWidget* list = Wordlist[n];
+  platform::SortedListBox* list = Wordlist[n];
   const int row = SelectedRow(list);
   if (row < 0) return;
-  delete list->takeItem(row);
+  list->RemoveRow(row);
   // The entry that moved up takes the selection; none after the last one.
   if (row < list->count()) {
     list->setCurrentRow(row);
@@ -368,10 +367,10 @@ void TForm1::Wordlist2KeyDown(int key) { WordlistKeyDown(2, key); }
 void TForm1::Wordlist3KeyDown(int key) { WordlistKeyDown(3, key); }
 void TForm1::Wordlist4KeyDown(int key) { WordlistKeyDown(4, key); }
 
-void TForm1::CopyListEntry(QListWidget* list) {
+void TForm1::CopyListEntry(platform::LineListView* list) {
   const int row = SelectedRow(list);
   if (row < 0) return;
-  const QString text = list->item(row)->text();
+  const QString text = platform::ToQString(list->ItemText(row));
   if (auto* work = findChild<QLineEdit*>("Workedit1")) {
     work->setText(text);
     work->selectAll();
@@ -390,16 +389,15 @@ void TForm1::CandidateCopyClick() { CopyListEntry(Candidates); }
 void TForm1::DictionaryClick() {
   const int row = SelectedRow(Candidates);
   if (row < 0) return;
-  const QString entry = Candidates->item(row)->text();
+  const std::string entry = Candidates->ItemText(row);
   auto removeCandidate = [this, row, entry] {
-    QListWidgetItem* item = Candidates->item(row);
-    if (!item || item->text() != entry) return false;
-    delete Candidates->takeItem(row);
+    if (row >= Candidates->count() || Candidates->ItemText(row) != entry) return false;
+    Candidates->RemoveRow(row);
     return true;
   };
   std::vector<std::string> work;
   const maker::DictionaryDelete result = maker::DeleteFromDictionary(
-      platform::FromQString(entry), core_->DictionaryFolder, removeCandidate, *ports_.dialogs, &work);
+      entry, core_->DictionaryFolder, removeCandidate, *ports_.dialogs, &work);
   if (result == maker::DictionaryDelete::NotFound || result == maker::DictionaryDelete::Deleted ||
       result == maker::DictionaryDelete::Failed) {
     if (auto* temp = findChild<QListWidget*>("TempDictList")) platform::SetListItems(temp, work);

@@ -40,7 +40,8 @@ void TForm1::SetProblemsForm(TProblemsForm* form) {
 
 std::string TForm1::UndoneStartsString() const { return maker::UndoneStartsString(*core_); }
 
-void TForm1::ScanDictionaryForProblems(QListWidget* source, QListWidget* destination, bool useConditions) {
+void TForm1::ScanDictionaryForProblems(platform::LineListView* source, platform::LineListView* destination,
+                                       bool useConditions) {
   const maker::Tpuzzle* puzzle = &core_->Puzzle;
   const int threshold = ProblemThreshold;
   ScanDictionary(source, destination, useConditions, [puzzle, threshold](const std::string& word) {
@@ -76,7 +77,7 @@ void TForm1::MajorProblemScanClick() {
 }
 
 void TForm1::RunProblemScan() {
-  auto* bucket = findChild<QListWidget*>("bucket");
+  auto* bucket = findChild<platform::LineListView*>("bucket");
   bucket->clear();
   Candidates->clear();
   // The letters are taken once: a puzzle replaced through the pump cannot
@@ -97,16 +98,14 @@ void TForm1::RunProblemScan() {
     KeyWords->setCurrentCell(row, std::max(KeyWords->currentColumn(), 1));
     ScanDictionaryForProblems(Wordlist[1], bucket, true);
     SortbyProblemChars(bucket, false);
-    std::vector<std::string> take = platform::ListItems(bucket);
-    take.resize(std::min(take.size(), static_cast<size_t>(std::max(ProblemWordCount, 0))));
-    if (take.empty()) continue;
-    std::vector<std::string> all = platform::ListItems(Candidates);
-    all.insert(all.end(), take.begin(), take.end());
-    platform::SetListItems(Candidates, all);
+    const std::vector<std::string>& sorted = bucket->Lines();
+    const size_t n = std::min(sorted.size(), static_cast<size_t>(std::max(ProblemWordCount, 0)));
+    if (n == 0) continue;
+    Candidates->AppendLines(std::vector<std::string>(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(n)));
   }
   CandidateButtonClick();
   SortbyProblemChars(Candidates, true);
-  if (Candidates->count() == 0) Candidates->addItem(kNoProblemWords);
+  if (Candidates->count() == 0) Candidates->AppendLine(kNoProblemWords);
 }
 
 }  // namespace maker_gui

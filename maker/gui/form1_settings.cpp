@@ -95,7 +95,7 @@ class FormSettingsControls : public maker::SettingsControls {
     return LoadFileIntoControl(*form_.QuotesEditor, path) ? Load::kLoaded : Load::kFailed;
   }
   Load LoadWordList(int n, const std::string& path) override {
-    QListWidget* list = n >= 1 && n <= 4 ? form_.Wordlist[n] : nullptr;
+    platform::SortedListBox* list = n >= 1 && n <= 4 ? form_.Wordlist[n] : nullptr;
     return list && LoadFileIntoControl(*list, path) ? Load::kLoaded : Load::kFailed;
   }
   bool SaveQuotesEditor(const std::string& path) override {

@@ -68,9 +68,9 @@ std::string TForm1::AskLookupText(const char* caption, const char* prompt, const
 }
 
 bool TForm1::SelectedCandidate(std::string& text) const {
-  QListWidgetItem* item = Candidates->currentItem();
-  if (!item || !item->isSelected()) return false;
-  text = platform::FromQString(item->text());
+  const int row = Candidates->currentRow();
+  if (row < 0 || !Candidates->IsSelected(row)) return false;
+  text = Candidates->ItemText(row);
   return true;
 }
 

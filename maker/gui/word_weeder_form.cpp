@@ -47,14 +47,15 @@ TListEditForm::TListEditForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt:
   const char* lookupNames[3] = {"LookupwordatMerriamWebster1", "LookupwordatMerriamWebster2",
                                 "LookupwordatMerriamWebster3"};
   for (int n = 0; n < 3; ++n) {
-    ListBox[n] = Place(new QListWidget(this), listNames[n], 12, 52, 353, 405);
+    ListBox[n] = Place(new platform::LineListView(this), listNames[n], 12, 52, 353, 405);
+    ListBox[n]->SetCheckable(true);
     ListPopup[n] = new QMenu(this);
     ListPopup[n]->setObjectName(popupNames[n]);
     LookupItem[n] = ListPopup[n]->addAction("Look up word at Merriam-Webster");
     LookupItem[n]->setObjectName(lookupNames[n]);
     ListBox[n]->setContextMenuPolicy(Qt::CustomContextMenu);
   }
-  Worklist1 = Place(new QListWidget(this), "Worklist1", 152, 60, 185, 173);
+  Worklist1 = Place(new platform::LineListView(this), "Worklist1", 152, 60, 185, 173);
   Memo1 = Place(new QPlainTextEdit(this), "Memo1", 152, 240, 185, 201);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   WordWeederHelp = Place(new QTextEdit(this), "WordWeederHelp", 12, 52, 353, 405);
@@ -109,7 +110,7 @@ void TListEditForm::bindHandlers() {
   connect(LookupItem[1], &QAction::triggered, this, &TListEditForm::LookupwordatMerriamWebster2Click);
   connect(LookupItem[2], &QAction::triggered, this, &TListEditForm::LookupwordatMerriamWebster3Click);
   for (int n = 0; n < 3; ++n) {
-    QListWidget* box = ListBox[n];
+    platform::LineListView* box = ListBox[n];
     QMenu* menu = ListPopup[n];
     connect(box, &QWidget::customContextMenuRequested, menu,
             [menu, box](const QPoint& at) { menu->popup(box->viewport()->mapToGlobal(at)); });
@@ -132,25 +133,21 @@ int TListEditForm::CurrentList() const {
 maker::WeederLists TListEditForm::TakeLists() const {
   maker::WeederLists lists;
   for (int n = 0; n < 3; ++n)
-    for (int i = 0; i < ListBox[n]->count(); ++i) {
-      QListWidgetItem* item = ListBox[n]->item(i);
-      lists[n].push_back({platform::FromQString(item->text()), item->checkState() == Qt::Checked});
-    }
+    for (int i = 0; i < ListBox[n]->count(); ++i) lists[n].push_back({ListBox[n]->ItemText(i), ListBox[n]->IsChecked(i)});
   return lists;
 }
 
 void TListEditForm::PutLists(const maker::WeederLists& lists) {
   for (int n = 0; n < 3; ++n) {
-    QListWidget* box = ListBox[n];
-    box->setUpdatesEnabled(false);
-    box->clear();
+    std::vector<std::string> texts;
+    std::vector<char> checked;
+    texts.reserve(lists[n].size());
+    checked.reserve(lists[n].size());
     for (const auto& entry : lists[n]) {
-      auto* item = new QListWidgetItem(platform::ToQString(entry.text));
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(entry.checked ? Qt::Checked : Qt::Unchecked);
-      box->addItem(item);
+      texts.push_back(entry.text);
+      checked.push_back(entry.checked ? 1 : 0);
     }
-    box->setUpdatesEnabled(true);
+    ListBox[n]->Model().SetLines(std::move(texts), std::move(checked));
   }
 }
 
@@ -242,7 +239,7 @@ void TListEditForm::CopyButtonClick() {
   maker::CopyChecks(lists, c);
   for (int n = 0; n < 3; ++n)
     for (int i = 0; i < ListBox[n]->count(); ++i)
-      if (lists[n][static_cast<size_t>(i)].checked) ListBox[n]->item(i)->setCheckState(Qt::Checked);
+      if (lists[n][static_cast<size_t>(i)].checked) ListBox[n]->SetChecked(i, true);
 }
 
 void TListEditForm::ExpungeButtonClick() {
@@ -260,10 +257,7 @@ void TListEditForm::ExpungeButtonClick() {
   maker::ExpungeViews views;
   views.showList = [this](int n) { ShowList(n); };
   views.showWorkList = [this](const std::vector<std::string>& lines) {
-    Worklist1->clear();
-    QStringList items;
-    for (const auto& l : lines) items << platform::ToQString(l);
-    Worklist1->addItems(items);
+    Worklist1->SetLines(lines);
   };
   views.deleting = [this](const std::string& line, int index, int count) {
     StatusPanels[0]->setText(platform::ToQString("Deleting " + line));
@@ -280,9 +274,9 @@ void TListEditForm::ExpungeButtonClick() {
 }
 
 void TListEditForm::LookUpSelected(int n) {
-  QListWidgetItem* item = ListBox[n - 1]->currentItem();
-  if (!item || item->text().isEmpty()) return;
-  OpenWordLookup(platform::FromQString(item->text()));
+  const int row = ListBox[n - 1]->currentRow();
+  if (row < 0 || ListBox[n - 1]->ItemText(row).empty()) return;
+  OpenWordLookup(ListBox[n - 1]->ItemText(row));
 }
 
 void TListEditForm::DictionaryLookupClick() {

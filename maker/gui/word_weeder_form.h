@@ -10,8 +10,8 @@
 
 #include "maker/core/word_weeder.h"
 #include "platform/ports/platform.h"
+#include "platform/qt/line_list.h"
 
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
@@ -77,8 +77,8 @@ class TListEditForm : public QWidget {
   std::function<bool()> soundsOn_;
 
   QLabel* TitleLabel = nullptr;
-  std::array<QListWidget*, 3> ListBox{};
-  QListWidget* Worklist1 = nullptr;
+  std::array<platform::LineListView*, 3> ListBox{};
+  platform::LineListView* Worklist1 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
   QTextEdit* WordWeederHelp = nullptr;
   QStatusBar* StatusBar1 = nullptr;

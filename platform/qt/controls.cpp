@@ -145,35 +145,76 @@ void SetHorizontalExtent(QListWidget* list, int width) {
 
 int HorizontalExtent(const QListWidget* list) { return list->property("horizontalExtent").toInt(); }
 
-SortedListBox::SortedListBox(QWidget* parent) : QListWidget(parent) { setSortingEnabled(false); }
+std::vector<std::string> ListItems(const LineListView* list) { return list->Lines(); }
 
-std::string SortedListBox::ItemText(int row) const {
-  QListWidgetItem* it = item(row);
-  return it ? FromQString(it->text()) : std::string();
+void SetListItems(LineListView* list, std::vector<std::string> items) { list->SetLines(std::move(items)); }
+
+int WidestItemWidth(const LineListView* list) {
+  // Longest lines first: a line of n bytes is at most n widest characters
+  // wide, so once that bound cannot beat the widest measured the rest are
+  // skipped (in a fixed-pitch font, after the first few lines).
+  QFontMetrics fm(list->font());
+  const int widestChar = std::max(1, fm.maxWidth());
+  const std::vector<std::string>& lines = list->Lines();
+  size_t longest = 0;
+  for (const std::string& line : lines) longest = std::max(longest, line.size());
+  std::vector<size_t> start(longest + 2, 0);  // counting sort by length, longest first
+  for (const std::string& line : lines) ++start[longest - line.size() + 1];
+  for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  std::vector<const std::string*> order(lines.size());
+  for (const std::string& line : lines) order[start[longest - line.size()]++] = &line;
+  int widest = 0;
+  for (const std::string* line : order) {
+    if (static_cast<long long>(line->size()) * widestChar <= widest) break;
+    widest = std::max(widest, fm.horizontalAdvance(ToQString(*line)));
+  }
+  return widest;
 }
+
+void SetHorizontalExtent(LineListView* list, int width) {
+  list->setProperty("horizontalExtent", width);
+  list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Rows are of one size, so the view's scroll range follows that size: it
+  // carries the extent as its width and the measured row height.
+  LineListModel& model = list->Model();
+  model.SetRowSize(QSize());
+  if (model.Count() == 0) return;
+  QStyleOptionViewItem option;
+  option.initFrom(list);
+  option.font = list->font();
+  const int height = list->itemDelegate()->sizeHint(option, model.index(0, 0)).height();
+  model.SetRowSize(QSize(std::max(width, 1), std::max(height, 1)));
+  list->doItemsLayout();
+}
+
+int HorizontalExtent(const LineListView* list) { return list->property("horizontalExtent").toInt(); }
+
+SortedListBox::SortedListBox(QWidget* parent) : LineListView(parent) {}
 
 int SortedListBox::AddItem(const std::string& text) {
-  int lo = 0, hi = count();
-  while (lo < hi) {
-    int mid = (lo + hi) / 2;
-    if (common::CompareDict(ItemText(mid), text) <= 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  insertItem(lo, ToQString(text));
-  return lo;
+  const std::vector<std::string>& lines = Lines();
+  // After equal items.
+  auto at = std::upper_bound(lines.begin(), lines.end(), text,
+                             [](const std::string& a, const std::string& b) { return common::DictLess(a, b); });
+  const int row = static_cast<int>(at - lines.begin());
+  InsertLine(row, text);
+  return row;
 }
 
-void SortedListBox::AddItems(const std::vector<std::string>& texts) {
-  std::vector<std::string> incoming = texts;
-  common::SortDict(incoming);
-  std::vector<std::string> existing = Items();
+void SortedListBox::AddItems(std::vector<std::string> texts) {
+  auto less = [](const std::string& a, const std::string& b) { return common::DictLess(a, b); };
+  if (!std::is_sorted(texts.begin(), texts.end(), less)) common::SortDict(texts);
+  if (count() == 0) {
+    SetLines(std::move(texts));
+    return;
+  }
+  const std::vector<std::string>& existing = Lines();
   std::vector<std::string> merged;
-  merged.reserve(existing.size() + incoming.size());
-  std::merge(existing.begin(), existing.end(), incoming.begin(), incoming.end(), std::back_inserter(merged),
-             [](const std::string& a, const std::string& b) { return common::DictLess(a, b); });
-  SetListItems(this, merged);
+  merged.reserve(existing.size() + texts.size());
+  std::merge(existing.begin(), existing.end(), std::make_move_iterator(texts.begin()),
+             std::make_move_iterator(texts.end()), std::back_inserter(merged), less);
+  SetLines(std::move(merged));
 }
 
 // ---- Folder list

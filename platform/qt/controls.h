@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/colour.h"
+#include "platform/qt/line_list.h"
 
 namespace platform {
 
@@ -61,19 +62,25 @@ int HorizontalExtent(const QListWidget* list);
 int WidestItemWidth(const QListWidget* list);
 std::vector<std::string> ListItems(const QListWidget* list);
 void SetListItems(QListWidget* list, const std::vector<std::string>& items);
+// The same for the big lists over a line model.
+void SetHorizontalExtent(LineListView* list, int width);
+int HorizontalExtent(const LineListView* list);
+int WidestItemWidth(const LineListView* list);
+std::vector<std::string> ListItems(const LineListView* list);
+void SetListItems(LineListView* list, std::vector<std::string> items);
 
 // A list box kept in dictionary order (ASCII case ignored): Qt's own sorting
 // is case-sensitive.
-class SortedListBox : public QListWidget {
+class SortedListBox : public LineListView {
   Q_OBJECT
  public:
   explicit SortedListBox(QWidget* parent = nullptr);
   // Inserts in order (after equal items); returns the row.
   int AddItem(const std::string& text);
-  // Adds many in one call: merged, then the list is refilled at once.
-  void AddItems(const std::vector<std::string>& texts);
-  std::vector<std::string> Items() const { return ListItems(this); }
-  std::string ItemText(int row) const;
+  // Adds many in one call: merged, then the list is refilled at once. Lines
+  // already in order (a dictionary file) are not sorted again.
+  void AddItems(std::vector<std::string> texts);
+  std::vector<std::string> Items() const { return Lines(); }
 };
 
 class FileListBox;

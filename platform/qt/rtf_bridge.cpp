@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
+#include <algorithm>
 #include <cmath>
 
 #include "common/lines.h"
@@ -44,7 +45,11 @@ std::u32string ToU32(const QString& s) {
   return out;
 }
 
-int ToTwips(qreal pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel)); }
+// Clamped before rounding: a margin set in Qt may be any size.
+int ToTwips(qreal pixels) {
+  const qreal twips = pixels * kTwipsPerPixel;
+  return common::ClampIndent(std::llround(std::clamp<qreal>(twips, -common::kMaxIndentTwips, common::kMaxIndentTwips)));
+}
 
 void InsertRuns(QTextCursor& cur, const common::RtfParagraph& p) {
   for (const common::RtfRun& run : p.runs) cur.insertText(ToQString(run.text), ToCharFormat(run.format));
@@ -61,11 +66,9 @@ QTextBlockFormat ToBlockFormat(const common::ParaFormat& p) {
     case common::ParaAlign::kJustify: f.setAlignment(Qt::AlignJustify); break;
   }
   // Qt's left margin is RTF's \li and its text indent RTF's \fi.
-  const int li = p.firstIndent + p.leftIndent;
-  const int fi = -p.leftIndent;
-  f.setLeftMargin(li / kTwipsPerPixel);
-  f.setTextIndent(fi / kTwipsPerPixel);
-  f.setRightMargin(p.rightIndent / kTwipsPerPixel);
+  f.setLeftMargin(common::RtfLeftIndent(p) / kTwipsPerPixel);
+  f.setTextIndent(common::RtfFirstLineIndent(p) / kTwipsPerPixel);
+  f.setRightMargin(common::ClampIndent(p.rightIndent) / kTwipsPerPixel);
   return f;
 }
 
@@ -79,11 +82,7 @@ common::ParaFormat ParaFormatOf(const QTextBlockFormat& f) {
   } else if (a & Qt::AlignRight) {
     p.align = common::ParaAlign::kRight;
   }
-  const int li = ToTwips(f.leftMargin());
-  const int fi = ToTwips(f.textIndent());
-  p.firstIndent = li + fi;
-  p.leftIndent = -fi;
-  p.rightIndent = ToTwips(f.rightMargin());
+  common::SetRtfIndents(p, ToTwips(f.leftMargin()), ToTwips(f.textIndent()), ToTwips(f.rightMargin()));
   return p;
 }
 

@@ -2,8 +2,15 @@
 // ends a run, the stop request and the filter read for each file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "common/lines.h"
 
 #include "harvex/core/report.h"
 #include "platform/fake/fakes.h"
@@ -43,6 +50,28 @@ TEST_F(RunFixture, UnreadableFileStopsTheRunWithItsPath) {
   ASSERT_FALSE(shownNames.empty());
   EXPECT_EQ(shownNames.back(), "missing.qlt");  // the pane is brought up to date before the message
   EXPECT_TRUE(lastFlags.back());
+}
+
+TEST_F(RunFixture, FifoAndOversizedFileAreSkippedWithTheirMessageAndTheRunGoesOn) {
+  char folderName[] = "/tmp/harvex_run_XXXXXX";
+  ASSERT_NE(::mkdtemp(folderName), nullptr);
+  const std::string folder = folderName;
+  const std::string fifo = folder + "/pipe.qlt", sparse = folder + "/huge.qlt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(common::kMaxReadBytes) + 1), 0);
+  ::close(fd);
+  ScanRun run(Style::Report);
+  RunScan(run, {Fixture("demo.qlt"), fifo, sparse, Fixture("complete.qlt")}, counter, fakes.ports(), hooks);
+  const std::vector<std::string> messages = fakes.dialogs.MessageTexts();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "Cannot load " + fifo + "\rCannot read " + fifo + ": not a regular file");
+  EXPECT_EQ(messages[1].rfind("Cannot load " + sparse + "\r", 0), 0u) << messages[1];
+  EXPECT_EQ(counter, 3);  // both puzzle files were read
+  ::unlink(fifo.c_str());
+  ::unlink(sparse.c_str());
+  ::rmdir(folderName);
 }
 
 TEST_F(RunFixture, MessagesLetThroughOnlyWhenProgressIsDue) {

@@ -52,7 +52,7 @@ class WindowTest : public ::testing::Test {
   }
   void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
   std::string Text(const char* label) { return Find<QLabel>(label)->text().toStdString(); }
-  std::vector<std::string> Shown(const char* list) { return platform::ListItems(Find<QListWidget>(list)); }
+  std::vector<std::string> Shown(const char* list) { return Find<platform::LineListView>(list)->Lines(); }
   void TypeInto(const char* edit, const QString& text) {
     QLineEdit* e = Find<QLineEdit>(edit);
     QTest::keyClicks(e, text);
@@ -106,8 +106,8 @@ TEST_F(WindowTest, TypingAddsItemsAndCountsAndSortCaptionsFollow) {
 
 TEST_F(WindowTest, CheckMarksSetByTheUserDriveTheCommands) {
   SetList(1, {"a", "  ", "b", "c", "c"});
-  QListWidget* box = Find<QListWidget>("CheckListBox1");
-  box->item(2)->setCheckState(Qt::Checked);
+  platform::LineListView* box = Find<platform::LineListView>("CheckListBox1");
+  box->Model().setData(box->Model().index(2), Qt::Checked, Qt::CheckStateRole);
   Trigger("SendChecke1");
   EXPECT_EQ(Shown("CheckListBox2"), std::vector<std::string>{"b"});
   EXPECT_EQ(Text("List2CountLabel"), "1 items");
@@ -117,11 +117,11 @@ TEST_F(WindowTest, CheckMarksSetByTheUserDriveTheCommands) {
   EXPECT_EQ(Shown("CheckListBox1"), (std::vector<std::string>{"a", "c"}));
   EXPECT_EQ(Messages().back(), "Removed 1 duplicates ");
   Trigger("CheckAll1");
-  EXPECT_EQ(box->item(1)->checkState(), Qt::Checked);
+  EXPECT_TRUE(box->IsChecked(1));
   Trigger("SendCheckedtoMemo1");
   EXPECT_EQ(platform::GetLines(Find<QTextEdit>("Textmemo")), (std::vector<std::string>{"a", "c"}));
   Trigger("ReverseChecks1");
-  EXPECT_EQ(box->item(0)->checkState(), Qt::Unchecked);
+  EXPECT_FALSE(box->IsChecked(0));
   Trigger("UpperCase1");
   EXPECT_EQ(Shown("CheckListBox1"), (std::vector<std::string>{"A", "C"}));
   box->setCurrentRow(0);
@@ -160,7 +160,7 @@ TEST_F(WindowTest, OpenAndSaveListsThroughTheDialogs) {
   EXPECT_EQ(Shown("CheckListBox1"), (std::vector<std::string>{"one", "two", "three"}));
   EXPECT_EQ(Text("Label1"), dir / "words.txt");
   EXPECT_EQ(Text("List1CountLabel"), "3 items");
-  QListWidget* box = Find<QListWidget>("CheckListBox1");
+  platform::LineListView* box = Find<platform::LineListView>("CheckListBox1");
   EXPECT_EQ(platform::HorizontalExtent(box), platform::WidestItemWidth(box) + 100);
 
   // A failed load names no file and keeps the list.
@@ -311,7 +311,7 @@ TEST_F(WindowTest, MergeThroughTheButtonIntoTheBrowsedFolder) {
   EXPECT_EQ(dir.Read("A.txt"), "apple\r\nApricot\r\n");
   EXPECT_EQ(dir.Read("B.txt"), "banana\r\n");
   EXPECT_EQ(Messages().back(), "Added 3 words to dictionary files");
-  EXPECT_FALSE(Find<QListWidget>("Worklist1")->isVisible());
+  EXPECT_FALSE(Find<platform::LineListView>("Worklist1")->isVisible());
   EXPECT_EQ(Shown("CheckListBox2"), std::vector<std::string>{"banana"});
   EXPECT_EQ(Find<QPushButton>("Sort2Button")->text(), "List is Sorted");
   EXPECT_FALSE(form->Running());
@@ -323,7 +323,7 @@ TEST_F(WindowTest, ListCommandsAreDisabledWhileAMergeRunsAndCloseStopsIt) {
   fake.pump.onProcess = [&] {
     if (!form->Running()) return;
     sawDisabled = !Find<QAction>("Clear1")->isEnabled() && !Find<QWidget>("Edit1")->isEnabled();
-    sawProgress = sawProgress || Find<QListWidget>("Worklist1")->isVisible();
+    sawProgress = sawProgress || Find<platform::LineListView>("Worklist1")->isVisible();
     form->Clear1Click();  // refused while running
     form->close();
   };

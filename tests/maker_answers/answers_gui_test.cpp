@@ -236,13 +236,13 @@ TEST_F(AnswersWindowTest, ShortcutsActInTheirOwnGrid) {
 namespace {
 
 TEST_F(AnswersWindowTest, DoubleClickedCandidateFillsTheRowOfItsInitial) {
-  auto* candidates = Control<QListWidget>("Candidates");
+  auto* candidates = Control<platform::LineListView>("Candidates");
   candidates->show();
   candidates->raise();
-  candidates->addItems({"SEAT", "MIST"});
+  candidates->AppendLines({"SEAT", "MIST"});
   keyWords->setCurrentCell(0, 2);
   QApplication::processEvents();
-  QRect r = candidates->visualItemRect(candidates->item(1));
+  QRect r = candidates->RowRect(1);
   QTest::mouseClick(candidates->viewport(), Qt::LeftButton, {}, r.center());
   QTest::mouseDClick(candidates->viewport(), Qt::LeftButton, {}, r.center());
   EXPECT_EQ(maker::Keystring(form->Core(), 2), "MIST");

@@ -48,7 +48,10 @@ class CandsWindowTest : public maker_test::MakerWindowFixture<> {
     auto* label = form->findChild<QLabel*>(QString("%1Panel%2").arg(bar).arg(i));
     return label ? label->text().toStdString() : std::string("(no panel)");
   }
-  List Items(const char* name) { return platform::ListItems(Control<QListWidget>(name)); }
+  List Items(const char* name) {
+    if (auto* lines = form->findChild<platform::LineListView*>(name)) return lines->Lines();
+    return platform::ListItems(Control<QListWidget>(name));
+  }
   void Trigger(const char* action) {
     QAction* a = Control<QAction>(action);
     ASSERT_TRUE(a->isEnabled()) << action;
@@ -67,15 +70,15 @@ class CandsWindowTest : public maker_test::MakerWindowFixture<> {
     QImage shot = grid->viewport()->grab().toImage();
     return shot.pixelColor(grid->visualRect(grid->model()->index(row, col)).topLeft() + QPoint(2, 2));
   }
-  void ClickItem(QListWidget* list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  void ClickItem(platform::LineListView* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(row).center());
   }
 
 };
 
 TEST_F(CandsWindowTest, DoubleClickOnTheAcrosticLetterScansAndAClickShowsStatistics) {
   auto* keyWords = Control<QTableWidget>("KeyWords");
-  Control<QListWidget>("Wordlist1")->addItem("to be replaced");
+  Control<platform::LineListView>("Wordlist1")->AppendLine("to be replaced");
   form->WordListFiles[1] = "/lists/one.txt";
   DoubleClickCell(keyWords, 0, 1);
   EXPECT_EQ(form->WordListFiles[1], "/lists/one.txt");  // the list keeps its own file
@@ -83,10 +86,10 @@ TEST_F(CandsWindowTest, DoubleClickOnTheAcrosticLetterScansAndAClickShowsStatist
   // Word list 1 now holds the letter file, comments and all.
   EXPECT_EQ(Items("Wordlist1"), (List{"", "@only a comment", "ape", "Apple", "ax e", "azure", "rose@a flower"}));
   EXPECT_EQ(fake.sound.Names(), (List{"DING"}));
-  EXPECT_TRUE(Control<QListWidget>("Candidates")->isVisible());
-  EXPECT_FALSE(Control<QListWidget>("Wordlist1")->isVisible());
+  EXPECT_TRUE(Control<platform::LineListView>("Candidates")->isVisible());
+  EXPECT_FALSE(Control<platform::LineListView>("Wordlist1")->isVisible());
 
-  auto* candidates = Control<QListWidget>("Candidates");
+  auto* candidates = Control<platform::LineListView>("Candidates");
   ClickItem(candidates, 1);
   EXPECT_EQ(Panel("CandidateStatusBar", 0), "Vow: 0.6");
   EXPECT_EQ(Panel("CandidateStatusBar", 1), "Prob: 1");
@@ -106,9 +109,9 @@ TEST_F(CandsWindowTest, DoubleClickOnTheAcrosticLetterScansAndAClickShowsStatist
 TEST_F(CandsWindowTest, DoubleClickOnACandidateLaysItIn) {
   auto* keyWords = Control<QTableWidget>("KeyWords");
   DoubleClickCell(keyWords, 0, 1);
-  auto* candidates = Control<QListWidget>("Candidates");
+  auto* candidates = Control<platform::LineListView>("Candidates");
   ASSERT_EQ(Items("Candidates"), (List{"APE", "AZURE"}));
-  QPoint at = candidates->visualItemRect(candidates->item(1)).center();
+  QPoint at = candidates->RowRect(1).center();
   QTest::mouseClick(candidates->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(candidates->viewport(), Qt::LeftButton, {}, at);
   std::string row;
@@ -145,7 +148,7 @@ TEST_F(CandsWindowTest, StatusLinesFollowThePool) {
 TEST_F(CandsWindowTest, MissingLetterFileEndsWithNoCandidatesFound) {
   QTemporaryDir empty;
   form->Core().DictionaryFolder = empty.path().toStdString() + "/";
-  Control<QListWidget>("Wordlist1")->addItem("old");
+  Control<platform::LineListView>("Wordlist1")->AppendLine("old");
   Control<QTableWidget>("KeyWords")->setCurrentCell(0, 1);
   QTest::mouseDClick(Control<QStatusBar>("CandidateStatusBar"), Qt::LeftButton);
   EXPECT_EQ(fake.dialogs.MessageTexts(), (List{"File does not exist: " + empty.path().toStdString() + "/A.txt"}));
@@ -156,7 +159,7 @@ TEST_F(CandsWindowTest, MissingLetterFileEndsWithNoCandidatesFound) {
 
 TEST_F(CandsWindowTest, ListScansConditionsAndSorts) {
   Control<QTableWidget>("KeyWords")->setCurrentCell(0, 1);
-  platform::SetListItems(Control<QListWidget>("Wordlist2"), {"abe", "ape@fruit eater", "are", "azure", "bee"});
+  platform::SetListItems(Control<platform::LineListView>("Wordlist2"), {"abe", "ape@fruit eater", "are", "azure", "bee"});
   form->WordListFiles[2] = "/lists/two.txt";
   Trigger("ScanList21");
   EXPECT_EQ(Control<QLabel>("WListLabel")->text().toStdString(), "two.txt");
@@ -198,7 +201,7 @@ TEST_F(CandsWindowTest, AnswerGridKeysRunTheScans) {
   keyWords->setFocus();
   QTest::keyClick(keyWords, Qt::Key_F11);
   EXPECT_EQ(Items("Candidates"), (List{"APE", "AZURE"}));
-  platform::SetListItems(Control<QListWidget>("Wordlist3"), {"ale", "are"});
+  platform::SetListItems(Control<platform::LineListView>("Wordlist3"), {"ale", "are"});
   keyWords->setFocus();
   QTest::keyClick(keyWords, Qt::Key_F3);
   EXPECT_EQ(Items("Candidates"), (List{"ALE", "ARE"}));

@@ -74,12 +74,15 @@ class HeuristicGuiTest : public maker_test::MakerWindowFixture<> {
     EXPECT_NE(c, nullptr) << name;
     return c;
   }
-  Lines Items(const char* name, QWidget* in = nullptr) { return platform::ListItems(Control<QListWidget>(name, in)); }
+  Lines Items(const char* name, QWidget* in = nullptr) {
+    if (auto* lines = (in ? in : form.get())->findChild<platform::LineListView*>(name)) return lines->Lines();
+    return platform::ListItems(Control<QListWidget>(name, in));
+  }
   // Runs the hook on every pump call of the loops (the log's start is in list 4).
   void DuringLoops(std::function<void(int)> hook) {
     fake.pump.onProcess = [this, hook, calls = 0]() mutable {
-      auto* list4 = form->findChild<QListWidget*>("Wordlist4");
-      if (list4->count() && list4->item(0)->text() == "Beginning brute force search") hook(++calls);
+      auto* list4 = form->findChild<platform::LineListView*>("Wordlist4");
+      if (list4->count() && list4->ItemText(0) == "Beginning brute force search") hook(++calls);
     };
   }
   void Search() { QTest::mouseClick(Control<QPushButton>("HeuristicButton"), Qt::LeftButton); }
@@ -108,8 +111,8 @@ TEST_F(HeuristicGuiTest, SearchWritesTheSolutionsAndLaysOneIn) {
   if (const char* keep = std::getenv("QUILLET_SHOTS")) shot.save(QString(keep) + "/heuristic_search.png");
 
   // Lay in the second solution.
-  auto* list4 = Control<QListWidget>("Wordlist4");
-  QRect row = list4->visualItemRect(list4->item(3));
+  auto* list4 = Control<platform::LineListView>("Wordlist4");
+  QRect row = list4->RowRect(3);
   QTest::mouseClick(list4->viewport(), Qt::LeftButton, {}, row.center());
   QTest::mouseDClick(list4->viewport(), Qt::LeftButton, {}, row.center());
   const maker::MakerCore& core = form->Core();
@@ -118,6 +121,28 @@ TEST_F(HeuristicGuiTest, SearchWritesTheSolutionsAndLaysOneIn) {
   EXPECT_EQ(core.KeyWords.Cell(1, 2) + core.KeyWords.Cell(2, 2) + core.KeyWords.Cell(3, 2), "CUP");
   EXPECT_TRUE(core.PoolLetters().empty());
   EXPECT_FALSE(Control<QPushButton>("HeuristicButton")->isEnabled());
+}
+
+TEST_F(HeuristicGuiTest, DoubleClickNearTheEndOfABigSolutionListLaysThatSolutionIn) {
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  Search();
+  const Lines solutions = {"APE * BOX * CUT", "ATE * BOX * CUP", "AXE * BOP * CUT"};
+  Lines lines;
+  for (size_t i = 0; i < 300000; ++i) lines.push_back(solutions[i % 3]);
+  auto* list4 = Control<platform::LineListView>("Wordlist4");
+  list4->SetLines(lines);
+  list4->scrollToBottom();
+  const int pick = 299998;  // "ATE * BOX * CUP"
+  QRect row = list4->RowRect(pick);
+  ASSERT_TRUE(list4->viewport()->rect().contains(row.center()));
+  QTest::mouseClick(list4->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(list4->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(list4->currentRow(), pick);
+  const maker::MakerCore& core = form->Core();
+  EXPECT_EQ(core.KeyWords.Cell(1, 0) + core.KeyWords.Cell(2, 0) + core.KeyWords.Cell(3, 0), "ATE");
+  EXPECT_EQ(core.KeyWords.Cell(1, 1) + core.KeyWords.Cell(2, 1) + core.KeyWords.Cell(3, 1), "BOX");
+  EXPECT_EQ(core.KeyWords.Cell(1, 2) + core.KeyWords.Cell(2, 2) + core.KeyWords.Cell(3, 2), "CUP");
+  EXPECT_TRUE(core.PoolLetters().empty());
 }
 
 TEST_F(HeuristicGuiTest, StopsSkipsAndAbortsDuringTheLoops) {
@@ -171,7 +196,7 @@ TEST_F(HeuristicGuiTest, SecondStartIsRefusedAndChangesEndTheLoops) {
   const std::vector<Case> cases = {
       {"a word added to list 3",
        [](HeuristicGuiTest& t) {
-         static_cast<platform::SortedListBox*>(t.form->findChild<QListWidget*>("Wordlist3"))->AddItem("CAT");
+         t.form->findChild<platform::SortedListBox*>("Wordlist3")->AddItem("CAT");
        }},
       {"a letter typed into an answer", [](HeuristicGuiTest& t) { t.form->Core().KeyWords.SetCell(2, 0, "P"); }},
   };
@@ -203,13 +228,13 @@ TEST_F(HeuristicGuiTest, SecondStartIsRefusedAndChangesEndTheLoops) {
 TEST_F(HeuristicGuiTest, LayInRefusesWhatNoLongerFitsOrIsNoSolution) {
   fake.dialogs.AnswerMessage(MsgResult::No);
   Search();
-  auto* list4 = Control<QListWidget>("Wordlist4");
-  list4->QListWidget::addItem("ATE * BOX * COX");
-  list4->QListWidget::addItem("ATE * * CUP");
+  auto* list4 = Control<platform::LineListView>("Wordlist4");
+  list4->AppendLine("ATE * BOX * COX");
+  list4->AppendLine("ATE * * CUP");
   for (int rowIndex : {0, 6, 7}) {
     SCOPED_TRACE(rowIndex);
     fake.dialogs.Clear();
-    QRect row = list4->visualItemRect(list4->item(rowIndex));
+    QRect row = list4->RowRect(rowIndex);
     QTest::mouseClick(list4->viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(list4->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(form->NumEmpty(), 3);
@@ -226,10 +251,10 @@ TEST_F(HeuristicGuiTest, WeederDropsCheckedWordsAndCancelEndsTheSearch) {
     fake.pump.onWait = [&] {
       EXPECT_TRUE(weeder.isVisible());
       EXPECT_EQ(Items("List1Box", &weeder), (Lines{"APE", "ATE", "AXE"}));
-      auto* list2 = Control<QListWidget>("List2Box", &weeder);
+      auto* list2 = Control<platform::LineListView>("List2Box", &weeder);
       QTest::mouseClick(Control<QPushButton>("List2Button", &weeder), Qt::LeftButton);
       EXPECT_TRUE(list2->isVisible());
-      list2->item(2)->setCheckState(Qt::Checked);  // BOX
+      list2->Model().setData(list2->Model().index(2), Qt::Checked, Qt::CheckStateRole);  // BOX
       if (const char* keep = std::getenv("QUILLET_SHOTS")) weeder.grab().save(QString(keep) + "/word_weeder.png");
       QTest::mouseClick(Control<QPushButton>(cancel ? "BailOutButton" : "OkayButton", &weeder), Qt::LeftButton);
     };
@@ -250,8 +275,8 @@ TEST_F(HeuristicGuiTest, WeederExpungeRemovesCheckedWordsFromTheLetterFiles) {
   fake.dialogs.AnswerMessage(MsgResult::Yes);  // weed
   fake.dialogs.AnswerMessage(MsgResult::Yes);  // expunge
   fake.pump.onWait = [&] {
-    auto* list1 = Control<QListWidget>("List1Box", &weeder);
-    list1->item(1)->setCheckState(Qt::Checked);  // ATE
+    auto* list1 = Control<platform::LineListView>("List1Box", &weeder);
+    list1->Model().setData(list1->Model().index(1), Qt::Checked, Qt::CheckStateRole);  // ATE
     QTest::mouseClick(Control<QPushButton>("ExpungeButton", &weeder), Qt::LeftButton);
     // Every list holds more than one word: A, B and C were each rewritten,
     // C last.

@@ -96,8 +96,8 @@ class ListsTest : public maker_test::MakerWindowFixture<ListsForm> {
     QTest::mouseClick(Control<QPushButton>(("Wordlist" + std::to_string(n) + "Button").c_str()), Qt::LeftButton);
   }
   // Appends as the search does to its log in list 4, out of order.
-  void AppendUnsorted(int n, const QStringList& items) { List(n)->QListWidget::addItems(items); }
-  void Select(QListWidget* list, int row) {
+  void AppendUnsorted(int n, const std::vector<std::string>& items) { List(n)->AppendLines(items); }
+  void Select(platform::LineListView* list, int row) {
     list->setFocus();
     list->setCurrentRow(row);
   }
@@ -557,17 +557,17 @@ TEST_F(ListsTest, AddThisItemAppendsTheSelectedEntryToTheOutputEditor) {
 TEST_F(ListsTest, DeleteKeyRemovesTheSelectedEntryAndSelectsTheNext) {
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(n);
-    QListWidget* list = List(n);
+    platform::LineListView* list = List(n);
     list->setVisible(true);
     List(n)->AddItems({"a", "b", "c"});
     Select(list, 1);
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(Items(n), (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(list->currentRow(), 1);
-    EXPECT_TRUE(list->currentItem()->isSelected());
+    EXPECT_TRUE(list->IsSelected(list->currentRow()));
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(Items(n), std::vector<std::string>{"a"});
-    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_TRUE(list->selectionModel()->selectedIndexes().isEmpty());
     QTest::keyClick(list, Qt::Key_Delete);  // nothing selected: nothing goes
     EXPECT_EQ(Items(n), std::vector<std::string>{"a"});
     EXPECT_TRUE(list->hasFocus());
@@ -589,17 +589,17 @@ TEST_F(ListsTest, ClearEmptiesOnlyItsListAndTouchesNoFile) {
 }
 
 TEST_F(ListsTest, CopyPutsTheSelectedEntryOnTheClipboardThroughTheWorkEdit) {
-  const std::pair<const char*, QListWidget*> copies[] = {{"List1Copy", List(1)},
+  const std::pair<const char*, platform::LineListView*> copies[] = {{"List1Copy", List(1)},
                                                          {"List2copy", List(2)},
                                                          {"List3copy", List(3)},
                                                          {"List4copy", List(4)},
-                                                         {"CandidateCopy", Control<QListWidget>("Candidates")}};
+                                                         {"CandidateCopy", Control<platform::LineListView>("Candidates")}};
   for (const auto& [item, list] : copies) {
     SCOPED_TRACE(item);
     fake.clipboard.text.clear();
     list->clear();
-    list->addItem("first");
-    list->addItem(QString::fromLatin1("caf\xE9 au lait"));
+    list->AppendLine("first");
+    list->AppendLine("caf\xE9 au lait");
     list->clearSelection();
     list->setCurrentRow(-1);
     Run(item);
@@ -622,8 +622,8 @@ TEST_F(ListsTest, CopyPutsTheSelectedEntryOnTheClipboardThroughTheWorkEdit) {
 TEST_F(ListsTest, DeleteFromDictionaryTakesTheCandidateOutOfFileAndList) {
   const std::string letters = Write("dict/T.txt", "tulip\ntree@plant\nTEA\n");
   form->Core().DictionaryFolder = folder + "dict/";
-  auto* candidates = Control<QListWidget>("Candidates");
-  candidates->addItems({"TEA", "TREE", "TULIP"});
+  auto* candidates = Control<platform::LineListView>("Candidates");
+  candidates->AppendLines({"TEA", "TREE", "TULIP"});
   Run("Dictionary");  // nothing selected
   EXPECT_TRUE(fake.dialogs.Calls().empty());
 

@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, GridViewReshapeKeepsTheColumnCount) {
 TEST_F(MainWindowTest, ListCaptionsCountItemsAndLines) {
   Click("PuzzleViewButton");
   form->WordListFiles[2] = "/lists/nouns.txt";
-  auto* list2 = Control<QListWidget>("Wordlist2");
+  auto* list2 = Control<platform::LineListView>("Wordlist2");
   struct Case {
     int items;
     const char* caption;
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, ListCaptionsCountItemsAndLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.items);
     list2->clear();
-    for (int i = 0; i < c.items; ++i) list2->addItem(QString("W%1").arg(i));
+    for (int i = 0; i < c.items; ++i) list2->AppendLine("W" + std::to_string(i));
     Click("Wordlist2Button");
     EXPECT_EQ(Caption("ListLabel"), c.caption);
     // The list buttons and the view buttons are two groups.

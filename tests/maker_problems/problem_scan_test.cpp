@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include "platform/qt/line_list.h"
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -47,7 +47,7 @@ class ProblemScanTest : public maker_test::MakerWindowFixture<> {
     MakerWindowFixture::TearDown();
   }
   void WriteLetterFile(const char* name, const char* text) { std::ofstream(dict_ + name, std::ios::binary) << text; }
-  List Items(const char* name) { return platform::ListItems(Control<QListWidget>(name)); }
+  List Items(const char* name) { return platform::ListItems(Control<platform::LineListView>(name)); }
   void StartScan() {
     QAction* item = Control<QAction>("MajorProblemScan");
     ASSERT_TRUE(item->isEnabled());
@@ -109,7 +109,7 @@ TEST_F(ProblemScanTest, ScanTakesTheRichestWordsOfEachUnsolvedLetter) {
     EXPECT_EQ(Items("Candidates"), c.expected);
     EXPECT_EQ(Control<QTableWidget>("KeyWords")->currentRow(), 1);
     EXPECT_EQ(Items("Wordlist1"), (List{"FIG", "FISH", "FIZZ"}));
-    EXPECT_TRUE(Control<QListWidget>("Candidates")->isVisible());
+    EXPECT_TRUE(Control<platform::LineListView>("Candidates")->isVisible());
     EXPECT_EQ(form->ProblemThreshold, c.threshold);
     EXPECT_EQ(form->ProblemWordCount, c.count);
     EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
@@ -127,7 +127,7 @@ TEST_F(ProblemScanTest, EverySolvedAnswerFindsNothingAndKeepsWordList1) {
   maker::MakerCore& core = form->Core();
   core.KeyWords.SetCell(2, 0, "A");
   core.KeyWords.SetCell(2, 1, "I");
-  Control<QListWidget>("Wordlist1")->addItem("KEPT");
+  Control<platform::LineListView>("Wordlist1")->AppendLine("KEPT");
   Scan(1, 18);
   EXPECT_EQ(Items("Candidates"), (List{"No words found for this search"}));
   EXPECT_EQ(Items("Wordlist1"), (List{"KEPT"}));
@@ -180,8 +180,8 @@ TEST_F(ProblemScanTest, CancelledOrClosedWindowChangesNothing) {
       {"Esc", [](maker_gui::TProblemsForm& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
       {"Cancel, then Seach Now", [&](maker_gui::TProblemsForm& f) { click(f.SpeedButton1); click(f.SpeedButton2); }},
   };
-  Control<QListWidget>("Wordlist1")->addItem("KEPT");
-  Control<QListWidget>("Candidates")->addItem("OLD");
+  Control<platform::LineListView>("Wordlist1")->AppendLine("KEPT");
+  Control<platform::LineListView>("Candidates")->AppendLine("OLD");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fake.pump.onWait = [&] {
@@ -210,7 +210,7 @@ TEST_F(ProblemScanTest, SecondStartAndProgramEndDuringTheWait) {
     if (fake.pump.waitCalls == 1) StartScan();  // refused: still waiting
     fake.pump.terminated = true;                 // the main window closes
   };
-  Control<QListWidget>("Candidates")->addItem("OLD");
+  Control<platform::LineListView>("Candidates")->AppendLine("OLD");
   StartScan();
   EXPECT_EQ(fake.pump.waitCalls, 1);
   EXPECT_FALSE(problems.isVisible());

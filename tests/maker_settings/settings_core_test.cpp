@@ -16,6 +16,7 @@
 #include "common/text.h"
 #include "maker/core/settings.h"
 #include "platform/fake/fakes.h"
+#include "tests/maker_common/recording_settings_controls.h"
 #include "temp_folder.h"
 
 namespace {
@@ -24,50 +25,7 @@ using maker::SettingsColor;
 using maker::SettingsLines;
 using Load = maker::SettingsControls::Load;
 
-// Stands in for the windows: keeps what the readers set, answers the writers.
-class RecordingControls : public maker::SettingsControls {
- public:
-  std::string keyFont = "Comic Sans MS";
-  int keySize = 10;
-  std::string clueFont = "MS Sans Serif";
-  int clueSize = 8;
-  std::map<SettingsColor, common::WinColor> colors;
-  std::string title = "old title", byline = "old byline", dialogFolder;
-  bool loadLastCheck = true, launchCheck = false;
-  std::string dictDirEdit;
-  Load quotesResult = Load::kLoaded, listResult = Load::kLoaded;
-  bool saveQuotesResult = true;
-  std::vector<std::string> events;  // loads and saves, in order
-
-  std::string KeyFontName() override { return keyFont; }
-  int KeyFontSize() override { return keySize; }
-  void SetKeyFontName(const std::string& name) override { keyFont = name; }
-  void SetKeyFontSize(int points) override { keySize = points; }
-  std::string ClueFontName() override { return clueFont; }
-  int ClueFontSize() override { return clueSize; }
-  void SetClueFontName(const std::string& name) override { clueFont = name; }
-  void SetClueFontSize(int points) override { clueSize = points; }
-  common::WinColor Color(SettingsColor which) override { return colors[which]; }
-  void SetColor(SettingsColor which, common::WinColor color) override { colors[which] = color; }
-  Load LoadQuotesEditor(const std::string& path) override {
-    events.push_back("quotes " + path);
-    return quotesResult;
-  }
-  Load LoadWordList(int n, const std::string& path) override {
-    events.push_back("list" + std::to_string(n) + " " + path);
-    return listResult;
-  }
-  bool SaveQuotesEditor(const std::string& path) override {
-    events.push_back("save quotes " + path);
-    return saveQuotesResult;
-  }
-  void SetTitleEdit(const std::string& text) override { title = text; }
-  void SetBylineEdit(const std::string& text) override { byline = text; }
-  void SetDialogFolders(const std::string& folder) override { dialogFolder = folder; }
-  bool LoadLastCheck() override { return loadLastCheck; }
-  bool LaunchAtStartupCheck() override { return launchCheck; }
-  std::string DictDirEditText() override { return dictDirEdit; }
-};
+using maker_test::RecordingControls;
 
 class NoViews : public maker::MakerViews {};
 
@@ -219,7 +177,7 @@ TEST_F(SettingsTest, ReadingAppliesEachKey) {
   EXPECT_EQ(quotesFile, q);
   EXPECT_EQ(controls.title, "My Title");
   EXPECT_EQ(controls.byline, "by me");
-  EXPECT_EQ(lastPuzzleFile, "last.qlt");
+  EXPECT_EQ(lastPuzzleFile, "/last.qlt");  // relative to the folder current when read
   EXPECT_TRUE(loadLastFile);
   EXPECT_TRUE(core.LaunchAtStartup);
   EXPECT_EQ(core.FrequencySetting, "ZYXWVUTSRQPONMLKJIHGFEDCBA");
@@ -259,10 +217,10 @@ TEST_F(SettingsTest, EachKeyIsFoundWhateverItsCaseAndApplied) {
   const Case cases[] = {
       {"[keyFont]", "Arial", [&] { return controls.keyFont == "Arial"; }},
       {"[KeyFontSize]", "14", [&] { return controls.keySize == 14; }},
-      {"[QUOTEFILE]", "q.txt", [&] { return quotesFile == "q.txt"; }},
+      {"[QUOTEFILE]", "q.txt", [&] { return quotesFile == program.path() + "q.txt"; }},
       {"[Title]", " T ", [&] { return controls.title == "T"; }},
       {"[Byline]", " B ", [&] { return controls.byline == "B"; }},
-      {"[LastFile]", " L.qlt ", [&] { return lastPuzzleFile == "L.qlt"; }},
+      {"[LastFile]", " L.qlt ", [&] { return lastPuzzleFile == program.path() + "L.qlt"; }},
       {"[LoadLastFile]", "TRUE", [&] { return loadLastFile; }},
       {"[Launch At Startup]", "true", [&] { return core.LaunchAtStartup; }},
       {"[FREQUENCY]", "ZYXWVUTSRQPONMLKJIHGFEDCBA", [&] { return core.Puzzle.Frequency[0] == 'Z'; }},
@@ -362,8 +320,9 @@ TEST_F(SettingsTest, QuotesFileIsLookedForBeforeTheFolderKeysMoveTheCurrentFolde
   Touch(program.path() + "a.txt");
   // The folder key comes first in the file and is still applied last.
   EXPECT_TRUE(Parse({"[initial directory]", other, "[quotefile]", "q.txt", "[quotewincolor]", "0"}));
-  EXPECT_EQ(controls.events, (std::vector<std::string>{"quotes q.txt"}));
-  EXPECT_EQ(quotesFile, "q.txt");
+  // The name stays bound to the file found, not to one in the new folder.
+  EXPECT_EQ(controls.events, (std::vector<std::string>{"quotes " + program.path() + "q.txt"}));
+  EXPECT_EQ(quotesFile, program.path() + "q.txt");
   EXPECT_EQ(common::GetCurrentDir() + "/", other);
 }
 
@@ -427,6 +386,7 @@ TEST_F(SettingsTest, ChangedQuotesAreOfferedForSavingBeforeTheReload) {
   Touch(program.path() + "q.txt");
   const SettingsLines lines = {"[quotefile]", "q.txt", "[quotewincolor]", "0"};
   const std::string question = "File quotes.txt has been modified! Save it first? ";
+  const std::string q = common::GetCurrentDir() + "/q.txt";
   struct Case {
     const char* what;
     platform::MsgResult answer;
@@ -436,11 +396,11 @@ TEST_F(SettingsTest, ChangedQuotesAreOfferedForSavingBeforeTheReload) {
     std::string quotesFileAfter;
   };
   const Case cases[] = {
-      {"yes saves, then loads", platform::MsgResult::Yes, true, {"save quotes quotes.txt", "quotes q.txt"},
-       {question}, "q.txt"},
+      {"yes saves, then loads", platform::MsgResult::Yes, true, {"save quotes quotes.txt", "quotes " + q},
+       {question}, q},
       {"a failed save keeps the edits", platform::MsgResult::Yes, false, {"save quotes quotes.txt"},
        {question, "Cannot save file quotes.txt"}, "quotes.txt"},
-      {"no loads without saving", platform::MsgResult::No, true, {"quotes q.txt"}, {question}, "q.txt"},
+      {"no loads without saving", platform::MsgResult::No, true, {"quotes " + q}, {question}, q},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

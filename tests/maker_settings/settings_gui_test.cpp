@@ -103,7 +103,7 @@ TEST_F(SettingsWindowTest, FirstStartAnsweredYesTwiceSavesAndAppliesTheDefaultFi
   EXPECT_EQ(Ini().size(), 38u);
   EXPECT_EQ(platform::GetLines(Control<QTextEdit>("OutputEditor")).size(), 38u);
   EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Tim@@I met a man"});
-  EXPECT_EQ(platform::ListItems(Control<QListWidget>("Wordlist1")), (Lines{"apple", "ZEBRA"}));
+  EXPECT_EQ(platform::ListItems(Control<platform::LineListView>("Wordlist1")), (Lines{"apple", "ZEBRA"}));
   EXPECT_EQ(form->WordListFiles[1], Folder() + "words1.txt");
   EXPECT_EQ(form->Core().Puzzle.Frequency, "ETAOINSRDLUCMFGHYPWBVKXJQZ");
   EXPECT_EQ(QuotesEditorColour(), 15532030);
@@ -144,6 +144,24 @@ TEST_F(SettingsWindowTest, StartReadsTheFileAndTheGeneralSettingsWindowShowsIt) 
 }
 
 // ---------------------------------------------------------------- close
+
+TEST_F(SettingsWindowTest, ARelativeQuotesFileIsSavedWhereItWasLoadedAfterTheFolderMoved) {
+  const std::string other = Folder() + "other/";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(other)));
+  Write("quotes.txt", {"Old quote"});
+  Write("quillet.ini", {"[initial directory]", other, "[quotefile]", "quotes.txt", "[quotewincolor]", "0"});
+  common::SetCurrentDir(Folder());
+  Start();
+  ASSERT_EQ(common::GetCurrentDir() + "/", other);
+  auto* editor = Control<QPlainTextEdit>("QuotesEditor");
+  ASSERT_EQ(platform::GetLines(editor), Lines{"Old quote"});
+  editor->setPlainText("New quote");
+  fake.dialogs.AnswerFile(true);               // the preset name, as the user sees it
+  fake.dialogs.AnswerMessage(MsgResult::Yes);  // replace the file
+  Item("Quotes2")->trigger();                  // Save > Quotes
+  EXPECT_EQ(Bytes(Folder() + "quotes.txt"), "New quote\r\n");
+  EXPECT_FALSE(common::FileExists(other + "quotes.txt"));
+}
 
 TEST_F(SettingsWindowTest, ClosingWritesTheSettingsTextBackWithTheCurrentValues) {
   Write("quillet.ini", WorkingFile(Folder()));

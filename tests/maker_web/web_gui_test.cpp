@@ -12,7 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include "platform/qt/line_list.h"
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
@@ -160,8 +160,8 @@ TEST_F(WebWindowTest, AnswerGridItemsLookUpTheCurrentAnswer) {
 }
 
 TEST_F(WebWindowTest, CandidateItemsLookUpTheSelectedCandidate) {
-  auto* candidates = Control<QListWidget>("Candidates");
-  candidates->addItems({"TEAMS", "Tea Set"});
+  auto* candidates = Control<platform::LineListView>("Candidates");
+  candidates->AppendLines({"TEAMS", "Tea Set"});
   Run("MerriamWebsterLookup1");
   Run("GoogleLookup3");
   EXPECT_EQ(fake.shell.urls, Lines{});
@@ -180,8 +180,8 @@ TEST_F(WebWindowTest, CandidateItemsLookUpTheSelectedCandidate) {
 
 TEST_F(WebWindowTest, EachKeyRunsItsOwnItemOnce) {
   ASSERT_NO_FATAL_FAILURE(MakeTeam());
-  auto* candidates = Control<QListWidget>("Candidates");
-  candidates->addItems({"TEAMS"});
+  auto* candidates = Control<platform::LineListView>("Candidates");
+  candidates->AppendLines({"TEAMS"});
   candidates->setCurrentRow(0);
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -314,9 +314,9 @@ TEST_F(WebWindowTest, WeederLooksUpTheSelectedWordAsListed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     Forget();
-    auto* list = weeder.findChild<QListWidget*>(c.list);
+    auto* list = weeder.findChild<platform::LineListView*>(c.list);
     ASSERT_NE(list, nullptr);
-    list->addItem(c.word);
+    list->AppendLine(c.word);
     weeder.findChild<QAction*>(c.item)->trigger();
     EXPECT_EQ(fake.shell.urls, Lines{});  // no word selected
     list->setCurrentRow(0);

@@ -2,6 +2,7 @@
 // reader, stable bytes, escaping, tables in first-use order, plain text.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "common/cp1252.h"
@@ -56,6 +57,53 @@ TEST(RtfWriter, ModelToRtfToModelIsTheSame) {
     const std::string rtf = common::WriteRtf(c.doc, kDefault);
     EXPECT_EQ(common::ReadRtf(rtf), c.doc) << rtf;
   }
+}
+
+// Values no page or code point can hold are brought into range when read, so
+// that reading what was written gives the same document.
+TEST(RtfWriter, OutOfRangeValuesReadWriteReadTheSame) {
+  struct Case {
+    const char* body;
+    std::u32string text;  // empty: the text is not checked
+  } cases[] = {
+      {"\\fi-2147483648 a\\par", U""},
+      {"\\li720\\fi2147483647 a\\par", U""},
+      {"\\li-2147483648\\fi-2147483648\\ri-99999999999 a\\par", U""},
+      {"\\u-99999?a\\par", U"\uFFFDa"},
+      {"\\u99999999999?a\\par", U"\uFFFDa"},
+      {"\\u1114112?a\\par", U"\uFFFDa"},
+      {"\\u-9216?b\\par", U"\uFFFDb"},  // a lone low surrogate
+      {"\\u-10179?\\u-8704?\\par", U"\U0001F600"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    const RtfDocument once = common::ReadRtf(std::string("{\\rtf1\\ansi ") + c.body + "}");
+    ASSERT_EQ(once.paragraphs.size(), 1u);
+    const ParaFormat& f = once.paragraphs[0].format;
+    for (int indent : {f.leftIndent, f.rightIndent, common::RtfLeftIndent(f), common::RtfFirstLineIndent(f)}) {
+      EXPECT_LE(indent, common::kMaxIndentTwips);
+      EXPECT_GE(indent, -common::kMaxIndentTwips);
+    }
+    if (!c.text.empty()) EXPECT_EQ(once.paragraphs[0].Text(), c.text);
+    // The writer names its default font, so the runs' formats differ.
+    const std::string rtf = common::WriteRtf(once, kDefault);
+    const RtfDocument twice = common::ReadRtf(rtf);
+    ASSERT_EQ(twice.paragraphs.size(), 1u) << rtf;
+    EXPECT_EQ(twice.paragraphs[0].format, f) << rtf;
+    EXPECT_EQ(twice.paragraphs[0].Text(), once.paragraphs[0].Text()) << rtf;
+  }
+}
+
+TEST(RtfWriter, IndentsAndCodePointsOutOfRangeInTheModelAreWrittenInRange) {
+  RtfDocument doc;
+  common::RtfParagraph& p = doc.paragraphs.emplace_back();
+  p.format = ParaFormat{ParaAlign::kLeft, INT_MAX, INT_MIN, INT_MIN};
+  p.Append(std::u32string{U'x', char32_t{0xD800}, char32_t{0x110000}}, kDefault);
+  const RtfDocument back = common::ReadRtf(common::WriteRtf(doc, kDefault));
+  ASSERT_EQ(back.paragraphs.size(), 1u);
+  EXPECT_EQ(back.paragraphs[0].Text(), U"x\uFFFD\uFFFD");
+  EXPECT_EQ(common::RtfLeftIndent(back.paragraphs[0].format), common::RtfLeftIndent(p.format));
+  EXPECT_EQ(back.paragraphs[0].format.rightIndent, -common::kMaxIndentTwips);
 }
 
 TEST(RtfWriter, OwnFileReadAndWrittenAgainIsTheSameBytes) {

@@ -1,0 +1,348 @@
+// The list model over 8-bit lines and its list view.
+#include "platform/qt/line_list.h"
+
+#include <QItemSelectionModel>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/qt/convert.h"
+
+namespace platform {
+
+LineListModel::LineListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+int LineListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
+
+QVariant LineListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= Count()) return {};
+  const auto row = static_cast<size_t>(index.row());
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return ToQString(lines_[row]);
+    case Qt::CheckStateRole:
+      if (!checkable_) return {};
+      return checked_[row] ? Qt::Checked : Qt::Unchecked;
+    case Qt::SizeHintRole:
+      if (rowSize_.isValid()) return rowSize_;
+      return {};
+    default:
+      return {};
+  }
+}
+
+bool LineListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!checkable_ || role != Qt::CheckStateRole || !index.isValid() || index.row() >= Count()) return false;
+  SetChecked(index.row(), value.toInt() == Qt::Checked);
+  return true;
+}
+
+Qt::ItemFlags LineListModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (checkable_) f |= Qt::ItemIsUserCheckable;
+  return f;
+}
+
+const std::string& LineListModel::Line(int row) const {
+  static const std::string kNone;
+  return row >= 0 && row < Count() ? lines_[static_cast<size_t>(row)] : kNone;
+}
+
+void LineListModel::SetLines(std::vector<std::string> lines) {
+  beginResetModel();
+  lines_ = std::move(lines);
+  checked_.assign(checkable_ ? lines_.size() : 0, 0);
+  endResetModel();
+}
+
+void LineListModel::SetLines(std::vector<std::string> lines, std::vector<char> checked) {
+  beginResetModel();
+  lines_ = std::move(lines);
+  checked_ = std::move(checked);
+  checked_.resize(checkable_ ? lines_.size() : 0, 0);
+  endResetModel();
+}
+
+void LineListModel::Append(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(lines.size()) - 1);
+  lines_.insert(lines_.end(), lines.begin(), lines.end());
+  if (checkable_) checked_.resize(lines_.size(), 0);
+  endInsertRows();
+}
+
+void LineListModel::Append(std::string line) { Insert(Count(), std::move(line)); }
+
+void LineListModel::Insert(int row, std::string line) {
+  row = std::clamp(row, 0, Count());
+  beginInsertRows(QModelIndex(), row, row);
+  lines_.insert(lines_.begin() + row, std::move(line));
+  if (checkable_) checked_.insert(checked_.begin() + row, 0);
+  endInsertRows();
+}
+
+void LineListModel::Remove(int row) {
+  if (row < 0 || row >= Count()) return;
+  beginRemoveRows(QModelIndex(), row, row);
+  lines_.erase(lines_.begin() + row);
+  if (checkable_) checked_.erase(checked_.begin() + row);
+  endRemoveRows();
+}
+
+void LineListModel::Clear() { SetLines({}); }
+
+void LineListModel::SetCheckable(bool checkable) {
+  if (checkable == checkable_) return;
+  beginResetModel();
+  checkable_ = checkable;
+  checked_.assign(checkable_ ? lines_.size() : 0, 0);
+  endResetModel();
+}
+
+bool LineListModel::Checked(int row) const {
+  return checkable_ && row >= 0 && row < Count() && checked_[static_cast<size_t>(row)];
+}
+
+void LineListModel::SetChecked(int row, bool checked) {
+  if (!checkable_ || row < 0 || row >= Count()) return;
+  char& mark = checked_[static_cast<size_t>(row)];
+  if ((mark != 0) == checked) return;
+  mark = checked ? 1 : 0;
+  const QModelIndex at = index(row);
+  emit dataChanged(at, at, {Qt::CheckStateRole});
+}
+
+void LineListModel::SetRowSize(QSize size) {
+  if (size == rowSize_) return;
+  rowSize_ = size;
+  if (Count() > 0) emit dataChanged(index(0), index(Count() - 1), {Qt::SizeHintRole});
+}
+
+// ---- The view
+
+LineListView::LineListView(QWidget* parent) : QAbstractItemView(parent), model_(new LineListModel(this)) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setModel(model_);
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { emit currentRowChanged(current.isValid() ? current.row() : -1); });
+  connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
+    if (at.isValid()) emit rowDoubleClicked(at.row());
+  });
+  connect(model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+            if (roles.contains(Qt::SizeHintRole)) SizesChanged();
+            if (!roles.contains(Qt::CheckStateRole)) return;
+            for (int row = from.row(); row <= to.row(); ++row) emit checkChanged(row, model_->Checked(row));
+          });
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { SizesChanged(); });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { SizesChanged(); });
+  verticalScrollBar()->setSingleStep(RowHeight());
+}
+
+int LineListView::RowHeight() const {
+  if (rowHeight_ > 0) return rowHeight_;
+  int height = QFontMetrics(font()).height() + 2;
+  if (model_->Count() > 0) {
+    QStyleOptionViewItem option;
+    const_cast<LineListView*>(this)->initViewItemOption(&option);
+    height = itemDelegate()->sizeHint(option, model_->index(0)).height();
+  }
+  // Measured from a real row only, so an empty list measures again later.
+  if (model_->Count() > 0) rowHeight_ = std::max(height, 1);
+  return std::max(height, 1);
+}
+
+int LineListView::ContentWidth() const {
+  const QVariant size = model_->Count() > 0 ? model_->data(model_->index(0), Qt::SizeHintRole) : QVariant();
+  const int extent = size.isValid() ? size.toSize().width() : 0;
+  return std::max(viewport()->width(), extent);
+}
+
+void LineListView::SizesChanged() {
+  rowHeight_ = 0;
+  updateGeometries();
+  viewport()->update();
+}
+
+QRect LineListView::visualRect(const QModelIndex& index) const {
+  if (!index.isValid() || index.model() != model_) return {};
+  const int h = RowHeight();
+  return QRect(-horizontalOffset(), index.row() * h - verticalOffset(), ContentWidth(), h);
+}
+
+void LineListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (!index.isValid()) return;
+  const int h = RowHeight();
+  const int top = index.row() * h;
+  const int view = viewport()->height();
+  QScrollBar* bar = verticalScrollBar();
+  switch (hint) {
+    case PositionAtTop:
+      bar->setValue(top);
+      break;
+    case PositionAtBottom:
+      bar->setValue(top + h - view);
+      break;
+    case PositionAtCenter:
+      bar->setValue(top + h / 2 - view / 2);
+      break;
+    case EnsureVisible:
+      if (top < bar->value()) bar->setValue(top);
+      else if (top + h > bar->value() + view) bar->setValue(top + h - view);
+      break;
+  }
+}
+
+QModelIndex LineListView::indexAt(const QPoint& point) const {
+  const int y = point.y() + verticalOffset();
+  if (y < 0) return {};
+  const int row = y / RowHeight();
+  return row < model_->Count() ? model_->index(row) : QModelIndex();
+}
+
+QModelIndex LineListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers) {
+  const int count = model_->Count();
+  if (count == 0) return {};
+  const int page = std::max(1, viewport()->height() / RowHeight());
+  int row = currentRow();
+  switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious:
+      row = row < 0 ? 0 : row - 1;
+      break;
+    case MoveDown:
+    case MoveNext:
+      row = row < 0 ? 0 : row + 1;
+      break;
+    case MovePageUp:
+      row -= page;
+      break;
+    case MovePageDown:
+      row = row < 0 ? page : row + page;
+      break;
+    case MoveHome:
+      row = 0;
+      break;
+    case MoveEnd:
+      row = count - 1;
+      break;
+    default:
+      return currentIndex();
+  }
+  return model_->index(std::clamp(row, 0, count - 1));
+}
+
+int LineListView::horizontalOffset() const { return horizontalScrollBar()->value(); }
+int LineListView::verticalOffset() const { return verticalScrollBar()->value(); }
+
+void LineListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+  const int count = model_->Count();
+  if (count == 0) return;
+  const int h = RowHeight();
+  const QRect r = rect.normalized();
+  const int first = (r.top() + verticalOffset()) / h;
+  const int last = (r.bottom() + verticalOffset()) / h;
+  if (last < 0 || first >= count) {
+    selectionModel()->select(QItemSelection(), command);
+    return;
+  }
+  selectionModel()->select(
+      QItemSelection(model_->index(std::clamp(first, 0, count - 1)), model_->index(std::clamp(last, 0, count - 1))),
+      command);
+}
+
+QRegion LineListView::visualRegionForSelection(const QItemSelection& selection) const {
+  QRegion region;
+  for (const QItemSelectionRange& range : selection) {
+    if (!range.isValid()) continue;
+    region += visualRect(model_->index(range.top())).united(visualRect(model_->index(range.bottom())));
+  }
+  return region;
+}
+
+void LineListView::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  const int count = model_->Count();
+  if (count == 0) return;
+  const int h = RowHeight();
+  const QRect area = event->rect();
+  const int first = std::max(0, (area.top() + verticalOffset()) / h);
+  const int last = std::min(count - 1, (area.bottom() + verticalOffset()) / h);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QModelIndex current = currentIndex();
+  const bool focus = hasFocus();
+  for (int row = first; row <= last; ++row) {
+    const QModelIndex at = model_->index(row);
+    QStyleOptionViewItem o = option;
+    o.rect = visualRect(at);
+    o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    if (selectionModel()->isRowSelected(row, QModelIndex())) o.state |= QStyle::State_Selected;
+    if (focus && at == current) o.state |= QStyle::State_HasFocus;
+    itemDelegate(at)->paint(&painter, o, at);
+  }
+}
+
+void LineListView::updateGeometries() {
+  const int h = RowHeight();
+  const int total = model_->Count() * h;
+  QScrollBar* v = verticalScrollBar();
+  v->setSingleStep(h);
+  v->setPageStep(viewport()->height());
+  v->setRange(0, std::max(0, total - viewport()->height()));
+  QScrollBar* hbar = horizontalScrollBar();
+  hbar->setSingleStep(h);
+  hbar->setPageStep(viewport()->width());
+  hbar->setRange(0, std::max(0, ContentWidth() - viewport()->width()));
+  QAbstractItemView::updateGeometries();
+}
+
+void LineListView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) SizesChanged();
+  QAbstractItemView::changeEvent(event);
+}
+
+void LineListView::rowsInserted(const QModelIndex& parent, int start, int end) {
+  QAbstractItemView::rowsInserted(parent, start, end);
+  updateGeometries();
+  viewport()->update();
+}
+
+void LineListView::clear() { model_->Clear(); }
+
+int LineListView::currentRow() const {
+  const QModelIndex at = currentIndex();
+  return at.isValid() ? at.row() : -1;
+}
+
+void LineListView::setCurrentRow(int row) {
+  selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
+}
+
+bool LineListView::IsSelected(int row) const {
+  return row >= 0 && row < count() && selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+QRect LineListView::RowRect(int row) const { return visualRect(model_->index(row)); }
+
+void LineListView::AppendLines(const std::vector<std::string>& lines) { model_->Append(lines); }
+void LineListView::AppendLine(const std::string& line) { model_->Append(line); }
+void LineListView::InsertLine(int row, const std::string& line) { model_->Insert(row, line); }
+void LineListView::RemoveRow(int row) { model_->Remove(row); }
+void LineListView::SetLines(std::vector<std::string> lines) { model_->SetLines(std::move(lines)); }
+
+void LineListView::ScrollToEndLater() {
+  if (scrollPending_) return;
+  scrollPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    scrollPending_ = false;
+    scrollToBottom();
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,131 @@
+// Big lists of 1252 lines: a list model that holds the lines as plain 8-bit
+// strings (converted only for the rows drawn) and the list view over it, with
+// the list box calls the windows use (count, current row, add, remove, checks).
+#pragma once
+#include <QAbstractListModel>
+#include <QAbstractItemView>
+#include <QSize>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One column of lines. Every change is one model signal: an append or an
+// insert of many rows is one insert, a refill one reset.
+class LineListModel : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  explicit LineListModel(QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // The lines, read in place.
+  const std::vector<std::string>& Lines() const { return lines_; }
+  int Count() const { return static_cast<int>(lines_.size()); }
+  // Empty when the row is out of range.
+  const std::string& Line(int row) const;
+
+  void SetLines(std::vector<std::string> lines);
+  // A refill of a checkable list with its check marks (one per line, non-zero
+  // for checked; missing ones are unchecked).
+  void SetLines(std::vector<std::string> lines, std::vector<char> checked);
+  void Append(const std::vector<std::string>& lines);
+  void Append(std::string line);
+  // Row clamped to [0, count].
+  void Insert(int row, std::string line);
+  void Remove(int row);
+  void Clear();
+
+  // Check boxes beside the lines (off by default); every line starts unchecked.
+  void SetCheckable(bool checkable);
+  bool Checkable() const { return checkable_; }
+  bool Checked(int row) const;
+  void SetChecked(int row, bool checked);
+
+  // The size every row reports (invalid: the delegate measures the first row).
+  void SetRowSize(QSize size);
+
+ private:
+  std::vector<std::string> lines_;
+  std::vector<char> checked_;  // one per line while checkable
+  bool checkable_ = false;
+  QSize rowSize_;
+};
+
+// A list box over a LineListModel: single selection, rows of one size. Row
+// n sits at n times the row height, so an append, a scroll or a paint costs
+// the rows drawn, never a layout of every row (which a QListView redoes at
+// each insert).
+class LineListView : public QAbstractItemView {
+  Q_OBJECT
+ public:
+  explicit LineListView(QWidget* parent = nullptr);
+
+  // Rows are always of one size here; kept so list set-up reads as for any list.
+  void setUniformItemSizes(bool) {}
+  int RowHeight() const;
+
+  QRect visualRect(const QModelIndex& index) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  QModelIndex indexAt(const QPoint& point) const override;
+
+  LineListModel& Model() { return *model_; }
+  const LineListModel& Model() const { return *model_; }
+  const std::vector<std::string>& Lines() const { return model_->Lines(); }
+
+  int count() const { return model_->Count(); }
+  void clear();
+  // -1 when there is no current row.
+  int currentRow() const;
+  // -1 clears the current row; any other row becomes current and selected.
+  void setCurrentRow(int row);
+  bool IsSelected(int row) const;
+  // Empty when the row is out of range.
+  std::string ItemText(int row) const { return model_->Line(row); }
+  QRect RowRect(int row) const;
+
+  // Adds at the end, in the order given, in one model signal.
+  void AppendLines(const std::vector<std::string>& lines);
+  void AppendLine(const std::string& line);
+  void InsertLine(int row, const std::string& line);
+  void RemoveRow(int row);
+  void SetLines(std::vector<std::string> lines);
+  // Scrolls to the last row when the event loop next runs: many appends in
+  // between cost one layout and one scroll.
+  void ScrollToEndLater();
+
+  void SetCheckable(bool checkable) { model_->SetCheckable(checkable); }
+  bool IsChecked(int row) const { return model_->Checked(row); }
+  void SetChecked(int row, bool checked) { model_->SetChecked(row, checked); }
+
+ protected:
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+  int horizontalOffset() const override;
+  int verticalOffset() const override;
+  bool isIndexHidden(const QModelIndex&) const override { return false; }
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+  void paintEvent(QPaintEvent* event) override;
+  void updateGeometries() override;
+  void changeEvent(QEvent* event) override;
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
+
+ signals:
+  void currentRowChanged(int row);
+  // A row was double-clicked.
+  void rowDoubleClicked(int row);
+  // A row's check box was turned by the user or the program.
+  void checkChanged(int row, bool checked);
+
+ private:
+  int ContentWidth() const;
+  void SizesChanged();
+  bool scrollPending_ = false;
+  mutable int rowHeight_ = 0;  // 0: measure again
+  LineListModel* model_;  // a child, so it outlives the view's own teardown
+};
+
+}  // namespace platform

@@ -1,0 +1,183 @@
+// The line model and its list view: one model signal per change, the text of
+// the rows as stored, the current row and selection, and check boxes.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
+
+using namespace platform;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// Counts the model's change signals, by kind.
+struct Signals {
+  explicit Signals(LineListModel& m)
+      : inserted(&m, &QAbstractItemModel::rowsInserted),
+        removed(&m, &QAbstractItemModel::rowsRemoved),
+        reset(&m, &QAbstractItemModel::modelReset),
+        changed(&m, &QAbstractItemModel::dataChanged) {}
+  QSignalSpy inserted, removed, reset, changed;
+  std::array<qsizetype, 4> Counts() const { return {inserted.count(), removed.count(), reset.count(), changed.count()}; }
+};
+
+}  // namespace
+
+TEST(LineListModel, EachChangeIsOneSignalOfItsKind) {
+  struct Case {
+    const char* name;
+    std::function<void(LineListView&)> change;
+    Lines after;
+    std::array<qsizetype, 4> counts;  // inserted, removed, reset, changed
+  } cases[] = {
+      {"append many", [](LineListView& v) { v.AppendLines({"x", "y", "z"}); }, {"a", "b", "x", "y", "z"}, {1, 0, 0, 0}},
+      {"append none", [](LineListView& v) { v.AppendLines({}); }, {"a", "b"}, {0, 0, 0, 0}},
+      {"insert", [](LineListView& v) { v.InsertLine(1, "m"); }, {"a", "m", "b"}, {1, 0, 0, 0}},
+      {"insert past the end", [](LineListView& v) { v.InsertLine(9, "m"); }, {"a", "b", "m"}, {1, 0, 0, 0}},
+      {"remove", [](LineListView& v) { v.RemoveRow(0); }, {"b"}, {0, 1, 0, 0}},
+      {"remove out of range", [](LineListView& v) { v.RemoveRow(2); }, {"a", "b"}, {0, 0, 0, 0}},
+      {"refill", [](LineListView& v) { v.SetLines({"q"}); }, {"q"}, {0, 0, 1, 0}},
+      {"clear", [](LineListView& v) { v.clear(); }, {}, {0, 0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LineListView view;
+    view.SetLines({"a", "b"});
+    Signals spy(view.Model());
+    c.change(view);
+    EXPECT_EQ(view.Lines(), c.after);
+    EXPECT_EQ(view.count(), static_cast<int>(c.after.size()));
+    EXPECT_EQ(spy.Counts(), c.counts);
+  }
+}
+
+TEST(LineListModel, RowsShowTheStoredBytesAndOutOfRangeRowsAreEmpty) {
+  LineListView view;
+  view.AppendLines({"caf\xE9", "\x80 euro", ""});
+  const LineListModel& m = view.Model();
+  EXPECT_EQ(m.data(m.index(0)).toString(), QString::fromUtf8("caf\xC3\xA9"));
+  EXPECT_EQ(m.data(m.index(1)).toString(), QString::fromUtf8("\xE2\x82\xAC euro"));
+  EXPECT_EQ(view.ItemText(0), "caf\xE9");
+  EXPECT_EQ(view.ItemText(3), "");
+  EXPECT_EQ(view.ItemText(-1), "");
+  EXPECT_FALSE(m.data(m.index(1), Qt::CheckStateRole).isValid());  // no check boxes unless asked
+  EXPECT_FALSE(m.flags(m.index(0)) & Qt::ItemIsUserCheckable);
+}
+
+TEST(SortedListBox, InsertsInOrderAfterEqualsAndKeepsDuplicates) {
+  SortedListBox list;
+  Signals spy(list.Model());
+  list.AddItems({"b", "a", "C"});  // out of order: sorted
+  EXPECT_EQ(list.Items(), (Lines{"a", "b", "C"}));
+  EXPECT_EQ(list.AddItem("B"), 2);
+  EXPECT_EQ(list.AddItem("b"), 3);
+  list.AddItems({"a", "d"});  // merged after the equal ones
+  EXPECT_EQ(list.Items(), (Lines{"a", "a", "b", "B", "b", "C", "d"}));
+  EXPECT_EQ(spy.inserted.count(), 2);
+  EXPECT_EQ(spy.reset.count(), 2);
+}
+
+TEST(LineListView, CurrentRowSelectsAndFollowsRemovals) {
+  LineListView view;
+  view.SetLines({"a", "b", "c"});
+  QSignalSpy rows(&view, &LineListView::currentRowChanged);
+  EXPECT_EQ(view.currentRow(), -1);
+  view.setCurrentRow(1);
+  EXPECT_EQ(view.currentRow(), 1);
+  EXPECT_TRUE(view.IsSelected(1));
+  EXPECT_FALSE(view.IsSelected(0));
+  view.setCurrentRow(-1);
+  EXPECT_EQ(view.currentRow(), -1);
+  EXPECT_FALSE(view.IsSelected(1));
+  ASSERT_EQ(rows.count(), 2);
+  EXPECT_EQ(rows.at(1).at(0).toInt(), -1);
+  view.setCurrentRow(2);
+  view.clear();
+  EXPECT_EQ(view.currentRow(), -1);
+}
+
+TEST(LineListView, CheckBoxesKeepTheirMarksThroughEditsAndReportUserChanges) {
+  LineListView view;
+  view.SetCheckable(true);
+  view.Model().SetLines({"a", "b", "c"}, {0, 1});  // the missing mark is unchecked
+  EXPECT_EQ((std::vector<bool>{view.IsChecked(0), view.IsChecked(1), view.IsChecked(2)}),
+            (std::vector<bool>{false, true, false}));
+  QSignalSpy checks(&view, &LineListView::checkChanged);
+  view.InsertLine(0, "new");
+  EXPECT_FALSE(view.IsChecked(0));
+  EXPECT_TRUE(view.IsChecked(2));  // "b" moved down with its mark
+  view.RemoveRow(1);
+  EXPECT_TRUE(view.IsChecked(1));
+  EXPECT_EQ(checks.count(), 0);
+
+  // A click on a row's box, as the user turns it.
+  view.resize(200, 200);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  const QRect row = view.RowRect(2);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(row.left() + row.height() / 2 + 2, row.center().y()));
+  ASSERT_EQ(checks.count(), 1);
+  EXPECT_EQ(checks.at(0).at(0).toInt(), 2);
+  EXPECT_TRUE(checks.at(0).at(1).toBool());
+  EXPECT_TRUE(view.IsChecked(2));
+  view.SetChecked(2, true);  // no change, no signal
+  EXPECT_EQ(checks.count(), 1);
+}
+
+TEST(LineListView, DoubleClickNearTheEndOfABigListReportsThatRow) {
+  LineListView view;
+  Lines lines;
+  for (int i = 0; i < 300000; ++i) lines.push_back("LINE" + std::to_string(i));
+  view.AppendLines(lines);
+  view.resize(240, 400);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  view.scrollToBottom();
+  QSignalSpy clicks(&view, &LineListView::rowDoubleClicked);
+  const QRect row = view.RowRect(299998);
+  ASSERT_TRUE(view.viewport()->rect().contains(row.center()));
+  // A user's double-click arrives as a click, then the double-click.
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(view.currentRow(), 299998);
+  ASSERT_EQ(clicks.count(), 1);
+  EXPECT_EQ(clicks.at(0).at(0).toInt(), 299998);
+}
+
+TEST(LineListView, HorizontalExtentWidensEveryRow) {
+  LineListView view;
+  view.SetLines({"short", "another"});
+  view.resize(200, 150);
+  view.show();
+  SetHorizontalExtent(&view, WidestItemWidth(&view) + 1000);
+  QApplication::processEvents();
+  EXPECT_EQ(HorizontalExtent(&view), WidestItemWidth(&view) + 1000);
+  EXPECT_GE(view.horizontalScrollBar()->maximum(), 800);
+  EXPECT_EQ(ListItems(&view), (Lines{"short", "another"}));
+}
+
+TEST(LineListView, WidestItemWidthIsTheWidestMeasuredLine) {
+  // Short lines of wide letters against longer lines of narrow ones, in a
+  // proportional and a fixed-pitch font.
+  const Lines lines = {"iiiiiiiiiiii", "WWWWWWW", "", "caf\xE9", "MMMMMMMM", "l", "iiiiiiiiiiiiiiii"};
+  for (const char* family : {"DejaVu Sans", "DejaVu Sans Mono"}) {
+    SCOPED_TRACE(family);
+    LineListView view;
+    view.setFont(QFont(family, 11));
+    view.SetLines(lines);
+    QFontMetrics fm(view.font());
+    int want = 0;
+    for (const std::string& line : lines) want = std::max(want, fm.horizontalAdvance(ToQString(line)));
+    EXPECT_EQ(WidestItemWidth(&view), want);
+  }
+  LineListView empty;
+  EXPECT_EQ(WidestItemWidth(&empty), 0);
+}
