@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "common/paths.h"
-#include "lexbin/gui/Unit1.h"
+#include "lexbin/gui/list_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "temp_folder.h"
@@ -27,12 +27,12 @@ class WindowTest : public ::testing::Test {
   TempFolder dir;
   std::string oldCwd = common::GetCurrentDir();
   platform::FakePorts fake;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<lexbin::TForm1> form;
 
   void SetUp() override {
     common::SetProgramFolder(dir.path());
     common::SetCurrentDir(dir.path());
-    form = std::make_unique<TForm1>(fake.ports());
+    form = std::make_unique<lexbin::TForm1>(fake.ports());
     form->show();
   }
   void TearDown() override {
@@ -417,8 +417,8 @@ TEST_F(WindowTest, MemoFilesFollowThePaneMode) {
 }
 
 TEST_F(WindowTest, ReadsItsHelpTextAtStartAndSavesIt) {
-  std::filesystem::copy_file(QUILLET_TEST_DATA "/../../lexbin/gui/LHelp1.rtf", dir / "LHelp1.rtf");
-  TForm1 other(fake.ports());
+  std::filesystem::copy_file(QUILLET_TEST_DATA "/../../lexbin/res/LHelp1.rtf", dir / "LHelp1.rtf");
+  lexbin::TForm1 other(fake.ports());
   auto* help = other.findChild<QTextEdit*>("HelpFile");
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->toPlainText().contains("Split 26"));
