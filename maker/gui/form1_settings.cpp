@@ -15,6 +15,7 @@
 
 #include "common/lines.h"
 #include "common/paths.h"
+#include "maker/core/candidates.h"
 #include "maker/core/settings.h"
 #include "maker/gui/control_files.h"
 #include "maker/gui/form1.h"
@@ -175,7 +176,7 @@ void TForm1::bindSettingsHandlers() {
 void TForm1::AttachSettingsForm(TSettingsForm* form) {
   SettingsForm_ = form;
   // No dictionary folder yet means the program folder, which the edit shows.
-  const std::string dictionary = core_->DictionaryFolder.empty() ? common::ProgramFolder() : core_->DictionaryFolder;
+  const std::string dictionary = maker::DictionaryFolderOf(*core_);
   if (form) form->FillFromSettings(LoadLastFile, core_->LaunchAtStartup, dictionary);
   if (form) form->CopyrightEdit->setText(platform::ToQString(core_->CopyrightText));
 }
