@@ -26,9 +26,12 @@ bool LetterFrequency1Click(MakerCore& core, platform::Dialogs& dialogs) {
                              "the \"Primary Problem Chars\" : ";
   for (;;) {
     std::string answer = core.Puzzle.Frequency;
-    // Cancel ends the command; otherwise an invalid current order could
-    // never be left.
-    if (!dialogs.InputBox("Letter Frequency, Most common to least common", prompt, answer)) return false;
+    // Cancel stands for the prefilled order: a valid one is applied again,
+    // an invalid one ends the command, which could otherwise never be left.
+    if (!dialogs.InputBox("Letter Frequency, Most common to least common", prompt, answer)) {
+      answer = core.Puzzle.Frequency;
+      if (!ValidFrequencyStr(answer)) return false;
+    }
     if (ValidFrequencyStr(answer)) {
       ApplyLetterFrequency(core, answer);
       return true;

@@ -200,6 +200,10 @@ void MarkCommonWords(MakerCore& core) {
 std::string HighLightCommonClick(MakerCore& core) {
   core.HighlightCommonOn = !core.HighlightCommonOn;
   core.Views().RepaintPuzzleGrid();
+  return HighLightCommonCaption(core);
+}
+
+std::string HighLightCommonCaption(const MakerCore& core) {
   return core.HighlightCommonOn ? "Highlight Common Words OFF" : "Highlight Common Words ON";
 }
 

@@ -38,5 +38,7 @@ void MarkCell(MakerCore& core, int cell);
 void MarkCommonWords(MakerCore& core);
 // Toggles the common-word highlighting; returns the menu item's new caption.
 std::string HighLightCommonClick(MakerCore& core);
+// The menu item's caption for the highlighting as it stands: it offers the other state.
+std::string HighLightCommonCaption(const MakerCore& core);
 
 }  // namespace maker

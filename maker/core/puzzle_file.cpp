@@ -75,7 +75,8 @@ bool NextLabelPair(std::string& number, std::string& label, std::string& line) {
 bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::string>& lines) {
   Tpuzzle& p = core.Puzzle;
   platform::Dialogs& dialogs = core.DialogPort();
-  // A marker in one of these lines would move a section when read back.
+  // A marker in one of these lines would move a section when read back; a
+  // lone "[" would make the reader drop the line for its default.
   const std::pair<const char*, const std::string*> guarded[] = {
       {"title", &texts.title}, {"byline", &texts.byline}, {"copyright text", &core.CopyrightText}};
   for (const auto& [what, text] : guarded) {
@@ -84,6 +85,11 @@ bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::s
     if (!marker.empty()) {
       dialogs.ShowMessage(std::string("The ") + what + " cannot hold " + marker +
                           ": the puzzle file would read it as a section.");
+      return false;
+    }
+    if (HoldsBracket(*text)) {
+      dialogs.ShowMessage(std::string("The ") + what +
+                          " cannot hold the character \"[\": the puzzle file would not read it back.");
       return false;
     }
   }

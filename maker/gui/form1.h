@@ -22,6 +22,7 @@
 
 class QLabel;
 class QLineEdit;
+class QSpinBox;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
@@ -373,9 +374,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   QPushButton* OutPutViewButton = nullptr;
   QLabel* ConditionsLabel = nullptr;
   QLabel* MaxLabel = nullptr;
-  QLineEdit* MinEdit = nullptr;
+  QSpinBox* MinEdit = nullptr;
   QLabel* MinLabel = nullptr;
-  QLineEdit* MaxEdit = nullptr;
+  QSpinBox* MaxEdit = nullptr;
   QCheckBox* ConditionsCheckbox = nullptr;
   QPushButton* SpeedButton2 = nullptr;
   QPushButton* WordlistButton[5] = {};

@@ -111,6 +111,7 @@ void TForm1::BindAnswerControls() {
     return a;
   };
   HighLightCommon = item("HighLightCommon");
+  HighLightCommon->setText(platform::ToQString(maker::HighLightCommonCaption(*core_)));
   connect(item("CopyKeyword"), &QAction::triggered, this, &TForm1::CopyKeywordClick);
   connect(item("Copy1"), &QAction::triggered, this, &TForm1::CopyKeywordClick);
   connect(item("ClearWord1"), &QAction::triggered, this, &TForm1::ClearWord1Click);

@@ -55,17 +55,6 @@ void Watch(QWidget* w, QObject* filter) {
   for (QWidget* child : w->findChildren<QWidget*>()) child->installEventFilter(filter);
 }
 
-int SpinValue(QWidget* w) {
-  if (auto* spin = qobject_cast<QSpinBox*>(w)) return spin->value();
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) return std::clamp(common::ParseIntOr(common::Trim(platform::FromQString(edit->text())), 0), 0, 52);
-  return 0;
-}
-
-void SetSpinValue(QWidget* w, int value) {
-  if (auto* spin = qobject_cast<QSpinBox*>(w)) spin->setValue(value);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(QString::number(value));
-}
-
 bool Showing(const QWidget* w) { return w && w->isVisible(); }
 
 }  // namespace
@@ -133,21 +122,18 @@ void TForm1::bindCandidateHandlers() {
   connect(SpeedButton2, &QPushButton::clicked, this, &TForm1::SpeedButton2Click);
   connect(ConditionsCheckbox, &QCheckBox::toggled, this, &TForm1::ConditionsCheckboxClick);
 
-  // Min and Max: a spin box reports each step, a line edit its Enter.
-  auto bindLimit = [this](const char* name, void (TForm1::*change)(), void (TForm1::*dbl)()) {
-    QWidget* w = findChild<QWidget*>(name);
-    if (auto* spin = qobject_cast<QSpinBox*>(w)) {
-      spin->setRange(0, 52);
-      spin->setValue(0);
-      connect(spin, &QSpinBox::valueChanged, this, change);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-      edit->setText("0");  // no limit at start
-      connect(edit, &QLineEdit::returnPressed, this, change);
-    }
-    Watch(w, new CandsEventFilter(this, [this, dbl] { (this->*dbl)(); }));
+  // Min and Max, 0 (no limit) at start. A typed number counts as a change
+  // once it is complete (Enter or leaving the box), so that moving the focus
+  // on does not cut a two-digit number short; each arrow step is a change.
+  auto bindLimit = [this](QSpinBox* spin, void (TForm1::*change)(), void (TForm1::*dbl)()) {
+    spin->setRange(0, 52);
+    spin->setValue(0);
+    spin->setKeyboardTracking(false);
+    connect(spin, &QSpinBox::valueChanged, this, change);
+    Watch(spin, new CandsEventFilter(this, [this, dbl] { (this->*dbl)(); }));
   };
-  bindLimit("MinEdit", &TForm1::MinEditChange, &TForm1::MinEditDblClick);
-  bindLimit("MaxEdit", &TForm1::MaxEditChange, &TForm1::MaxEditDblClick);
+  bindLimit(MinEdit, &TForm1::MinEditChange, &TForm1::MinEditDblClick);
+  bindLimit(MaxEdit, &TForm1::MaxEditChange, &TForm1::MaxEditDblClick);
 
   Conditions->installEventFilter(new CandsEventFilter(
       this, [this] { ConditionsDblClick(); },
@@ -188,8 +174,8 @@ void TForm1::SetPanel(QWidget* bar, int panel, const std::string& text) {
 maker::CandidateConditions TForm1::CurrentConditions() const {
   maker::CandidateConditions c;
   c.mustHave = platform::FromQString(Conditions->text());
-  c.minLength = SpinValue(MinEdit);
-  c.maxLength = SpinValue(MaxEdit);
+  c.minLength = MinEdit->value();
+  c.maxLength = MaxEdit->value();
   return c;
 }
 
@@ -327,8 +313,8 @@ void TForm1::MinEditChange() {
 void TForm1::MaxEditChange() {
   if (Showing(KeyWords)) KeyWords->setFocus();
 }
-void TForm1::MinEditDblClick() { SetSpinValue(MinEdit, 0); }
-void TForm1::MaxEditDblClick() { SetSpinValue(MaxEdit, 0); }
+void TForm1::MinEditDblClick() { MinEdit->setValue(0); }
+void TForm1::MaxEditDblClick() { MaxEdit->setValue(0); }
 
 void TForm1::ScanConditionalClick() {
   core_->AutoRowAdvance = !core_->AutoRowAdvance;

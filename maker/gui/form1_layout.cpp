@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -240,6 +241,7 @@ void TForm1::BuildLayout() {
   CandidateStatusBar = MakeBar(c, "CandidateStatusBar", 440, 66, 241, 19,
                                {{"Vowels", 58}, {"Score 1", 48}, {"Score 2", 48}, {"Len", 40}, {"Avg", 0}});
   Paint(CandidateStatusBar, kClSilver);
+  CandidateStatusBar->setToolTip("Vowel  Percent - Problem Chars - Worst Problem chars - Length - New Avg Wrd Length");
 
   // Print layout check boxes and edits.
   MakeKeyCheckbox = Place(new QCheckBox("Print Key", c), "MakeKeyCheckbox", 674, 30, 66, 17);
@@ -319,8 +321,8 @@ void TForm1::BuildLayout() {
   // Bottom row edits and check box.
   Conditions = Place(new QLineEdit(c), "Conditions", 233, 494, 51, 21);
   Conditions->setValidator(new UpperCaseValidator(Conditions));
-  MinEdit = Place(new QLineEdit("0", c), "MinEdit", 313, 494, 34, 21);
-  MaxEdit = Place(new QLineEdit("52", c), "MaxEdit", 376, 494, 34, 21);
+  MinEdit = Place(new QSpinBox(c), "MinEdit", 313, 494, 34, 21);
+  MaxEdit = Place(new QSpinBox(c), "MaxEdit", 376, 494, 34, 21);
   ConditionsCheckbox = Place(new QCheckBox("On", c), "ConditionsCheckbox", 415, 496, 36, 17);
   ConditionsCheckbox->setChecked(true);
 

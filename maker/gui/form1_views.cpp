@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -18,6 +19,7 @@
 #include "common/paths.h"
 #include "maker/core/grid_view.h"
 #include "maker/gui/form1.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 
 namespace maker_gui {
@@ -325,7 +327,7 @@ void TForm1::QuotesViewButtonClick() {
   if (CharPoolIsInvisible()) ReappearCharPool();
   QuotesView();
   ListLabel->setText(platform::ToQString(common::ExtractFileName(QuotesFile) + " " +
-                                         std::to_string(QuotesEditor->document()->blockCount()) + " lines "));
+                                         std::to_string(platform::LineCount(QuotesEditor->document())) + " lines "));
 }
 
 void TForm1::OutPutViewButtonClick() {
@@ -334,7 +336,7 @@ void TForm1::OutPutViewButtonClick() {
   Show({SideBitMap, PuzzleGrid, KeyWords, QuotesEditor, SwapListBox, WListLabel, CopyrightButton}, false);
   OutputEditor->resize(OutputShort ? kShortOutput : kWideOutput, OutputEditor->height());
   ListLabel->setText(platform::ToQString(common::ExtractFileName(OutputFile) + " " +
-                                         std::to_string(OutputEditor->document()->blockCount()) + " lines "));
+                                         std::to_string(platform::LineCount(OutputEditor->document())) + " lines "));
   LabeledEdit1->setProperty("tag", 0);
   OutPutView();
 }

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/lines.h"
 #include "common/paths.h"
 #include "harvex/gui/report_window.h"
 #include "harvex/gui/report_pane.h"
@@ -409,4 +410,58 @@ TEST_F(HarvexWindow, ClearReportAndResetNumbering) {
   Click("Button3");
   EXPECT_EQ(form_->RecordCounter(), 1);
   EXPECT_TRUE(Memo()->document()->isEmpty());
+}
+
+TEST_F(HarvexWindow, DoubleClickReadsTheFileIntoTheReadingPaneOnly) {
+  QTextEdit* editor1 = Find<QTextEdit>("Editor1");
+  QTextEdit* editor2 = Find<QTextEdit>("Editor2");
+  // A user's double-click: its click shows the preview, the double-click
+  // leaves the reading pane holding the file.
+  ClickFile("multi.qlt");
+  editor1->clear();
+  QTest::mouseDClick(Files()->viewport(), Qt::LeftButton, {}, Files()->visualItemRect(FileItem("multi.qlt")).center());
+  EXPECT_EQ(platform::GetLines(editor1), common::SplitLines(ReadAll(Path("multi.qlt"))));
+  EXPECT_EQ(harvex::gui::PaneLines(*editor2).at(0), Path("multi.qlt"));
+
+  // The double-click alone changes nothing that shows: the preview stays.
+  const std::vector<std::string> preview = harvex::gui::PaneLines(*editor2);
+  Files()->setCurrentItem(FileItem("demo.qlt"));
+  form_->FileListBox1DblClick();
+  EXPECT_EQ(platform::GetLines(editor1), common::SplitLines(ReadAll(Path("demo.qlt"))));
+  EXPECT_EQ(harvex::gui::PaneLines(*editor2), preview);
+  EXPECT_FALSE(editor1->isVisible());
+  EXPECT_TRUE(editor2->isVisible());
+
+  // A file gone from the folder is passed over without a word.
+  Files()->setCurrentItem(FileItem("partial.qlt"));
+  fs::remove(Path("partial.qlt"));
+  form_->FileListBox1DblClick();
+  EXPECT_EQ(platform::GetLines(editor1), common::SplitLines(ReadAll(Path("demo.qlt"))));
+  EXPECT_EQ(harvex::gui::PaneLines(*editor2), preview);
+  EXPECT_TRUE(fakes_.dialogs.Calls().empty());
+}
+
+TEST_F(HarvexWindow, ChosenFolderBecomesTheCurrentFolder) {
+  const std::string sub = Path("sub");
+  fs::create_directory(sub);
+  fs::copy_file(Fixture("demo.qlt"), sub + "/demo.qlt");
+  Folders()->Refresh();
+  int row = -1;
+  for (int r = 0; r < Folders()->count(); ++r)
+    if (Folders()->FolderAt(r) == sub) row = r;
+  ASSERT_GE(row, 0);
+  // A click first: the view only takes a double click on the item it saw pressed.
+  const QPoint at = Folders()->visualItemRect(Folders()->item(row)).center();
+  QTest::mouseClick(Folders()->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(Folders()->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(Folders()->Directory(), sub);
+  EXPECT_EQ(common::GetCurrentDir(), sub);
+  EXPECT_EQ(Files()->FileNames(), std::vector<std::string>{"demo.qlt"});
+
+  // A bare name given to the save lands in the chosen folder.
+  fakes_.dialogs.AnswerMessage(platform::MsgResult::No);
+  fakes_.dialogs.AnswerFile(true, "bare.txt");
+  Click("Button2");
+  EXPECT_TRUE(fs::exists(sub + "/bare.txt"));
+  EXPECT_FALSE(fs::exists(Path("bare.txt")));
 }

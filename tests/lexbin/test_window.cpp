@@ -280,6 +280,58 @@ TEST_F(WindowTest, DoubleClickLoadsIntoTheBrowseTarget) {
   EXPECT_EQ(Text("List2CountLabel"), "2 items");
 }
 
+TEST_F(WindowTest, DoubleClickedRtfFileDropsItsFirstParagraph) {
+  std::filesystem::copy_file(QUILLET_TEST_DATA "/lexbin/ten_paragraphs.rtf", dir / "ten.rtf");
+  dir.Write("other.txt", "x\r\n");
+  auto* files = form->findChild<platform::FileListBox*>("FileListBox1");
+  ASSERT_NE(files, nullptr);
+  files->Refresh();
+  const std::string folder = form->DialogFolder;
+
+  // Into List 2: the name follows the file, the label keeps its text.
+  Click("BrowseButton2");
+  const std::string label2 = Text("Label2");
+  ASSERT_TRUE(files->SelectName("ten.rtf"));
+  QListWidgetItem* item = files->currentItem();
+  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(item).center());
+  QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(item).center());
+  EXPECT_EQ(Shown("CheckListBox2").size(), 9u);
+  EXPECT_EQ(Shown("CheckListBox2").front(), "alpha");
+  EXPECT_EQ(Text("List2CountLabel"), "9 items");
+  EXPECT_EQ(form->List2FileName, dir / "ten.rtf");
+  EXPECT_EQ(Text("Label2"), label2);
+  EXPECT_EQ(form->DialogFolder, folder);
+  EXPECT_TRUE(Shown("CheckListBox1").empty());
+  EXPECT_TRUE(Messages().empty());
+
+  // A file that cannot be read leaves list, name and label as they were.
+  dir.Write("gone.rtf", "{\\rtf1 x}");
+  files->Refresh();
+  ASSERT_TRUE(files->SelectName("gone.rtf"));
+  std::filesystem::remove(dir / "gone.rtf");
+  form->FileListBox1DblClick();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Could not load " + (dir / "gone.rtf")});
+  EXPECT_EQ(Shown("CheckListBox2").size(), 9u);
+  EXPECT_EQ(form->List2FileName, dir / "ten.rtf");
+  EXPECT_EQ(Text("Label2"), label2);
+
+  // Into List 1 the label shows the path.
+  Click("BrowseButton1");
+  ASSERT_TRUE(files->SelectName("ten.rtf"));
+  form->FileListBox1DblClick();
+  EXPECT_EQ(Text("List1CountLabel"), "9 items");
+  EXPECT_EQ(Text("Label1"), dir / "ten.rtf");
+  EXPECT_EQ(form->DialogFolder, folder);
+}
+
+TEST_F(WindowTest, FileExitClosesAtOnceWithoutAsking) {
+  SetList(1, {"unsaved"});
+  ASSERT_TRUE(form->isVisible());
+  Trigger("Exit1");
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(fake.dialogs.Calls().empty());
+}
+
 TEST_F(WindowTest, CullThroughTheButton) {
   SetList(1, {"the", "and"});
   QTextEdit* memo = Find<QTextEdit>("Textmemo");

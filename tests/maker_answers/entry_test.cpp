@@ -265,3 +265,82 @@ TEST_F(AnswersFixture, FirstFreeRowAndKeystring) {
 }
 
 }  // namespace
+
+// A number grid whose tie text is no cell index, or a pool that claims a
+// letter no free cell holds: each says so and leaves pool and ties sound.
+TEST_F(AnswersFixture, BrokenTiesAndAFalsePoolCountAreReported) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    char key;
+    std::vector<std::string> messages;
+    std::string cellAfter;  // the answer grid's cell (3, 0) afterwards
+  };
+  const Case cases[] = {
+      {"space on a letter without a tie", [this] { core.KeyWords.SetCell(3, 0, "E"); }, ' ',
+       {"Val error in keywords/kpress/space"}, ""},
+      {"letter over a tie text that is no number", [this] { core.NumberGrid.SetCell(3, 0, "junk"); }, 'e',
+       {"Failure of Val in Keywords/keypressed "}, "E"},
+      {"letter over a tie past the last cell", [this] { core.NumberGrid.SetCell(3, 0, "9999"); }, 'e',
+       {"Failure of Val in Keywords/keypressed "}, "E"},
+      {"letter the pool claims but no cell holds",
+       [this] { core.Puzzle.PoolCount[static_cast<size_t>(maker::LetterIndex('Z'))] = 1; }, 'z',
+       // The tie's own warnings come first.
+       {"Warning.. no candidates Find no cell with \"Z\" char ", "numofchar: Z is 1 in charpool: 1",
+        "Warning Newcell is zero in keywords/keypress  Thechar = Z"},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    SCOPED_TRACE(c.name);
+    Type("s", 2, 0);
+    c.arrange();
+    dialogs.Clear();
+    const int e = Pool('E');
+    GridCursor at = Type(std::string(1, c.key), 3, 0);
+    EXPECT_EQ(dialogs.MessageTexts(), c.messages);
+    EXPECT_EQ(core.KeyWords.Cell(3, 0), c.cellAfter);
+    EXPECT_EQ(at.col, 4);
+    EXPECT_EQ(maker::Keystring(core, 0), "SS" + c.cellAfter);
+    if (c.key == 'e') {
+      EXPECT_EQ(Pool('E'), e - 1);
+      ExpectInvariant();  // the new letter is tied where the bad text stood
+    }
+  }
+}
+
+// The letters the pool holds, in alphabetical order.
+std::string PoolLetters(const maker::MakerCore& core) {
+  std::string letters;
+  for (int i = 1; i <= maker::kLetters; ++i)
+    letters += std::string(static_cast<size_t>(core.Puzzle.PoolCount[static_cast<size_t>(i)]),
+                           static_cast<char>('A' + i - 1));
+  return letters;
+}
+
+TEST_F(AnswersFixture, EmptyingThePoolCongratulatesOnce) {
+  // By the keyboard: every pool letter typed into the first answer.
+  std::string letters = PoolLetters(core);
+  ASSERT_GT(letters.size(), 3u);
+  GridCursor next = Type(letters.substr(0, letters.size() - 1), 2, 0);
+  EXPECT_TRUE(dialogs.MessageTexts().empty());
+  sound.played.clear();
+  Type(letters.substr(letters.size() - 1), next.col, next.row);
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{" Congratulations! Puzzle is complete "});
+  EXPECT_EQ(sound.Names(), (std::vector<std::string>{"type0", "cheer"}));
+  ExpectInvariant();
+
+  // By a candidate: the last three letters laid in as the third answer.
+  SetUp();
+  letters = PoolLetters(core);
+  const std::string last = letters.substr(letters.size() - 3);
+  Type(letters.substr(0, letters.size() - 3), 2, 0);
+  dialogs.Clear();
+  sound.played.clear();
+  GridCursor at{2, 2};
+  EXPECT_TRUE(maker::CandidatesDblClick(core, "M" + last, true, at));
+  EXPECT_EQ(maker::Keystring(core, 2), "M" + last);
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Congratulations! The Puzzle is Filled-In!"});
+  EXPECT_EQ(sound.Names(), std::vector<std::string>{"cheer"});
+  ExpectInvariant();
+}

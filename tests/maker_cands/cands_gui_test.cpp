@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -281,6 +282,93 @@ TEST_F(CandsWindowTest, EnterInTheMustHaveEditScansOnlyWithTextAndAPuzzle) {
   // A double-click empties the Must Have letters.
   QTest::mouseDClick(conditions, Qt::LeftButton);
   EXPECT_TRUE(conditions->text().isEmpty());
+}
+
+TEST_F(CandsWindowTest, CandidateStatusBarDoubleClickScansTheDictionary) {
+  auto* bar = Control<QStatusBar>("CandidateStatusBar");
+  EXPECT_EQ(bar->toolTip().toStdString(),
+            "Vowel  Percent - Problem Chars - Worst Problem chars - Length - New Avg Wrd Length");
+  Control<QTableWidget>("KeyWords")->setCurrentCell(0, 1);
+  QTest::mouseDClick(bar, Qt::LeftButton);
+  EXPECT_EQ(Items("Candidates"), (List{"APE", "AZURE"}));
+  EXPECT_EQ(fake.sound.Names(), (List{"DING"}));
+
+  // A double-click on one of its panels scans as well.
+  platform::SetListItems(Control<QListWidget>("Candidates"), {});
+  auto* panel = form->findChild<QLabel*>("CandidateStatusBarPanel2");
+  ASSERT_TRUE(panel);
+  QTest::mouseDClick(panel, Qt::LeftButton);
+  EXPECT_EQ(Items("Candidates"), (List{"APE", "AZURE"}));
+  EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+}
+
+TEST_F(CandsWindowTest, MinAndMaxAreSpinEditsThatHandTheFocusOn) {
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  auto* minEdit = Control<QSpinBox>("MinEdit");
+  auto* maxEdit = Control<QSpinBox>("MaxEdit");
+  ASSERT_TRUE(minEdit && maxEdit);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  for (QSpinBox* spin : {minEdit, maxEdit}) {
+    SCOPED_TRACE(spin->objectName().toStdString());
+    EXPECT_EQ(spin->minimum(), 0);
+    EXPECT_EQ(spin->maximum(), 52);
+    EXPECT_EQ(spin->value(), 0);  // no limit at start
+
+    // Letters cannot stand in them.
+    spin->setFocus();
+    QTest::keyClicks(spin, "abc");
+    EXPECT_EQ(spin->value(), 0);
+    EXPECT_EQ(spin->text().toStdString(), "0");
+    EXPECT_TRUE(spin->hasFocus());
+
+    // A step is a change: the focus goes to the answer grid.
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->value(), 1);
+    EXPECT_TRUE(keyWords->hasFocus());
+
+    // A typed number is taken whole, on Enter.
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, "12");
+    EXPECT_TRUE(spin->hasFocus());
+    QTest::keyClick(spin, Qt::Key_Return);
+    EXPECT_EQ(spin->value(), 12);
+    EXPECT_TRUE(keyWords->hasFocus());
+
+    // The limits hold, and a double-click resets to no limit.
+    spin->setValue(60);
+    EXPECT_EQ(spin->value(), 52);
+    spin->setValue(-3);
+    EXPECT_EQ(spin->value(), 0);
+    spin->setValue(7);
+    QTest::mouseDClick(spin->findChild<QLineEdit*>(), Qt::LeftButton);
+    EXPECT_EQ(spin->value(), 0);
+  }
+
+  // The hidden answer grid takes no focus.
+  keyWords->hide();
+  minEdit->setFocus();
+  QTest::keyClick(minEdit, Qt::Key_Up);
+  EXPECT_TRUE(minEdit->hasFocus());
+  keyWords->show();
+  minEdit->setValue(0);
+
+  // The scans read both limits.
+  platform::SetListItems(Control<QListWidget>("Wordlist2"), {"abe", "ape", "are", "azure", "bee"});
+  keyWords->setCurrentCell(0, 1);
+  struct Case {
+    int min, max;
+    List expected;
+  };
+  const Case cases[] = {{0, 3, {"ABE", "APE", "ARE"}}, {4, 0, {"AZURE"}}, {3, 4, {"ABE", "APE", "ARE"}}, {0, 0, {"ABE", "APE", "ARE", "AZURE"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.min << "-" << c.max);
+    minEdit->setValue(c.min);
+    maxEdit->setValue(c.max);
+    Trigger("ScanList21");
+    EXPECT_EQ(Items("Candidates"), c.expected);
+  }
 }
 
 }  // namespace

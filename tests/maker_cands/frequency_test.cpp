@@ -77,13 +77,18 @@ TEST_F(FrequencyCommand, AsksAgainUntilValidThenInstallsTheOrder) {
   EXPECT_EQ(core.RankGrid.Cell(0, 1), "A");
 }
 
-TEST_F(FrequencyCommand, CancelChangesNothingEvenWhenTheCurrentOrderIsInvalid) {
-  const common::CharSet problems = core.Puzzle.ProblemSet;
+TEST_F(FrequencyCommand, CancelReappliesAValidOrderAndEndsOnAnInvalidOne) {
+  // With no stored order the problem letters start as the fixed eleven;
+  // Cancel applies the current order, so they become its 14 rarest.
+  ASSERT_EQ(core.Puzzle.ProblemSet, common::CharSet::Of("BFHJKQVWXYZ"));
   dialogs.AnswerInput(true, "nonsense");
   dialogs.AnswerInput(false);
-  EXPECT_FALSE(maker::LetterFrequency1Click(core, dialogs));
+  EXPECT_TRUE(maker::LetterFrequency1Click(core, dialogs));
+  EXPECT_EQ(dialogs.CountOf(DialogCall::Kind::InputBox), 2);
   EXPECT_EQ(core.Puzzle.Frequency, "ETAOINSHRDLUCMFGYPWBVKXJQZ");
-  EXPECT_EQ(core.Puzzle.ProblemSet, problems);
+  EXPECT_EQ(core.Puzzle.ReverseFrequency, "ZQJXKVBWPYGFMCULDRHSNIOATE");
+  EXPECT_EQ(core.Puzzle.ProblemSet, common::CharSet::Of("ZQJXKVBWPYGFMC"));
+  EXPECT_EQ(core.RankGrid.Cell(0, 1), "Z");
 
   core.Puzzle.Frequency = "BROKEN";  // a bad order never traps the user in the box
   dialogs.AnswerInput(false);

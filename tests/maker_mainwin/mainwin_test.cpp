@@ -263,6 +263,28 @@ TEST_F(MainWindowTest, ListCaptionsCountItemsAndLines) {
   Control<QTextEdit>("OutputEditor")->setPlainText("one");
   Click("OutPutViewButton");
   EXPECT_EQ(Caption("ListLabel"), "out.txt 1 lines ");
+
+  // Lines as a memo counts them: none in an empty editor, and a closing line
+  // break opens no further line.
+  struct Count {
+    const char* text;
+    const char* quotes;
+    const char* output;
+  };
+  const Count counts[] = {
+      {"", "quotes.txt 0 lines ", "out.txt 0 lines "},
+      {"a@@b\n", "quotes.txt 1 lines ", "out.txt 1 lines "},
+      {"a@@b\n\nc@@d", "quotes.txt 3 lines ", "out.txt 3 lines "},
+  };
+  for (const Count& c : counts) {
+    SCOPED_TRACE(c.text);
+    Control<QPlainTextEdit>("QuotesEditor")->setPlainText(c.text);
+    Click("QuotesViewButton");
+    EXPECT_EQ(Caption("ListLabel"), c.quotes);
+    Control<QTextEdit>("OutputEditor")->setPlainText(c.text);
+    Click("OutPutViewButton");
+    EXPECT_EQ(Caption("ListLabel"), c.output);
+  }
 }
 
 TEST_F(MainWindowTest, OutputEditorWidthAndWrapToggles) {
@@ -535,6 +557,22 @@ TEST_F(MainWindowTest, FixedSizeCaptionsFitTheirControls) {
     for (int col = 0; col < grid->columnCount(); ++col) columns += grid->columnWidth(col);
     EXPECT_LE(columns, grid->viewport()->width());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, HighlightCommonWordsItemNamesTheOtherStateFromTheStart) {
+  QAction* item = Item("HighLightCommon");
+  ASSERT_TRUE(form->Core().HighlightCommonOn);
+  EXPECT_EQ(item->text().toStdString(), "Highlight Common Words OFF");
+  item->trigger();
+  EXPECT_FALSE(form->Core().HighlightCommonOn);
+  EXPECT_EQ(item->text().toStdString(), "Highlight Common Words ON");
+  item->trigger();
+  EXPECT_TRUE(form->Core().HighlightCommonOn);
+  EXPECT_EQ(item->text().toStdString(), "Highlight Common Words OFF");
 }
 
 }  // namespace

@@ -161,6 +161,42 @@ TEST_F(PuzzleFileWindowTest, FailedOrRefusedSavesKeepThePuzzleChanged) {
   EXPECT_EQ(fake.dialogs.CountOf(DialogCall::Kind::Save), 0);
 }
 
+TEST_F(PuzzleFileWindowTest, BracketInTitleBylineOrCopyrightLeavesTheSavedFileAlone) {
+  struct Case {
+    const char* field;  // the line edit, or null for the copyright text
+    std::string text, message;
+  };
+  const Case cases[] = {
+      {"TitleEdit", "Demo [draft", "The title cannot hold the character \"[\""},
+      {"BylineEdit", "by [me", "The byline cannot hold the character \"[\""},
+      {nullptr, "[c] 2003", "The copyright text cannot hold the character \"[\""},
+  };
+  MakeExample();
+  const std::string path = Folder() + "kept.qlt";
+  fake.dialogs.AnswerFile(true, path);
+  ASSERT_EQ(form->Puzzle2Click(), SaveOutcome::Saved);
+  const std::string saved = ReadBytes(path);
+  const std::vector<std::string> output = Lines("OutputEditor");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    MakeExample();
+    if (c.field)
+      Control<QLineEdit>(c.field)->setText(QString::fromStdString(c.text));
+    else
+      form->Core().CopyrightText = c.text;
+    fake.dialogs.Clear();
+    EXPECT_EQ(form->Puzzle2Click(), SaveOutcome::Failed);
+    EXPECT_EQ(fake.dialogs.MessageTexts().size(), 1u);
+    EXPECT_TRUE(common::Contains(fake.dialogs.MessageTexts().at(0), c.message));
+    EXPECT_EQ(fake.dialogs.CountOf(DialogCall::Kind::Save), 0);
+    EXPECT_EQ(ReadBytes(path), saved);
+    EXPECT_EQ(Lines("OutputEditor"), output);
+    if (c.field) EXPECT_EQ(Control<QLineEdit>(c.field)->text().toStdString(), c.text);
+    EXPECT_EQ(form->Core().CopyrightText, c.field ? "Club puzzle 7" : c.text);
+    EXPECT_TRUE(form->Core().PuzzleChanged);
+  }
+}
+
 TEST_F(PuzzleFileWindowTest, SaveWithoutAPuzzleDoesNothing) {
   platform::SetLines(Control<QTextEdit>("OutputEditor"), {"kept"});
   Trigger("Puzzle2");

@@ -108,6 +108,14 @@ TEST(PuzzleFileReader, RoundTripsGiveIdenticalBytesAndEqualPuzzles) {
          m.steps.byline = " by \xC5sa ";
          m.core.CopyrightText = "Puzzle \xA9 2003 by";
        }},
+      {"closing brackets in title, byline and copyright",
+       [](Maker& m) {
+         MakeExample(m);
+         m.steps.title = "Demo 2]";
+         m.steps.byline = "by me]";
+         m.core.CopyrightText = "c] 1999";
+         m.SetClue(1, "[sic] At home");
+       }},
       {"52 answers",
        [](Maker& m) {
          std::string author = Words(52);
@@ -152,6 +160,7 @@ TEST(PuzzleFileReader, RoundTripsGiveIdenticalBytesAndEqualPuzzles) {
     }
     EXPECT_EQ(second.steps.clueLines, first.steps.clueLines);
     EXPECT_EQ(second.steps.title, common::Trim(first.steps.title));
+    EXPECT_EQ(second.steps.byline, common::Trim(first.steps.byline));
     EXPECT_EQ(second.core.CopyrightText, first.core.CopyrightText);
     EXPECT_EQ(second.core.Puzzle.PoolCount, first.core.Puzzle.PoolCount);
     EXPECT_EQ(second.core.PuzzleGridCols, first.core.PuzzleGridCols);

@@ -34,15 +34,24 @@ TEST(PuzzleFileWriter, BlankTitleAndBylineAreWrittenAsTheirDefaults) {
   EXPECT_EQ(m.steps.byline, "  Ann Smith ");  // a non-blank byline stays as typed
 }
 
-TEST(PuzzleFileWriter, MarkersInTitleBylineOrCopyrightAreRefused) {
+TEST(PuzzleFileWriter, MarkersAndBracketsInTitleBylineOrCopyrightAreRefused) {
   struct Case {
     std::string title, byline, copyright;
-    bool refused;
+    std::string message;  // a part of the refusal; empty when the file is written
   };
+  const char* const kSection = "the puzzle file would read it as a section";
   const Case cases[] = {
-      {"A [Labels] puzzle", "", "c", true},   {"Demo", "by [KEYWORDS]", "c", true},
-      {"Demo", "", "(c) [randseed] 7", true}, {"x[numgrid]", "", "c", true},
-      {"Demo [2]", "by [me]", "[c]", false},  {"[GRID", "", "c", false},
+      {"A [Labels] puzzle", "", "c", kSection},
+      {"Demo", "by [KEYWORDS]", "c", kSection},
+      {"Demo", "", "(c) [randseed] 7", kSection},
+      {"x[numgrid]", "", "c", kSection},
+      // A lone "[" would be read back as "Untitled", "by Anonymous" or the
+      // old copyright, so it is refused too, naming the field.
+      {"Demo [2]", "", "c", "The title cannot hold the character \"[\""},
+      {"[GRID", "", "c", "The title cannot hold the character \"[\""},
+      {"Demo", "by [me]", "c", "The byline cannot hold the character \"[\""},
+      {"Demo", "", "[c] 1999", "The copyright text cannot hold the character \"[\""},
+      {"Demo 2]", "by me]", "c] 1999", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title + " / " + c.byline + " / " + c.copyright);
@@ -52,11 +61,13 @@ TEST(PuzzleFileWriter, MarkersInTitleBylineOrCopyrightAreRefused) {
     m.steps.byline = c.byline;
     m.core.CopyrightText = c.copyright;
     std::string bytes = m.Write();
-    EXPECT_EQ(bytes.empty(), c.refused);
-    EXPECT_EQ(m.dialogs.MessageTexts().size(), c.refused ? 1u : 0u);
-    if (c.refused) {
+    const bool refused = !c.message.empty();
+    EXPECT_EQ(bytes.empty(), refused);
+    EXPECT_EQ(m.dialogs.MessageTexts().size(), refused ? 1u : 0u);
+    if (refused) {
       EXPECT_EQ(m.steps.byline, c.byline);  // nothing was replaced
-      EXPECT_TRUE(common::Contains(m.dialogs.MessageTexts()[0], "the puzzle file would read it as a section"));
+      EXPECT_EQ(m.core.CopyrightText, c.copyright);
+      EXPECT_TRUE(common::Contains(m.dialogs.MessageTexts()[0], c.message)) << m.dialogs.MessageTexts()[0];
     }
   }
 }

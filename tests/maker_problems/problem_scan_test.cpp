@@ -102,7 +102,7 @@ TEST_F(ProblemScanTest, ScanTakesTheRichestWordsOfEachUnsolvedLetter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Control<QLineEdit>("MaxEdit")->setText(QString::number(c.maxLength));
+    Control<QSpinBox>("MaxEdit")->setValue(c.maxLength);
     Control<QCheckBox>("ConditionsCheckbox")->setChecked(c.conditionsOn);
     Control<QTableWidget>("KeyWords")->setCurrentCell(0, 1);
     Scan(c.threshold, c.count);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -898,6 +900,51 @@ TEST_F(PenloftWindow, PopupMenuHoldsTheCommandsInOrder) {
   EXPECT_FALSE(Find<QAction>("Italic1")->isChecked());
   Trigger("Center1");
   EXPECT_EQ(form_->RichMemo->alignment(), Qt::AlignHCenter);
+}
+
+// The editing keys work anywhere in the window, on whichever pane has the focus.
+TEST_F(PenloftWindow, WindowWideKeysActOnTheFocusedPane) {
+  Start();
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  struct Pane {
+    const char* button;
+    QTextEdit* memo;
+  };
+  const Pane panes[] = {{"SpeedButton10", form_->RichMemo}, {"SpeedButton9", form_->TextMemo}};
+  for (const Pane& pane : panes) {
+    SCOPED_TRACE(pane.button);
+    Click(pane.button);
+    QTextEdit* memo = pane.memo;
+    memo->setFocus();
+    ASSERT_TRUE(memo->hasFocus());
+    SetText(memo, "hello world", 0, 5);
+    QApplication::clipboard()->clear();
+
+    QTest::keyClick(memo, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_U, Qt::ControlModifier);
+    const QTextCharFormat styled = FormatAt(memo, 0);
+    EXPECT_EQ(styled.fontWeight(), QFont::Bold);
+    EXPECT_TRUE(styled.fontItalic());
+    EXPECT_TRUE(styled.fontUnderline());
+    EXPECT_NE(FormatAt(memo, 7).fontWeight(), QFont::Bold);  // outside the selection
+    EXPECT_FALSE(FormatAt(memo, 7).fontItalic());
+
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "hello");
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), "hello worldhello");
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), "hello world");
+
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(memo->textCursor().selectedText(), "hello world");
+    QTest::keyClick(memo, Qt::Key_Delete);
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+  }
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(PenloftWindow, Screenshot) {
