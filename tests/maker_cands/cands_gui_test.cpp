@@ -294,7 +294,7 @@ TEST_F(CandsWindowTest, CandidateStatusBarDoubleClickScansTheDictionary) {
   EXPECT_EQ(fake.sound.Names(), (List{"DING"}));
 
   // A double-click on one of its panels scans as well.
-  platform::SetListItems(Control<QListWidget>("Candidates"), {});
+  Control<platform::LineListView>("Candidates")->clear();
   auto* panel = form->findChild<QLabel*>("CandidateStatusBarPanel2");
   ASSERT_TRUE(panel);
   QTest::mouseDClick(panel, Qt::LeftButton);
@@ -355,7 +355,7 @@ TEST_F(CandsWindowTest, MinAndMaxAreSpinEditsThatHandTheFocusOn) {
   minEdit->setValue(0);
 
   // The scans read both limits.
-  platform::SetListItems(Control<QListWidget>("Wordlist2"), {"abe", "ape", "are", "azure", "bee"});
+  platform::SetListItems(Control<platform::LineListView>("Wordlist2"), {"abe", "ape", "are", "azure", "bee"});
   keyWords->setCurrentCell(0, 1);
   struct Case {
     int min, max;
