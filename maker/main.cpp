@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   form1->AttachBitmapForm(windows.BitmapForm.get());
   form1->SetProblemsForm(windows.ProblemsForm.get());
   form1->AttachPrintSettingsForm(windows.PrintSettingsForm.get());
+  form1->AttachShortCutsForm(windows.ShortCutsForm.get());
   windows.GetString->onEnter = [&form1](const std::string& text) { form1->GetStringEntered(text); };
   form1->show();
   return app.exec();

@@ -80,6 +80,7 @@ TForm1::TForm1(const platform::Ports& ports, std::string exePath, std::vector<st
   bindPrintingHandlers();
   bindExportHandlers();
   bindPreviewHandlers();
+  bindHelpHandlers();
 }
 
 TForm1::~TForm1() {
@@ -481,7 +482,6 @@ SaveOutcome TForm1::Puzzle2Click() { return SavePuzzleFile(); }
 void TForm1::SimplyLoadPuzzle() { LoadPuzzleSilently(); }
 void TForm1::resetHeuristicSearch() { HeuristicReset(); }
 void TForm1::InitRarityColors() { StartRarityColors(); }
-void TForm1::Basics1Click() {}
 void TForm1::TurnOffHeuristicButton() { HeuristicTurnOff(); }
 void TForm1::InitClueList(int n) { SetClueLines(maker::InitClueList(core_->Puzzle, n)); }
 void TForm1::UpdateCharStatus() { RefreshCharStatus(); }

@@ -41,6 +41,7 @@ class TProblemsForm;
 class TSettingsForm;
 class TBitmapForm;
 class TPrintSettingsForm;
+class TShortCutsForm;
 class PrintPreviewOverlay;
 
 // The quotes editor: a memo that reports single and double clicks after its
@@ -796,6 +797,31 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   PrintPreviewOverlay* PreviewOverlay_ = nullptr;
   bool PreviewHeld_ = false;  // while set, PrintToScreen draws nothing
   TPrintSettingsForm* PrintSettingsForm_ = nullptr;
+
+  // --- help topics and shortcut keys ---
+ public slots:
+  void heProcess1Click();
+  void Advanced1Click();
+  void MoreTipsShortcuts1Click();
+  void SaveHelpfile1Click();
+  void GridHelpClick();
+  void PuzzleHotkeys1Click();
+
+ public:
+  // The topic files, looked for in the program folder (index 0 unused).
+  static constexpr const char* HelpTopicFiles[5] = {"", "help1.rtf", "help2.rtf", "help3.rtf", "help4.rtf"};
+  // The shortcut keys window; the program hands it over once it exists,
+  // which enables the menu command.
+  void AttachShortCutsForm(TShortCutsForm* form);
+  // The help text's 2-pixel inset on each side.
+  void SetHelpRect();
+  // The list caption of the output view: file name, line count.
+  std::string OutputListCaption() const;
+
+ private:
+  void bindHelpHandlers();
+  void ShowHelpTopic(int k);
+  TShortCutsForm* ShortCutsForm_ = nullptr;
 };
 
 }  // namespace maker_gui

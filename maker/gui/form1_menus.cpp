@@ -13,6 +13,7 @@
 #include <map>
 
 #include "maker/gui/form1.h"
+#include "maker/gui/shortcut_keys.h"
 
 namespace maker_gui {
 
@@ -102,10 +103,10 @@ const MenuEntry kMenuEntries[] = {
     {"Help1", "PrinterSettings", "Printer Setup", "", false},
     {"Help1", "PrintInfoSheet1", "Print Info Sheet", "", false},
 
-    {"Help2", "Basics1", "Basics", "", false},
-    {"Help2", "heProcess1", "The Process", "", false},
-    {"Help2", "Advanced1", "Advanced", "", false},
-    {"Help2", "MoreTipsShortcuts1", "More Tips && Shortcuts", "", false},
+    {"Help2", "Basics1", "Basics", "", true},
+    {"Help2", "heProcess1", "The Process", "", true},
+    {"Help2", "Advanced1", "Advanced", "", true},
+    {"Help2", "MoreTipsShortcuts1", "More Tips && Shortcuts", "", true},
     {"Help2", "Website1", "Website", "", false},
 
     // Pop-up menus.
@@ -183,7 +184,7 @@ const MenuEntry kMenuEntries[] = {
     {"PuzzleGridPopup", "SqueezeGrid1", "Squeeze Grid", "Ctrl+Z", true},
     {"PuzzleGridPopup", "HighLightCommon", "Highlight Common Words ON", "", true},
     {"PuzzleGridPopup", "Color7", "Color", "", true},
-    {"PuzzleGridPopup", "GridHelp", "Help", "", false},
+    {"PuzzleGridPopup", "GridHelp", "Help", "", true},
 
     {"QuotewindowPopup", "Color1", "Color", "", true},
     {"QuotewindowPopup", "extColor1", "Text Color", "", true},
@@ -209,7 +210,7 @@ const MenuEntry kMenuEntries[] = {
     {"IniPopup", "LoadIniFile1", "Load Ini File", "", false},
     {"IniPopup", "MakeDefaultFile1", "Make a Default File", "", false},
 
-    {"HelpFilePopup", "SaveHelpfile1", "Save Helpfile", "", false},
+    {"HelpFilePopup", "SaveHelpfile1", "Save Helpfile", "", true},
 
     {"CharPoolPopup", "LockPopup", "Lock Character", "", true},
 
@@ -253,15 +254,21 @@ class OwnerKeys : public QObject {
       e->accept();
       return true;
     }
-    if (item->isEnabled()) item->trigger();
+    // Qt reports a hidden item as disabled; trigger() still refuses one
+    // that was disabled on purpose.
+    item->trigger();
     return true;
   }
 
  private:
+  // Of two items holding the key, the one that took it last.
   QAction* Match(const QKeySequence& seq) const {
+    QAction* found = nullptr;
     for (QAction* a : menu_->actions())
-      if (!a->shortcut().isEmpty() && a->shortcut().matches(seq) == QKeySequence::ExactMatch) return a;
-    return nullptr;
+      if (!a->shortcut().isEmpty() && a->shortcut().matches(seq) == QKeySequence::ExactMatch &&
+          (!found || ShortcutTakenOrder(a) > ShortcutTakenOrder(found)))
+        found = a;
+    return found;
   }
   QMenu* menu_;
 };

@@ -335,10 +335,14 @@ void TForm1::OutPutViewButtonClick() {
   PlayChimes();
   Show({SideBitMap, PuzzleGrid, KeyWords, QuotesEditor, SwapListBox, WListLabel, CopyrightButton}, false);
   OutputEditor->resize(OutputShort ? kShortOutput : kWideOutput, OutputEditor->height());
-  ListLabel->setText(platform::ToQString(common::ExtractFileName(OutputFile) + " " +
-                                         std::to_string(platform::LineCount(OutputEditor->document())) + " lines "));
+  ListLabel->setText(platform::ToQString(OutputListCaption()));
   LabeledEdit1->setProperty("tag", 0);
   OutPutView();
+}
+
+std::string TForm1::OutputListCaption() const {
+  return common::ExtractFileName(OutputFile) + " " + std::to_string(platform::LineCount(OutputEditor->document())) +
+         " lines ";
 }
 
 void TForm1::Puzzle3Click() { PuzzleViewButtonClick(); }

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/colour.h"
 #include "maker/gui/print_settings_controls.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 
 namespace maker_gui {
@@ -16,6 +18,15 @@ SecondaryWindow::SecondaryWindow(const char* name, const QString& caption, QWidg
   setWindowTitle(caption);
 }
 
+TSplashForm::TSplashForm(QWidget* parent) : SecondaryWindow("SplashForm", "Quillet Puzzle Maker 3.0", parent) {
+  setFixedSize(529, 242);
+  platform::SetBackgroundColor(this, common::kClSkyBlue);
+  SplashLabel1 = platform::PlaceControl(new QLabel("Quillet 3.0", this), "SplashLabel1", 0, 0, 529, 242);
+  QFont font("Arial");
+  font.setPixelSize(64);
+  SplashLabel1->setFont(font);
+  SplashLabel1->setAlignment(Qt::AlignCenter);
+}
 
 // --- settings file ---
 

@@ -10,6 +10,7 @@
 #include "maker/gui/bitmap_form.h"
 #include "maker/gui/problems_form.h"
 #include "maker/gui/print_settings_form.h"
+#include "maker/gui/shortcuts_form.h"
 #include "maker/gui/word_weeder_form.h"
 
 class QCheckBox;
@@ -45,14 +46,20 @@ class TGetString : public SecondaryWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
-QUILLET_SECONDARY_WINDOW(TShortCutsForm, "ShortCutsForm", "Short Cut Keys")
 QUILLET_SECONDARY_WINDOW(TManualEntry, "ManualEntry", "Manual Entry Form")
 QUILLET_SECONDARY_WINDOW(TYesNoForm1, "YesNoForm1", "Yes or No?")
 QUILLET_SECONDARY_WINDOW(TInputForm1, "InputForm1", "Input String")
-QUILLET_SECONDARY_WINDOW(TSplashForm, "SplashForm", "Quillet Puzzle Maker 3.0")
 QUILLET_SECONDARY_WINDOW(TBrowseForm, "BrowseForm", "Open Puzzle File  (Click file name to see puzzle synopsis)")
 
 #undef QUILLET_SECONDARY_WINDOW
+
+// The start window: created with the others and never shown.
+class TSplashForm : public SecondaryWindow {
+  Q_OBJECT
+ public:
+  explicit TSplashForm(QWidget* parent = nullptr);
+  QLabel* SplashLabel1 = nullptr;
+};
 
 // --- settings file ---
 // The general settings window; for now the three controls whose state every

@@ -392,7 +392,7 @@ void HotKeyEdit::keyPressEvent(QKeyEvent* event) {
   if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) mods = own_;
   const QKeySequence combination(QKeyCombination(mods, static_cast<Qt::Key>(key)));
   event->accept();
-  if (combination == keySequence()) return;
+  // The same combination typed again still counts as a change.
   setKeySequence(combination);
   emit hotKeyChanged(combination);
 }

@@ -157,7 +157,7 @@ class HotKeyEdit : public QKeySequenceEdit {
   Qt::KeyboardModifiers OwnModifiers() const { return own_; }
 
  signals:
-  // A new combination was typed.
+  // A combination was typed (also when it is the one shown).
   void hotKeyChanged(const QKeySequence& combination);
 
  protected:

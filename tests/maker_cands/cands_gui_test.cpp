@@ -294,7 +294,7 @@ TEST_F(CandsWindowTest, CandidateStatusBarDoubleClickScansTheDictionary) {
   EXPECT_EQ(fake.sound.Names(), (List{"DING"}));
 
   // A double-click on one of its panels scans as well.
-  Control<platform::LineListView>("Candidates")->clear();
+  platform::SetListItems(Control<platform::LineListView>("Candidates"), {});
   auto* panel = form->findChild<QLabel*>("CandidateStatusBarPanel2");
   ASSERT_TRUE(panel);
   QTest::mouseDClick(panel, Qt::LeftButton);

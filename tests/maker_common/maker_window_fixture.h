@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -28,6 +29,10 @@ class MakerWindowFixture : public ::testing::Test {
     savedDir_ = QDir::currentPath();
     common::SetProgramFolder(folder_.path().toStdString());
     common::RandomSeed = 0;
+    // An installed program folder holds the help text the start shows.
+    QFile help(folder_.filePath("help1.rtf"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.write("{\\rtf1\\ansi Basics\\par}");
   }
   void TearDown() override {
     form.reset();

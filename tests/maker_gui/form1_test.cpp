@@ -85,6 +85,8 @@ class Form1Test : public maker_test::MakerWindowFixture<TestForm> {
   // double-click, as a user's double-click arrives.
   void DoubleClickLine(int n) {
     auto* editor = Control<QPlainTextEdit>("QuotesEditor");
+    // The start shows the help: the user goes to the quotes first.
+    if (editor->isHidden()) QTest::mouseClick(Control<QWidget>("QuotesViewButton"), Qt::LeftButton);
     QTextCursor at(editor->document()->findBlockByNumber(n));
     at.movePosition(QTextCursor::Right);
     QPoint where = editor->cursorRect(at).center();

@@ -89,10 +89,9 @@ class MainWindowTest : public maker_test::MakerWindowFixture<MainForm> {
 constexpr QPoint kCentre{200, 300}, kWideCentre{560, 300}, kList{560, 300}, kPool{740, 300}, kHeader{500, 70};
 
 TEST_F(MainWindowTest, EachViewShowsItsControlsOnTop) {
-  // At start the help text would be alone in the panel; before any command
-  // the layout's own stacking shows: answer grid over the editors, word list 4
-  // over the other lists.
-  EXPECT_EQ(OnTop(kCentre.x(), kCentre.y()), "KeyWords");
+  // At start the help text is alone in the panel; before any list command
+  // the layout's own stacking shows word list 4 over the other lists.
+  EXPECT_EQ(OnTop(kCentre.x(), kCentre.y()), "HelpFile");
   EXPECT_EQ(OnTop(kList.x(), kList.y()), "Wordlist4");
 
   MakePuzzle();
