@@ -106,6 +106,31 @@ function(quillet_add_subfolders)
   endforeach()
 endfunction()
 
+# quillet_program(name MAIN file LIBRARY lib SOURCES folders... LIBS libs...
+#                 RUNTIME_FILES files...): a program's window library from every
+# .cpp and .h of the folders named, its executable in bin/, and the files it
+# reads from its own folder copied beside it.
+function(quillet_program name)
+  cmake_parse_arguments(P "" "MAIN;LIBRARY" "SOURCES;LIBS;RUNTIME_FILES" ${ARGN})
+  set(sources "")
+  foreach(sub IN LISTS P_SOURCES)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  list(SORT sources)
+  add_library(${P_LIBRARY} STATIC ${sources})
+  target_link_libraries(${P_LIBRARY} PUBLIC ${P_LIBS} platform_qt Qt6::Widgets)
+  target_compile_options(${P_LIBRARY} PRIVATE -Wall -Wextra)
+
+  add_executable(${name} ${P_MAIN})
+  target_link_libraries(${name} PRIVATE ${P_LIBRARY})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUILLET_BIN_DIR})
+  foreach(f IN LISTS P_RUNTIME_FILES)
+    get_filename_component(n ${f} NAME)
+    configure_file(${f} ${QUILLET_BIN_DIR}/${n} COPYONLY)
+  endforeach()
+endfunction()
+
 # Sources of a folder: every .cpp in it and in the subfolders named.
 function(quillet_glob_sources out_var)
   set(result "")

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "common/paths.h"
-#include "penloft/gui/Unit1.h"
+#include "penloft/gui/editor_window.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_ports.h"
 

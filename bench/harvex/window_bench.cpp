@@ -14,7 +14,7 @@
 #include <string>
 
 #include "bench/common/qt_bench.h"
-#include "harvex/gui/HarvexMain.h"
+#include "harvex/gui/report_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/qt_pump.h"
@@ -45,7 +45,7 @@ void BM_WindowScan(benchmark::State& state) {
   platform::QtPump pump;
   platform::Ports ports = fakes.ports();
   ports.pump = &pump;
-  TForm1 form(ports);
+  harvex::TForm1 form(ports);
   form.show();
   auto* folders = form.findChild<platform::FolderListBox*>("DirectoryListBox1");
   auto* files = form.findChild<platform::FileListBox*>("FileListBox1");

@@ -18,7 +18,7 @@
 #include "common/lines.h"
 #include "common/text.h"
 #include "lexbin/core/cull.h"
-#include "lexbin/gui/Unit1.h"
+#include "lexbin/gui/list_window.h"
 #include "common/paths.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_pump.h"
@@ -170,12 +170,12 @@ double SecondsOf(const std::function<void()>& f) {
 struct Window {
   platform::FakePorts fakes;
   platform::QtPump pump;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<lexbin::TForm1> form;
   explicit Window(const std::string& folder) {
     common::SetCurrentDir(folder);
     platform::Ports ports = fakes.ports();
     ports.pump = &pump;
-    form = std::make_unique<TForm1>(ports);
+    form = std::make_unique<lexbin::TForm1>(ports);
     pump.SetMainWindow(form.get());
     form->show();
     QApplication::processEvents();

@@ -30,16 +30,13 @@ namespace maker_gui {
 
 namespace {
 
-QString ToQ(const std::string& text) { return platform::ToQString(text); }
-std::string FromQ(const QString& text) { return platform::FromQString(text); }
-
 // Mirrors a core grid into its control: shape and every text.
 void FillTable(QTableWidget* table, const maker::StringGrid& grid) {
   table->setColumnCount(grid.ColCount());
   table->setRowCount(grid.RowCount());
   for (int r = 0; r < grid.RowCount(); ++r) {
     for (int c = 0; c < grid.ColCount(); ++c) {
-      QString text = ToQ(grid.Cell(c, r));
+      QString text = platform::ToQString(grid.Cell(c, r));
       QTableWidgetItem* item = table->item(r, c);
       if (!item) {
         if (text.isEmpty()) continue;
@@ -210,7 +207,7 @@ bool TForm1::LoadQuoteWindowRtf(const std::string& path) {
   return platform::qt::LoadTextFile(*QuoteWindow, path, platform::qt::TextMode::kRich);
 }
 
-void TForm1::SetCaption(const std::string& name) { setWindowTitle(ToQ("Quillet 3.1 - Puzzle: " + name)); }
+void TForm1::SetCaption(const std::string& name) { setWindowTitle(platform::ToQString("Quillet 3.1 - Puzzle: " + name)); }
 
 // ---------------------------------------------------------------- shut-down
 
@@ -253,7 +250,7 @@ void TForm1::ExitProgram1Click() {
 
 std::string TForm1::CaretLine() const {
   QTextCursor cursor = QuotesEditor->textCursor();
-  return FromQ(QuotesEditor->document()->findBlock(cursor.selectionStart()).text());
+  return platform::FromQString(QuotesEditor->document()->findBlock(cursor.selectionStart()).text());
 }
 
 void TForm1::QuotesEditorDblClick() { core_->QuotesEditorDblClick(common::Trim(CaretLine())); }
@@ -343,13 +340,13 @@ void TForm1::PoolViewDblClick(QTableWidget* grid, bool letterFromColumn0) {
   std::string letter;
   if (letterFromColumn0) {
     QTableWidgetItem* item = grid->item(row, 0);
-    letter = common::Trim(item ? FromQ(item->text()) : std::string());
+    letter = common::Trim(item ? platform::FromQString(item->text()) : std::string());
   } else {
     letter = common::RowLabel(row);
   }
   if (letter.empty()) return;
-  std::string conditions = maker::ConditionsAfterPoolClick(FromQ(Conditions->text()), letter[0], col);
-  if (conditions != FromQ(Conditions->text())) Conditions->setText(ToQ(conditions));
+  std::string conditions = maker::ConditionsAfterPoolClick(platform::FromQString(Conditions->text()), letter[0], col);
+  if (conditions != platform::FromQString(Conditions->text())) Conditions->setText(platform::ToQString(conditions));
   grid->viewport()->update();
 }
 
@@ -362,7 +359,7 @@ void TForm1::ConditionsChange() {
   GridsChanged();
 }
 
-void TForm1::FixConditions() { Conditions->setText(ToQ(core_->FixConditions(FromQ(Conditions->text())))); }
+void TForm1::FixConditions() { Conditions->setText(platform::ToQString(core_->FixConditions(platform::FromQString(Conditions->text())))); }
 
 void TForm1::CharPoolPopupPopup() {
   int row = CharPoolGrid->currentRow();
@@ -380,9 +377,9 @@ void TForm1::LockPopupClick() {
 }
 
 void TForm1::PaintPoolGrids() {
-  const std::string must = FromQ(Conditions->text());
+  const std::string must = platform::FromQString(Conditions->text());
   auto inMust = [&must](const QString& letter) {
-    std::string l = common::Trim(FromQ(letter));
+    std::string l = common::Trim(platform::FromQString(letter));
     return !l.empty() && must.find(l[0]) != std::string::npos;
   };
   const QColor skyBlue = platform::WinColorToQColor(common::kClSkyBlue);
@@ -397,7 +394,7 @@ void TForm1::PaintPoolGrids() {
   };
   for (int r = 1; r <= maker::kLetters; ++r) {
     // Alphabetical view: Must Have counts sky blue, locked ranks red.
-    bool must1 = inMust(ToQ(common::RowLabel(r)));
+    bool must1 = inMust(platform::ToQString(common::RowLabel(r)));
     bool locked = core_->LockedLetters[static_cast<size_t>(r)];
     const QColor red = Qt::red;
     paint(CharPoolGrid, r, 1, must1 ? &skyBlue : nullptr, Qt::black);
@@ -417,14 +414,14 @@ void TForm1::ShowQuoteLine(const std::string& line) {
   QuoteWindow->setFont(QuoteFontLabel->font());
   QuoteWindow->clear();
   QuoteWindow->setAlignment(Qt::AlignLeft);
-  QuoteWindow->setPlainText(ToQ(line));
+  QuoteWindow->setPlainText(platform::ToQString(line));
   QTextCursor cursor = QuoteWindow->textCursor();
   cursor.setPosition(std::min(1, static_cast<int>(line.size())));
   QuoteWindow->setTextCursor(cursor);
 }
 
 void TForm1::SetStatusPanel(int panel, const std::string& text) {
-  if (panel >= 0 && panel < 4) StatusPanels[panel]->setText(ToQ(text));
+  if (panel >= 0 && panel < 4) StatusPanels[panel]->setText(platform::ToQString(text));
 }
 
 void TForm1::GridsChanged() {
@@ -445,7 +442,7 @@ void TForm1::GridShapeChanged() {
   PuzzleGrid->horizontalHeader()->setDefaultSectionSize(core.PuzzleGridSquare);
   PuzzleGrid->verticalHeader()->setDefaultSectionSize(core.PuzzleGridSquare);
   PuzzleGrid->viewport()->update();
-  for (int i = 0; i < 3; ++i) PrintStatusPanels[i]->setText(ToQ(core.PrintStatusBar2[static_cast<size_t>(i)]));
+  for (int i = 0; i < 3; ++i) PrintStatusPanels[i]->setText(platform::ToQString(core.PrintStatusBar2[static_cast<size_t>(i)]));
   SetBitmapFormGridSize(core.PuzzleGridCols, core.PuzzleGridRows);
   UpdatePrintStatusBar();
 }

@@ -25,8 +25,6 @@ namespace maker_gui {
 
 namespace {
 
-QString ToQ(const std::string& text) { return platform::ToQString(text); }
-
 // Paints the puzzle grid's squares from the core; a 2-pixel gap on the
 // right and bottom of each square stands for the grid lines.
 class PuzzleGridDelegate : public QStyledItemDelegate {
@@ -77,7 +75,7 @@ class AnswerGridDelegate : public QStyledItemDelegate {
       painter->setFont(option.font);
       painter->setPen(Qt::black);
       QFontMetrics fm(option.font);
-      painter->drawText(QPoint(rect.left() + 5, rect.top() + dy + fm.ascent()), ToQ(text));
+      painter->drawText(QPoint(rect.left() + 5, rect.top() + dy + fm.ascent()), platform::ToQString(text));
     }
   }
 
@@ -113,7 +111,7 @@ void TForm1::BindAnswerControls() {
     return a;
   };
   HighLightCommon = item("HighLightCommon");
-  HighLightCommon->setText(ToQ(maker::HighLightCommonCaption(*core_)));
+  HighLightCommon->setText(platform::ToQString(maker::HighLightCommonCaption(*core_)));
   connect(item("CopyKeyword"), &QAction::triggered, this, &TForm1::CopyKeywordClick);
   connect(item("Copy1"), &QAction::triggered, this, &TForm1::CopyKeywordClick);
   connect(item("ClearWord1"), &QAction::triggered, this, &TForm1::ClearWord1Click);
@@ -273,7 +271,7 @@ void TForm1::GetStringEntered(const std::string& text) {
 void TForm1::ShowSwapList() {
   if (swapList_.visible) SwapListBox->setVisible(true);
   SwapListBox->clear();
-  for (const std::string& line : swapList_.lines) SwapListBox->addItem(ToQ(line));
+  for (const std::string& line : swapList_.lines) SwapListBox->addItem(platform::ToQString(line));
   PuzzleGrid->viewport()->setCursor(swapList_.handCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -292,7 +290,7 @@ void TForm1::SwapListBoxDblClick() {
 }
 
 void TForm1::HighLightCommonClick() {
-  HighLightCommon->setText(ToQ(maker::HighLightCommonClick(*core_)));
+  HighLightCommon->setText(platform::ToQString(maker::HighLightCommonClick(*core_)));
   PrintToScreen();
 }
 

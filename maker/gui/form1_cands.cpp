@@ -27,9 +27,6 @@ namespace maker_gui {
 
 namespace {
 
-QString ToQ(const std::string& text) { return platform::ToQString(text); }
-std::string FromQ(const QString& text) { return platform::FromQString(text); }
-
 // Double-clicks and keys of controls that have no signal for them.
 class CandsEventFilter : public QObject {
  public:
@@ -171,12 +168,12 @@ void TForm1::SetPanel(QWidget* bar, int panel, const std::string& text) {
     }
     label = bar->findChild<QLabel*>(name);
   }
-  label->setText(ToQ(text));
+  label->setText(platform::ToQString(text));
 }
 
 maker::CandidateConditions TForm1::CurrentConditions() const {
   maker::CandidateConditions c;
-  c.mustHave = FromQ(Conditions->text());
+  c.mustHave = platform::FromQString(Conditions->text());
   c.minLength = MinEdit->value();
   c.maxLength = MaxEdit->value();
   return c;
@@ -260,7 +257,7 @@ void TForm1::ScanWordlist(int n) {
 
 void TForm1::ScanListClick(int n) {
   auto* label = WListLabel;
-  label->setText(ToQ(common::ExtractFileName(WordListFiles[n])));
+  label->setText(platform::ToQString(common::ExtractFileName(WordListFiles[n])));
   label->setVisible(true);
   SideBitMap->setVisible(false);
   Candidates->clear();
@@ -379,14 +376,14 @@ void TForm1::RefreshCharStatus() {
   QWidget* status2 = CharStatus2;
   for (int i = 0; i < 4; ++i) SetPanel(status1, i, t.charStatus1[static_cast<size_t>(i)]);
   for (int i = 0; i < 5; ++i) SetPanel(status2, i, t.charStatus2[static_cast<size_t>(i)]);
-  StatusPanels[2]->setText(ToQ(t.hint));
-  StatusPanels[3]->setText(ToQ(t.problemChars));
+  StatusPanels[2]->setText(platform::ToQString(t.hint));
+  StatusPanels[3]->setText(platform::ToQString(t.problemChars));
   ApplyRarityColors();
 }
 
-void TForm1::GiveHint(const std::string& message) { StatusPanels[2]->setText(ToQ(maker::GiveHint(*core_, message))); }
+void TForm1::GiveHint(const std::string& message) { StatusPanels[2]->setText(platform::ToQString(maker::GiveHint(*core_, message))); }
 
-void TForm1::report(const std::string& text) { StatusPanels[3]->setText(ToQ(text)); }
+void TForm1::report(const std::string& text) { StatusPanels[3]->setText(platform::ToQString(text)); }
 
 void TForm1::StatusBar1DblClick() {
   core_->ShowProblemChars = !core_->ShowProblemChars;
@@ -425,7 +422,7 @@ void TForm1::StartRarityColors() {
   auto* lines = findChild<QListWidget*>("Templist3");
   findChild<QListWidget*>("Templist2")->clear();
   maker::InitRarityColors(
-      core_->DictWordCounts, core_->RarityColors, [lines](const std::string& l) { lines->addItem(ToQ(l)); },
+      core_->DictWordCounts, core_->RarityColors, [lines](const std::string& l) { lines->addItem(platform::ToQString(l)); },
       [this] {
         if (ports_.pump) ports_.pump->ProcessMessages();
       });
@@ -444,7 +441,7 @@ void TForm1::SetRarityColors1Click() {
   };
   std::string failed;
   if (!maker::GetDictWordCounts(maker::DictionaryFolderOf(*core_), core_->DictWordCounts,
-                                [lines](const std::string& l) { lines->addItem(ToQ(l)); }, pump, &failed)) {
+                                [lines](const std::string& l) { lines->addItem(platform::ToQString(l)); }, pump, &failed)) {
     ports_.dialogs->ShowMessage("Could not load file " + failed);
     lines->setVisible(false);
     return;
@@ -455,7 +452,7 @@ void TForm1::SetRarityColors1Click() {
   ApplyRarityColors();
   if (Showing(KeyWords)) KeyWords->viewport()->update();
   for (int i = 1; i <= maker::kLetters; ++i)
-    lines->addItem(ToQ(std::string(1, static_cast<char>('A' + i - 1)) + " : " +
+    lines->addItem(platform::ToQString(std::string(1, static_cast<char>('A' + i - 1)) + " : " +
                        common::IntToStr(core_->DictWordCounts[static_cast<size_t>(i)])));
   ports_.dialogs->ShowMessage(maker::RarityColorsMessage());
   lines->setVisible(false);

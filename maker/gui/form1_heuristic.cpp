@@ -91,7 +91,7 @@ void TForm1::SetListEditForm(TListEditForm* form) {
 }
 
 std::string TForm1::SearchDictionaryFolder() const {
-  return core_->DictionaryFolder.empty() ? common::ProgramFolder() : core_->DictionaryFolder;
+  return maker::DictionaryFolderOf(*core_);
 }
 void TForm1::ReloadWordLists1Click() { ReloadWordLists(); }
 

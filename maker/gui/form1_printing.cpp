@@ -23,8 +23,6 @@ namespace maker_gui {
 
 namespace {
 
-std::string FromQ(const QString& text) { return platform::FromQString(text); }
-
 // A control of another window, found by its object name.
 template <class T>
 T* TopLevelControl(const char* window, const char* name) {
@@ -288,7 +286,7 @@ maker::PrintOptions TForm1::CurrentPrintOptions() const {
   o.PrintHelp = PrintHelp;
   auto* fixed = findChild<QCheckBox*>("FixedCellSizeCheckBox");
   o.FixedCellSize = fixed && fixed->isChecked();
-  if (auto* size = findChild<QLineEdit*>("CellSizeEdit")) o.CellSizeText = FromQ(size->text());
+  if (auto* size = findChild<QLineEdit*>("CellSizeEdit")) o.CellSizeText = platform::FromQString(size->text());
   o.LineWidth = SpinValue("LineWidthSpinEdit", 1);
   o.IndentNumber = SpinValue("IndentNumber", 10);
   o.CellLabelIndent = SpinValue("CellLabelIndent", 10);
@@ -296,8 +294,8 @@ maker::PrintOptions TForm1::CurrentPrintOptions() const {
   o.CopyrightOnLastPage = CheckValue("CopyrightOnLastPage", false);
   o.BlockColor = core_->BlockColor;
   o.CopyrightText = core_->CopyrightText;
-  if (auto* title = findChild<QLineEdit*>("TitleEdit")) o.Title = FromQ(title->text());
-  if (auto* byline = findChild<QLineEdit*>("BylineEdit")) o.Byline = FromQ(byline->text());
+  if (auto* title = findChild<QLineEdit*>("TitleEdit")) o.Title = platform::FromQString(title->text());
+  if (auto* byline = findChild<QLineEdit*>("BylineEdit")) o.Byline = platform::FromQString(byline->text());
   o.ClueLines = ClueLines();
   o.Fonts = {TinyPrintFont, KeyPrintFont,  TitlePrintFont, BylinePrintFont,
              CopyrightPrintFont, CluePrintFont, NumberPrintFont, HelpPrintFont};

@@ -14,6 +14,7 @@
 
 #include "common/lines.h"
 #include "common/paths.h"
+#include "maker/core/candidates.h"
 #include "maker/core/settings.h"
 #include "maker/gui/control_files.h"
 #include "maker/gui/form1.h"
@@ -25,8 +26,6 @@ namespace maker_gui {
 
 namespace {
 
-QString ToQ(const std::string& text) { return platform::ToQString(text); }
-std::string FromQ(const QString& text) { return platform::FromQString(text); }
 
 // Background colours keep the stored Windows value, so that a system colour
 // ($FF0000nn) is written back as it was read.
@@ -65,11 +64,11 @@ class FormSettingsControls : public maker::SettingsControls {
  public:
   explicit FormSettingsControls(TForm1& form) : form_(form) {}
 
-  std::string KeyFontName() override { return FromQ(form_.KeyWords->font().family()); }
+  std::string KeyFontName() override { return platform::FromQString(form_.KeyWords->font().family()); }
   int KeyFontSize() override { return PointsOf(form_.KeyWords->font()); }
   void SetKeyFontName(const std::string& name) override { SetFamily(form_.KeyWords, name); }
   void SetKeyFontSize(int points) override { SetPoints(form_.KeyWords, points); }
-  std::string ClueFontName() override { return FromQ(form_.Cluelist->font().family()); }
+  std::string ClueFontName() override { return platform::FromQString(form_.Cluelist->font().family()); }
   int ClueFontSize() override { return PointsOf(form_.Cluelist->font()); }
   void SetClueFontName(const std::string& name) override { SetFamily(form_.Cluelist, name); }
   void SetClueFontSize(int points) override { SetPoints(form_.Cluelist, points); }
@@ -89,8 +88,8 @@ class FormSettingsControls : public maker::SettingsControls {
   bool SaveQuotesEditor(const std::string& path) override {
     return common::WriteLines(path, platform::GetLines(form_.QuotesEditor));
   }
-  void SetTitleEdit(const std::string& text) override { form_.TitleEdit->setText(ToQ(text)); }
-  void SetBylineEdit(const std::string& text) override { form_.BylineEdit->setText(ToQ(text)); }
+  void SetTitleEdit(const std::string& text) override { form_.TitleEdit->setText(platform::ToQString(text)); }
+  void SetBylineEdit(const std::string& text) override { form_.BylineEdit->setText(platform::ToQString(text)); }
   void SetDialogFolders(const std::string& folder) override {
     form_.OpenDialog1.initialDir = folder;
     form_.SaveDialog1.initialDir = folder;
@@ -105,13 +104,13 @@ class FormSettingsControls : public maker::SettingsControls {
                                : form_.Core().LaunchAtStartup;
   }
   std::string DictDirEditText() override {
-    return form_.SettingsForm_ ? FromQ(form_.SettingsForm_->DictDirEdit->text()) : form_.Core().DictionaryFolder;
+    return form_.SettingsForm_ ? platform::FromQString(form_.SettingsForm_->DictDirEdit->text()) : form_.Core().DictionaryFolder;
   }
 
  private:
   static void SetFamily(QWidget* w, const std::string& name) {
     QFont f = w->font();
-    f.setFamily(ToQ(name));
+    f.setFamily(platform::ToQString(name));
     w->setFont(f);
   }
   static void SetPoints(QWidget* w, int points) {

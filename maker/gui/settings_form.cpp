@@ -30,9 +30,7 @@ constexpr int kHeight = 454;
 constexpr int kCaptionHeight = 40;
 constexpr int kDefaultProblemCount = 14;
 
-QString ToQ(const std::string& text) { return platform::ToQString(text); }
-std::string FromQ(const QString& text) { return platform::FromQString(text); }
-std::string TextOf(const QLineEdit* edit) { return FromQ(edit->text()); }
+std::string TextOf(const QLineEdit* edit) { return platform::FromQString(edit->text()); }
 
 // An edit with its caption just above it, as a labelled edit shows.
 QLineEdit* LabelledEdit(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
@@ -129,8 +127,8 @@ void TSettingsForm::BuildControls() {
   NumProbsEdit->setText("14");
   // The bottom row keeps inside the 414-pixel client area.
   CopyrightEdit = LabelledEdit(this, "CopyrightEdit", "Copyright String", 252, 396, 209, 17);
-  CopyrightEdit->setText(ToQ("\xA9 2003 by"));
-  CopyrightSymbolButton = Button(this, "CopyrightSymbolButton", ToQ("\xA9"), 472, 396, 25, 17);
+  CopyrightEdit->setText(platform::ToQString("\xA9 2003 by"));
+  CopyrightSymbolButton = Button(this, "CopyrightSymbolButton", platform::ToQString("\xA9"), 472, 396, 25, 17);
   AddCopyrightPlacementControls(this);
 }
 
@@ -181,14 +179,14 @@ void TSettingsForm::FillFromSettings() {
   if (!form_) return;
   TForm1& f = *form_;
   maker::MakerCore& core = f.Core();
-  QuotenameEdit->setText(ToQ(f.QuotesFile));
-  for (int n = 1; n <= 4; ++n) ListNameEdit[n]->setText(ToQ(f.WordListFiles[n]));
-  StartupEdit->setText(ToQ(f.PuzzleFolder));
+  QuotenameEdit->setText(platform::ToQString(f.QuotesFile));
+  for (int n = 1; n <= 4; ++n) ListNameEdit[n]->setText(platform::ToQString(f.WordListFiles[n]));
+  StartupEdit->setText(platform::ToQString(f.PuzzleFolder));
   // No dictionary folder yet means the program folder, which the edit shows.
-  DictDirEdit->setText(ToQ(core.DictionaryFolder.empty() ? common::ProgramFolder() : core.DictionaryFolder));
-  LetFreqLabel->setText(ToQ(core.FrequencySetting));
-  NumProbsEdit->setText(ToQ(common::IntToStr(core.Puzzle.NumProblems)));
-  CopyrightEdit->setText(ToQ(core.CopyrightText));
+  DictDirEdit->setText(platform::ToQString(core.DictionaryFolder.empty() ? common::ProgramFolder() : core.DictionaryFolder));
+  LetFreqLabel->setText(platform::ToQString(core.FrequencySetting));
+  NumProbsEdit->setText(platform::ToQString(common::IntToStr(core.Puzzle.NumProblems)));
+  CopyrightEdit->setText(platform::ToQString(core.CopyrightText));
   LoadLastCheck->setChecked(f.LoadLastFile);
   LaunchAtStartupCheckbox->setChecked(core.LaunchAtStartup);
 }
@@ -215,7 +213,7 @@ void TSettingsForm::BrowseFile(QLineEdit* edit, std::string& value) {
   OpenDialog2.fileName = value;
   if (!dialogs_->Execute(OpenDialog2, false)) return;
   value = OpenDialog2.fileName;
-  edit->setText(ToQ(value));
+  edit->setText(platform::ToQString(value));
 }
 
 void TSettingsForm::QuotenameEditDblClick() {
@@ -245,7 +243,7 @@ void TSettingsForm::StartupEditDblClick() { ShowFolderList(AcceptButton, Accept2
 void TSettingsForm::DictDirEditDblClick() { ShowFolderList(Accept2Button, AcceptButton); }
 
 void TSettingsForm::DirectoryListBox1Change() {
-  const QString folder = ToQ(DirectoryListBox1->Directory());
+  const QString folder = platform::ToQString(DirectoryListBox1->Directory());
   if (!Accept2Button->isHidden()) {
     DictDirEdit->setText(folder);
   } else if (!AcceptButton->isHidden()) {
@@ -288,14 +286,14 @@ void TSettingsForm::KeywordColorButtonClick() {
   form_->KeyPrintFont = FontDialog1;
 }
 
-void TSettingsForm::CopyrightSymbolButtonClick() { CopyrightEdit->setText(ToQ("\xA9") + CopyrightEdit->text()); }
+void TSettingsForm::CopyrightSymbolButtonClick() { CopyrightEdit->setText(platform::ToQString("\xA9") + CopyrightEdit->text()); }
 
 // ---------------------------------------------------------------- the edits taken over
 
 void TSettingsForm::TakeFrequencyEdit() {
   if (!form_ || !dialogs_) return;
   std::string order = common::Trim(TextOf(LetFreqLabel));
-  LetFreqLabel->setText(ToQ(order));
+  LetFreqLabel->setText(platform::ToQString(order));
   // Only the length counts; Cancel gives back the edit's text, which brings
   // the box back.
   while (order.size() != static_cast<size_t>(maker::kLetters)) {
@@ -304,7 +302,7 @@ void TSettingsForm::TakeFrequencyEdit() {
     answer = common::Trim(answer);
     if (answer.size() == static_cast<size_t>(maker::kLetters)) {
       order = answer;
-      LetFreqLabel->setText(ToQ(order));
+      LetFreqLabel->setText(platform::ToQString(order));
     }
   }
   form_->Core().FrequencySetting = order;
@@ -313,9 +311,9 @@ void TSettingsForm::TakeFrequencyEdit() {
 void TSettingsForm::TakeProblemCountEdit() {
   if (!form_) return;
   const std::string text = common::Trim(TextOf(NumProbsEdit));
-  NumProbsEdit->setText(ToQ(text));
+  NumProbsEdit->setText(platform::ToQString(text));
   if (text.empty()) {
-    NumProbsEdit->setText(ToQ(common::IntToStr(kDefaultProblemCount)));
+    NumProbsEdit->setText(platform::ToQString(common::IntToStr(kDefaultProblemCount)));
     return;
   }
   form_->Core().Puzzle.NumProblems = common::ParseIntOr(text, kDefaultProblemCount);
@@ -324,7 +322,7 @@ void TSettingsForm::TakeProblemCountEdit() {
 void TSettingsForm::TakeStartupEdit() {
   if (!form_) return;
   const std::string folder = WithFinalSeparator(TextOf(StartupEdit));
-  StartupEdit->setText(ToQ(folder));
+  StartupEdit->setText(platform::ToQString(folder));
   form_->StartupFolder = folder;
 }
 
@@ -335,7 +333,7 @@ void TSettingsForm::TakeDictionaryEdit() {
   // its name, so they go before the separator is added.
   if (!common::Trim(folder).empty()) {
     folder = WithFinalSeparator(common::Trim(folder));
-    DictDirEdit->setText(ToQ(folder));
+    DictDirEdit->setText(platform::ToQString(folder));
   }
   form_->Core().DictionaryFolder = folder;
 }

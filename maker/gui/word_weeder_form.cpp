@@ -25,9 +25,6 @@ namespace maker_gui {
 
 namespace {
 
-QString ToQ(const std::string& s) { return platform::ToQString(s); }
-std::string FromQ(const QString& s) { return platform::FromQString(s); }
-
 template <class W>
 W* Place(W* w, const char* name, int x, int y, int width, int height) {
   w->setObjectName(QString::fromLatin1(name));
@@ -154,7 +151,7 @@ void TListEditForm::PutLists(const maker::WeederLists& lists) {
   }
 }
 
-void TListEditForm::SetCount() { StatusPanels[2]->setText(ToQ("Count: " + common::IntToStr(DeletedCount))); }
+void TListEditForm::SetCount() { StatusPanels[2]->setText(platform::ToQString("Count: " + common::IntToStr(DeletedCount))); }
 
 void TListEditForm::EditThreeLists(std::array<std::vector<std::string>, 3>& lists) {
   WeederDone = false;
@@ -263,11 +260,11 @@ void TListEditForm::ExpungeButtonClick() {
     Worklist1->SetLines(lines);
   };
   views.deleting = [this](const std::string& line, int index, int count) {
-    StatusPanels[0]->setText(ToQ("Deleting " + line));
-    StatusPanels[1]->setText(ToQ("Index: " + common::IntToStr(index)));
-    StatusPanels[2]->setText(ToQ("Count: " + common::IntToStr(count)));
+    StatusPanels[0]->setText(platform::ToQString("Deleting " + line));
+    StatusPanels[1]->setText(platform::ToQString("Index: " + common::IntToStr(index)));
+    StatusPanels[2]->setText(platform::ToQString("Count: " + common::IntToStr(count)));
   };
-  views.memo = [this](const std::string& text) { Memo1->appendPlainText(ToQ(text)); };
+  views.memo = [this](const std::string& text) { Memo1->appendPlainText(platform::ToQString(text)); };
   const std::string folder = dictionaryFolder_ ? dictionaryFolder_() : common::ProgramFolder();
   maker::DoExpungeFiles(folder, lists, DeletedCount, dialogs, views, ports_.sound, soundsOn_ && soundsOn_());
   const int shown = CurrentList();

@@ -19,7 +19,7 @@
 
 #include "common/lines.h"
 #include "common/paths.h"
-#include "harvex/gui/HarvexMain.h"
+#include "harvex/gui/report_window.h"
 #include "harvex/gui/report_pane.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
@@ -50,7 +50,7 @@ class HarvexWindow : public ::testing::Test {
                           "notes.txt", "notitle.qlt", "old30.qlt", "partial.qlt"})
       fs::copy_file(Fixture(f), folder_ + "/" + f);
     common::SetCurrentDir(folder_);
-    form_ = std::make_unique<TForm1>(fakes_.ports());
+    form_ = std::make_unique<harvex::TForm1>(fakes_.ports());
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     Folders()->SetDirectory(folder_);
@@ -97,7 +97,7 @@ class HarvexWindow : public ::testing::Test {
   std::vector<std::string> MemoLines() { return harvex::gui::PaneLines(*Memo()); }
 
   platform::FakePorts fakes_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<harvex::TForm1> form_;
   std::string folder_, savedDir_;
 };
 

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "harvex/core/report.h"
+#include "temp_folder.h"
 
 using namespace harvex;
+using common_test::TempFolder;
 
 namespace {
 
@@ -31,24 +33,6 @@ std::vector<std::string> Texts(const ReportLines& lines) {
   for (const ReportLine& l : lines) out.push_back(l.text);
   return out;
 }
-
-// A private folder for files the test writes.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "harvex-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::string p = path_ + "/" + name;
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p;
-  }
-
- private:
-  std::string path_;
-};
 
 }  // namespace
 

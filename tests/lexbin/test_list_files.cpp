@@ -5,7 +5,7 @@
 #include "temp_folder.h"
 
 using namespace lexbin;
-using lexbin_test::TempFolder;
+using common_test::TempFolder;
 
 TEST(ListFiles, RtfRuleIsChosenByExtensionInAnyCase) {
   EXPECT_TRUE(IsRtfListName("/x/list.RTF"));

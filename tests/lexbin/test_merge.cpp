@@ -9,7 +9,7 @@
 #include "temp_folder.h"
 
 using namespace lexbin;
-using lexbin_test::TempFolder;
+using common_test::TempFolder;
 using platform::MsgResult;
 
 namespace {
@@ -25,7 +25,7 @@ struct MergeFixture : ::testing::Test {
   MergeResult Merge(std::vector<std::string> entries, const bool* stop = nullptr) {
     list1.SetTexts(std::move(entries));
     RunContext ctx{&dialogs, nullptr, stop};
-    return SplitListToFiles(list1, list2, dir.Path(), StartupPunctSet(), ctx, hooks);
+    return SplitListToFiles(list1, list2, dir.path(), StartupPunctSet(), ctx, hooks);
   }
 };
 }  // namespace
@@ -71,7 +71,7 @@ TEST_F(MergeFixture, OldLinesStayAsTheyAreAndAreOnlyResorted) {
   list1.SetTexts({"apple", "avocado pear", "-dash", ".dot", "5", "aardvark", "(x) almond", "Avocado"});
   list1.SetChecked(5, true);  // checked items go with the blanks
   RunContext ctx{&dialogs, nullptr, nullptr};
-  MergeResult r = SplitListToFiles(list1, list2, dir.Path(), StartupPunctSet(), ctx, hooks);
+  MergeResult r = SplitListToFiles(list1, list2, dir.path(), StartupPunctSet(), ctx, hooks);
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_FALSE(dir.Exists("A.txt"));
   EXPECT_EQ(dir.Read("a.txt"),
@@ -123,7 +123,7 @@ TEST(Split26, ExplanationThenMergeOrCancel) {
   platform::FakeDialogs d;
   d.AnswerMessage(MsgResult::Cancel);
   RunContext ctx{&d, nullptr, nullptr};
-  EXPECT_FALSE(Split26(l1, l2, dir.Path(), StartupPunctSet(), ctx, {}, nullptr));
+  EXPECT_FALSE(Split26(l1, l2, dir.path(), StartupPunctSet(), ctx, {}, nullptr));
   EXPECT_FALSE(dir.Exists("A.txt"));
   ASSERT_EQ(d.Calls().size(), 1u);
   EXPECT_EQ(d.Calls()[0].buttons, platform::MsgButtons::OkCancel);
@@ -134,6 +134,6 @@ TEST(Split26, ExplanationThenMergeOrCancel) {
             ".. z.txt \r\rOkay ?");
   d.AnswerMessage(MsgResult::Ok);
   MergeResult r;
-  EXPECT_TRUE(Split26(l1, l2, dir.Path(), StartupPunctSet(), ctx, {}, &r));
+  EXPECT_TRUE(Split26(l1, l2, dir.path(), StartupPunctSet(), ctx, {}, &r));
   EXPECT_EQ(r.added, 1);
 }

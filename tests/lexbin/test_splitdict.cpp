@@ -4,7 +4,7 @@
 #include "temp_folder.h"
 #include "tools/splitdict/split_letters.h"
 
-using lexbin_test::TempFolder;
+using common_test::TempFolder;
 
 TEST(SplitDict, SortsEachLetterAndSkipsOtherLines) {
   auto buckets = splitdict::SplitByLetter({"beta", "Alpha", "apple", "", "1st", "\xC5ngstr\xF6m", "Zed", "Bar's"});
@@ -19,7 +19,7 @@ TEST(SplitDict, SortsEachLetterAndSkipsOtherLines) {
 TEST(SplitDict, WritesAll26FilesAndUsesAnExistingLowerCaseName) {
   TempFolder dir;
   dir.Write("a.txt", "old\r\n");
-  ASSERT_TRUE(splitdict::WriteLetterFiles(dir.Path(), {"cat", "ant"}, nullptr));
+  ASSERT_TRUE(splitdict::WriteLetterFiles(dir.path(), {"cat", "ant"}, nullptr));
   EXPECT_EQ(dir.Read("a.txt"), "ant\r\n");
   EXPECT_FALSE(dir.Exists("A.txt"));
   EXPECT_EQ(dir.Read("C.txt"), "cat\r\n");

@@ -12,12 +12,12 @@
 #include <filesystem>
 
 #include "common/paths.h"
-#include "lexbin/gui/Unit1.h"
+#include "lexbin/gui/list_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "temp_folder.h"
 
-using lexbin_test::TempFolder;
+using common_test::TempFolder;
 using platform::MsgResult;
 
 namespace {
@@ -27,12 +27,12 @@ class WindowTest : public ::testing::Test {
   TempFolder dir;
   std::string oldCwd = common::GetCurrentDir();
   platform::FakePorts fake;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<lexbin::TForm1> form;
 
   void SetUp() override {
-    common::SetProgramFolder(dir.Path());
-    common::SetCurrentDir(dir.Path());
-    form = std::make_unique<TForm1>(fake.ports());
+    common::SetProgramFolder(dir.path());
+    common::SetCurrentDir(dir.path());
+    form = std::make_unique<lexbin::TForm1>(fake.ports());
     form->show();
   }
   void TearDown() override {
@@ -76,12 +76,12 @@ TEST_F(WindowTest, StartsWithItsCaptionsCountsAndBrowsePanel) {
   EXPECT_EQ(Find<QPushButton>("PlainRichButton")->text(), "Plain");
   EXPECT_EQ(Find<QPushButton>("WrapButton")->text(), "No Wrap");
   EXPECT_EQ(form->BrowseTarget, 1);
-  EXPECT_EQ(form->DialogFolder, dir.Path());
+  EXPECT_EQ(form->DialogFolder, dir.path());
   EXPECT_EQ(form->HelpFilePath, dir / "LHelp1.rtf");
   EXPECT_TRUE(Find<QWidget>("FileListBox1")->isVisible());
   EXPECT_EQ(TextColour("BrowseButton1"), QColor(Qt::red));
   EXPECT_EQ(TextColour("MemoButton"), QColor(Qt::black));
-  EXPECT_EQ(common::IncludeTrailingSlash(form->DictionaryFolder()), dir.Path());
+  EXPECT_EQ(common::IncludeTrailingSlash(form->DictionaryFolder()), dir.path());
   EXPECT_FALSE(form->PunctSet.Has('-'));
   EXPECT_FALSE(form->PunctSet.Has('.'));
 }
@@ -155,7 +155,7 @@ TEST_F(WindowTest, OpenAndSaveListsThroughTheDialogs) {
   Trigger("OpenFile1");
   const platform::DialogCall& call = fake.dialogs.Calls().back();
   EXPECT_EQ(call.text, "list1.txt");
-  EXPECT_EQ(call.initialDir, dir.Path());
+  EXPECT_EQ(call.initialDir, dir.path());
   EXPECT_EQ(call.filter, "All Files|*.*|Text Files|*.txt|Ini Files|*.ini|No Extension|*.");
   EXPECT_EQ(Shown("CheckListBox1"), (std::vector<std::string>{"one", "two", "three"}));
   EXPECT_EQ(Text("Label1"), dir / "words.txt");
@@ -201,7 +201,7 @@ TEST_F(WindowTest, RichTextListsDropTheirFirstParagraphOnlyWhenTheyAreRtf) {
   Trigger("OpenFile2");
   EXPECT_EQ(Text("List2CountLabel"), "9 items");
   EXPECT_EQ(Shown("CheckListBox2").front(), "alpha");
-  EXPECT_EQ(form->DialogFolder, dir.Path());  // List 2 leaves the dialog folder
+  EXPECT_EQ(form->DialogFolder, dir.path());  // List 2 leaves the dialog folder
   EXPECT_EQ(Text("Label2"), dir / "ten.rtf");
 
   // Saved as plain text under the same name and opened again: nothing lost.
@@ -269,7 +269,7 @@ TEST_F(WindowTest, DoubleClickLoadsIntoTheBrowseTarget) {
   QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(item).center());
   EXPECT_EQ(Shown("CheckListBox2"), (std::vector<std::string>{"x", "y"}));
   EXPECT_EQ(Text("Label2"), dir / "pick.txt");
-  EXPECT_EQ(form->DialogFolder, dir.Path());
+  EXPECT_EQ(form->DialogFolder, dir.path());
 
   ASSERT_TRUE(files->SelectName("gone.txt"));
   std::filesystem::remove(dir / "gone.txt");
@@ -469,8 +469,8 @@ TEST_F(WindowTest, MemoFilesFollowThePaneMode) {
 }
 
 TEST_F(WindowTest, ReadsItsHelpTextAtStartAndSavesIt) {
-  std::filesystem::copy_file(QUILLET_TEST_DATA "/../../lexbin/gui/LHelp1.rtf", dir / "LHelp1.rtf");
-  TForm1 other(fake.ports());
+  std::filesystem::copy_file(QUILLET_TEST_DATA "/../../lexbin/res/LHelp1.rtf", dir / "LHelp1.rtf");
+  lexbin::TForm1 other(fake.ports());
   auto* help = other.findChild<QTextEdit*>("HelpFile");
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->toPlainText().contains("Split 26"));

@@ -194,7 +194,7 @@ const ShippedFile kTexts[] = {
     {"maker/res/help1.rtf", "author@work@quotation"},  {"maker/res/help2.rtf", "Heuristic Search"},
     {"maker/res/help3.rtf", "quillet.ini"},            {"maker/res/help4.rtf", "Puzzle Hotkeys"},
     {"maker/res/Help6.rtf", "Expunge"},                {"maker/res/QuoteWindow.rtf", "double-click a quote line"},
-    {"lexbin/gui/LHelp1.rtf", "Split 26"},             {"penloft/res/THelp1.rtf", "Esc"},
+    {"lexbin/res/LHelp1.rtf", "Split 26"},             {"penloft/res/THelp1.rtf", "Esc"},
 };
 
 std::string ReadShipped(const std::string& relative) {
@@ -257,7 +257,7 @@ TEST(ShippedHelpTexts, FitTheirPanes) {
     QSize pane;
     int sideInset;
   } cases[] = {{"maker/res/Help6.rtf", "maker-weeder-help", {353, 405}, 0},
-               {"lexbin/gui/LHelp1.rtf", "lexbin-help", {500, 420}, 12},
+               {"lexbin/res/LHelp1.rtf", "lexbin-help", {500, 420}, 12},
                {"penloft/res/THelp1.rtf", "penloft-help", {786, 540}, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -23,7 +23,7 @@
 #include "common/lines.h"
 #include "penloft/core/list_line.h"
 #include "penloft/gui/SearchDialog.h"
-#include "penloft/gui/Unit1.h"
+#include "penloft/gui/editor_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "common/paths.h"
-#include "lexbin/gui/Unit1.h"
+#include "lexbin/gui/list_window.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_ports.h"
 
@@ -12,7 +12,7 @@ int LexbinStart(int argc, char** argv) {
   platform::InstallFontSubstitutions();
   common::SetProgramFolder(common::ExecutableFolder());
   platform::QtPorts ports;
-  TForm1 form(ports.ports());
+  lexbin::TForm1 form(ports.ports());
   ports.SetMainWindow(&form);
   form.show();
   return app.exec();

@@ -1,7 +1,6 @@
-// The harvex window: controls, their handlers and the program's start.
-#include "harvex/gui/HarvexMain.h"
+// The harvex window: controls and their handlers.
+#include "harvex/gui/report_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGridLayout>
@@ -20,9 +19,11 @@
 #include "harvex/gui/report_pane.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
-#include "platform/qt/qt_dialogs.h"
-#include "platform/qt/qt_pump.h"
 #include "platform/qt/rtf_bridge.h"
+
+namespace harvex {
+
+using platform::ToQString;
 
 namespace {
 
@@ -61,9 +62,7 @@ const std::vector<std::string>& HelpLines() {
   return lines;
 }
 
-QString Q(const char* cp1252) { return platform::ToQString(cp1252); }
-
-QLabel* Caption(const char* text, QWidget* parent) { return new QLabel(Q(text), parent); }
+QLabel* Caption(const char* text, QWidget* parent) { return new QLabel(ToQString(text), parent); }
 
 template <class T>
 T* Named(T* widget, const char* name) {
@@ -72,8 +71,8 @@ T* Named(T* widget, const char* name) {
 }
 
 QPushButton* Button(const char* name, const char* text, const char* hint, QWidget* parent) {
-  auto* b = Named(new QPushButton(Q(text), parent), name);
-  if (hint) b->setToolTip(Q(hint));
+  auto* b = Named(new QPushButton(ToQString(text), parent), name);
+  if (hint) b->setToolTip(ToQString(hint));
   return b;
 }
 
@@ -82,7 +81,7 @@ QWidget* Step(const char* number, QPushButton* button, QWidget* parent) {
   auto* row = new QWidget(parent);
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(Q(number), row);
+  auto* label = new QLabel(ToQString(number), row);
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
@@ -95,7 +94,7 @@ QWidget* Step(const char* number, QPushButton* button, QWidget* parent) {
 
 TForm1::TForm1(const platform::Ports& ports, QWidget* parent) : QWidget(parent), ports_(ports) {
   setObjectName("Form1");
-  setWindowTitle(Q(kCaption));
+  setWindowTitle(ToQString(kCaption));
   CreateControls();
   bindHandlers();
   FormCreate();
@@ -112,7 +111,7 @@ void TForm1::CreateControls() {
   left->addWidget(Caption("Select Your Files Here", this));
   FileListBox1 = Named(new platform::FileListBox(this), "FileListBox1");
   FileListBox1->SetMultiSelect(true);
-  FileListBox1->setToolTip(Q("Use Ctrl (or Shift) key with Click to select multiple files"));
+  FileListBox1->setToolTip(ToQString("Use Ctrl (or Shift) key with Click to select multiple files"));
   DirectoryListBox1->SetFileList(FileListBox1);
   DirectoryListBox1->SetDirectory(common::GetCurrentDir());
   left->addWidget(FileListBox1, 3);
@@ -124,7 +123,7 @@ void TForm1::CreateControls() {
   middle->addWidget(Step("1.", Button1, this));
   middle->addWidget(Caption("Selected Files to  Annotate", this));
   SelectedFilesList = Named(new QListWidget(this), "SelectedFilesList");
-  SelectedFilesList->setToolTip(Q("Puzzle Info will be extracted from these files"));
+  SelectedFilesList->setToolTip(ToQString("Puzzle Info will be extracted from these files"));
   middle->addWidget(SelectedFilesList, 1);
   Worklist = Named(new QListWidget(this), "Worklist");
   Worklist->hide();
@@ -133,19 +132,19 @@ void TForm1::CreateControls() {
 
   HarvexButton = Button("HarvexButton", "Harvex", "Process selected Puzzles and make Puzzle Data file", this);
   middle->addWidget(Step("2.", HarvexButton, this));
-  StyleGroup = Named(new QGroupBox(Q("Style"), this), "StyleGroup");
+  StyleGroup = Named(new QGroupBox(ToQString("Style"), this), "StyleGroup");
   auto* styles = new QHBoxLayout(StyleGroup);
-  StyleReport = Named(new QRadioButton(Q("Report"), StyleGroup), "StyleGroupItem0");
-  StyleData = Named(new QRadioButton(Q("Data"), StyleGroup), "StyleGroupItem1");
+  StyleReport = Named(new QRadioButton(ToQString("Report"), StyleGroup), "StyleGroupItem0");
+  StyleData = Named(new QRadioButton(ToQString("Data"), StyleGroup), "StyleGroupItem1");
   StyleReport->setChecked(true);
   styles->addWidget(StyleReport);
   styles->addWidget(StyleData);
   middle->addWidget(StyleGroup);
-  Options1 = Named(new QGroupBox(Q("Options"), this), "Options1");
+  Options1 = Named(new QGroupBox(ToQString("Options"), this), "Options1");
   auto* options = new QVBoxLayout(Options1);
-  CompletedOnlyButton = Named(new QRadioButton(Q("Completed Only"), Options1), "CompletedOnlyButton");
-  IncompleteOnlyButton = Named(new QRadioButton(Q("Incomplete Only"), Options1), "IncompleteOnlyButton");
-  AllButton = Named(new QRadioButton(Q("All "), Options1), "AllButton");
+  CompletedOnlyButton = Named(new QRadioButton(ToQString("Completed Only"), Options1), "CompletedOnlyButton");
+  IncompleteOnlyButton = Named(new QRadioButton(ToQString("Incomplete Only"), Options1), "IncompleteOnlyButton");
+  AllButton = Named(new QRadioButton(ToQString("All "), Options1), "AllButton");
   AllButton->setChecked(true);
   options->addWidget(CompletedOnlyButton);
   options->addWidget(IncompleteOnlyButton);
@@ -168,7 +167,7 @@ void TForm1::CreateControls() {
   top->addWidget(Caption("Puzzle File", this));
   Editor1 = Named(new QTextEdit(this), "Editor1");
   Editor1->setLineWrapMode(QTextEdit::NoWrap);
-  Editor1->setToolTip(Q("This is just the file being looked at"));
+  Editor1->setToolTip(ToQString("This is just the file being looked at"));
   Editor1->hide();
   Editor2 = Named(new QTextEdit(this), "Editor2");
   auto* panes = new QGridLayout;
@@ -181,7 +180,7 @@ void TForm1::CreateControls() {
   bottom->addWidget(Caption("New Puzzle Data File", this));
   Memo1 = Named(new QTextEdit(this), "Memo1");
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setToolTip(Q("This is the info about your puzzles. Save this (step 3)"));
+  Memo1->setToolTip(ToQString("This is the info about your puzzles. Save this (step 3)"));
   bottom->addWidget(Memo1, 1);
   CurrentFileLabel = Named(new QLabel(this), "CurrentFileLabel");
   bottom->addWidget(CurrentFileLabel);
@@ -422,17 +421,4 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-int HarvexStart(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::InstallFontSubstitutions();
-  platform::QtDialogs dialogs;
-  platform::QtPump pump;
-  platform::Ports ports;
-  ports.dialogs = &dialogs;
-  ports.pump = &pump;
-  TForm1 form(ports);
-  dialogs.SetParent(&form);
-  pump.SetMainWindow(&form);
-  form.show();
-  return app.exec();
-}
+}  // namespace harvex

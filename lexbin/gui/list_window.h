@@ -27,6 +27,8 @@ class FolderListBox;
 class FileListBox;
 }
 
+namespace lexbin {
+
 // A label that reports a mouse click.
 class ClickLabel : public QLabel {
   Q_OBJECT
@@ -255,3 +257,5 @@ class TForm1 : public QMainWindow {
   std::vector<QAction*> listActions_;
   std::vector<QWidget*> listControls_;
 };
+
+}  // namespace lexbin

@@ -21,6 +21,8 @@ class FolderListBox;
 class FileListBox;
 }  // namespace platform
 
+namespace harvex {
+
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -111,5 +113,4 @@ class TForm1 : public QWidget {
   size_t shownLines_ = 0;
 };
 
-// Starts the program: the application, the window, the message loop.
-int HarvexStart(int argc, char** argv);
+}  // namespace harvex

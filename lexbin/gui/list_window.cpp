@@ -1,6 +1,7 @@
-// lexbin's window: builds the controls at their places, binds the handlers and
-// forwards each command to the core, then shows the lists and counts again.
-#include "lexbin/gui/Unit1.h"
+// lexbin's window: builds the controls at their places, binds the handlers,
+// shows the lists and counts, opens and saves files and switches the views;
+// list_window_commands.cpp holds the list and memo commands, cull and merge.
+#include "lexbin/gui/list_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -13,7 +14,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "common/cp1252.h"
 #include "common/paths.h"
 #include "lexbin/core/cull.h"
 #include "lexbin/core/list_commands.h"
@@ -21,11 +21,14 @@
 #include "lexbin/core/merge.h"
 #include "lexbin/core/text_rules.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/rtf_bridge.h"
 
+namespace lexbin {
+
+using platform::ToQString;
+
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(common::Cp1252ToUtf8(s)); }
-std::string S(const QString& s) { return common::Utf8ToCp1252(s.toStdString()); }
 
 constexpr const char* kOpenFilter = "All Files|*.*|Text Files|*.txt|Ini Files|*.ini|No Extension|*.";
 constexpr const char* kSaveFilter = "All Files|*.*|Text Files|*.txt";
@@ -365,16 +368,16 @@ void TForm1::ShowList(int n) {
 }
 
 void TForm1::UpdateCount() {
-  List1CountLabel->setText(Q(lexbin::CountCaption(list1_.Count())));
-  List2CountLabel->setText(Q(lexbin::CountCaption(list2_.Count())));
+  List1CountLabel->setText(ToQString(lexbin::CountCaption(list1_.Count())));
+  List2CountLabel->setText(ToQString(lexbin::CountCaption(list2_.Count())));
 }
 
 void TForm1::AfterListChange() {
   ShowList(1);
   ShowList(2);
   UpdateCount();
-  Sort1Button->setText(Q(lexbin::SortCaption(list1_.Sorted())));
-  Sort2Button->setText(Q(lexbin::SortCaption(list2_.Sorted())));
+  Sort1Button->setText(ToQString(lexbin::SortCaption(list1_.Sorted())));
+  Sort2Button->setText(ToQString(lexbin::SortCaption(list2_.Sorted())));
 }
 
 void TForm1::RefreshLists() { AfterListChange(); }
@@ -421,7 +424,7 @@ void TForm1::OpenListFromDialog(int n) {
   } else {
     ports_.dialogs->ShowMessage("Could not load file ");
   }
-  ListLabel(n)->setText(Q(ListFileName(n)));
+  ListLabel(n)->setText(ToQString(ListFileName(n)));
   AfterListChange();
   n == 1 ? MakeList1ScrollBar() : MakeList2ScrollBar();
 }
@@ -438,7 +441,7 @@ void TForm1::SaveListFromDialog(int n) {
   }
   listGuard_[n - 1].Saved(path);
   ListFileName(n) = path;
-  ListLabel(n)->setText(Q(path));
+  ListLabel(n)->setText(ToQString(path));
   DialogFolder = common::ExtractFilePath(path);
 }
 
@@ -467,7 +470,7 @@ void TForm1::Memo2Click() {
     return;
   }
   MemoFileName = path;
-  Label3->setText(Q(path));
+  Label3->setText(ToQString(path));
   DialogFolder = common::ExtractFilePath(path);
 }
 
@@ -503,7 +506,7 @@ void TForm1::FileListBox1DblClick() {
     if (!ReadRtfList(n, path, lines)) return;
     Model(n).SetTexts(std::move(lines));
     ListFileName(n) = path;
-    if (n == 1) Label1->setText(Q(path));
+    if (n == 1) Label1->setText(ToQString(path));
   } else {
     if (lexbin::ReadListFile(path, lines)) {
       Model(n).SetTexts(std::move(lines));
@@ -511,105 +514,10 @@ void TForm1::FileListBox1DblClick() {
     } else {
       ports_.dialogs->ShowMessage("Cannot load " + path);
     }
-    ListLabel(n)->setText(Q(path));
+    ListLabel(n)->setText(ToQString(path));
   }
   AfterListChange();
   n == 1 ? MakeList1ScrollBar() : MakeList2ScrollBar();
-}
-
-// ---- List commands.
-
-#define LIST_COMMAND(body) \
-  if (Busy()) return;      \
-  body;                    \
-  AfterListChange();
-
-void TForm1::SendChecke1Click() { LIST_COMMAND(lexbin::SendChecked(list1_, list2_)) }
-void TForm1::SendCheckedtoList21Click() { SendChecke1Click(); }
-void TForm1::SendCheckedtoList11Click() { LIST_COMMAND(lexbin::SendChecked(list2_, list1_)) }
-void TForm1::SendCheckedtoList12Click() { SendCheckedtoList11Click(); }
-void TForm1::SendCheckedtoMemo1Click() { AppendToMemo(Textmemo, lexbin::CheckedTexts(list1_)); }
-void TForm1::SendCheckedtoMemo3Click() { SendCheckedtoMemo1Click(); }
-void TForm1::SendCheckedtoMemo2Click() { AppendToMemo(Textmemo, lexbin::CheckedTexts(list2_)); }
-void TForm1::SendCheckedtoMemo4Click() { SendCheckedtoMemo2Click(); }
-void TForm1::CheckAll1Click() { LIST_COMMAND(lexbin::CheckAll(list1_)) }
-void TForm1::UncheckAll1Click() { LIST_COMMAND(lexbin::UncheckAll(list1_)) }
-void TForm1::ReverseChecks1Click() { LIST_COMMAND(lexbin::ReverseChecked(list1_)) }
-void TForm1::CheckAll2Click() { LIST_COMMAND(lexbin::CheckAll(list2_)) }
-void TForm1::UnCheckAll2Click() { LIST_COMMAND(lexbin::UncheckAll(list2_)) }
-void TForm1::ReverseChecked1Click() { LIST_COMMAND(lexbin::ReverseChecked(list2_)) }
-void TForm1::DeleteChecked1Click() { LIST_COMMAND(lexbin::DeleteChecked(list1_)) }
-void TForm1::DeleteChecked3Click() { DeleteChecked1Click(); }
-void TForm1::DeleteChecked2Click() { LIST_COMMAND(lexbin::DeleteChecked(list2_)) }
-void TForm1::DeleteChecked4Click() { DeleteChecked2Click(); }
-void TForm1::DeleteBlanks1Click() { LIST_COMMAND(lexbin::DeleteBlanks(list1_)) }
-void TForm1::DeleteBlanks21Click() { LIST_COMMAND(lexbin::DeleteBlanks(list2_)) }
-void TForm1::DeleteSelected1Click() { LIST_COMMAND(lexbin::DeleteSelected(list1_)) }
-void TForm1::DeleteSelected2Click() { LIST_COMMAND(lexbin::DeleteSelected(list2_)) }
-void TForm1::RemoveDuplicates1Click() { LIST_COMMAND(lexbin::RemoveDuplicates(list1_, *ports_.dialogs)) }
-void TForm1::RemoveDuplicates2Click() { LIST_COMMAND(lexbin::RemoveDuplicates(list2_, *ports_.dialogs)) }
-void TForm1::LowerCase1Click() { LIST_COMMAND(lexbin::LowerCaseList(list1_)) }
-void TForm1::UpperCase1Click() { LIST_COMMAND(lexbin::UpperCaseList(list1_)) }
-void TForm1::LowerCase2Click() { LIST_COMMAND(lexbin::LowerCaseList(list2_)) }
-void TForm1::UpperCase2Click() { LIST_COMMAND(lexbin::UpperCaseList(list2_)) }
-void TForm1::YesNoFilter1Click() { LIST_COMMAND(lexbin::YesNoFilter(list1_, list2_, *ports_.dialogs)) }
-void TForm1::Clear1Click() { LIST_COMMAND(list1_.Clear()) }
-void TForm1::Clear2Click() { LIST_COMMAND(list2_.Clear()) }
-void TForm1::Edit3Click() { LIST_COMMAND(lexbin::EditSelected(list1_, *ports_.dialogs)) }
-void TForm1::Edit4Click() { LIST_COMMAND(lexbin::EditSelected(list2_, *ports_.dialogs)) }
-void TForm1::NormalizeList1Click() { LIST_COMMAND(lexbin::NormalizeList(list1_, PunctSet)) }
-void TForm1::NormalizeList2Click() { LIST_COMMAND(lexbin::NormalizeList(list2_, PunctSet)) }
-void TForm1::Sort1ButtonClick() { LIST_COMMAND(list1_.SetSorted(!list1_.Sorted())) }
-void TForm1::Sort2ButtonClick() { LIST_COMMAND(list2_.SetSorted(!list2_.Sorted())) }
-
-void TForm1::Edit1KeyDown() {
-  LIST_COMMAND(list1_.Add(S(Edit1->text())); Edit1->clear())
-}
-
-void TForm1::Edit2KeyDown() {
-  LIST_COMMAND(list2_.Add(S(Edit2->text())); Edit2->clear())
-}
-
-void TForm1::AddtoList11Click() { LIST_COMMAND(lexbin::AddLines(list1_, platform::GetLines(Textmemo))) }
-void TForm1::AddtoList21Click() { LIST_COMMAND(lexbin::AddLines(list2_, platform::GetLines(Textmemo))) }
-void TForm1::SendtoList11Click() { AddtoList11Click(); }
-void TForm1::SendtoList21Click() { AddtoList21Click(); }
-
-#undef LIST_COMMAND
-
-void TForm1::CommaformatCulledWords1Click() {
-  AppendToMemo(BuildMemo, {std::string(), lexbin::CommaFormat(list2_)});
-}
-
-void TForm1::AppendToMemo(QTextEdit* edit, const std::vector<std::string>& lines) {
-  if (lines.empty()) return;
-  QTextCursor cursor(edit->document());
-  cursor.movePosition(QTextCursor::End);
-  // The first line appended to an empty pane goes into its empty first line.
-  bool first = edit->document()->isEmpty();
-  for (const auto& line : lines) {
-    if (!first) cursor.insertBlock();
-    first = false;
-    cursor.insertText(Q(line));
-  }
-}
-
-void TForm1::Clear3Click() { Textmemo->clear(); }
-
-void TForm1::WordWrap1Click() { WrapButtonClick(); }
-
-void TForm1::WrapButtonClick() {
-  MemoWraps = !MemoWraps;
-  Textmemo->setLineWrapMode(MemoWraps ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-  const QString caption = MemoWraps ? "No Wrap" : "Word Wrap";
-  WrapButton->setText(caption);
-  WordWrap1->setText(caption);
-}
-
-void TForm1::PlainRichButtonClick() {
-  MemoRich = !MemoRich;
-  PlainRichButton->setText(MemoRich ? "Plain" : "Rich");
-  Textmemo->setAcceptRichText(MemoRich);
 }
 
 // ---- Views.
@@ -731,67 +639,6 @@ void TForm1::Help1Click() {
 
 void TForm1::HelpFileMouseDown() { HelpFile->hide(); }
 
-// ---- Culling and the merge.
-
-void TForm1::SetRunning(bool on) {
-  running_ = on;
-  for (QAction* a : listActions_) a->setEnabled(!on);
-  for (QWidget* w : listControls_) w->setEnabled(!on);
-}
-
-void TForm1::CullTextButtonClick() {
-  if (Busy()) return;
-  const std::vector<std::string> memo = platform::GetLines(Textmemo);
-  stop_ = false;
-  SetRunning(true);
-  lexbin::RunContext ctx{ports_.dialogs, ports_.pump, &stop_};
-  lexbin::CullText(list1_, list2_, memo, ctx);
-  SetRunning(false);
-  AfterListChange();
-}
-
-void TForm1::ShowProgress(const std::vector<std::string>& lines) {
-  if (lines.size() < progressShown_ || lines.empty()) {
-    Worklist1->clear();
-    progressShown_ = 0;
-  }
-  // Only the new lines, in one append; the view lays out and scrolls once per
-  // pump, never measuring the whole log at each report.
-  Worklist1->AppendLines(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(progressShown_), lines.end()));
-  progressShown_ = lines.size();
-  if (Worklist1->count() > 0) {
-    Worklist1->setCurrentRow(Worklist1->count() - 1);
-    Worklist1->ScrollToEndLater();
-  }
-  if (ports_.pump) ports_.pump->ProcessMessages();
-}
-
-void TForm1::Spit26buttonClick() {
-  if (Busy()) return;
-  stop_ = false;
-  SetRunning(true);
-  lexbin::RunContext ctx{ports_.dialogs, ports_.pump, &stop_};
-  lexbin::MergeHooks hooks;
-  hooks.showProgress = [this](bool on) {
-    Worklist1->setVisible(on);
-    if (on) Worklist1->raise();
-  };
-  hooks.progress = [this](const std::vector<std::string>& lines) { ShowProgress(lines); };
-  lexbin::MergeResult result;
-  lexbin::Split26(list1_, list2_, DictionaryFolder(), PunctSet, ctx, hooks, &result);
-  Worklist1->clear();
-  progressShown_ = 0;
-  SetRunning(false);
-  AfterListChange();
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  // A running cull or merge sees the flag and ends (a merge after the
-  // current letter file); the window is only hidden, never deleted mid-loop.
-  stop_ = true;
-  QMainWindow::closeEvent(event);
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress && watched == HelpFile->viewport()) {
     auto* e = static_cast<QMouseEvent*>(event);
@@ -801,3 +648,5 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   }
   return QMainWindow::eventFilter(watched, event);
 }
+
+}  // namespace lexbin

@@ -1,0 +1,178 @@
+// lexbin's commands: the list and memo commands, each forwarded to the core
+// and followed by a refresh, and the cull and the merge with their progress.
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "lexbin/core/cull.h"
+#include "lexbin/core/list_commands.h"
+#include "lexbin/core/merge.h"
+#include "lexbin/gui/list_window.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
+
+namespace lexbin {
+
+using platform::FromQString;
+using platform::ToQString;
+
+// ---- List commands.
+
+#define LIST_COMMAND(body) \
+  if (Busy()) return;      \
+  body;                    \
+  AfterListChange();
+
+void TForm1::SendChecke1Click() { LIST_COMMAND(lexbin::SendChecked(list1_, list2_)) }
+void TForm1::SendCheckedtoList21Click() { SendChecke1Click(); }
+void TForm1::SendCheckedtoList11Click() { LIST_COMMAND(lexbin::SendChecked(list2_, list1_)) }
+void TForm1::SendCheckedtoList12Click() { SendCheckedtoList11Click(); }
+void TForm1::SendCheckedtoMemo1Click() { AppendToMemo(Textmemo, lexbin::CheckedTexts(list1_)); }
+void TForm1::SendCheckedtoMemo3Click() { SendCheckedtoMemo1Click(); }
+void TForm1::SendCheckedtoMemo2Click() { AppendToMemo(Textmemo, lexbin::CheckedTexts(list2_)); }
+void TForm1::SendCheckedtoMemo4Click() { SendCheckedtoMemo2Click(); }
+void TForm1::CheckAll1Click() { LIST_COMMAND(lexbin::CheckAll(list1_)) }
+void TForm1::UncheckAll1Click() { LIST_COMMAND(lexbin::UncheckAll(list1_)) }
+void TForm1::ReverseChecks1Click() { LIST_COMMAND(lexbin::ReverseChecked(list1_)) }
+void TForm1::CheckAll2Click() { LIST_COMMAND(lexbin::CheckAll(list2_)) }
+void TForm1::UnCheckAll2Click() { LIST_COMMAND(lexbin::UncheckAll(list2_)) }
+void TForm1::ReverseChecked1Click() { LIST_COMMAND(lexbin::ReverseChecked(list2_)) }
+void TForm1::DeleteChecked1Click() { LIST_COMMAND(lexbin::DeleteChecked(list1_)) }
+void TForm1::DeleteChecked3Click() { DeleteChecked1Click(); }
+void TForm1::DeleteChecked2Click() { LIST_COMMAND(lexbin::DeleteChecked(list2_)) }
+void TForm1::DeleteChecked4Click() { DeleteChecked2Click(); }
+void TForm1::DeleteBlanks1Click() { LIST_COMMAND(lexbin::DeleteBlanks(list1_)) }
+void TForm1::DeleteBlanks21Click() { LIST_COMMAND(lexbin::DeleteBlanks(list2_)) }
+void TForm1::DeleteSelected1Click() { LIST_COMMAND(lexbin::DeleteSelected(list1_)) }
+void TForm1::DeleteSelected2Click() { LIST_COMMAND(lexbin::DeleteSelected(list2_)) }
+void TForm1::RemoveDuplicates1Click() { LIST_COMMAND(lexbin::RemoveDuplicates(list1_, *ports_.dialogs)) }
+void TForm1::RemoveDuplicates2Click() { LIST_COMMAND(lexbin::RemoveDuplicates(list2_, *ports_.dialogs)) }
+void TForm1::LowerCase1Click() { LIST_COMMAND(lexbin::LowerCaseList(list1_)) }
+void TForm1::UpperCase1Click() { LIST_COMMAND(lexbin::UpperCaseList(list1_)) }
+void TForm1::LowerCase2Click() { LIST_COMMAND(lexbin::LowerCaseList(list2_)) }
+void TForm1::UpperCase2Click() { LIST_COMMAND(lexbin::UpperCaseList(list2_)) }
+void TForm1::YesNoFilter1Click() { LIST_COMMAND(lexbin::YesNoFilter(list1_, list2_, *ports_.dialogs)) }
+void TForm1::Clear1Click() { LIST_COMMAND(list1_.Clear()) }
+void TForm1::Clear2Click() { LIST_COMMAND(list2_.Clear()) }
+void TForm1::Edit3Click() { LIST_COMMAND(lexbin::EditSelected(list1_, *ports_.dialogs)) }
+void TForm1::Edit4Click() { LIST_COMMAND(lexbin::EditSelected(list2_, *ports_.dialogs)) }
+void TForm1::NormalizeList1Click() { LIST_COMMAND(lexbin::NormalizeList(list1_, PunctSet)) }
+void TForm1::NormalizeList2Click() { LIST_COMMAND(lexbin::NormalizeList(list2_, PunctSet)) }
+void TForm1::Sort1ButtonClick() { LIST_COMMAND(list1_.SetSorted(!list1_.Sorted())) }
+void TForm1::Sort2ButtonClick() { LIST_COMMAND(list2_.SetSorted(!list2_.Sorted())) }
+
+void TForm1::Edit1KeyDown() {
+  LIST_COMMAND(list1_.Add(FromQString(Edit1->text())); Edit1->clear())
+}
+
+void TForm1::Edit2KeyDown() {
+  LIST_COMMAND(list2_.Add(FromQString(Edit2->text())); Edit2->clear())
+}
+
+void TForm1::AddtoList11Click() { LIST_COMMAND(lexbin::AddLines(list1_, platform::GetLines(Textmemo))) }
+void TForm1::AddtoList21Click() { LIST_COMMAND(lexbin::AddLines(list2_, platform::GetLines(Textmemo))) }
+void TForm1::SendtoList11Click() { AddtoList11Click(); }
+void TForm1::SendtoList21Click() { AddtoList21Click(); }
+
+#undef LIST_COMMAND
+
+void TForm1::CommaformatCulledWords1Click() {
+  AppendToMemo(BuildMemo, {std::string(), lexbin::CommaFormat(list2_)});
+}
+
+void TForm1::AppendToMemo(QTextEdit* edit, const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  QTextCursor cursor(edit->document());
+  cursor.movePosition(QTextCursor::End);
+  // The first line appended to an empty pane goes into its empty first line.
+  bool first = edit->document()->isEmpty();
+  for (const auto& line : lines) {
+    if (!first) cursor.insertBlock();
+    first = false;
+    cursor.insertText(ToQString(line));
+  }
+}
+
+void TForm1::Clear3Click() { Textmemo->clear(); }
+
+void TForm1::WordWrap1Click() { WrapButtonClick(); }
+
+void TForm1::WrapButtonClick() {
+  MemoWraps = !MemoWraps;
+  Textmemo->setLineWrapMode(MemoWraps ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  const QString caption = MemoWraps ? "No Wrap" : "Word Wrap";
+  WrapButton->setText(caption);
+  WordWrap1->setText(caption);
+}
+
+void TForm1::PlainRichButtonClick() {
+  MemoRich = !MemoRich;
+  PlainRichButton->setText(MemoRich ? "Plain" : "Rich");
+  Textmemo->setAcceptRichText(MemoRich);
+}
+
+// ---- Culling and the merge.
+
+void TForm1::SetRunning(bool on) {
+  running_ = on;
+  for (QAction* a : listActions_) a->setEnabled(!on);
+  for (QWidget* w : listControls_) w->setEnabled(!on);
+}
+
+void TForm1::CullTextButtonClick() {
+  if (Busy()) return;
+  const std::vector<std::string> memo = platform::GetLines(Textmemo);
+  stop_ = false;
+  SetRunning(true);
+  lexbin::RunContext ctx{ports_.dialogs, ports_.pump, &stop_};
+  lexbin::CullText(list1_, list2_, memo, ctx);
+  SetRunning(false);
+  AfterListChange();
+}
+
+void TForm1::ShowProgress(const std::vector<std::string>& lines) {
+  if (lines.size() < progressShown_ || lines.empty()) {
+    Worklist1->clear();
+    progressShown_ = 0;
+  }
+  // Only the new lines, in one append; the view lays out and scrolls once per
+  // pump, never measuring the whole log at each report.
+  Worklist1->AppendLines(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(progressShown_), lines.end()));
+  progressShown_ = lines.size();
+  if (Worklist1->count() > 0) {
+    Worklist1->setCurrentRow(Worklist1->count() - 1);
+    Worklist1->ScrollToEndLater();
+  }
+  if (ports_.pump) ports_.pump->ProcessMessages();
+}
+
+void TForm1::Spit26buttonClick() {
+  if (Busy()) return;
+  stop_ = false;
+  SetRunning(true);
+  lexbin::RunContext ctx{ports_.dialogs, ports_.pump, &stop_};
+  lexbin::MergeHooks hooks;
+  hooks.showProgress = [this](bool on) {
+    Worklist1->setVisible(on);
+    if (on) Worklist1->raise();
+  };
+  hooks.progress = [this](const std::vector<std::string>& lines) { ShowProgress(lines); };
+  lexbin::MergeResult result;
+  lexbin::Split26(list1_, list2_, DictionaryFolder(), PunctSet, ctx, hooks, &result);
+  Worklist1->clear();
+  progressShown_ = 0;
+  SetRunning(false);
+  AfterListChange();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // A running cull or merge sees the flag and ends (a merge after the
+  // current letter file); the window is only hidden, never deleted mid-loop.
+  stop_ = true;
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace lexbin
