@@ -7,7 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
+#include "platform/qt/line_list.h"
 #include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
@@ -61,7 +61,7 @@ void BM_ProblemScanWindow(benchmark::State& state) {
     longest = std::max(longest, now - last);
     last = now;
   };
-  auto* candidates = form.findChild<QListWidget*>("Candidates");
+  auto* candidates = form.findChild<platform::LineListView*>("Candidates");
   for (auto _ : state) {
     longest = {};
     last = Clock::now();
@@ -88,8 +88,7 @@ void BM_FillWordList1(benchmark::State& state) {
     files.emplace_back();
     common::ReadLines(maker::DictionaryPath(folder, c), files.back());
   }
-  QListWidget list;
-  list.setUniformItemSizes(true);
+  platform::LineListView list;
   list.resize(241, 401);
   list.show();
   const bool oneCall = state.range(0) != 0;
@@ -101,7 +100,7 @@ void BM_FillWordList1(benchmark::State& state) {
       if (oneCall) {
         platform::SetListItems(&list, lines);
       } else {
-        for (const std::string& line : lines) list.addItem(platform::ToQString(line));
+        for (const std::string& line : lines) list.AppendLine(line);
       }
       QCoreApplication::processEvents();
       slowest = std::max(slowest, Clock::now() - start);
