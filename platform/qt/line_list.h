@@ -32,7 +32,8 @@ class LineListModel : public QAbstractListModel {
   // A refill of a checkable list with its check marks (one per line, non-zero
   // for checked; missing ones are unchecked).
   void SetLines(std::vector<std::string> lines, std::vector<char> checked);
-  void Append(const std::vector<std::string>& lines);
+  // Takes the lines over (pass an rvalue to move them in, not copy).
+  void Append(std::vector<std::string> lines);
   void Append(std::string line);
   // Row clamped to [0, count].
   void Insert(int row, std::string line);
@@ -48,8 +49,17 @@ class LineListModel : public QAbstractListModel {
   // The size every row reports (invalid: the delegate measures the first row).
   void SetRowSize(QSize size);
 
+  // Frees the buffer that appends prepare for the list's next growth; for the
+  // end of a long run of appends.
+  void ReleaseSpare();
+
  private:
+  void PrepareGrowth(size_t appended);
   std::vector<std::string> lines_;
+  // The next, larger buffer for lines_, made ready a little at each append:
+  // growing a list of hundreds of thousands of lines at once touches every
+  // page of the new buffer in one go, which can take a tenth of a second.
+  std::vector<std::string> spare_;
   std::vector<char> checked_;  // one per line while checkable
   bool checkable_ = false;
   QSize rowSize_;
@@ -88,7 +98,7 @@ class LineListView : public QAbstractItemView {
   QRect RowRect(int row) const;
 
   // Adds at the end, in the order given, in one model signal.
-  void AppendLines(const std::vector<std::string>& lines);
+  void AppendLines(std::vector<std::string> lines);
   void AppendLine(const std::string& line);
   void InsertLine(int row, const std::string& line);
   void RemoveRow(int row);
