@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 #include "common/lines.h"
@@ -301,6 +302,7 @@ void TForm1::RunSearchLoops() {
   // into the lists a bounded batch at a time, with a pump between batches,
   // so no stretch without pumps grows with the number of solutions.
   constexpr size_t kFlushLines = 8192;
+  auto lastScroll = std::chrono::steady_clock::time_point();
   auto flush = [&] {
     const size_t from = shown, n = std::min(found.size() - shown, kFlushLines);
     // Made in place in the lists: a batch of temporary lines would be fresh
@@ -309,7 +311,13 @@ void TForm1::RunSearchLoops() {
       const auto& t = found[from + k];
       return maker::SolutionLine(word(1, t.i1), word(2, t.i2), word(3, t.i3));
     });
-    Wordlist[4]->ScrollToEndLater();
+    // A few scrolls a second are enough to follow the lines, and between
+    // them the rows added below the visible ones cost no paint.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastScroll >= std::chrono::milliseconds(100)) {
+      lastScroll = now;
+      Wordlist[4]->ScrollToEndLater();
+    }
     Candidates->Model().AppendMade(n, [&](size_t k) {
       const auto& t = found[from + k];
       return maker::SolutionCandidateLine(word(1, t.i1), word(2, t.i2), word(3, t.i3));

@@ -375,7 +375,8 @@ void LineListView::changeEvent(QEvent* event) {
 void LineListView::rowsInserted(const QModelIndex& parent, int start, int end) {
   QAbstractItemView::rowsInserted(parent, start, end);
   updateGeometries();
-  viewport()->update();
+  // Rows added below the visible ones change only the scroll bar.
+  if (start * RowHeight() - verticalOffset() < viewport()->height()) viewport()->update();
 }
 
 void LineListView::clear() { model_->Clear(); }
