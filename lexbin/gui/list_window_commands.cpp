@@ -133,15 +133,17 @@ void TForm1::CullTextButtonClick() {
   AfterListChange();
 }
 
-void TForm1::ShowProgress(const std::vector<std::string>& lines) {
-  if (lines.size() < progressShown_ || lines.empty()) {
-    Worklist1->clear();
-    progressShown_ = 0;
+void TForm1::ShowProgress(std::vector<std::string>&& lines, bool restart) {
+  if (restart) {
+    // Room for a line per entry of List 1 up front: the log then never moves
+    // the lines it holds as it grows.
+    std::vector<std::string> room;
+    room.reserve(static_cast<size_t>(list1_.Count()) + lines.size());
+    Worklist1->SetLines(std::move(room));
   }
-  // Only the new lines, in one append; the view lays out and scrolls once per
-  // pump, never measuring the whole log at each report.
-  Worklist1->AppendLines(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(progressShown_), lines.end()));
-  progressShown_ = lines.size();
+  // The lines are moved into the log, which holds the only copy; the view
+  // lays out and scrolls once per pump, never measuring the whole log.
+  Worklist1->AppendLines(std::move(lines));
   if (Worklist1->count() > 0) {
     Worklist1->setCurrentRow(Worklist1->count() - 1);
     Worklist1->ScrollToEndLater();
@@ -159,11 +161,12 @@ void TForm1::Spit26buttonClick() {
     Worklist1->setVisible(on);
     if (on) Worklist1->raise();
   };
-  hooks.progress = [this](const std::vector<std::string>& lines) { ShowProgress(lines); };
+  hooks.takeProgress = [this](std::vector<std::string>&& lines, bool restart) {
+    ShowProgress(std::move(lines), restart);
+  };
   lexbin::MergeResult result;
   lexbin::Split26(list1_, list2_, DictionaryFolder(), PunctSet, ctx, hooks, &result);
   Worklist1->clear();
-  progressShown_ = 0;
   SetRunning(false);
   AfterListChange();
 }

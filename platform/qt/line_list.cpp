@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 
 #include "platform/qt/convert.h"
 
@@ -71,6 +72,14 @@ void LineListModel::Append(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
   beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(lines.size()) - 1);
   lines_.insert(lines_.end(), lines.begin(), lines.end());
+  if (checkable_) checked_.resize(lines_.size(), 0);
+  endInsertRows();
+}
+
+void LineListModel::Append(std::vector<std::string>&& lines) {
+  if (lines.empty()) return;
+  beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(lines.size()) - 1);
+  lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
   if (checkable_) checked_.resize(lines_.size(), 0);
   endInsertRows();
 }
@@ -331,6 +340,7 @@ bool LineListView::IsSelected(int row) const {
 QRect LineListView::RowRect(int row) const { return visualRect(model_->index(row)); }
 
 void LineListView::AppendLines(const std::vector<std::string>& lines) { model_->Append(lines); }
+void LineListView::AppendLines(std::vector<std::string>&& lines) { model_->Append(std::move(lines)); }
 void LineListView::AppendLine(const std::string& line) { model_->Append(line); }
 void LineListView::InsertLine(int row, const std::string& line) { model_->Insert(row, line); }
 void LineListView::RemoveRow(int row) { model_->Remove(row); }
