@@ -88,4 +88,17 @@ void CheckList::Delete(int i) {
   else if (selected_ > i) --selected_;
 }
 
+void CheckList::RemoveChecked() {
+  int selected = -1;
+  size_t kept = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].checked) continue;
+    if (static_cast<int>(i) == selected_) selected = static_cast<int>(kept);
+    if (kept != i) items_[kept] = std::move(items_[i]);
+    ++kept;
+  }
+  items_.resize(kept);
+  selected_ = selected;
+}
+
 }  // namespace lexbin
