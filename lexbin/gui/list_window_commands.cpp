@@ -134,13 +134,7 @@ void TForm1::CullTextButtonClick() {
 }
 
 void TForm1::ShowProgress(std::vector<std::string>&& lines, bool restart) {
-  if (restart) {
-    // Room for a line per entry of List 1 up front: the log then never moves
-    // the lines it holds as it grows.
-    std::vector<std::string> room;
-    room.reserve(static_cast<size_t>(list1_.Count()) + lines.size());
-    Worklist1->SetLines(std::move(room));
-  }
+  if (restart) Worklist1->clear();
   // The lines are moved into the log, which holds the only copy; the view
   // lays out and scrolls once per pump, never measuring the whole log.
   Worklist1->AppendLines(std::move(lines));

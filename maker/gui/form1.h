@@ -439,7 +439,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // Read in place; a copy is taken only where the caller keeps one.
   const std::vector<std::string>& ListLines(int n) const;
   void SetListLines(int n, std::vector<std::string> lines);
-  void AddSearchLines(const std::vector<std::string>& lines);
+  void AddSearchLines(std::vector<std::string> lines);
   void ShowSearchWords(const std::string& w1, const std::string& w2, const std::string& w3);
   TListEditForm* ListEditForm = nullptr;
   bool SearchListsChanged_ = false;

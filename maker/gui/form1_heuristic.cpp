@@ -145,12 +145,12 @@ void TForm1::SetListLines(int n, std::vector<std::string> lines) {
   list->AddItems(std::move(lines));
 }
 
-void TForm1::AddSearchLines(const std::vector<std::string>& lines) {
+void TForm1::AddSearchLines(std::vector<std::string> lines) {
   if (lines.empty()) return;
   // List 4 is unsorted while it holds the search log: appended in one model
   // signal. The scroll to the end and the paint wait for the next pump, so
   // the rows already there are laid out once per pump, not once per flush.
-  Wordlist[4]->AppendLines(lines);
+  Wordlist[4]->AppendLines(std::move(lines));
   Wordlist[4]->ScrollToEndLater();
 }
 
@@ -159,7 +159,9 @@ void TForm1::ShowSearchWords(const std::string& w1, const std::string& w2, const
   for (int i = 0; i < 3; ++i)
     if (auto* panel = SearchStatusBar->findChild<QLabel*>(QString("SearchStatusBarPanel%1").arg(i)))
       panel->setText(platform::ToQString(words[i]));
-  SearchStatusBar->repaint();
+  // Painted at the next pump: a synchronous repaint here flushed the whole
+  // window once per batch of solutions.
+  SearchStatusBar->update();
 }
 
 void TForm1::EndSearchEarly(const std::string& message, bool ding) {
@@ -301,8 +303,8 @@ void TForm1::RunSearchLoops() {
       lines.push_back(maker::SolutionLine(word(1, t.i1), word(2, t.i2), word(3, t.i3)));
       candidates.push_back(maker::SolutionCandidateLine(word(1, t.i1), word(2, t.i2), word(3, t.i3)));
     }
-    AddSearchLines(lines);
-    Candidates->AppendLines(candidates);
+    AddSearchLines(std::move(lines));
+    Candidates->AppendLines(std::move(candidates));
   };
   auto showTried = [&] {
     maker::SearchTriple t;
@@ -364,6 +366,8 @@ void TForm1::RunSearchLoops() {
   const size_t solutions = found.size();
   if (solutions > 0) AddSearchLines({"Found " + common::IntToStr(static_cast<long long>(solutions)) + " solutions"});
   else SetStatusPanel(3, "No Solutions found");
+  Wordlist[4]->Model().ReleaseSpare();
+  Candidates->Model().ReleaseSpare();
   SearchRunning = false;
   RestoreConditions();
   if (solutions == 0) ReloadWordLists1Click();

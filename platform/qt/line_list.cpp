@@ -7,7 +7,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
-#include <iterator>
 
 #include "platform/qt/convert.h"
 
@@ -56,6 +55,7 @@ const std::string& LineListModel::Line(int row) const {
 void LineListModel::SetLines(std::vector<std::string> lines) {
   beginResetModel();
   lines_ = std::move(lines);
+  ReleaseSpare();
   checked_.assign(checkable_ ? lines_.size() : 0, 0);
   endResetModel();
 }
@@ -63,26 +63,50 @@ void LineListModel::SetLines(std::vector<std::string> lines) {
 void LineListModel::SetLines(std::vector<std::string> lines, std::vector<char> checked) {
   beginResetModel();
   lines_ = std::move(lines);
+  ReleaseSpare();
   checked_ = std::move(checked);
   checked_.resize(checkable_ ? lines_.size() : 0, 0);
   endResetModel();
 }
 
-void LineListModel::Append(const std::vector<std::string>& lines) {
+void LineListModel::Append(std::vector<std::string> lines) {
   if (lines.empty()) return;
   beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(lines.size()) - 1);
-  lines_.insert(lines_.end(), lines.begin(), lines.end());
+  const size_t added = lines.size();
+  const size_t needed = lines_.size() + added;
+  if (lines_.empty()) {
+    lines_ = std::move(lines);
+  } else {
+    if (needed > lines_.capacity() && spare_.capacity() >= needed) {
+      spare_.clear();
+      spare_.insert(spare_.end(), std::make_move_iterator(lines_.begin()), std::make_move_iterator(lines_.end()));
+      lines_.swap(spare_);
+      std::vector<std::string>().swap(spare_);
+    }
+    lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+  }
   if (checkable_) checked_.resize(lines_.size(), 0);
+  PrepareGrowth(added);
   endInsertRows();
 }
 
-void LineListModel::Append(std::vector<std::string>&& lines) {
-  if (lines.empty()) return;
-  beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(lines.size()) - 1);
-  lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
-  if (checkable_) checked_.resize(lines_.size(), 0);
-  endInsertRows();
+void LineListModel::PrepareGrowth(size_t appended) {
+  // Small lists grow cheaply; a list readies its spare while it goes from
+  // half full to full, two spare rows for each line appended.
+  constexpr size_t kFrom = 65536;
+  const size_t capacity = lines_.capacity();
+  if (appended == 0 || lines_.size() < kFrom || lines_.size() < capacity / 2) return;
+  const size_t target = 2 * capacity;
+  if (spare_.capacity() < target) {
+    std::vector<std::string>().swap(spare_);
+    spare_.reserve(target);
+  }
+  // Default rows write the pages that the moved lines will take (its first
+  // half; appends fill the rest later); they are dropped when it is used.
+  spare_.resize(std::min(capacity, spare_.size() + 2 * appended));
 }
+
+void LineListModel::ReleaseSpare() { std::vector<std::string>().swap(spare_); }
 
 void LineListModel::Append(std::string line) { Insert(Count(), std::move(line)); }
 
@@ -339,8 +363,7 @@ bool LineListView::IsSelected(int row) const {
 
 QRect LineListView::RowRect(int row) const { return visualRect(model_->index(row)); }
 
-void LineListView::AppendLines(const std::vector<std::string>& lines) { model_->Append(lines); }
-void LineListView::AppendLines(std::vector<std::string>&& lines) { model_->Append(std::move(lines)); }
+void LineListView::AppendLines(std::vector<std::string> lines) { model_->Append(std::move(lines)); }
 void LineListView::AppendLine(const std::string& line) { model_->Append(line); }
 void LineListView::InsertLine(int row, const std::string& line) { model_->Insert(row, line); }
 void LineListView::RemoveRow(int row) { model_->Remove(row); }

@@ -42,14 +42,14 @@ class LineListModel : public QAbstractListModel {
     const size_t size = static_cast<size_t>(std::max(n, 0));
     if (size * 2 < lines_.size()) std::vector<std::string>().swap(lines_);  // no big storage kept for a few lines
     lines_.resize(size);
+    ReleaseSpare();
     for (size_t i = 0; i < size; ++i) lines_[i] = textOf(static_cast<int>(i));
     checked_.assign(checkable_ ? size : 0, 0);
     for (size_t i = 0; i < checked_.size(); ++i) checked_[i] = checkedOf(static_cast<int>(i)) ? 1 : 0;
     endResetModel();
   }
-  void Append(const std::vector<std::string>& lines);
-  // The same, taking the lines over instead of copying them.
-  void Append(std::vector<std::string>&& lines);
+  // Takes the lines over (pass an rvalue to move them in, not copy).
+  void Append(std::vector<std::string> lines);
   void Append(std::string line);
   // Row clamped to [0, count].
   void Insert(int row, std::string line);
@@ -65,8 +65,17 @@ class LineListModel : public QAbstractListModel {
   // The size every row reports (invalid: the delegate measures the first row).
   void SetRowSize(QSize size);
 
+  // Frees the buffer that appends prepare for the list's next growth; for the
+  // end of a long run of appends.
+  void ReleaseSpare();
+
  private:
+  void PrepareGrowth(size_t appended);
   std::vector<std::string> lines_;
+  // The next, larger buffer for lines_, made ready a little at each append:
+  // growing a list of hundreds of thousands of lines at once touches every
+  // page of the new buffer in one go, which can take a tenth of a second.
+  std::vector<std::string> spare_;
   std::vector<char> checked_;  // one per line while checkable
   bool checkable_ = false;
   QSize rowSize_;
@@ -105,8 +114,7 @@ class LineListView : public QAbstractItemView {
   QRect RowRect(int row) const;
 
   // Adds at the end, in the order given, in one model signal.
-  void AppendLines(const std::vector<std::string>& lines);
-  void AppendLines(std::vector<std::string>&& lines);
+  void AppendLines(std::vector<std::string> lines);
   void AppendLine(const std::string& line);
   void InsertLine(int row, const std::string& line);
   void RemoveRow(int row);

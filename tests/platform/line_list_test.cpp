@@ -73,6 +73,41 @@ TEST(LineListModel, EachChangeIsOneSignalOfItsKind) {
   }
 }
 
+// A list that grows in batches past several growths of its buffer (where the
+// spare buffer takes over) keeps every line in order, its check marks and
+// one insert signal per batch, also with edits and a release between.
+TEST(LineListModel, GrowingInBatchesKeepsEveryLineAndMark) {
+  LineListView view;
+  view.SetCheckable(true);
+  Lines expected;
+  Signals spy(view.Model());
+  int batches = 0;
+  for (int b = 0; expected.size() < 600000; ++b, ++batches) {
+    Lines batch;
+    for (int i = 0; i < 8192; ++i) batch.push_back("line " + std::to_string(expected.size() + batch.size()) + " of the list");
+    expected.insert(expected.end(), batch.begin(), batch.end());
+    view.AppendLines(std::move(batch));
+    if (b == 20) {
+      view.SetChecked(5, true);
+      view.RemoveRow(1);
+      expected.erase(expected.begin() + 1);
+      view.InsertLine(2, "inserted");
+      expected.insert(expected.begin() + 2, "inserted");
+    }
+    if (b == 40) view.Model().ReleaseSpare();
+  }
+  EXPECT_EQ(view.Lines(), expected);
+  EXPECT_EQ(spy.inserted.count(), batches + 1);
+  EXPECT_EQ(spy.reset.count(), 0);
+  EXPECT_TRUE(view.IsChecked(5));
+  EXPECT_FALSE(view.IsChecked(6));
+  EXPECT_FALSE(view.IsChecked(view.count() - 1));
+  view.Model().ReleaseSpare();
+  view.AppendLine("last");
+  EXPECT_EQ(view.ItemText(view.count() - 1), "last");
+  EXPECT_EQ(view.count(), static_cast<int>(expected.size()) + 1);
+}
+
 TEST(LineListModel, RowsShowTheStoredBytesAndOutOfRangeRowsAreEmpty) {
   LineListView view;
   view.AppendLines({"caf\xE9", "\x80 euro", ""});
