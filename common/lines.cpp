@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -109,6 +110,12 @@ std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
   const size_t n = text.size();
+  // Counted first: growing the vector of a 350,000-line file moves every line
+  // into fresh pages again and again.
+  size_t breaks = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  for (size_t p = text.find('\r'); p != std::string::npos; p = text.find('\r', p + 1))
+    if (p + 1 >= n || text[p + 1] != '\n') ++breaks;
+  lines.reserve(breaks + 1);
   for (size_t i = 0; i < n; ++i) {
     const char c = text[i];
     if (c != '\r' && c != '\n') continue;

@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -62,6 +64,7 @@ class TimedPump : public platform::QtPump {
     platform::QtPump::ProcessMessages();
     if (PumpCount() == before) return;
     const auto now = Clock::now();
+    inPumps += std::chrono::duration<double>(now - start).count();
     const double gap = std::chrono::duration<double>(now - last_).count();
     if (gap > longest) {
       longest = gap;
@@ -72,7 +75,7 @@ class TimedPump : public platform::QtPump {
   }
   void Restart() {
     last_ = Clock::now();
-    longest = longestInPump = 0;
+    longest = longestInPump = inPumps = 0;
     longestIndex = 0;
   }
   // The stretch from the last pump to the end of the click.
@@ -87,12 +90,22 @@ class TimedPump : public platform::QtPump {
   double longest = 0;        // seconds
   double longestInPump = 0;  // seconds of the longest gap spent inside the pump
   int longestIndex = 0;      // which pump ended it (1 = the first, -1 = the end of the click)
+  double inPumps = 0;        // seconds inside the pumps, all told (mostly painting)
 
  private:
   Clock::time_point last_ = Clock::now();
 };
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+// Resident memory: the pages a run has touched, whether malloc took them from
+// the heap or mapped them apart.
+size_t ResidentBytes() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<size_t>(resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
 
 // The core path on the same files: the three letter files read, scanned with
 // the conditions off, cleaned and pruned, searched, and every solution's two
@@ -108,7 +121,10 @@ CoreRun RunCore(const std::string& folder, const std::string& pool) {
   maker::MakerCore core{dialogs, views};
   core.Puzzle.PoolCount = maker::CountLetters(pool);
   core.KeyWords.SetRowCount(3);
-  const size_t heap0 = HeapInUse();
+  // Each run faults in its own memory: free pages left by the run before it
+  // would otherwise make whichever runs second look cheaper.
+  malloc_trim(0);
+  const size_t heap0 = ResidentBytes();
   const auto t0 = Clock::now();
   std::vector<std::string> lists[3];
   for (int n = 0; n < 3; ++n) {
@@ -130,7 +146,7 @@ CoreRun RunCore(const std::string& folder, const std::string& pool) {
   }
   CoreRun r;
   r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-  r.bytes = HeapInUse() - heap0;
+  r.bytes = ResidentBytes() - heap0;
   r.solutions = found.size();
   return r;
 }
@@ -154,7 +170,7 @@ void WindowSearch(benchmark::State& state, const Dictionary& dict, const char* a
   auto* list4 = form.findChild<platform::LineListView*>("Wordlist4");
   auto* candidates = form.findChild<platform::LineListView*>("Candidates");
   int lines = 0;
-  double windowSeconds = 0, longest = 0, longestInPump = 0;
+  double windowSeconds = 0, longest = 0, longestInPump = 0, inPumps = 0;
   int longestIndex = 0;
   size_t windowBytes = 0;
   for (auto _ : state) {
@@ -162,23 +178,26 @@ void WindowSearch(benchmark::State& state, const Dictionary& dict, const char* a
     candidates->clear();
     QApplication::processEvents();
     fakes.dialogs.AnswerMessage(platform::MsgResult::No);  // no weeding
+    malloc_trim(0);  // as for the core run
     pump.Restart();
-    const size_t heap0 = HeapInUse();
+    const size_t heap0 = ResidentBytes();
     const auto t0 = Clock::now();
-    form.HeuristicButtonClick();
+      form.HeuristicButtonClick();
     windowSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
     pump.Finish();
-    windowBytes = HeapInUse() - heap0;
+    windowBytes = ResidentBytes() - heap0;
     longest = pump.longest;
     longestInPump = pump.longestInPump;
     longestIndex = pump.longestIndex;
+    inPumps = pump.inPumps;
     lines = list4->count();
   }
   state.counters["list4_lines"] = lines;
   state.counters["pumps"] = pump.PumpCount();
   state.counters["longest_pump_gap_ms"] = longest * 1000;
-  std::printf("longest gap %.1f ms ended by pump %d of %d (-1: the end of the click), %.1f ms of it inside that pump\n",
-              longest * 1000, longestIndex, pump.PumpCount(), longestInPump * 1000);
+  std::printf("longest gap %.1f ms ended by pump %d of %d (-1: the end of the click), %.1f ms of it inside that pump; "
+              "%.1f ms inside the pumps in all\n",
+              longest * 1000, longestIndex, pump.PumpCount(), longestInPump * 1000, inPumps * 1000);
   // The window as the user sees it at the end, list 4 scrolled to its last line.
   if (const char* shots = std::getenv("QUILLET_SHOTS")) {
     QApplication::processEvents();

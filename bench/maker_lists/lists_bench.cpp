@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,7 +15,11 @@
 
 #include "bench/common/qt_bench.h"
 #include "common/lines.h"
+#include "common/paths.h"
 #include "maker/gui/control_files.h"
+#include "maker/gui/form1.h"
+#include "platform/fake/fakes.h"
+#include "platform/qt/qt_pump.h"
 #include "platform/qt/controls.h"
 
 namespace {
@@ -49,6 +55,42 @@ void BM_WordListLoadOneInsertion(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(list.count());
 }
 BENCHMARK(BM_WordListLoadOneInsertion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The user's way: File > Open > Word list 1 in the main window, wamerican-huge
+// chosen, from the click until the list is painted; the time is printed.
+void BM_WindowOpenHugeIntoWordList1(benchmark::State& state) {
+  if (HugeLines().empty()) {
+    state.SkipWithError("wamerican-huge not installed");
+    return;
+  }
+  const std::string folder = std::filesystem::temp_directory_path() / "maker-lists-bench/";
+  std::filesystem::create_directories(folder);
+  common::SetProgramFolder(folder);
+  platform::FakePorts fakes;
+  platform::QtPump pump;
+  platform::Ports ports = fakes.ports();
+  ports.pump = &pump;
+  maker_gui::TForm1 form(ports, folder + "Quillet3", {});
+  pump.SetMainWindow(&form);
+  form.show();
+  QApplication::processEvents();
+  auto* list1 = form.findChild<platform::LineListView*>("Wordlist1");
+  double seconds = 0;
+  for (auto _ : state) {
+    list1->clear();
+    QApplication::processEvents();
+    fakes.dialogs.AnswerFile(true, kHuge);
+    const auto t0 = std::chrono::steady_clock::now();
+    form.Wordlist11Click();
+    QApplication::processEvents();
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  state.counters["lines"] = static_cast<double>(list1->count());
+  std::printf("wamerican-huge into word list 1 through the window: %.3f s, %d lines (target < 0.2 s)\n", seconds,
+              list1->count());
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WindowOpenHugeIntoWordList1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The plain way: one sorted insert per line. Its cost grows with the square
 // of the lines, so it runs on the first n lines only; compare it with the

@@ -3,6 +3,7 @@
 #include "maker/core/candidates.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "common/charset.h"
@@ -125,31 +126,64 @@ std::string DictionaryPath(const std::string& folder, char letter) { return comm
 
 namespace {
 
+// What each byte of a list line is to the candidate test, so the scan looks
+// every character up once instead of testing the cut mark, blanks, the drop
+// set, case and the locked letters one after the other.
+class LineCodes {
+ public:
+  static constexpr int8_t kSkip = 0;     // blank or dropped: not part of the word
+  static constexpr int8_t kCut = -1;     // "@": the word ends here
+  static constexpr int8_t kLocked = -2;  // a locked letter: the line fails
+  static constexpr int8_t kOther = kLetters + 1;  // kept, but no letter of the pool
+  // 1..26: the letter A..Z, either case.
+
+  explicit LineCodes(const std::array<bool, kLetters + 1>& locked) {
+    const common::CharSet& drop = common::DropSet();
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      const int i = LetterIndex(common::UpCase(c));
+      int8_t code = kOther;
+      if (c == '@') code = kCut;
+      else if (c == ' ' || drop.Has(c)) code = kSkip;
+      else if (i) code = locked[static_cast<size_t>(i)] ? kLocked : static_cast<int8_t>(i);
+      codes_[static_cast<size_t>(b)] = code;
+    }
+  }
+  int8_t operator[](char c) const { return codes_[static_cast<unsigned char>(c)]; }
+
+ private:
+  std::array<int8_t, 256> codes_{};
+};
+
 // The candidate test on a raw list line, in one pass and in place: the same
 // letters and result as cleaning the line (cut at "@", blanks and the drop set
 // removed, upper case) and testing the cleaned word. Only accepted lines are
-// cleaned into a string afterwards.
-bool IsCandidateLine(char initial, const std::array<bool, kLetters + 1>& locked, const LetterTable& pool,
-                     const LetterTable& want, std::string_view line, bool useConditions,
-                     const CandidateConditions& conditions) {
-  if (initial == '\0') return false;
-  const char first = common::UpCase(initial);
-  const common::CharSet& drop = common::DropSet();
-  LetterTable rest{};
-  int length = 0;
-  for (char c : line) {
-    if (c == '@') break;
-    if (c == ' ' || drop.Has(c)) continue;
-    const char up = common::UpCase(c);
-    if (length == 0 && up != first) return false;
-    const int i = LetterIndex(up);
-    if (i) {
-      if (locked[static_cast<size_t>(i)]) return false;
-      if (length > 0 && ++rest[i] > pool[i]) return false;
+// cleaned into a string afterwards. Count holds a letter's count in the line;
+// the caller picks a type that the line's length cannot overflow, as small as
+// it can, since clearing the counts is a good part of the cost of a short word.
+template <typename Count>
+bool IsCandidateLine(char first, const LineCodes& codes, const LetterTable& pool, const LetterTable& want,
+                     std::string_view line, bool useConditions, const CandidateConditions& conditions) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  // The first character kept is the acrostic letter: it must be the initial
+  // and is not taken from the pool.
+  int8_t code = LineCodes::kSkip;
+  while (p != end && (code = codes[*p]) == LineCodes::kSkip) ++p;
+  if (p == end || code == LineCodes::kCut) return false;
+  if (code == LineCodes::kLocked || common::UpCase(*p) != first) return false;
+  std::array<Count, kLetters + 1> rest{};
+  int length = 1;
+  for (++p; p != end; ++p) {
+    code = codes[*p];
+    if (code == LineCodes::kSkip) continue;
+    if (code < 0) {
+      if (code == LineCodes::kCut) break;
+      return false;  // locked
     }
+    if (code != LineCodes::kOther && ++rest[static_cast<size_t>(code)] > pool[static_cast<size_t>(code)]) return false;
     ++length;
   }
-  if (length == 0) return false;
   if (useConditions) {
     for (int i = 1; i <= kLetters; ++i)
       if (want[i] > rest[i]) return false;
@@ -166,9 +200,16 @@ std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const
                                            const WordTest& alsoPasses) {
   std::vector<std::string> found;
   const char initial = InitialLetterOfRow(core, row);
+  // An empty acrostic cell has no letter a word could begin with.
+  if (initial == '\0') return found;
+  const char first = common::UpCase(initial);
+  const LineCodes codes(core.LockedLetters);
   const LetterTable want = useConditions ? CountUpper(conditions.mustHave) : LetterTable{};
+  const LetterTable& pool = core.Puzzle.PoolCount;
   for (const std::string& line : list)
-    if (IsCandidateLine(initial, core.LockedLetters, core.Puzzle.PoolCount, want, line, useConditions, conditions)) {
+    if (line.size() < 256
+            ? IsCandidateLine<uint8_t>(first, codes, pool, want, line, useConditions, conditions)
+            : IsCandidateLine<int32_t>(first, codes, pool, want, line, useConditions, conditions)) {
       std::string word = common::CleanListLine(line);
       if (!alsoPasses || alsoPasses(word)) found.push_back(std::move(word));
     }

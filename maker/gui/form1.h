@@ -410,7 +410,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   bool SearchSkip = false;
   bool SavedConditionsOn = false;
   // Pairs of words 1 and 2 the search tries between two looks at the pump.
-  uint64_t SearchPairsPerSlice = 4096;
+  uint64_t SearchPairsPerSlice = 16384;
 
  public slots:
   void HeuristicButtonClick();

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 #include "common/lines.h"
@@ -214,12 +215,15 @@ void TForm1::HeuristicButtonClick() {
     std::vector<std::string> lines;
     if (common::ReadLines(common::FindLetterFile(folder, initials[n - 1]), lines)) SetListLines(n, std::move(lines));
     else dialogs.ShowMessage("Could not load file ");
+    // Big letter files take a while: the window stays responsive between them.
+    ports_.pump->ProcessMessages();
   }
   // The candidates of each answer, with the conditions off.
   for (int n = 1; n <= 3; ++n) {
     KeyWords->setCurrentCell(rows[static_cast<size_t>(n - 1)], 1);
     Candidates->clear();
     SetListLines(n, maker::CollectCandidates(core, rows[static_cast<size_t>(n - 1)], ListLines(n), false, {}));
+    ports_.pump->ProcessMessages();
   }
   // Preparation.
   SetStatusPanel(3, "");
@@ -288,23 +292,37 @@ void TForm1::RunSearchLoops() {
 
   std::vector<maker::SearchTriple> found;
   size_t shown = 0;
+  // Room for millions of solution lines: it costs address space only, and the
+  // lines already shown are never moved to make room for more.
+  constexpr size_t kRoomForLines = size_t{1} << 22;
+  Wordlist[4]->Model().Reserve(kRoomForLines);
+  Candidates->Model().Reserve(kRoomForLines);
   auto word = [&](int n, uint32_t i) -> const std::string& { return search.List(n)[i]; };
   // A slice can find tens of thousands of solutions at once; their lines go
   // into the lists a bounded batch at a time, with a pump between batches,
   // so no stretch without pumps grows with the number of solutions.
   constexpr size_t kFlushLines = 8192;
+  auto lastScroll = std::chrono::steady_clock::time_point();
   auto flush = [&] {
-    const size_t end = std::min(found.size(), shown + kFlushLines);
-    std::vector<std::string> lines, candidates;
-    lines.reserve(end - shown);
-    candidates.reserve(end - shown);
-    for (; shown < end; ++shown) {
-      const auto& t = found[shown];
-      lines.push_back(maker::SolutionLine(word(1, t.i1), word(2, t.i2), word(3, t.i3)));
-      candidates.push_back(maker::SolutionCandidateLine(word(1, t.i1), word(2, t.i2), word(3, t.i3)));
+    const size_t from = shown, n = std::min(found.size() - shown, kFlushLines);
+    // Made in place in the lists: a batch of temporary lines would be fresh
+    // memory at every flush.
+    Wordlist[4]->Model().AppendMade(n, [&](size_t k) {
+      const auto& t = found[from + k];
+      return maker::SolutionLine(word(1, t.i1), word(2, t.i2), word(3, t.i3));
+    });
+    // A few scrolls a second are enough to follow the lines, and between
+    // them the rows added below the visible ones cost no paint.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastScroll >= std::chrono::milliseconds(100)) {
+      lastScroll = now;
+      Wordlist[4]->ScrollToEndLater();
     }
-    AddSearchLines(std::move(lines));
-    Candidates->AppendLines(std::move(candidates));
+    Candidates->Model().AppendMade(n, [&](size_t k) {
+      const auto& t = found[from + k];
+      return maker::SolutionCandidateLine(word(1, t.i1), word(2, t.i2), word(3, t.i3));
+    });
+    shown += n;
   };
   auto showTried = [&] {
     maker::SearchTriple t;

@@ -71,39 +71,71 @@ void LineListModel::SetLines(std::vector<std::string> lines, std::vector<char> c
 
 void LineListModel::Append(std::vector<std::string> lines) {
   if (lines.empty()) return;
-  beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(lines.size()) - 1);
   const size_t added = lines.size();
-  const size_t needed = lines_.size() + added;
   if (lines_.empty()) {
+    beginInsertRows(QModelIndex(), 0, static_cast<int>(added) - 1);
     lines_ = std::move(lines);
-  } else {
-    if (needed > lines_.capacity() && spare_.capacity() >= needed) {
-      spare_.clear();
-      spare_.insert(spare_.end(), std::make_move_iterator(lines_.begin()), std::make_move_iterator(lines_.end()));
-      lines_.swap(spare_);
-      std::vector<std::string>().swap(spare_);
-    }
-    lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    EndAppend(added);
+    return;
   }
+  BeginAppend(added);
+  lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+  EndAppend(added);
+}
+
+namespace {
+
+// Lists from this many lines on grow by a factor of 8, not 2. Every growth
+// moves the lines into fresh pages, and faulting those in is most of the
+// cost of a long run of appends; the pages beyond the lines are only address
+// space until appends reach them.
+constexpr size_t kBigList = 65536;
+
+size_t GrownCapacity(size_t capacity, size_t needed) {
+  return std::max(needed, (capacity >= kBigList ? 8 : 2) * capacity);
+}
+
+}  // namespace
+
+void LineListModel::BeginAppend(size_t added) {
+  beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(added) - 1);
+  const size_t needed = lines_.size() + added;
+  if (needed <= lines_.capacity()) return;
+  if (spare_.capacity() >= needed) {
+    spare_.clear();
+    spare_.insert(spare_.end(), std::make_move_iterator(lines_.begin()), std::make_move_iterator(lines_.end()));
+    lines_.swap(spare_);
+    std::vector<std::string>().swap(spare_);
+  } else {
+    lines_.reserve(GrownCapacity(lines_.capacity(), needed));
+  }
+}
+
+void LineListModel::EndAppend(size_t added) {
   if (checkable_) checked_.resize(lines_.size(), 0);
   PrepareGrowth(added);
   endInsertRows();
 }
 
 void LineListModel::PrepareGrowth(size_t appended) {
-  // Small lists grow cheaply; a list readies its spare while it goes from
+  // Small lists grow cheaply; a big list readies its spare while it goes from
   // half full to full, two spare rows for each line appended.
-  constexpr size_t kFrom = 65536;
   const size_t capacity = lines_.capacity();
-  if (appended == 0 || lines_.size() < kFrom || lines_.size() < capacity / 2) return;
-  const size_t target = 2 * capacity;
+  if (appended == 0 || lines_.size() < kBigList || lines_.size() < capacity / 2) return;
+  const size_t target = GrownCapacity(capacity, capacity + 1);
   if (spare_.capacity() < target) {
     std::vector<std::string>().swap(spare_);
     spare_.reserve(target);
   }
-  // Default rows write the pages that the moved lines will take (its first
-  // half; appends fill the rest later); they are dropped when it is used.
+  // Default rows write the pages that the moved lines will take (the rest
+  // waits for appends); they are dropped when the spare is used.
   spare_.resize(std::min(capacity, spare_.size() + 2 * appended));
+}
+
+void LineListModel::Reserve(size_t lines) {
+  if (lines <= lines_.capacity()) return;
+  ReleaseSpare();
+  lines_.reserve(lines);
 }
 
 void LineListModel::ReleaseSpare() { std::vector<std::string>().swap(spare_); }
@@ -343,7 +375,8 @@ void LineListView::changeEvent(QEvent* event) {
 void LineListView::rowsInserted(const QModelIndex& parent, int start, int end) {
   QAbstractItemView::rowsInserted(parent, start, end);
   updateGeometries();
-  viewport()->update();
+  // Rows added below the visible ones change only the scroll bar.
+  if (start * RowHeight() - verticalOffset() < viewport()->height()) viewport()->update();
 }
 
 void LineListView::clear() { model_->Clear(); }

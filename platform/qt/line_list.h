@@ -51,6 +51,14 @@ class LineListModel : public QAbstractListModel {
   // Takes the lines over (pass an rvalue to move them in, not copy).
   void Append(std::vector<std::string> lines);
   void Append(std::string line);
+  // Appends n lines made in place by make(i), i = 0 .. n - 1, in one insert.
+  template <class Make>
+  void AppendMade(size_t n, Make make) {
+    if (n == 0) return;
+    BeginAppend(n);
+    for (size_t i = 0; i < n; ++i) lines_.push_back(make(i));
+    EndAppend(n);
+  }
   // Row clamped to [0, count].
   void Insert(int row, std::string line);
   void Remove(int row);
@@ -68,8 +76,16 @@ class LineListModel : public QAbstractListModel {
   // Frees the buffer that appends prepare for the list's next growth; for the
   // end of a long run of appends.
   void ReleaseSpare();
+  // Room for this many lines in all, so appends up to it never move the lines
+  // already there; the room beyond the lines is address space until appends
+  // reach it.
+  void Reserve(size_t lines);
 
  private:
+  // Around every append of many lines: the insert signal, the room for them,
+  // the check marks and the next buffer.
+  void BeginAppend(size_t added);
+  void EndAppend(size_t added);
   void PrepareGrowth(size_t appended);
   std::vector<std::string> lines_;
   // The next, larger buffer for lines_, made ready a little at each append:

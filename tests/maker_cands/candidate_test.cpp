@@ -5,6 +5,7 @@
 
 #include "cands_fixture.h"
 #include "common/paths.h"
+#include "common/text.h"
 #include "maker/core/candidates.h"
 #include "temp_folder.h"
 
@@ -79,6 +80,54 @@ TEST_F(CandidateTest, AnEmptyAcrosticCellFindsNothing) {
   core.KeyWords.SetCell(1, 2, "");  // an answer row whose letter is gone
   EXPECT_FALSE(Fits("C", false, 2));
   EXPECT_FALSE(Fits("", false, 2));
+}
+
+// The scans test raw lines in place; what they find must be exactly what
+// cleaning each line and testing the cleaned word finds, in list order.
+TEST_F(CandidateTest, ScanOfRawLinesMatchesTestingTheCleanedWords) {
+  Answers({"A", "s", "{"});
+  const std::string many(254, 'e');
+  const std::vector<std::string> lines = {
+      "ape", "APE", "a-p{e@note", "@ape", "", " ", "-", "  a pe", "-ape", "a@", "sap", "Sea", "s", "sEe", "ss",
+      "{ape", "{", "a}|e", std::string("a\0e", 3), "aq", "apQ", "qa", "ale", "a.l.e", "apple", "ape@@q",
+      // Long lines: letter counts beyond what a byte holds, on both sides of 255 characters.
+      "s" + many, "s" + many + "e", "s" + many + "ee", "s" + std::string(300, 'e'), std::string(300, ' ') + "sea",
+      std::string(300, '-') + "ape", "a" + std::string(400, 'p')};
+  struct Setting {
+    const char* name;
+    int row;
+    const char* lockedLetters;
+    int manyE;  // the pool's E
+    bool useConditions;
+    CandidateConditions conditions;
+  } settings[] = {
+      {"initial A", 0, "", 1, false, {}},
+      {"lower-case initial", 1, "", 255, false, {}},
+      {"lower-case initial, E for the long lines", 1, "", 300, false, {}},
+      {"initial {", 2, "", 1, false, {}},
+      {"locked Q", 0, "Q", 1, false, {}},
+      {"locked initial", 0, "A", 1, false, {}},
+      {"locked S", 1, "S", 300, false, {}},
+      {"must have E, 2 to 4 long", 0, "", 2, true, {"e", 2, 4}},
+      {"must have EE, no more than 300", 1, "", 300, true, {"EE", 0, 300}},
+      {"at least 256 long", 1, "", 300, true, {"", 256, 0}},
+      {"conditions off ignore them", 0, "", 2, false, {"ZZ", 9, 1}},
+  };
+  for (const Setting& setting : settings) {
+    SCOPED_TRACE(setting.name);
+    core.LockedLetters = {};
+    for (const char* c = setting.lockedLetters; *c; ++c) core.LockedLetters[maker::LetterIndex(*c)] = true;
+    Pool("PLQS");
+    core.Puzzle.PoolCount[maker::LetterIndex('E')] = setting.manyE;
+    core.Puzzle.PoolCount[maker::LetterIndex('P')] = 400;
+    std::vector<std::string> expected;
+    for (const std::string& line : lines) {
+      const std::string word = common::CleanListLine(line);
+      if (maker::IsCandidate(core, setting.row, word, setting.useConditions, setting.conditions))
+        expected.push_back(word);
+    }
+    EXPECT_EQ(maker::CollectCandidates(core, setting.row, lines, setting.useConditions, setting.conditions), expected);
+  }
 }
 
 TEST(SearchList1, BisectionOnUpperCasedText) {

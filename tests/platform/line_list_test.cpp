@@ -75,7 +75,7 @@ TEST(LineListModel, EachChangeIsOneSignalOfItsKind) {
 
 // A list that grows in batches past several growths of its buffer (where the
 // spare buffer takes over) keeps every line in order, its check marks and
-// one insert signal per batch, also with edits and a release between.
+// one insert signal per batch, also with edits, a release and a reserve between.
 TEST(LineListModel, GrowingInBatchesKeepsEveryLineAndMark) {
   LineListView view;
   view.SetCheckable(true);
@@ -95,6 +95,7 @@ TEST(LineListModel, GrowingInBatchesKeepsEveryLineAndMark) {
       expected.insert(expected.begin() + 2, "inserted");
     }
     if (b == 40) view.Model().ReleaseSpare();
+    if (b == 50) view.Model().Reserve(size_t{1} << 20);
   }
   EXPECT_EQ(view.Lines(), expected);
   EXPECT_EQ(spy.inserted.count(), batches + 1);
