@@ -134,10 +134,17 @@ void TForm1::CullTextButtonClick() {
 }
 
 void TForm1::ShowProgress(std::vector<std::string>&& lines, bool restart) {
-  if (restart) Worklist1->clear();
+  platform::LineListModel& log = Worklist1->Model();
+  if (restart) {
+    Worklist1->clear();
+    // At most a line per entry of List 1: room for twice that up front, as a
+    // list past half its room readies a bigger buffer; the log then never
+    // moves its lines. The room beyond the lines is only address space.
+    log.Reserve(2 * (static_cast<size_t>(list1_.Count()) + lines.size()));
+  }
   // The lines are moved into the log, which holds the only copy; the view
   // lays out and scrolls once per pump, never measuring the whole log.
-  Worklist1->AppendLines(std::move(lines));
+  log.AppendMade(lines.size(), [&lines](size_t i) { return std::move(lines[i]); });
   if (Worklist1->count() > 0) {
     Worklist1->setCurrentRow(Worklist1->count() - 1);
     Worklist1->ScrollToEndLater();
