@@ -61,51 +61,7 @@ int CompareDict(std::string_view a, std::string_view b) {
 }
 
 void SortDict(std::vector<std::string>& items) {
-  // Each record carries the first eight upper-cased bytes of its entry
-  // (big-endian, so integer order is byte order), which settle nearly every
-  // comparison without touching the strings; equal prefixes fall back to the
-  // full comparison, then to the position, so the plain sort is stable.
-  struct Keyed {
-    uint64_t prefix;
-    uint32_t index;
-  };
-  std::vector<Keyed> keyed(items.size());
-  for (size_t i = 0; i < items.size(); ++i) {
-    const std::string& item = items[i];
-    uint64_t prefix = 0;
-    for (size_t k = 0; k < 8; ++k) {
-      const unsigned char c = k < item.size() ? static_cast<unsigned char>(UpCase(item[k])) : 0;
-      prefix = (prefix << 8) | c;
-    }
-    keyed[i] = {prefix, static_cast<uint32_t>(i)};
-  }
-  std::sort(keyed.begin(), keyed.end(), [&items](const Keyed& x, const Keyed& y) {
-    if (x.prefix != y.prefix) return x.prefix < y.prefix;
-    const int c = CompareDict(items[x.index], items[y.index]);
-    return c != 0 ? c < 0 : x.index < y.index;
-  });
-  // Move the entries into place along the permutation's cycles, in the
-  // vector itself: a second vector of strings costs more than the sort.
-  constexpr uint32_t kPlaced = UINT32_MAX;
-  for (size_t i = 0; i < keyed.size(); ++i) {
-    if (keyed[i].index == kPlaced) continue;
-    if (keyed[i].index == i) {
-      keyed[i].index = kPlaced;
-      continue;
-    }
-    std::string held = std::move(items[i]);
-    size_t j = i;
-    for (;;) {
-      const size_t from = keyed[j].index;
-      keyed[j].index = kPlaced;
-      if (from == i) {
-        items[j] = std::move(held);
-        break;
-      }
-      items[j] = std::move(items[from]);
-      j = from;
-    }
-  }
+  SortDictBy(items, [](const std::string& item) -> const std::string& { return item; });
 }
 
 std::string CleanListLine(std::string_view line) {

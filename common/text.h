@@ -1,6 +1,8 @@
 // 8-bit text helpers shared by every program: ASCII case and trimming, the
 // dictionary order, list-line cleaning, quote lines and answer labels.
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,9 @@ int CompareDict(std::string_view a, std::string_view b);
 inline bool DictLess(std::string_view a, std::string_view b) { return CompareDict(a, b) < 0; }
 // Sorts with precomputed keys; stable, so equal keys keep their order.
 void SortDict(std::vector<std::string>& items);
+// The same for any items, by the text textOf(item) gives (a string or view).
+template <class T, class TextOf>
+void SortDictBy(std::vector<T>& items, TextOf textOf);
 
 // A word-list or dictionary line as the scans use it: cut at the first "@",
 // remove spaces, upper-case, remove the puzzle maker's drop set.
@@ -48,5 +53,54 @@ constexpr int kMaxAnswers = 52;
 bool Contains(std::string_view haystack, std::string_view needle);
 
 std::string IntToStr(long long v);
+
+template <class T, class TextOf>
+void SortDictBy(std::vector<T>& items, TextOf textOf) {
+  // Each record carries the first eight upper-cased bytes of its entry
+  // (big-endian, so integer order is byte order), which settle nearly every
+  // comparison without touching the strings; equal prefixes fall back to the
+  // full comparison, then to the position, so the plain sort is stable.
+  struct Keyed {
+    uint64_t prefix;
+    uint32_t index;
+  };
+  std::vector<Keyed> keyed(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    const std::string_view item = textOf(items[i]);
+    uint64_t prefix = 0;
+    for (size_t k = 0; k < 8; ++k) {
+      const unsigned char c = k < item.size() ? static_cast<unsigned char>(UpCase(item[k])) : 0;
+      prefix = (prefix << 8) | c;
+    }
+    keyed[i] = {prefix, static_cast<uint32_t>(i)};
+  }
+  std::sort(keyed.begin(), keyed.end(), [&items, &textOf](const Keyed& x, const Keyed& y) {
+    if (x.prefix != y.prefix) return x.prefix < y.prefix;
+    const int c = CompareDict(textOf(items[x.index]), textOf(items[y.index]));
+    return c != 0 ? c < 0 : x.index < y.index;
+  });
+  // Move the entries into place along the permutation's cycles, in the
+  // vector itself: a second vector of items costs more than the sort.
+  constexpr uint32_t kPlaced = UINT32_MAX;
+  for (size_t i = 0; i < keyed.size(); ++i) {
+    if (keyed[i].index == kPlaced) continue;
+    if (keyed[i].index == i) {
+      keyed[i].index = kPlaced;
+      continue;
+    }
+    T held = std::move(items[i]);
+    size_t j = i;
+    for (;;) {
+      const size_t from = keyed[j].index;
+      keyed[j].index = kPlaced;
+      if (from == i) {
+        items[j] = std::move(held);
+        break;
+      }
+      items[j] = std::move(items[from]);
+      j = from;
+    }
+  }
+}
 
 }  // namespace common

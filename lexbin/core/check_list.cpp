@@ -15,18 +15,8 @@ std::vector<std::string> CheckList::Texts() const {
 }
 
 namespace {
-// Stable sort of items by the dictionary order with keys made once.
 void SortItems(std::vector<ListItem>& items) {
-  std::vector<std::pair<std::string, size_t>> keys;
-  keys.reserve(items.size());
-  for (size_t i = 0; i < items.size(); ++i) keys.emplace_back(common::UpperCase(items[i].text), i);
-  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-    return common::CompareDict(a.first, b.first) < 0;
-  });
-  std::vector<ListItem> out;
-  out.reserve(items.size());
-  for (auto& k : keys) out.push_back(std::move(items[k.second]));
-  items = std::move(out);
+  common::SortDictBy(items, [](const ListItem& it) -> const std::string& { return it.text; });
 }
 }  // namespace
 
@@ -86,6 +76,19 @@ void CheckList::Delete(int i) {
   items_.erase(items_.begin() + i);
   if (selected_ == i) selected_ = -1;
   else if (selected_ > i) --selected_;
+}
+
+void CheckList::RemoveChecked() {
+  int selected = -1;
+  size_t kept = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].checked) continue;
+    if (static_cast<int>(i) == selected_) selected = static_cast<int>(kept);
+    if (kept != i) items_[kept] = std::move(items_[i]);
+    ++kept;
+  }
+  items_.resize(kept);
+  selected_ = selected;
 }
 
 }  // namespace lexbin

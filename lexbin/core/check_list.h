@@ -35,6 +35,9 @@ class CheckList {
   void SetSortedTexts(std::vector<std::string> texts);
   void Clear();
   void Delete(int i);
+  // Deletes the checked items in one pass, in place, keeping the order of the
+  // rest; the selection follows its item, or goes when that item is deleted.
+  void RemoveChecked();
   void SetText(int i, const std::string& text) { items_[i].text = text; }
   void SetChecked(int i, bool on) { items_[i].checked = on; }
 

@@ -31,21 +31,7 @@ void ReverseChecked(CheckList& list) {
   for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, !list.Checked(i));
 }
 
-void DeleteChecked(CheckList& list) {
-  if (list.Empty()) return;
-  // One pass that keeps the unchecked items in order.
-  std::vector<std::string> kept;
-  std::vector<bool> keptChecks;
-  int selected = list.Selected();
-  int newSelected = -1;
-  for (int i = 0; i < list.Count(); ++i) {
-    if (list.Checked(i)) continue;
-    if (i == selected) newSelected = static_cast<int>(kept.size());
-    kept.push_back(list.Text(i));
-  }
-  list.SetSortedTexts(std::move(kept));  // order kept as it was
-  list.Select(newSelected);
-}
+void DeleteChecked(CheckList& list) { list.RemoveChecked(); }
 
 void DeleteBlanks(CheckList& list) {
   if (list.Empty()) return;

@@ -31,6 +31,8 @@ bool CreateEmptyLetterFile(const std::string& path, std::string* error) {
 }
 
 namespace {
+constexpr int kEntriesPerPump = 64;
+
 struct DictLessT {
   bool operator()(const std::string& a, const std::string& b) const { return common::CompareDict(a, b) < 0; }
 };
@@ -95,8 +97,16 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
   auto show = [&](bool on) {
     if (hooks.showProgress) hooks.showProgress(on);
   };
+  bool restart = true;  // the progress list is emptied before the next report
   auto report = [&] {
-    if (hooks.progress) hooks.progress(r.progress);
+    if (hooks.takeProgress) {
+      std::vector<std::string> fresh;
+      fresh.swap(r.progress);
+      hooks.takeProgress(std::move(fresh), restart);
+    } else if (hooks.progress) {
+      hooks.progress(r.progress);
+    }
+    restart = false;
   };
 
   list1.SetSorted(false);
@@ -106,6 +116,7 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
   ctx.Pump();
   NormalizeList(list1, punct);
   r.progress.clear();
+  restart = true;
   report();
   list1.SetSorted(true);
   DeleteBlanks(list1);
@@ -139,7 +150,10 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
     std::string text = common::Trim(list1.Text(i));
     list1.SetText(i, text);
     if (text.empty()) continue;
-    ctx.Pump();
+    // An entry takes about a microsecond: the pump and the progress clock are
+    // asked every few entries, which keeps to their 20 ms all the same.
+    const bool tick = i % kEntriesPerPump == 0;
+    if (tick) ctx.Pump();
     char l = common::UpCase(text[0]);
     if (l < 'A' || l > 'Z') continue;
     list1.Select(i);
@@ -163,7 +177,7 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
       ++r.added;
       r.progress.push_back("Added: " + text);
     }
-    if (ctx.pump && ctx.pump->ProgressDue()) report();
+    if (tick && ctx.pump && ctx.pump->ProgressDue()) report();
   }
   if (!image.Write(r.error)) return fail();
   r.written.push_back(image.path);

@@ -20,6 +20,11 @@ struct MergeHooks {
   // The progress lines so far, in the order they came (called at most every
   // 20 ms, and whenever the list is reset).
   std::function<void(const std::vector<std::string>& lines)> progress;
+  // In place of `progress`, for a caller that keeps the list itself: only the
+  // lines new since the last report, handed over (restart: the list was
+  // emptied before them). The result's progress then stays empty, so a long
+  // merge holds its progress lines once.
+  std::function<void(std::vector<std::string>&& lines, bool restart)> takeProgress;
 };
 
 struct MergeResult {
@@ -27,7 +32,7 @@ struct MergeResult {
   bool stopped = false;  // the window closed; stopped after a whole letter file
   int added = 0;
   std::string error;     // the cause when !ok
-  std::vector<std::string> progress;  // "Added: x" / "In List: x", in the order they came
+  std::vector<std::string> progress;  // "Added: x" / "In List: x", in the order they came (empty with takeProgress)
   std::vector<std::string> written;   // the letter files written, in order
 };
 

@@ -355,15 +355,9 @@ void TForm1::ShowList(int n) {
   platform::LineListView* box = ListBox(n);
   const lexbin::CheckList& model = Model(n);
   QSignalBlocker block(box);
-  std::vector<std::string> texts;
-  std::vector<char> checked;
-  texts.reserve(static_cast<size_t>(model.Count()));
-  checked.reserve(static_cast<size_t>(model.Count()));
-  for (const auto& it : model.Items()) {
-    texts.push_back(it.text);
-    checked.push_back(it.checked ? 1 : 0);
-  }
-  box->Model().SetLines(std::move(texts), std::move(checked));  // one reset
+  box->Model().Refill(
+      model.Count(), [&model](int i) -> const std::string& { return model.Text(i); },
+      [&model](int i) { return model.Checked(i); });  // one reset
   if (model.Selected() >= 0) box->setCurrentRow(model.Selected());
 }
 

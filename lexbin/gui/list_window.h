@@ -204,13 +204,13 @@ class TForm1 : public QMainWindow {
   void SetViewButtonColours(QPushButton* red);
   void SetRunning(bool on);
   bool Busy() const { return running_; }
-  void ShowProgress(const std::vector<std::string>& lines);
+  // New progress lines from the merge, taken into the progress list.
+  void ShowProgress(std::vector<std::string>&& lines, bool restart);
 
   platform::Ports ports_;
   lexbin::CheckList list1_, list2_;
   bool running_ = false;
   bool stop_ = false;
-  size_t progressShown_ = 0;
 
  public:
   // Controls (objectName = the member's name).

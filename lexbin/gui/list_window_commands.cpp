@@ -133,15 +133,18 @@ void TForm1::CullTextButtonClick() {
   AfterListChange();
 }
 
-void TForm1::ShowProgress(const std::vector<std::string>& lines) {
-  if (lines.size() < progressShown_ || lines.empty()) {
+void TForm1::ShowProgress(std::vector<std::string>&& lines, bool restart) {
+  platform::LineListModel& log = Worklist1->Model();
+  if (restart) {
     Worklist1->clear();
-    progressShown_ = 0;
+    // At most a line per entry of List 1: room for twice that up front, as a
+    // list past half its room readies a bigger buffer; the log then never
+    // moves its lines. The room beyond the lines is only address space.
+    log.Reserve(2 * (static_cast<size_t>(list1_.Count()) + lines.size()));
   }
-  // Only the new lines, in one append; the view lays out and scrolls once per
-  // pump, never measuring the whole log at each report.
-  Worklist1->AppendLines(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(progressShown_), lines.end()));
-  progressShown_ = lines.size();
+  // The lines are moved into the log, which holds the only copy; the view
+  // lays out and scrolls once per pump, never measuring the whole log.
+  log.AppendMade(lines.size(), [&lines](size_t i) { return std::move(lines[i]); });
   if (Worklist1->count() > 0) {
     Worklist1->setCurrentRow(Worklist1->count() - 1);
     Worklist1->ScrollToEndLater();
@@ -159,11 +162,12 @@ void TForm1::Spit26buttonClick() {
     Worklist1->setVisible(on);
     if (on) Worklist1->raise();
   };
-  hooks.progress = [this](const std::vector<std::string>& lines) { ShowProgress(lines); };
+  hooks.takeProgress = [this](std::vector<std::string>&& lines, bool restart) {
+    ShowProgress(std::move(lines), restart);
+  };
   lexbin::MergeResult result;
   lexbin::Split26(list1_, list2_, DictionaryFolder(), PunctSet, ctx, hooks, &result);
   Worklist1->clear();
-  progressShown_ = 0;
   SetRunning(false);
   AfterListChange();
 }

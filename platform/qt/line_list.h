@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QAbstractItemView>
 #include <QSize>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,21 @@ class LineListModel : public QAbstractListModel {
   // A refill of a checkable list with its check marks (one per line, non-zero
   // for checked; missing ones are unchecked).
   void SetLines(std::vector<std::string> lines, std::vector<char> checked);
+  // A refill of n lines written over the lines held now, in one reset: line i
+  // := textOf(i), checked when checkedOf(i). A list shown again after a
+  // change keeps its storage instead of building every line anew.
+  template <class TextOf, class CheckedOf>
+  void Refill(int n, TextOf textOf, CheckedOf checkedOf) {
+    beginResetModel();
+    const size_t size = static_cast<size_t>(std::max(n, 0));
+    if (size * 2 < lines_.size()) std::vector<std::string>().swap(lines_);  // no big storage kept for a few lines
+    lines_.resize(size);
+    ReleaseSpare();
+    for (size_t i = 0; i < size; ++i) lines_[i] = textOf(static_cast<int>(i));
+    checked_.assign(checkable_ ? size : 0, 0);
+    for (size_t i = 0; i < checked_.size(); ++i) checked_[i] = checkedOf(static_cast<int>(i)) ? 1 : 0;
+    endResetModel();
+  }
   // Takes the lines over (pass an rvalue to move them in, not copy).
   void Append(std::vector<std::string> lines);
   void Append(std::string line);

@@ -161,3 +161,31 @@ TEST(Captions, CountAndSort) {
   EXPECT_EQ(SortCaption(true), "List is Sorted");
   EXPECT_EQ(SortCaption(false), "List is Not Sorted");
 }
+
+TEST(ListCommands, DeleteCheckedKeepsTheOrderAndTheSelectedItem) {
+  struct Case {
+    const char* name;
+    std::vector<int> checked;
+    int selected;
+    std::vector<std::string> after;
+    int selectedAfter;
+  } cases[] = {
+      {"none checked", {}, 2, {"a", "b", "c", "d"}, 2},
+      {"selection moves up", {0, 1}, 3, {"c", "d"}, 1},
+      {"selected item deleted", {2}, 2, {"a", "b", "d"}, -1},
+      {"all checked", {0, 1, 2, 3}, 0, {}, -1},
+      {"no selection", {3}, -1, {"a", "b", "c"}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckList l = Make({"a", "b", "c", "d"});
+    l.SetSorted(true);
+    for (int i : c.checked) l.SetChecked(i, true);
+    l.Select(c.selected);
+    DeleteChecked(l);
+    EXPECT_EQ(l.Texts(), c.after);
+    EXPECT_EQ(l.Selected(), c.selectedAfter);
+    EXPECT_TRUE(l.Sorted());
+    for (int i = 0; i < l.Count(); ++i) EXPECT_FALSE(l.Checked(i)) << i;
+  }
+}

@@ -137,3 +137,60 @@ TEST(Split26, ExplanationThenMergeOrCancel) {
   EXPECT_TRUE(Split26(l1, l2, dir.path(), StartupPunctSet(), ctx, {}, &r));
   EXPECT_EQ(r.added, 1);
 }
+
+// A caller that keeps the progress list itself gets each line once, in
+// batches, with the points where the list was emptied; the files and the
+// lines are those of a merge reported the plain way.
+TEST(SplitListToFiles, ProgressHandedOverInBatchesMatchesThePlainReports) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < 500; ++i)
+    entries.push_back({static_cast<char>('a' + i * 7 % 26), 'w', static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)});
+  entries.push_back("apple");
+  entries.push_back("  ");
+
+  struct Run {
+    TempFolder dir;
+    MergeResult result;
+    std::vector<std::string> log;  // the progress list as a window would hold it
+    std::vector<bool> restarts;
+    int reports = 0;
+  } plain, handed;
+  for (Run* run : {&plain, &handed}) {
+    SCOPED_TRACE(run == &plain ? "plain" : "handed over");
+    run->dir.Write("A.txt", "apple\r\n");
+    CheckList list1, list2;
+    list1.SetTexts(entries);
+    platform::FakeDialogs dialogs;
+    platform::FakePump pump;  // every progress check is due
+    RunContext ctx{&dialogs, &pump, nullptr};
+    MergeHooks hooks;
+    if (run == &plain) {
+      hooks.progress = [run](const std::vector<std::string>& lines) {
+        run->log = lines;
+        ++run->reports;
+      };
+    } else {
+      hooks.takeProgress = [run](std::vector<std::string>&& lines, bool restart) {
+        if (restart) run->log.clear();
+        run->log.insert(run->log.end(), lines.begin(), lines.end());
+        run->restarts.push_back(restart);
+        ++run->reports;
+      };
+    }
+    run->result = SplitListToFiles(list1, list2, run->dir.path(), StartupPunctSet(), ctx, hooks);
+    ASSERT_TRUE(run->result.ok) << run->result.error;
+    EXPECT_EQ(run->result.added, 500);
+    EXPECT_GT(run->reports, 4);  // reports during the merge, not only at its ends
+    EXPECT_GT(pump.processCalls, 4);
+  }
+  EXPECT_EQ(handed.log, plain.result.progress);
+  EXPECT_EQ(plain.log, plain.result.progress);
+  EXPECT_EQ(handed.log.size(), 501u);
+  EXPECT_EQ(handed.log.front(), "In List: apple");
+  EXPECT_TRUE(handed.result.progress.empty());  // held once, by the caller
+  ASSERT_GE(handed.restarts.size(), 3u);
+  EXPECT_TRUE(handed.restarts[0]);  // "Normalizing List1", "Please wait ...."
+  EXPECT_TRUE(handed.restarts[1]);  // emptied before the merge proper
+  for (size_t i = 2; i < handed.restarts.size(); ++i) EXPECT_FALSE(handed.restarts[i]) << i;
+  for (char c = 'A'; c <= 'Z'; ++c) EXPECT_EQ(handed.dir.Read(std::string(1, c) + ".txt"), plain.dir.Read(std::string(1, c) + ".txt")) << c;
+}

@@ -369,6 +369,30 @@ TEST_F(WindowTest, MergeThroughTheButtonIntoTheBrowsedFolder) {
   EXPECT_FALSE(form->Running());
 }
 
+TEST_F(WindowTest, MergeProgressListShowsEachRunsLinesInOrder) {
+  using Lines = std::vector<std::string>;
+  std::vector<Lines> seen;  // the progress list at each pump while it is shown
+  int lastRow = -1;         // its current row then: the line last added
+  fake.pump.onProcess = [&] {
+    auto* log = Find<platform::LineListView>("Worklist1");
+    if (log->isVisible() && (seen.empty() || seen.back() != log->Lines())) seen.push_back(log->Lines());
+    if (log->isVisible()) lastRow = log->currentRow();
+  };
+  const Lines second = {"In List: apple", "Added: cherry"};
+  for (const Lines& expected : {Lines{"Added: apple", "In List: apple", "Added: Apricot", "Added: banana"}, second}) {
+    SCOPED_TRACE(expected.front());
+    seen.clear();
+    SetList(1, expected == second ? Lines{"cherry", "apple"} : Lines{"banana", "apple", "Apricot", "apple"});
+    fake.dialogs.AnswerMessage(MsgResult::Ok);
+    Click("Spit26button");
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.front(), (Lines{"Normalizing List1", "Please wait ...."}));
+    EXPECT_EQ(seen.back(), expected);
+    EXPECT_EQ(lastRow, static_cast<int>(expected.size()) - 1);
+    EXPECT_EQ(Find<platform::LineListView>("Worklist1")->count(), 0);  // emptied when the merge ends
+  }
+}
+
 TEST_F(WindowTest, ListCommandsAreDisabledWhileAMergeRunsAndCloseStopsIt) {
   SetList(1, {"apple", "avocado", "banana", "cherry"});
   bool sawDisabled = false, sawProgress = false;

@@ -40,6 +40,20 @@ TEST(LineListModel, EachChangeIsOneSignalOfItsKind) {
   } cases[] = {
       {"append many", [](LineListView& v) { v.AppendLines({"x", "y", "z"}); }, {"a", "b", "x", "y", "z"}, {1, 0, 0, 0}},
       {"append none", [](LineListView& v) { v.AppendLines({}); }, {"a", "b"}, {0, 0, 0, 0}},
+      {"append taken over",
+       [](LineListView& v) {
+         Lines more{"x", "y"};
+         v.AppendLines(std::move(more));
+       },
+       {"a", "b", "x", "y"},
+       {1, 0, 0, 0}},
+      {"refill over the lines",
+       [](LineListView& v) {
+         const Lines src{"p", "q", "r"};
+         v.Model().Refill(3, [&src](int i) -> const std::string& { return src[i]; }, [](int) { return false; });
+       },
+       {"p", "q", "r"},
+       {0, 0, 1, 0}},
       {"insert", [](LineListView& v) { v.InsertLine(1, "m"); }, {"a", "m", "b"}, {1, 0, 0, 0}},
       {"insert past the end", [](LineListView& v) { v.InsertLine(9, "m"); }, {"a", "b", "m"}, {1, 0, 0, 0}},
       {"remove", [](LineListView& v) { v.RemoveRow(0); }, {"b"}, {0, 1, 0, 0}},
@@ -166,6 +180,39 @@ TEST(LineListView, CheckBoxesKeepTheirMarksThroughEditsAndReportUserChanges) {
   EXPECT_TRUE(view.IsChecked(2));
   view.SetChecked(2, true);  // no change, no signal
   EXPECT_EQ(checks.count(), 1);
+}
+
+TEST(LineListModel, RefillWritesOverTheHeldLinesWithTheirMarks) {
+  LineListView view;
+  view.SetCheckable(true);
+  Lines big;
+  for (int i = 0; i < 1000; ++i) big.push_back("a long line of the old list, number " + std::to_string(i));
+  view.SetLines(big);
+  view.SetChecked(5, true);
+  const std::string* storage = view.Lines().data();
+
+  Lines next;
+  for (int i = 0; i < 900; ++i) next.push_back("new " + std::to_string(i));
+  view.Model().Refill(900, [&next](int i) -> const std::string& { return next[i]; },
+                      [](int i) { return i % 3 == 0; });
+  EXPECT_EQ(view.Lines(), next);
+  EXPECT_EQ(view.Lines().data(), storage);  // the same storage, written over
+  for (int i : {0, 1, 2, 3, 5, 899}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(view.IsChecked(i), i % 3 == 0);
+  }
+
+  // Grown again, and then down to a few lines, which keep no big storage.
+  big.push_back("one more");
+  view.Model().Refill(1001, [&big](int i) -> const std::string& { return big[i]; }, [](int) { return false; });
+  EXPECT_EQ(view.Lines(), big);
+  EXPECT_FALSE(view.IsChecked(0));
+  view.Model().Refill(2, [&next](int i) -> const std::string& { return next[i]; }, [](int i) { return i == 1; });
+  EXPECT_EQ(view.Lines(), (Lines{"new 0", "new 1"}));
+  EXPECT_LT(view.Lines().capacity(), 100u);
+  EXPECT_TRUE(view.IsChecked(1));
+  view.Model().Refill(0, [&next](int i) -> const std::string& { return next[i]; }, [](int) { return true; });
+  EXPECT_EQ(view.count(), 0);
 }
 
 TEST(LineListView, DoubleClickNearTheEndOfABigListReportsThatRow) {
