@@ -9,20 +9,12 @@
 #include <QTextEdit>
 
 #include "maker/gui/form1.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 
 namespace maker_gui {
 
 namespace {
-
-void SetBackground(QWidget* w, common::WinColor colour) {
-  QPalette pal = w->palette();
-  QColor c = platform::WinColorToQColor(colour);
-  pal.setColor(QPalette::Base, c);
-  pal.setColor(QPalette::Window, c);
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
-}
 
 void SetTextColour(QWidget* w, common::WinColor colour) {
   QPalette pal = w->palette();
@@ -42,7 +34,7 @@ void TForm1::bindAppearanceHandlers() {
       common::WinColor c = preset ? BackgroundOf(target) : LastColor_;
       if (ports_.dialogs->ChooseColor(c)) {
         LastColor_ = c;
-        SetBackground(target, c);
+        platform::SetBackgroundColor(target, c);
       }
       if (after) after();
     });

@@ -33,12 +33,7 @@ const char* const kWinColorProperty = "winColor";
 
 void SetBackground(QWidget* w, common::WinColor color) {
   if (!w) return;
-  QPalette pal = w->palette();
-  const QColor shown = platform::WinColorToQColor(color);
-  pal.setColor(QPalette::Base, shown);
-  pal.setColor(QPalette::Window, shown);
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
+  platform::SetBackgroundColor(w, color);
   w->setProperty(kWinColorProperty, color);
 }
 
