@@ -124,7 +124,7 @@ CoreRun RunCore(const std::string& folder, const std::string& pool) {
   // Each run faults in its own memory: free pages left by the run before it
   // would otherwise make whichever runs second look cheaper.
   malloc_trim(0);
-  const size_t heap0 = ResidentBytes();
+  const size_t resident0 = ResidentBytes();
   const auto t0 = Clock::now();
   std::vector<std::string> lists[3];
   for (int n = 0; n < 3; ++n) {
@@ -146,7 +146,7 @@ CoreRun RunCore(const std::string& folder, const std::string& pool) {
   }
   CoreRun r;
   r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-  r.bytes = ResidentBytes() - heap0;
+  r.bytes = ResidentBytes() - resident0;
   r.solutions = found.size();
   return r;
 }
@@ -180,12 +180,12 @@ void WindowSearch(benchmark::State& state, const Dictionary& dict, const char* a
     fakes.dialogs.AnswerMessage(platform::MsgResult::No);  // no weeding
     malloc_trim(0);  // as for the core run
     pump.Restart();
-    const size_t heap0 = ResidentBytes();
+    const size_t resident0 = ResidentBytes();
     const auto t0 = Clock::now();
       form.HeuristicButtonClick();
     windowSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
     pump.Finish();
-    windowBytes = ResidentBytes() - heap0;
+    windowBytes = ResidentBytes() - resident0;
     longest = pump.longest;
     longestInPump = pump.longestInPump;
     longestIndex = pump.longestIndex;

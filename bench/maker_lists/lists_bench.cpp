@@ -63,8 +63,7 @@ void BM_WindowOpenHugeIntoWordList1(benchmark::State& state) {
     state.SkipWithError("wamerican-huge not installed");
     return;
   }
-  const std::string folder = std::filesystem::temp_directory_path() / "maker-lists-bench/";
-  std::filesystem::create_directories(folder);
+  const std::string folder = bench_common::MakeTempFolder("maker-lists-bench") + "/";
   common::SetProgramFolder(folder);
   platform::FakePorts fakes;
   platform::QtPump pump;
@@ -88,7 +87,6 @@ void BM_WindowOpenHugeIntoWordList1(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(list1->count());
   std::printf("wamerican-huge into word list 1 through the window: %.3f s, %d lines (target < 0.2 s)\n", seconds,
               list1->count());
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_WindowOpenHugeIntoWordList1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
