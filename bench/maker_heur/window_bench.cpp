@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "bench/common/letter_folder.h"
 #include "bench/common/qt_bench.h"
 #include "common/lines.h"
 #include "common/paths.h"
@@ -23,25 +24,22 @@
 #include "maker/gui/form1.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/qt_pump.h"
-#include "tools/splitdict/split_letters.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// S, W and C letter files of one word list in a temporary program folder,
-// removed at exit; empty when the list is not installed.
+// The letter files of one word list in a temporary program folder, removed at
+// exit; empty when the list is not installed.
 struct Dictionary {
   const char* name;
   std::string folder;
   Dictionary(const char* label, std::initializer_list<const char*> sources) : name(label) {
-    std::vector<std::string> lines;
     for (const char* path : sources)
-      if (common::ReadLines(path, lines)) break;
-    if (lines.empty()) return;
-    folder = bench_common::MakeTempFolder("maker-heur-wbench") + "/";
-    auto files = splitdict::SplitByLetter(lines);
-    for (char c : std::string("SWC")) common::WriteLines(folder + c + ".txt", files[static_cast<size_t>(c - 'A')]);
+      if (std::filesystem::exists(path)) {
+        folder = bench_common::LetterFolderOf(path);
+        break;
+      }
   }
 };
 
