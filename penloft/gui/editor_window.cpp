@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QDateTime>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -22,15 +20,12 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextFrame>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "common/paths.h"
 #include "penloft/gui/window_palette.h"
 #include "penloft/core/list_line.h"
 #include "penloft/core/lists.h"
-#include "penloft/gui/PrintLayout.h"
 #include "penloft/gui/SearchDialog.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
@@ -41,7 +36,6 @@ using platform::qt::TextMode;
 using platform::FromQString;
 using platform::ToQString;
 using platform::WinColorToQColor;
-using platform::QColorToWinColor;
 
 namespace {
 
