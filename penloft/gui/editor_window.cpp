@@ -196,14 +196,11 @@ void TForm1::BuildControls() {
   Label1 = MakeLabel(this, "Label1");
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label1->setMinimumWidth(120);
-  for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton10, SpeedButton9, SpeedButton20, SpeedButton11,
-                                                    SpeedButton24, SpeedButton15, SpeedButton14, RichButton,
-                                                    TextButton, PrintButton, HTMLButton, HelpButton})
-    tools1->addWidget(w);
-  for (auto* b : std::initializer_list<QPushButton*>{SpeedButton10, SpeedButton9, SpeedButton20, SpeedButton11,
-                                                     SpeedButton24, SpeedButton15, SpeedButton14, RichButton,
-                                                     TextButton, PrintButton, HTMLButton, HelpButton})
+  for (QPushButton* b : {SpeedButton10, SpeedButton9, SpeedButton20, SpeedButton11, SpeedButton24, SpeedButton15,
+                         SpeedButton14, RichButton, TextButton, PrintButton, HTMLButton, HelpButton}) {
+    tools1->addWidget(b);
     Compact(b);
+  }
   tools1->addStretch(1);
   tools1->addWidget(Label1);
 
