@@ -82,16 +82,10 @@ void TForm1::BuildControls() {
     return l;
   };
   auto makeLabel = [&](const char* name, const QString& text, int x, int y, int w) {
-    auto* l = new QLabel(text, c);
-    l->setObjectName(name);
-    l->setGeometry(x, y, w, 16);
-    return l;
+    return platform::PlaceControl(new QLabel(text, c), name, x, y, w, 16);
   };
   auto makeButton = [&](const char* name, const QString& text, int x, int y, int w) {
-    auto* b = new QPushButton(text, c);
-    b->setObjectName(name);
-    b->setGeometry(x, y, w, 24);
-    return b;
+    return platform::PlaceControl(new QPushButton(text, c), name, x, y, w, 24);
   };
   auto makeEdit = [&](const char* name, bool wrap) {
     auto* e = new QTextEdit(c);
@@ -107,12 +101,8 @@ void TForm1::BuildControls() {
   Label2 = makeLabel("Label2", "List 2", List2Left, 1, ListWidth);
   List1CountLabel = makeLabel("List1CountLabel", "0 items", kList1Left, kListTop + kListHeight + 2, 120);
   List2CountLabel = makeLabel("List2CountLabel", "0 items", List2Left, kListTop + kListHeight + 2, 120);
-  Edit1 = new QLineEdit(c);
-  Edit1->setObjectName("Edit1");
-  Edit1->setGeometry(kList1Left, kListTop + kListHeight + 20, ListWidth, 22);
-  Edit2 = new QLineEdit(c);
-  Edit2->setObjectName("Edit2");
-  Edit2->setGeometry(List2Left, kListTop + kListHeight + 20, ListWidth, 22);
+  Edit1 = platform::PlaceControl(new QLineEdit(c), "Edit1", kList1Left, kListTop + kListHeight + 20, ListWidth, 22);
+  Edit2 = platform::PlaceControl(new QLineEdit(c), "Edit2", List2Left, kListTop + kListHeight + 20, ListWidth, 22);
   Sort1Button = makeButton("Sort1Button", "List is Not Sorted", kList1Left, kListTop + kListHeight + 46, ListWidth);
   Sort2Button = makeButton("Sort2Button", "List is Not Sorted", List2Left, kListTop + kListHeight + 46, ListWidth);
 
@@ -122,25 +112,19 @@ void TForm1::BuildControls() {
   Textmemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Textmemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Textmemo->setContextMenuPolicy(Qt::CustomContextMenu);
-  Label3 = new ClickLabel("Memo", c);
-  Label3->setObjectName("Label3");
-  Label3->setGeometry(kMemoLeft, 1, 230, 16);
+  Label3 = platform::PlaceControl(new ClickLabel("Memo", c), "Label3", kMemoLeft, 1, 230, 16);
   BuildMemo = makeEdit("BuildMemo", true);
   BuildMemo->setGeometry(kMemoLeft, kListTop, kMemoWidth, kMemoHeight);
   BuildMemo->hide();
-  Memo2Label = new ClickLabel("Memo2", c);
-  Memo2Label->setObjectName("Memo2Label");
-  Memo2Label->setGeometry(kMemoLeft + kMemoWidth - 44, 1, 44, 16);
+  Memo2Label = platform::PlaceControl(new ClickLabel("Memo2", c), "Memo2Label", kMemoLeft + kMemoWidth - 44, 1, 44, 16);
   WorkMemo = makeEdit("WorkMemo", false);
   WorkMemo->setGeometry(kMemoLeft, kListTop, 50, 50);
   WorkMemo->hide();
 
-  DirectoryListBox1 = new platform::FolderListBox(c);
-  DirectoryListBox1->setObjectName("DirectoryListBox1");
-  DirectoryListBox1->setGeometry(kMemoLeft, kBrowseTop, 140, kListTop + kMemoHeight - kBrowseTop);
-  FileListBox1 = new platform::FileListBox(c);
-  FileListBox1->setObjectName("FileListBox1");
-  FileListBox1->setGeometry(kMemoLeft + 143, kBrowseTop, kMemoWidth - 143, kListTop + kMemoHeight - kBrowseTop);
+  DirectoryListBox1 = platform::PlaceControl(new platform::FolderListBox(c), "DirectoryListBox1", kMemoLeft,
+                                             kBrowseTop, 140, kListTop + kMemoHeight - kBrowseTop);
+  FileListBox1 = platform::PlaceControl(new platform::FileListBox(c), "FileListBox1", kMemoLeft + 143, kBrowseTop,
+                                        kMemoWidth - 143, kListTop + kMemoHeight - kBrowseTop);
   DirectoryListBox1->SetFileList(FileListBox1);
 
   const int row = kListTop + kMemoHeight + 6;

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QDateTime>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -22,15 +20,12 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextFrame>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "common/paths.h"
 #include "penloft/gui/window_palette.h"
 #include "penloft/core/list_line.h"
 #include "penloft/core/lists.h"
-#include "penloft/gui/PrintLayout.h"
 #include "penloft/gui/SearchDialog.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
@@ -41,7 +36,6 @@ using platform::qt::TextMode;
 using platform::FromQString;
 using platform::ToQString;
 using platform::WinColorToQColor;
-using platform::QColorToWinColor;
 
 namespace {
 
@@ -202,14 +196,11 @@ void TForm1::BuildControls() {
   Label1 = MakeLabel(this, "Label1");
   Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label1->setMinimumWidth(120);
-  for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton10, SpeedButton9, SpeedButton20, SpeedButton11,
-                                                    SpeedButton24, SpeedButton15, SpeedButton14, RichButton,
-                                                    TextButton, PrintButton, HTMLButton, HelpButton})
-    tools1->addWidget(w);
-  for (auto* b : std::initializer_list<QPushButton*>{SpeedButton10, SpeedButton9, SpeedButton20, SpeedButton11,
-                                                     SpeedButton24, SpeedButton15, SpeedButton14, RichButton,
-                                                     TextButton, PrintButton, HTMLButton, HelpButton})
+  for (QPushButton* b : {SpeedButton10, SpeedButton9, SpeedButton20, SpeedButton11, SpeedButton24, SpeedButton15,
+                         SpeedButton14, RichButton, TextButton, PrintButton, HTMLButton, HelpButton}) {
+    tools1->addWidget(b);
     Compact(b);
+  }
   tools1->addStretch(1);
   tools1->addWidget(Label1);
 

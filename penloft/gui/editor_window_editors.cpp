@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 
 #include "common/paths.h"
 #include "penloft/core/lists.h"

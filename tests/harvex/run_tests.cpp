@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 
 #include "harvex/core/report.h"
 #include "platform/fake/fakes.h"
+#include "temp_folder.h"
 
 using namespace harvex;
 
@@ -53,10 +53,8 @@ TEST_F(RunFixture, UnreadableFileStopsTheRunWithItsPath) {
 }
 
 TEST_F(RunFixture, FifoAndOversizedFileAreSkippedWithTheirMessageAndTheRunGoesOn) {
-  char folderName[] = "/tmp/harvex_run_XXXXXX";
-  ASSERT_NE(::mkdtemp(folderName), nullptr);
-  const std::string folder = folderName;
-  const std::string fifo = folder + "/pipe.qlt", sparse = folder + "/huge.qlt";
+  const common_test::TempFolder folder;
+  const std::string fifo = folder / "pipe.qlt", sparse = folder / "huge.qlt";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT, 0600);
   ASSERT_GE(fd, 0);
@@ -69,9 +67,6 @@ TEST_F(RunFixture, FifoAndOversizedFileAreSkippedWithTheirMessageAndTheRunGoesOn
   EXPECT_EQ(messages[0], "Cannot load " + fifo + "\rCannot read " + fifo + ": not a regular file");
   EXPECT_EQ(messages[1].rfind("Cannot load " + sparse + "\r", 0), 0u) << messages[1];
   EXPECT_EQ(counter, 3);  // both puzzle files were read
-  ::unlink(fifo.c_str());
-  ::unlink(sparse.c_str());
-  ::rmdir(folderName);
 }
 
 TEST_F(RunFixture, MessagesLetThroughOnlyWhenProgressIsDue) {
