@@ -25,25 +25,18 @@ QFont Pixels(int size, bool bold = false) {
 }
 
 QSpinBox* NoBoundsSpin(QWidget* parent, const char* name, int x, int y) {
-  auto* spin = new QSpinBox(parent);
-  spin->setObjectName(name);
+  auto* spin = platform::PlaceControl(new QSpinBox(parent), name, x, y, 73, 24);
   spin->setRange(INT_MIN, INT_MAX);
-  spin->setGeometry(x, y, 73, 24);
   return spin;
 }
 
 QLabel* Label(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setGeometry(x, y, w, h);
-  return label;
+  return platform::PlaceControl(new QLabel(text, parent), name, x, y, w, h);
 }
 
 QPushButton* FlatButton(QWidget* parent, const char* name, const char* text, int x, int y) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
+  auto* button = platform::PlaceControl(new QPushButton(text, parent), name, x, y, 100, 28);
   button->setFlat(true);
-  button->setGeometry(x, y, 100, 28);
   return button;
 }
 
