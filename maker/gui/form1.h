@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "maker/core/answers.h"
@@ -228,6 +230,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   QAction* MenuItem(const char* name) const;
   // Enables a command once its work is wired (also the key of a hidden item).
   void EnableCommand(const char* name, bool enabled = true);
+  // Wires each named menu command to its handler (once) and enables it.
+  void BindCommands(std::span<const std::pair<const char*, void (TForm1::*)()>> commands);
   // --- end of main window layout and views ---
 
  protected:

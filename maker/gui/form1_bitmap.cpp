@@ -1,6 +1,5 @@
 // The main window's side of the grid picture: its menu commands, the side
 // picture SideBitMap with its pop-up menu, and the Bitmap View with the fitting.
-#include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -31,10 +30,7 @@ void TForm1::AttachBitmapForm(TBitmapForm* form) {
       {"Narrower1", &TForm1::Narrower1Click},               {"IncreaseCellsize1", &TForm1::IncreaseCellsize1Click},
       {"DecreaseCellsize1", &TForm1::DecreaseCellsize1Click}, {"PuzzleMode1", &TForm1::PuzzleMode1Click},
   };
-  for (const auto& [name, slot] : commands) {
-    connect(MenuItem(name), &QAction::triggered, this, slot);
-    EnableCommand(name);
-  }
+  BindCommands(commands);
 }
 
 void TForm1::SetBitmapFormGridSize(int cols, int rows) {

@@ -27,13 +27,6 @@ constexpr int kLine = 1;
 constexpr int kAnswerBarTop = 495;
 constexpr int kAnswerBarHeight = 17;
 
-QFont BarFont(const char* family, bool bold) {
-  QFont f(QString::fromLatin1(family));
-  f.setPixelSize(13);
-  f.setBold(bold);
-  return f;
-}
-
 // One row of letters, one per column, centred.
 void FillBar(QTableWidget* bar, const std::vector<std::string>& letters) {
   bar->setColumnCount(static_cast<int>(letters.size()));
@@ -58,11 +51,11 @@ void TForm1::bindDistributionHandlers() {
   DistributionBar->horizontalHeader()->setDefaultSectionSize(kBarColumn + kLine);
   AnswerBar->horizontalHeader()->setDefaultSectionSize(kAnswerColumn + kLine);
   AnswerBar->verticalHeader()->setDefaultSectionSize(20);
-  AnswerBar->setFont(BarFont("Courier", false));
+  AnswerBar->setFont(platform::PixelFont("Courier", 13));
   AnswerBar->setToolTip("Click on a letter to see its location in grid");
   AnswerBar->setGeometry(AnswerBar->x(), kAnswerBarTop, AnswerBar->width(), kAnswerBarHeight);
   platform::SetBackgroundColor(AnswerBar, common::kClMoneyGreen);
-  DistributionBar->setFont(BarFont("Comic Sans MS", true));
+  DistributionBar->setFont(platform::PixelFont("Comic Sans MS", 13, true));
   connect(DistributionBar, &QTableWidget::cellClicked, this, &TForm1::DistributionBarClick);
   connect(AnswerBar, &QTableWidget::cellClicked, this, &TForm1::AnswerBarClick);
   connect(DistributionButton, &QPushButton::clicked, this, &TForm1::DistributionButtonClick);

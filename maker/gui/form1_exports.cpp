@@ -31,12 +31,7 @@ void TForm1::bindExportHandlers() {
       {"SavePuzzleKey1", &TForm1::SavePuzzleKey1Click},
       {"SaveInfo", &TForm1::SaveInfoClick},
       {"AsText1", &TForm1::AsText1Click}};
-  for (const auto& command : commands) {
-    QAction* item = MenuItem(command.first);
-    if (!item) continue;
-    connect(item, &QAction::triggered, this, command.second, Qt::UniqueConnection);
-    EnableCommand(command.first);
-  }
+  BindCommands(commands);
   connect(CopyrightButton, &QPushButton::clicked, this, &TForm1::CopyrightButtonClick, Qt::UniqueConnection);
 }
 

@@ -44,12 +44,7 @@ T* Place(T* w, const char* name, int x, int y, int width, int height) {
   return w;
 }
 
-QFont PixelFont(const char* family, int pixels, bool bold = false) {
-  QFont f{QString::fromLatin1(family)};
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
+using platform::PixelFont;
 
 void Paint(QWidget* w, common::WinColor background) {
   QPalette pal = w->palette();

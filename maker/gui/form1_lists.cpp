@@ -102,10 +102,7 @@ void TForm1::bindListHandlers() {
       {"CandidateCopy", &TForm1::CandidateCopyClick},
       {"Dictionary", &TForm1::DictionaryClick},
   };
-  for (const auto& [name, handler] : commands) {
-    EnableCommand(name);
-    connect(MenuItem(name), &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
-  }
+  BindCommands(commands);
   // Save > Quotes returns how the save ended, for the close questions.
   EnableCommand("Quotes2");
   connect(MenuItem("Quotes2"), &QAction::triggered, this, [this] { Quotes2Click(); });

@@ -375,4 +375,12 @@ void TForm1::EnableCommand(const char* name, bool enabled) {
     twin->setEnabled(enabled);
 }
 
+void TForm1::BindCommands(std::span<const std::pair<const char*, void (TForm1::*)()>> commands) {
+  for (const auto& command : commands) {
+    if (QAction* item = MenuItem(command.first))
+      connect(item, &QAction::triggered, this, command.second, Qt::UniqueConnection);
+    EnableCommand(command.first);
+  }
+}
+
 }  // namespace maker_gui

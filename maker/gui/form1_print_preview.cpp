@@ -1,7 +1,6 @@
 // The main window's print layout view: the print preview over the puzzle
 // grid, the print status bar, the orientation, the grid's squeeze and
 // stretch buttons, the printer set-up and the way to the print settings window.
-#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -37,12 +36,7 @@ void TForm1::bindPreviewHandlers() {
       {"PrintSettings1", &TForm1::PrintSettings1Click},
       {"PrinterSettings", &TForm1::PrinterSettingsClick},
   };
-  for (const auto& [name, slot] : items) {
-    if (QAction* item = MenuItem(name)) {
-      connect(item, &QAction::triggered, this, slot, Qt::UniqueConnection);
-      EnableCommand(name);
-    }
-  }
+  BindCommands(items);
 }
 
 // ---------------------------------------------------------------- preview

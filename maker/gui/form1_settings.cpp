@@ -146,10 +146,7 @@ void TForm1::bindSettingsHandlers() {
       {"IniFile1", &TForm1::IniFile1Click},         {"InitFile1", &TForm1::InitFile1Click},
       {"IniFile2", &TForm1::IniFile2Click},         {"SaveIniFile1", &TForm1::SaveIniFile1Click},
       {"MakeDefaultFile1", &TForm1::MakeDefaultFile1Click}};
-  for (const auto& [name, handler] : commands) {
-    connect(MenuItem(name), &QAction::triggered, this, handler);
-    EnableCommand(name);
-  }
+  BindCommands(commands);
   connect(MenuItem("LoadIniFile1"), &QAction::triggered, this, [this] { LoadIniFile1Click(); });
   EnableCommand("LoadIniFile1");
   // Enabled once the general settings window is attached.

@@ -1,7 +1,6 @@
 // The main window's web look-ups (Internet menu, the hidden Tools items and
 // the answer grid's and candidate list's pop-ups) and the Tools items that
 // start the companion programs and the outside solver.
-#include <QAction>
 #include <QListWidget>
 
 #include "common/paths.h"
@@ -35,10 +34,7 @@ void TForm1::bindWebHandlers() {
       {"GoogleLookup3", &TForm1::GoogleLookup3Click},
       {"Website1", &TForm1::Website1Click},
   };
-  for (const auto& [name, handler] : commands) {
-    EnableCommand(name);
-    connect(MenuItem(name), &QAction::triggered, this, [this, h = handler] { (this->*h)(); });
-  }
+  BindCommands(commands);
 }
 
 // ---------------------------------------------------------------- programs

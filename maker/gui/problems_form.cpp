@@ -17,33 +17,19 @@ namespace maker_gui {
 
 namespace {
 
-QFont Pixels(int size, bool bold = false) {
-  QFont f("Arial");
-  f.setPixelSize(size);
-  f.setBold(bold);
-  return f;
-}
-
 QSpinBox* NoBoundsSpin(QWidget* parent, const char* name, int x, int y) {
-  auto* spin = new QSpinBox(parent);
-  spin->setObjectName(name);
+  auto* spin = platform::PlaceControl(new QSpinBox(parent), name, x, y, 73, 24);
   spin->setRange(INT_MIN, INT_MAX);
-  spin->setGeometry(x, y, 73, 24);
   return spin;
 }
 
 QLabel* Label(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setGeometry(x, y, w, h);
-  return label;
+  return platform::PlaceControl(new QLabel(text, parent), name, x, y, w, h);
 }
 
 QPushButton* FlatButton(QWidget* parent, const char* name, const char* text, int x, int y) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
+  auto* button = platform::PlaceControl(new QPushButton(text, parent), name, x, y, 100, 28);
   button->setFlat(true);
-  button->setGeometry(x, y, 100, 28);
   return button;
 }
 
@@ -54,17 +40,17 @@ TProblemsForm::TProblemsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("ProblemsForm");
   setFixedSize(330, 176);
   platform::SetBackgroundColor(this, common::kClSkyBlue);
-  setFont(Pixels(12));
+  setFont(platform::PixelFont("Arial", 12));
 
   Label1 = Label(this, "Label1", "Find words with most Problem Chars", 12, 8, 310, 24);
-  Label1->setFont(Pixels(16, true));
+  Label1->setFont(platform::PixelFont("Arial", 16, true));
   SpinEdit1 = NoBoundsSpin(this, "SpinEdit1", 12, 44);
   MinProbsEdit = Label(this, "MinProbsEdit", "Minimum Problems to look for", 94, 44, 200, 24);
   SpinEdit2 = NoBoundsSpin(this, "SpinEdit2", 12, 80);
   Label3 = Label(this, "Label3", "Number of Words to get", 94, 80, 200, 24);
   SpeedButton1 = FlatButton(this, "SpeedButton1", "Cancel", 12, 128);
   SpeedButton2 = FlatButton(this, "SpeedButton2", "Seach Now", 206, 128);
-  SpeedButton2->setFont(Pixels(13, true));
+  SpeedButton2->setFont(platform::PixelFont("Arial", 13, true));
   QPalette red = SpeedButton2->palette();
   red.setColor(QPalette::ButtonText, platform::WinColorToQColor(common::kClRed));
   SpeedButton2->setPalette(red);

@@ -53,12 +53,6 @@ QFont PixelFont(const char* family, int pixels) {
   return f;
 }
 
-// A folder text that names a folder ends in its separator, as the letter
-// files are joined to it directly.
-std::string WithFinalSeparator(const std::string& folder) {
-  return folder.empty() || folder.back() == '/' ? folder : folder + "/";
-}
-
 }  // namespace
 
 TSettingsForm::TSettingsForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -321,7 +315,8 @@ void TSettingsForm::TakeProblemCountEdit() {
 
 void TSettingsForm::TakeStartupEdit() {
   if (!form_) return;
-  const std::string folder = WithFinalSeparator(TextOf(StartupEdit));
+  // A folder ends in its separator, as the letter files are joined to it directly.
+  const std::string folder = common::IncludeTrailingSlash(TextOf(StartupEdit));
   StartupEdit->setText(platform::ToQString(folder));
   form_->StartupFolder = folder;
 }
@@ -332,7 +327,7 @@ void TSettingsForm::TakeDictionaryEdit() {
   // Blanks stay as they are; blanks around a folder would become part of
   // its name, so they go before the separator is added.
   if (!common::Trim(folder).empty()) {
-    folder = WithFinalSeparator(common::Trim(folder));
+    folder = common::IncludeTrailingSlash(common::Trim(folder));
     DictDirEdit->setText(platform::ToQString(folder));
   }
   form_->Core().DictionaryFolder = folder;

@@ -83,6 +83,13 @@ QColor WinColorToQColor(common::WinColor color) {
 
 common::WinColor QColorToWinColor(const QColor& color) { return common::Rgb(color.red(), color.green(), color.blue()); }
 
+QFont PixelFont(const char* family, int pixels, bool bold) {
+  QFont f{QString::fromLatin1(family)};
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
 QFont FontSpecToQFont(const common::FontSpec& value) {
   QFont font(ToQString(value.name));
   if (value.pixelHeight > 0)

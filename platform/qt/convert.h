@@ -31,6 +31,8 @@ common::WinColor QColorToWinColor(const QColor& color);
 QFont FontSpecToQFont(const common::FontSpec& value);
 // Colour is not part of QFont: the caller's colour is kept.
 common::FontSpec QFontToFontSpec(const QFont& font, common::WinColor color = common::kClBlack);
+// A face at a size in pixels, as the windows' fixed layouts are measured.
+QFont PixelFont(const char* family, int pixels, bool bold = false);
 
 // Maps "Courier New", "Arial", "Times New Roman", "MS Sans Serif" and the
 // other stored names to installed families. Call once at start.
