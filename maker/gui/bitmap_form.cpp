@@ -96,10 +96,7 @@ TBitmapForm::TBitmapForm(QWidget* parent)
   setObjectName("BitmapForm");
   setWindowTitle("Make Puzzle Grid Bitmap");
   setGeometry(-4, -4, 808, 580);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, platform::WinColorToQColor(common::kClSkyBlue));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  platform::SetWindowColor(this, common::kClSkyBlue);
   BuildControls();
   bindHandlers();
 }

@@ -34,10 +34,7 @@ TManualEntry::TManualEntry(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
   setObjectName("ManualEntry");
   setWindowTitle("Manual Entry Form");
   resize(458, 451);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, platform::WinColorToQColor(common::kClCream));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  platform::SetWindowColor(this, common::kClCream);
   setFont(platform::FontSpecToQFont(common::FontSpec{"Times New Roman", 11, 15}));
 
   ManualEntryLabel = platform::PlaceControl(new QLabel("QUOTE DATA - MANUAL ENTRY", this), "ManualEntryLabel", kLeft,

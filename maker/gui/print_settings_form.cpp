@@ -9,6 +9,7 @@
 
 #include "common/colour.h"
 #include "maker/gui/form1.h"
+#include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 
 namespace maker_gui {
@@ -38,10 +39,7 @@ TPrintSettingsForm::TPrintSettingsForm(QWidget* parent) : QWidget(parent, Qt::Wi
   setObjectName("PrintSettingsForm");
   setWindowTitle("Additional Print Settings");
   resize(kWidth, kHeight);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, platform::WinColorToQColor(common::kClMoneyGreen));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  platform::SetWindowColor(this, common::kClMoneyGreen);
 
   SetClueFontButton = MakeButton(this, "SetClueFontButton", "Set Clue Font");
   SetNumberFontButton = MakeButton(this, "SetNumberFontButton", "Set Numbers Font");

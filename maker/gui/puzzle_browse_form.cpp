@@ -17,10 +17,7 @@ TBrowseForm::TBrowseForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("BrowseForm");
   setWindowTitle("Open Puzzle File  (Click file name to see puzzle synopsis)");
   resize(525, 450);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, platform::WinColorToQColor(common::kClSkyBlue));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  platform::SetWindowColor(this, common::kClSkyBlue);
 
   DirectoryListBox1 =
       platform::PlaceControl(new platform::FolderListBox(this), "DirectoryListBox1", 8, 8, 201, 169);

@@ -43,6 +43,13 @@ void SetBackgroundColor(QWidget* w, common::WinColor color) {
   w->setAutoFillBackground(true);
 }
 
+void SetWindowColor(QWidget* w, common::WinColor color) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, WinColorToQColor(color));
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
 // ---- Text controls
 
 std::vector<std::string> GetLines(const QTextDocument* doc) {

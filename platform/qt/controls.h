@@ -28,6 +28,8 @@ void OnDoubleClick(QWidget* w, std::function<void()> handler);
 // A window's or control's background (its window and base roles) in a
 // Windows colour, filled behind its children too.
 void SetBackgroundColor(QWidget* w, common::WinColor color);
+// Only the window role: the edits and lists on it keep their own background.
+void SetWindowColor(QWidget* w, common::WinColor color);
 
 // ---- Text controls. A line is a QTextBlock (a logical line, not a wrapped one).
 // As in a Windows memo, every line set ends in a line break and an empty last
