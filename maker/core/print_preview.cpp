@@ -63,16 +63,8 @@ void FillPreviewClueRecs(const MakerCore& core, TClueRecords& records, platform:
                          const std::vector<std::string>& clueLines, int maxWidth, platform::Dialogs& dialogs) {
   const Tpuzzle& p = core.Puzzle;
   const int answers = std::clamp<int>(p.NumKeywords, 0, kMaxAnswers);
-  const int thc = measure.TextHeight(clueFont, "M");
+  FillClueTexts(core, records, measure, clueFont, clueLines, maxWidth);
   const int thn = measure.TextHeight(numberFont, "M");
-  for (int i = 1; i <= answers; ++i) {
-    TClueRecord& rec = records[static_cast<size_t>(i)];
-    // A clue list shorter than the answers gives the missing ones an empty clue.
-    const size_t at = static_cast<size_t>(i - 1);
-    rec.ClueLines = WrapWords(at < clueLines.size() ? clueLines[at] : std::string(), measure, clueFont, maxWidth);
-    rec.ClueLineCount = static_cast<int32_t>(rec.ClueLines.size());
-    rec.BlockHeight = rec.ClueLineCount * thc;
-  }
   for (int i = 1; i <= answers; ++i) {
     TClueRecord& rec = records[static_cast<size_t>(i)];
     std::string text = CellIndexText(core, i - 1);

@@ -164,20 +164,26 @@ void InitClueRecords(TClueRecords& records) {
   for (TClueRecord& r : records) r = TClueRecord{};
 }
 
-void FillclueRecs(const MakerCore& core, TClueRecords& records, TextMeasure& measure, const PrintFonts& fonts,
-                  const std::vector<std::string>& clueLines, int maxWidth, platform::Dialogs& dialogs) {
-  const Tpuzzle& p = core.Puzzle;
-  const int answers = std::clamp<int>(p.NumKeywords, 0, kMaxAnswers);
-  const int thc = HeightOfM(measure, fonts.Clue);
-  const int thn = HeightOfM(measure, fonts.Number);
+void FillClueTexts(const MakerCore& core, TClueRecords& records, TextMeasure& measure,
+                   const common::FontSpec& clueFont, const std::vector<std::string>& clueLines, int maxWidth) {
+  const int answers = std::clamp<int>(core.Puzzle.NumKeywords, 0, kMaxAnswers);
+  const int thc = HeightOfM(measure, clueFont);
   for (int i = 1; i <= answers; ++i) {
     TClueRecord& rec = records[static_cast<size_t>(i)];
     // A clue list shorter than the answers gives the missing ones an empty clue.
     const size_t at = static_cast<size_t>(i - 1);
-    rec.ClueLines = WrapWords(at < clueLines.size() ? clueLines[at] : std::string(), measure, fonts.Clue, maxWidth);
+    rec.ClueLines = WrapWords(at < clueLines.size() ? clueLines[at] : std::string(), measure, clueFont, maxWidth);
     rec.ClueLineCount = static_cast<int32_t>(rec.ClueLines.size());
     rec.BlockHeight = rec.ClueLineCount * thc;
   }
+}
+
+void FillclueRecs(const MakerCore& core, TClueRecords& records, TextMeasure& measure, const PrintFonts& fonts,
+                  const std::vector<std::string>& clueLines, int maxWidth, platform::Dialogs& dialogs) {
+  const Tpuzzle& p = core.Puzzle;
+  const int answers = std::clamp<int>(p.NumKeywords, 0, kMaxAnswers);
+  FillClueTexts(core, records, measure, fonts.Clue, clueLines, maxWidth);
+  const int thn = HeightOfM(measure, fonts.Number);
   for (int i = 1; i <= answers; ++i) {
     TClueRecord& rec = records[static_cast<size_t>(i)];
     std::string numbers;

@@ -101,6 +101,11 @@ std::string UnpadNumbers(const std::string& text);
 int RoundToInt(double v);
 
 void InitClueRecords(TClueRecords& records);
+// The clue half of records 1 to NumKeywords, shared by the print and its
+// preview: each clue wrapped at maxWidth in the clue font, and BlockHeight
+// set to the height of those lines (the number lines add theirs after).
+void FillClueTexts(const MakerCore& core, TClueRecords& records, platform::TextMeasure& measure,
+                   const common::FontSpec& clueFont, const std::vector<std::string>& clueLines, int maxWidth);
 // Fills records 1 to NumKeywords; an entry of the number grid that is no
 // whole number is reported once each through dialogs.
 void FillclueRecs(const MakerCore& core, TClueRecords& records, platform::TextMeasure& measure,
