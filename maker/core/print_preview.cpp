@@ -52,8 +52,7 @@ std::string SquareNumberWord(const Tpuzzle& p, const std::string& word) {
   std::string out = DigitsOnly(word);
   if (auto v = common::ParseInt(out); v && *v >= 1 && *v <= p.NumCells && *v <= kMaxCells)
     out = common::IntToStr(p.Cells[static_cast<size_t>(*v)].CellNumber);
-  if (out.size() < 3) out.insert(out.begin(), 3 - out.size(), ' ');
-  return out;
+  return common::PadLeft(out, 3);
 }
 
 }  // namespace

@@ -142,11 +142,7 @@ int CountWords(std::string text) {
   return n;
 }
 
-std::string PadNumber(const std::string& text) {
-  std::string out = text;
-  while (out.size() < 3) out.insert(out.begin(), '@');
-  return out;
-}
+std::string PadNumber(const std::string& text) { return common::PadLeft(text, 3, '@'); }
 
 std::string UnpadNumbers(const std::string& text) {
   size_t start = text.find_first_not_of(' ');
