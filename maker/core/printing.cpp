@@ -52,9 +52,7 @@ void PutText(DrawList& ops, TextMeasure& measure, const common::FontSpec& font, 
   ops.push_back(op);
 }
 
-namespace {
-
-void Fill(DrawList& ops, int x, int y, int x2, int y2, common::WinColor color) {
+void AddFillRect(DrawList& ops, int x, int y, int x2, int y2, common::WinColor color) {
   DrawOp op;
   op.kind = DrawOp::Kind::FillRect;
   op.x = x;
@@ -65,17 +63,19 @@ void Fill(DrawList& ops, int x, int y, int x2, int y2, common::WinColor color) {
   ops.push_back(op);
 }
 
-void Line(DrawList& ops, int x, int y, int x2, int y2, int penWidth) {
+void AddLine(DrawList& ops, int x, int y, int x2, int y2, common::WinColor color, int penWidth) {
   DrawOp op;
   op.kind = DrawOp::Kind::Line;
   op.x = x;
   op.y = y;
   op.x2 = x2;
   op.y2 = y2;
-  op.color = common::kClBlack;
+  op.color = color;
   op.penWidth = penWidth;
   ops.push_back(op);
 }
+
+namespace {
 
 int HeightOfM(TextMeasure& measure, const common::FontSpec& font) { return measure.TextHeight(font, "M"); }
 
@@ -265,13 +265,13 @@ DrawList LayOutPrint(MakerCore& core, const PrintOptions& options, const PrintPa
       const int x2 = c == cols - 1 ? right : x + cs;
       const int y2 = y + cs;
       if (k <= p.GridOffset || k > squares - p.GridTail) {
-        Fill(ops, x, y, x2, y2, options.BlockColor);
+        AddFillRect(ops, x, y, x2, y2, options.BlockColor);
         continue;
       }
       const int m = k - p.GridOffset;
       // A grid shape from a file may name squares past the quotation.
       if (m < 1 || m > p.NumCells || m > kMaxCells) {
-        Fill(ops, x, y, x2, y2, options.BlockColor);
+        AddFillRect(ops, x, y, x2, y2, options.BlockColor);
         continue;
       }
       const TMasterCellRec& cell = p.Cells[static_cast<size_t>(m)];
@@ -289,12 +289,12 @@ DrawList LayOutPrint(MakerCore& core, const PrintOptions& options, const PrintPa
         PutText(ops, measure, font, x + cs / 2 - measure.TextWidth(font, "M") / 2, y + cs / 2, "-",
                 options.BlockColor);
       } else if (cell.Char == ' ' || cell.Char == '\0') {
-        Fill(ops, x, y, x2, y2, options.BlockColor);
+        AddFillRect(ops, x, y, x2, y2, options.BlockColor);
       }
     }
-    for (int r = 0; r <= rows; ++r) Line(ops, 50, top + r * cs, right, top + r * cs, options.LineWidth);
-    for (int c = 0; c < cols; ++c) Line(ops, 50 + c * cs, top, 50 + c * cs, top + rows * cs, options.LineWidth);
-    Line(ops, right, top, right, top + rows * cs, options.LineWidth);
+    for (int r = 0; r <= rows; ++r) AddLine(ops, 50, top + r * cs, right, top + r * cs, common::kClBlack, options.LineWidth);
+    for (int c = 0; c < cols; ++c) AddLine(ops, 50 + c * cs, top, 50 + c * cs, top + rows * cs, common::kClBlack, options.LineWidth);
+    AddLine(ops, right, top, right, top + rows * cs, common::kClBlack, options.LineWidth);
     bottom = top + rows * cs;
   }
 
