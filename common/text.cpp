@@ -115,4 +115,10 @@ bool Contains(std::string_view haystack, std::string_view needle) {
 
 std::string IntToStr(long long v) { return std::to_string(v); }
 
+std::string PadLeft(std::string_view s, size_t width, char fill) {
+  std::string out(s.size() < width ? width - s.size() : 0, fill);
+  out += s;
+  return out;
+}
+
 }  // namespace common

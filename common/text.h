@@ -53,6 +53,9 @@ constexpr int kMaxAnswers = 52;
 bool Contains(std::string_view haystack, std::string_view needle);
 
 std::string IntToStr(long long v);
+// The text with fill put in front until it is width characters long; a
+// longer text stays as it is.
+std::string PadLeft(std::string_view s, size_t width, char fill = ' ');
 
 template <class T, class TextOf>
 void SortDictBy(std::vector<T>& items, TextOf textOf) {

@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kLastAnswerColumn = kMaxAnswerLetters;  // column 51
 
-// The cell that the number grid names at (c, r), 0 when it holds no valid tie.
-int TiedCell(const MakerCore& core, int c, int r) {
-  auto k = common::ParseInt(common::Trim(core.NumberGrid.Cell(c, r)));
-  if (!k || *k < 1 || *k > core.Puzzle.NumCells || *k > kMaxCells) return 0;
-  return *k;
-}
-
 bool IsAnswerRow(const MakerCore& core, int row) { return row >= 0 && row < core.Puzzle.NumKeywords; }
 
 void RefreshAfterEdit(MakerCore& core) {
@@ -38,6 +31,12 @@ bool RefuseLongWord(MakerCore& core, const std::string& word) {
 }
 
 }  // namespace
+
+int TiedCell(const MakerCore& core, int col, int row) {
+  auto k = common::ParseInt(common::Trim(core.NumberGrid.Cell(col, row)));
+  if (!k || *k < 1 || *k > core.Puzzle.NumCells || *k > kMaxCells) return 0;
+  return *k;
+}
 
 std::string Keystring(const MakerCore& core, int row) {
   std::string s;

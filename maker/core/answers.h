@@ -15,6 +15,9 @@ struct GridCursor {
   int row = 0;
 };
 
+// The cell that answer grid column col of the row is tied to; 0 when the
+// entry is no number or names no cell.
+int TiedCell(const MakerCore& core, int col, int row);
 // Letters of columns 1.. of the row joined and trimmed (acrostic letter first).
 std::string Keystring(const MakerCore& core, int row);
 // The first answer row whose word begins with the letter; -1 when none.

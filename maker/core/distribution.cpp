@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "common/number.h"
 #include "common/text.h"
 
 namespace maker {
@@ -32,11 +31,6 @@ std::vector<int> AnswerLetterColumns(const MakerCore& core, int row) {
   for (int c = 1; c <= kMaxAnswerLetters; ++c)
     if (!common::Trim(core.KeyWords.Cell(c, row)).empty()) columns.push_back(c);
   return columns;
-}
-
-int TiedCell(const MakerCore& core, int col, int row) {
-  auto k = common::ParseInt(common::Trim(core.NumberGrid.Cell(col, row)));
-  return k && *k >= 1 && *k <= core.Puzzle.NumCells ? *k : 0;
 }
 
 void clearCursor(MakerCore& core) {

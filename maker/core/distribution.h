@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "maker/core/answers.h"  // TiedCell, which the bars use
 #include "maker/core/maker.h"
 
 namespace maker {
@@ -24,10 +25,6 @@ AnswerBarPlace AnswerBarGeometry(int distributionLeft, int distributionWidth, in
 // The answer grid columns (1..51) of the row's letters, in order; empty
 // columns of an answer with a gap are left out.
 std::vector<int> AnswerLetterColumns(const MakerCore& core, int row);
-
-// The cell that answer grid column col of the row is tied to; 0 when the
-// entry is no number or names no cell.
-int TiedCell(const MakerCore& core, int col, int row);
 
 // Located := false for every cell.
 void clearCursor(MakerCore& core);

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
 
 #include "common/number.h"
 #include "common/text.h"
 #include "maker/core/grid_view.h"
+#include "maker/core/printing.h"
 
 namespace maker {
 
@@ -19,31 +19,19 @@ namespace {
 using platform::DrawList;
 using platform::DrawOp;
 
-DrawOp Op(DrawOp::Kind kind, int x, int y, int x2, int y2, common::WinColor color) {
-  DrawOp op;
-  op.kind = kind;
-  std::tie(op.x, op.y, op.x2, op.y2) = std::tie(x, y, x2, y2);
-  op.color = color;
-  return op;
-}
-
-void AddFill(DrawList& ops, int x, int y, int x2, int y2, common::WinColor color) {
-  ops.push_back(Op(DrawOp::Kind::FillRect, x, y, x2, y2, color));
-}
-
 void AddText(DrawList& ops, int x, int y, const std::string& text, const common::FontSpec& font) {
-  DrawOp op = Op(DrawOp::Kind::Text, x, y, x, y, font.color);
+  DrawOp op;
+  op.kind = DrawOp::Kind::Text;
+  op.x = op.x2 = x;
+  op.y = op.y2 = y;
+  op.color = font.color;
   op.text = text;
   op.font = font;
   ops.push_back(op);
 }
 
 void AddGridLines(DrawList& ops, const PictureDimensions& d, const PictureGeometry& g, common::WinColor color) {
-  auto line = [&ops, &d, color](int x, int y, int x2, int y2) {
-    DrawOp op = Op(DrawOp::Kind::Line, x, y, x2, y2, color);
-    op.penWidth = d.LineWidth;
-    ops.push_back(op);
-  };
+  auto line = [&ops, &d, color](int x, int y, int x2, int y2) { AddLine(ops, x, y, x2, y2, color, d.LineWidth); };
   for (int r = 0; r <= d.Rows; ++r) line(0, r * d.CellSize, g.Width, r * d.CellSize);
   for (int c = 0; c <= d.Cols; ++c) line(c * d.CellSize, 0, c * d.CellSize, g.Height);
 }
@@ -80,7 +68,7 @@ DrawList LayOutGridPicture(const MakerCore& core, const PictureDimensions& d, co
   const int cs = d.CellSize;
   DrawList ops;
   // Cleared whole, so no pixel is left from before.
-  AddFill(ops, 0, 0, g.Width, g.Height, canvas.Brush);
+  AddFillRect(ops, 0, 0, g.Width, g.Height, canvas.Brush);
   AddGridLines(ops, d, g, s.LineColor);
 
   const int cols = core.PuzzleGridCols;
@@ -94,14 +82,14 @@ DrawList LayOutGridPicture(const MakerCore& core, const PictureDimensions& d, co
       // A shape from a file may name squares past the quotation: those are fillers.
       const int cell = k > squares - p.GridTail ? 0 : SquareCell(core, c, r);
       if (cell == 0) {
-        AddFill(ops, x, y, x + cs, y + cs, core.BlockColor);
+        AddFillRect(ops, x, y, x + cs, y + cs, core.BlockColor);
         canvas.Brush = common::kClWhite;
         continue;
       }
       canvas.Brush = s.BkgdColor;
       const TMasterCellRec& cl = p.Cells[static_cast<size_t>(cell)];
       if (cl.CellNumber != 0) {
-        AddFill(ops, x, y, x + cs, y + cs, s.BkgdColor);
+        AddFillRect(ops, x, y, x + cs, y + cs, s.BkgdColor);
         if (s.Labels) {
           canvas.Font = s.LabelFont;
           AddText(ops, x + s.LabelIndentLeft, y + s.LabelIndentTop, common::IntToStr(cl.CellNumber), s.LabelFont);
@@ -120,7 +108,7 @@ DrawList LayOutGridPicture(const MakerCore& core, const PictureDimensions& d, co
         const int hy = y + cs / 2 - measure.TextHeight(canvas.Font, "-") / 2;
         AddText(ops, hx, hy, "-", canvas.Font);
       } else if (cl.Char == ' ') {
-        AddFill(ops, x, y, x + cs, y + cs, core.BlockColor);
+        AddFillRect(ops, x, y, x + cs, y + cs, core.BlockColor);
         canvas.Brush = core.BlockColor;
       }
     }

@@ -52,8 +52,7 @@ std::string SquareNumberWord(const Tpuzzle& p, const std::string& word) {
   std::string out = DigitsOnly(word);
   if (auto v = common::ParseInt(out); v && *v >= 1 && *v <= p.NumCells && *v <= kMaxCells)
     out = common::IntToStr(p.Cells[static_cast<size_t>(*v)].CellNumber);
-  if (out.size() < 3) out.insert(out.begin(), 3 - out.size(), ' ');
-  return out;
+  return common::PadLeft(out, 3);
 }
 
 }  // namespace
@@ -63,16 +62,8 @@ void FillPreviewClueRecs(const MakerCore& core, TClueRecords& records, platform:
                          const std::vector<std::string>& clueLines, int maxWidth, platform::Dialogs& dialogs) {
   const Tpuzzle& p = core.Puzzle;
   const int answers = std::clamp<int>(p.NumKeywords, 0, kMaxAnswers);
-  const int thc = measure.TextHeight(clueFont, "M");
+  FillClueTexts(core, records, measure, clueFont, clueLines, maxWidth);
   const int thn = measure.TextHeight(numberFont, "M");
-  for (int i = 1; i <= answers; ++i) {
-    TClueRecord& rec = records[static_cast<size_t>(i)];
-    // A clue list shorter than the answers gives the missing ones an empty clue.
-    const size_t at = static_cast<size_t>(i - 1);
-    rec.ClueLines = WrapWords(at < clueLines.size() ? clueLines[at] : std::string(), measure, clueFont, maxWidth);
-    rec.ClueLineCount = static_cast<int32_t>(rec.ClueLines.size());
-    rec.BlockHeight = rec.ClueLineCount * thc;
-  }
   for (int i = 1; i <= answers; ++i) {
     TClueRecord& rec = records[static_cast<size_t>(i)];
     std::string text = CellIndexText(core, i - 1);

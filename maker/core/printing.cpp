@@ -52,9 +52,7 @@ void PutText(DrawList& ops, TextMeasure& measure, const common::FontSpec& font, 
   ops.push_back(op);
 }
 
-namespace {
-
-void Fill(DrawList& ops, int x, int y, int x2, int y2, common::WinColor color) {
+void AddFillRect(DrawList& ops, int x, int y, int x2, int y2, common::WinColor color) {
   DrawOp op;
   op.kind = DrawOp::Kind::FillRect;
   op.x = x;
@@ -65,17 +63,19 @@ void Fill(DrawList& ops, int x, int y, int x2, int y2, common::WinColor color) {
   ops.push_back(op);
 }
 
-void Line(DrawList& ops, int x, int y, int x2, int y2, int penWidth) {
+void AddLine(DrawList& ops, int x, int y, int x2, int y2, common::WinColor color, int penWidth) {
   DrawOp op;
   op.kind = DrawOp::Kind::Line;
   op.x = x;
   op.y = y;
   op.x2 = x2;
   op.y2 = y2;
-  op.color = common::kClBlack;
+  op.color = color;
   op.penWidth = penWidth;
   ops.push_back(op);
 }
+
+namespace {
 
 int HeightOfM(TextMeasure& measure, const common::FontSpec& font) { return measure.TextHeight(font, "M"); }
 
@@ -142,11 +142,7 @@ int CountWords(std::string text) {
   return n;
 }
 
-std::string PadNumber(const std::string& text) {
-  std::string out = text;
-  while (out.size() < 3) out.insert(out.begin(), '@');
-  return out;
-}
+std::string PadNumber(const std::string& text) { return common::PadLeft(text, 3, '@'); }
 
 std::string UnpadNumbers(const std::string& text) {
   size_t start = text.find_first_not_of(' ');
@@ -164,20 +160,26 @@ void InitClueRecords(TClueRecords& records) {
   for (TClueRecord& r : records) r = TClueRecord{};
 }
 
-void FillclueRecs(const MakerCore& core, TClueRecords& records, TextMeasure& measure, const PrintFonts& fonts,
-                  const std::vector<std::string>& clueLines, int maxWidth, platform::Dialogs& dialogs) {
-  const Tpuzzle& p = core.Puzzle;
-  const int answers = std::clamp<int>(p.NumKeywords, 0, kMaxAnswers);
-  const int thc = HeightOfM(measure, fonts.Clue);
-  const int thn = HeightOfM(measure, fonts.Number);
+void FillClueTexts(const MakerCore& core, TClueRecords& records, TextMeasure& measure,
+                   const common::FontSpec& clueFont, const std::vector<std::string>& clueLines, int maxWidth) {
+  const int answers = std::clamp<int>(core.Puzzle.NumKeywords, 0, kMaxAnswers);
+  const int thc = HeightOfM(measure, clueFont);
   for (int i = 1; i <= answers; ++i) {
     TClueRecord& rec = records[static_cast<size_t>(i)];
     // A clue list shorter than the answers gives the missing ones an empty clue.
     const size_t at = static_cast<size_t>(i - 1);
-    rec.ClueLines = WrapWords(at < clueLines.size() ? clueLines[at] : std::string(), measure, fonts.Clue, maxWidth);
+    rec.ClueLines = WrapWords(at < clueLines.size() ? clueLines[at] : std::string(), measure, clueFont, maxWidth);
     rec.ClueLineCount = static_cast<int32_t>(rec.ClueLines.size());
     rec.BlockHeight = rec.ClueLineCount * thc;
   }
+}
+
+void FillclueRecs(const MakerCore& core, TClueRecords& records, TextMeasure& measure, const PrintFonts& fonts,
+                  const std::vector<std::string>& clueLines, int maxWidth, platform::Dialogs& dialogs) {
+  const Tpuzzle& p = core.Puzzle;
+  const int answers = std::clamp<int>(p.NumKeywords, 0, kMaxAnswers);
+  FillClueTexts(core, records, measure, fonts.Clue, clueLines, maxWidth);
+  const int thn = HeightOfM(measure, fonts.Number);
   for (int i = 1; i <= answers; ++i) {
     TClueRecord& rec = records[static_cast<size_t>(i)];
     std::string numbers;
@@ -263,13 +265,13 @@ DrawList LayOutPrint(MakerCore& core, const PrintOptions& options, const PrintPa
       const int x2 = c == cols - 1 ? right : x + cs;
       const int y2 = y + cs;
       if (k <= p.GridOffset || k > squares - p.GridTail) {
-        Fill(ops, x, y, x2, y2, options.BlockColor);
+        AddFillRect(ops, x, y, x2, y2, options.BlockColor);
         continue;
       }
       const int m = k - p.GridOffset;
       // A grid shape from a file may name squares past the quotation.
       if (m < 1 || m > p.NumCells || m > kMaxCells) {
-        Fill(ops, x, y, x2, y2, options.BlockColor);
+        AddFillRect(ops, x, y, x2, y2, options.BlockColor);
         continue;
       }
       const TMasterCellRec& cell = p.Cells[static_cast<size_t>(m)];
@@ -287,12 +289,12 @@ DrawList LayOutPrint(MakerCore& core, const PrintOptions& options, const PrintPa
         PutText(ops, measure, font, x + cs / 2 - measure.TextWidth(font, "M") / 2, y + cs / 2, "-",
                 options.BlockColor);
       } else if (cell.Char == ' ' || cell.Char == '\0') {
-        Fill(ops, x, y, x2, y2, options.BlockColor);
+        AddFillRect(ops, x, y, x2, y2, options.BlockColor);
       }
     }
-    for (int r = 0; r <= rows; ++r) Line(ops, 50, top + r * cs, right, top + r * cs, options.LineWidth);
-    for (int c = 0; c < cols; ++c) Line(ops, 50 + c * cs, top, 50 + c * cs, top + rows * cs, options.LineWidth);
-    Line(ops, right, top, right, top + rows * cs, options.LineWidth);
+    for (int r = 0; r <= rows; ++r) AddLine(ops, 50, top + r * cs, right, top + r * cs, common::kClBlack, options.LineWidth);
+    for (int c = 0; c < cols; ++c) AddLine(ops, 50 + c * cs, top, 50 + c * cs, top + rows * cs, common::kClBlack, options.LineWidth);
+    AddLine(ops, right, top, right, top + rows * cs, common::kClBlack, options.LineWidth);
     bottom = top + rows * cs;
   }
 

@@ -83,6 +83,10 @@ struct PrintPage {
 // with an opaque brush: a fill, then the text.
 void PutText(platform::DrawList& ops, platform::TextMeasure& measure, const common::FontSpec& font, int x, int y,
              const std::string& text, common::WinColor background = common::kClWhite);
+// A filled rectangle (x2, y2 outside) and a line of the pen width, as the
+// print and the grid picture both draw them.
+void AddFillRect(platform::DrawList& ops, int x, int y, int x2, int y2, common::WinColor color);
+void AddLine(platform::DrawList& ops, int x, int y, int x2, int y2, common::WinColor color, int penWidth);
 // Wraps a text of blank-separated words: a word that would make the line at
 // least maxWidth wide starts a new line; joined words get one blank between,
 // so the first line begins with a blank.
@@ -101,6 +105,11 @@ std::string UnpadNumbers(const std::string& text);
 int RoundToInt(double v);
 
 void InitClueRecords(TClueRecords& records);
+// The clue half of records 1 to NumKeywords, shared by the print and its
+// preview: each clue wrapped at maxWidth in the clue font, and BlockHeight
+// set to the height of those lines (the number lines add theirs after).
+void FillClueTexts(const MakerCore& core, TClueRecords& records, platform::TextMeasure& measure,
+                   const common::FontSpec& clueFont, const std::vector<std::string>& clueLines, int maxWidth);
 // Fills records 1 to NumKeywords; an entry of the number grid that is no
 // whole number is reported once each through dialogs.
 void FillclueRecs(const MakerCore& core, TClueRecords& records, platform::TextMeasure& measure,

@@ -3,12 +3,9 @@
 // folder keys, so relative names resolve against the folder in force before.
 #include "maker/core/settings.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <exception>
 
 #include "common/lines.h"

@@ -27,10 +27,6 @@ std::string FitCell(std::string content) {
   return content + "|";
 }
 
-std::string PadLeft(const std::string& s, size_t width) {
-  return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
-}
-
 std::string SeparatorLine(int cols) {
   std::string line = "+";
   for (int c = 0; c < cols; ++c) line += "-------+";
@@ -85,7 +81,7 @@ void AddAnswers(const MakerCore& core, const TextExportTexts& texts, bool key, s
       const bool tied = v && *v >= 1 && *v <= p.NumCells && *v <= kMaxCells;
       const TMasterCellRec* cell = tied ? &p.Cells[static_cast<size_t>(*v)] : nullptr;
       middle += key ? std::string("   ") + (cell ? cell->Char : ' ') : std::string(" ___");
-      numbers += " " + PadLeft(cell ? common::IntToStr(cell->CellNumber) : entry, 3);
+      numbers += " " + common::PadLeft(cell ? common::IntToStr(cell->CellNumber) : entry, 3);
     }
     lines.push_back(middle);
     lines.push_back(numbers);
@@ -144,9 +140,7 @@ common::RtfDocument BuildInfoDocument(const MakerCore& core, const std::string& 
 }
 
 std::string DefaultCopyright(int year) {
-  std::string digits = common::IntToStr(year);
-  if (digits.size() < 4) digits = std::string(4 - digits.size(), '0') + digits;
-  return "\xA9 " + digits;
+  return "\xA9 " + common::PadLeft(common::IntToStr(year), 4, '0');
 }
 
 }  // namespace maker

@@ -146,4 +146,19 @@ TEST(SmallTextHelpersTest, ContainsAndIntToStr) {
   EXPECT_EQ(common::IntToStr(0), "0");
 }
 
+TEST(SmallTextHelpersTest, PadLeftFillsInFrontUpToTheWidth) {
+  struct Case {
+    const char* text;
+    size_t width;
+    char fill;
+    const char* want;
+  };
+  const Case cases[] = {{"7", 3, ' ', "  7"}, {"7", 3, '@', "@@7"}, {"123", 3, ' ', "123"},
+                        {"12345", 3, '0', "12345"}, {"", 2, '0', "00"}, {"5", 0, ' ', "5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(common::PadLeft(c.text, c.width, c.fill), c.want);
+  }
+}
+
 }  // namespace
