@@ -418,7 +418,6 @@ bool PrintNow(MakerCore& core, const PrintOptions& options, bool printerReady, p
     platform::FileDialog& dialog = *host.PdfDialog;
     if (!dialogs.Execute(dialog, true)) return false;
     pdfPath = dialog.fileName;
-    if (common::FileExists(pdfPath) && !dialogs.Confirm("File " + pdfPath + " exists! Overwrite ?")) return false;
   }
 
   PrintPage page;

@@ -319,8 +319,6 @@ void TBitmapForm::SpeedButton3Click() {
   dialog.fileName = BitmapFileName;
   if (!host_.dialogs->Execute(dialog, true)) return;
   const std::string name = dialog.fileName;
-  // The shared dialog may offer puzzle files: an existing file goes only when the user says so.
-  if (common::FileExists(name) && !host_.dialogs->Confirm("File " + name + " exists! Overwrite ?")) return;
   QByteArray bytes;
   QBuffer buffer(&bytes);
   bool ok = !picture_.isNull() && buffer.open(QIODevice::WriteOnly) &&

@@ -135,7 +135,7 @@ void TForm1::SaveInfoClick() {
   SaveDialog1.initialDir = PuzzleFolder;
   SaveDialog1.fileName = common::ExtractFileName(common::ChangeFileExt(core_->PuzzleFileName, ext));
   SaveDialog1.defaultExt = ext.substr(1);
-  const bool chosen = dialogs.Execute(SaveDialog1, true);
+  const bool chosen = dialogs.ExecuteSaveOwnQuestion(SaveDialog1);
   SaveDialog1.defaultExt = savedExt;
   if (chosen) {
     const std::string name = SaveDialog1.fileName;

@@ -163,7 +163,7 @@ SaveOutcome TForm1::SaveQuotesFile() {
   SaveDialog1.title = "Save Quotes File";
   SaveDialog1.fileName = QuotesFile;
   SaveDialog1.initialDir = PuzzleFolder;
-  if (!dialogs.Execute(SaveDialog1, true)) return SaveOutcome::Cancelled;
+  if (!dialogs.ExecuteSaveOwnQuestion(SaveDialog1)) return SaveOutcome::Cancelled;
   const std::string chosen = SaveDialog1.fileName;
   if (common::FileExists(chosen) && !dialogs.Confirm(maker::QuotesOverwriteQuestion(chosen))) {
     PuzzleFolder = folderBefore;
@@ -209,7 +209,7 @@ void TForm1::SaveOutputFile1Click() { Output2Click(); }
 void TForm1::SaveOutputFile() {
   platform::Dialogs& dialogs = *ports_.dialogs;
   SaveDialog1.fileName = OutputFile;
-  if (!dialogs.Execute(SaveDialog1, true)) return;
+  if (!dialogs.ExecuteSaveOwnQuestion(SaveDialog1)) return;
   const std::string chosen = SaveDialog1.fileName;
   if (common::FileExists(chosen) && !dialogs.Confirm(maker::OutputOverwriteQuestion(chosen))) return;
   if (!OutputLoadGuard.MaySaveTo(dialogs, chosen)) return;

@@ -160,7 +160,7 @@ SaveOutcome TForm1::SavePuzzleFile() {
   const std::string folder = common::ExtractFilePath(core.PuzzleFileName);
   SaveDialog1.initialDir = folder.empty() ? PuzzleFolder : folder;
   SaveOutcome outcome = SaveOutcome::Cancelled;
-  if (dialogs.Execute(SaveDialog1, true)) {
+  if (dialogs.ExecuteSaveOwnQuestion(SaveDialog1)) {
     OutputEditorRich = false;
     const std::string chosen = SaveDialog1.fileName;
     if (!common::FileExists(chosen) || dialogs.Confirm("File " + chosen + " exists! Overwrite ?")) {

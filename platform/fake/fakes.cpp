@@ -112,6 +112,7 @@ bool FakeDialogs::Execute(FileDialog& dialog, bool save) {
   call.caption = dialog.title;
   call.filter = dialog.filter;
   call.initialDir = dialog.initialDir;
+  call.confirmOverwrite = save && dialog.confirmOverwrite;
   if (files_.empty()) {
     call.answeredByDefault = true;
   } else {

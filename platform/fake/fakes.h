@@ -22,6 +22,7 @@ struct DialogCall {
   std::string filter;   // file dialogs: the filter as given
   std::string initialDir;  // file dialogs: the folder it opened in
   std::string offered;     // input box: the text it offered
+  bool confirmOverwrite = false;   // save dialogs: it would ask before replacing a file
   bool answeredByDefault = false;  // nothing was scripted for it
   MsgResult result = MsgResult::Cancel;  // messages: the answer given
   bool ok = false;                       // other dialogs: OK or Cancel

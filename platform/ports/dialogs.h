@@ -24,6 +24,9 @@ struct FileDialog {
   std::string initialDir;   // where the dialog opens; updated to the folder moved to
   std::string fileName;     // preset and result (full path after OK)
   bool multiSelect = false;
+  // Save dialogs ask before replacing an existing file, unless the caller
+  // asks a question of its own (then only that one is asked).
+  bool confirmOverwrite = true;
   std::vector<std::string> files;  // the chosen files when multiSelect
   // Called with each folder the user moves to while the dialog is open, and
   // with the chosen file's folder on OK (no trailing "/").
@@ -42,8 +45,18 @@ class Dialogs {
   }
   // Returns whether OK was pressed; value holds the text (the default on Cancel).
   virtual bool InputBox(const std::string& caption, const std::string& prompt, std::string& value) = 0;
-  // Open or save dialog; false when cancelled. No overwrite question is asked.
+  // Open or save dialog; false when cancelled. A save dialog asks before
+  // replacing an existing file while the dialog's confirmOverwrite is set.
   virtual bool Execute(FileDialog& dialog, bool save) = 0;
+  // A save whose caller asks its own question before replacing a file: the
+  // dialog asks none this time and keeps its setting for the other saves.
+  bool ExecuteSaveOwnQuestion(FileDialog& dialog) {
+    const bool asks = dialog.confirmOverwrite;
+    dialog.confirmOverwrite = false;
+    const bool ok = Execute(dialog, true);
+    dialog.confirmOverwrite = asks;
+    return ok;
+  }
   // Folder chooser; folder is the start and the result.
   virtual bool SelectFolder(const std::string& caption, std::string& folder) = 0;
   // Font and colour dialogs keep their last choice between uses: the value

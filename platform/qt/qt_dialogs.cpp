@@ -130,7 +130,7 @@ bool QtDialogs::InputBox(const std::string& caption, const std::string& prompt, 
 bool QtDialogs::Execute(FileDialog& dialog, bool save) {
   QFileDialog fd(Parent(), ToQString(dialog.title));
   fd.setOption(QFileDialog::DontUseNativeDialog, true);
-  fd.setOption(QFileDialog::DontConfirmOverwrite, true);
+  fd.setOption(QFileDialog::DontConfirmOverwrite, !dialog.confirmOverwrite);
   fd.setOption(QFileDialog::HideNameFilterDetails, true);  // show the descriptions as given
   fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   fd.setFileMode(save ? QFileDialog::AnyFile : (dialog.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));

@@ -24,6 +24,7 @@
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/testing/real_file_dialogs.h"
 
 namespace {
 
@@ -464,4 +465,46 @@ TEST_F(HarvexWindow, ChosenFolderBecomesTheCurrentFolder) {
   Click("Button2");
   EXPECT_TRUE(fs::exists(sub + "/bare.txt"));
   EXPECT_FALSE(fs::exists(Path("bare.txt")));
+}
+
+TEST_F(HarvexWindow, SaveDialogAsksBeforeReplacingTheReport) {
+  fakes_.dialogs.AnswerMessage(platform::MsgResult::No);
+  fakes_.dialogs.AnswerFile(false);
+  Click("Button2");
+  ASSERT_EQ(fakes_.dialogs.Calls().size(), 2u);
+  EXPECT_EQ(fakes_.dialogs.Calls()[1].kind, platform::DialogCall::Kind::Save);
+  EXPECT_TRUE(fakes_.dialogs.Calls()[1].confirmOverwrite);
+}
+
+// The real file dialog: Enter on the offered "output.txt" replaces an
+// existing report only after a Yes.
+TEST_F(HarvexWindow, RealSaveDialogReplacesAnExistingReportOnlyAfterYes) {
+  platform::RealFileDialogs real(fakes_.dialogs);
+  form_.reset();
+  form_ = std::make_unique<harvex::TForm1>(platform::WithRealFileDialogs(fakes_, real));
+  form_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+  Folders()->SetDirectory(folder_);
+  Gather({"demo.qlt"});
+  Click("HarvexButton");
+  const std::string old = "last week's report\r\n";
+  {
+    std::ofstream(Path("output.txt"), std::ios::binary) << old;
+  }
+  for (bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "Yes" : "No");
+    fakes_.dialogs.AnswerMessage(platform::MsgResult::No);  // plain text
+    platform::SaveDialogScript script(replace);
+    Click("Button2");
+    EXPECT_TRUE(script.dialogShown);
+    EXPECT_FALSE(script.gaveUp);
+    EXPECT_EQ(script.offered, QStringLiteral("output.txt"));
+    EXPECT_TRUE(script.asked);
+    const std::string now = ReadAll(Path("output.txt"));
+    if (replace)
+      EXPECT_EQ(now.rfind("Quillet 3.0 Report on: 1 puzzles\r\n", 0), 0u) << now;
+    else
+      EXPECT_EQ(now, old);
+  }
+  form_.reset();
 }

@@ -20,6 +20,7 @@
 #include "pfile_fixture.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/testing/real_file_dialogs.h"
 #include "tests/maker_common/maker_window_fixture.h"
 
 namespace {
@@ -34,6 +35,7 @@ class TestForm : public maker_gui::TForm1 {
  public:
   explicit TestForm(platform::FakePorts& fake, std::vector<std::string> args = {})
       : TForm1(fake.ports(), "/opt/quillet/Quillet3", std::move(args)) {}
+  explicit TestForm(const platform::Ports& ports) : TForm1(ports, "/opt/quillet/Quillet3", {}) {}
   using TForm1::Puzzle2Click;
   using TForm1::SimplyLoadPuzzle;
   int reloads = 0, searchResets = 0;
@@ -356,3 +358,69 @@ TEST_F(PuzzleFileWindowTest, StartUpLoadsTheFileNamedOnTheCommandLine) {
 }
 
 }  // namespace
+
+// Saves that ask their own question before replacing a file keep the save
+// dialog from asking too; every other save dialog asks.
+TEST_F(PuzzleFileWindowTest, OnlyTheSavesThatAskTheirOwnQuestionKeepTheDialogFromAsking) {
+  MakeExample();
+  struct Case {
+    const char* command;
+    bool dialogAsks;
+  } cases[] = {
+      {"Puzzle2", false},      {"Wordlist12", true},         {"Quotes2", false},       {"SaveIniFile1", true},
+      {"Output2", false},      {"SaveHelpfile1", true},      {"SavePuzzleasText1", false},
+      {"SaveList11", true},    {"SavePuzzleKey1", false},    {"SaveOutputFile1", false},
+      {"SaveInfo", false},     {"Wordlist42", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerFile(false);
+    Trigger(c.command);
+    ASSERT_EQ(fake.dialogs.CountOf(DialogCall::Kind::Save), 1);
+    for (const DialogCall& call : fake.dialogs.Calls())
+      if (call.kind == DialogCall::Kind::Save) EXPECT_EQ(call.confirmOverwrite, c.dialogAsks);
+  }
+}
+
+// The real file dialog: the puzzle save asks its own question alone, and a
+// word list save has the dialog ask; neither replaces the file without a Yes.
+TEST_F(PuzzleFileWindowTest, RealSaveDialogNeverReplacesAFileWithoutAYes) {
+  platform::RealFileDialogs real(fake.dialogs);
+  form.reset();
+  form = std::make_unique<TestForm>(platform::WithRealFileDialogs(fake, real));
+  form->FormCreate();
+  form->show();
+  fake.dialogs.Clear();
+  MakeExample();
+  const std::string puzzle = Folder() + "old.qlt";
+  common::WriteFileAtomic(puzzle, "old text\r\n");
+  form->Core().PuzzleFileName = puzzle;
+  {
+    fake.dialogs.AnswerMessage(MsgResult::No);
+    platform::SaveDialogScript script(true);
+    Trigger("Puzzle2");
+    EXPECT_TRUE(script.dialogShown);
+    EXPECT_FALSE(script.gaveUp);
+    EXPECT_EQ(script.offered, QStringLiteral("old.qlt"));
+    EXPECT_FALSE(script.asked);
+    EXPECT_EQ(fake.dialogs.MessageTexts(), std::vector<std::string>{"File " + puzzle + " exists! Overwrite ?"});
+    EXPECT_EQ(ReadBytes(puzzle), "old text\r\n");
+  }
+  const std::string words = Folder() + "words1.txt";
+  common::WriteFileAtomic(words, "kept\r\n");
+  form->WordListFiles[1] = words;
+  for (bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "Yes" : "No");
+    fake.dialogs.Clear();
+    platform::SaveDialogScript script(replace);
+    Trigger("Wordlist12");
+    EXPECT_TRUE(script.dialogShown);
+    EXPECT_FALSE(script.gaveUp);
+    EXPECT_EQ(script.offered, QStringLiteral("words1.txt"));
+    EXPECT_TRUE(script.asked);
+    EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+    EXPECT_EQ(ReadBytes(words), replace ? std::string() : std::string("kept\r\n"));
+  }
+  form.reset();
+}

@@ -386,21 +386,17 @@ TEST_F(BitmapFormTest, SavesA24BitBitmapThatReadsBackEqual) {
   EXPECT_EQ(bitmap->BitmapFileName, "Bitmap1.bmp");
 }
 
-TEST_F(BitmapFormTest, ExistingFileIsReplacedOnlyAfterYes) {
+TEST_F(BitmapFormTest, TheSaveDialogAsksBeforeReplacingAFile) {
   BuildExample();
   const std::string path = Folder() + "puzzle.qlt";
   const std::string old = "! a puzzle file\r\n";
   ASSERT_TRUE(common::WriteFileAtomic(path, old));
+  // The dialog asks, not the window: after the dialog's OK no second question.
   fake.dialogs.AnswerFile(true, path);
-  fake.dialogs.AnswerMessage(MsgResult::No);
   Pic<QPushButton>("SpeedButton3")->click();
-  EXPECT_EQ(fake.dialogs.MessageTexts(), std::vector<std::string>{"File " + path + " exists! Overwrite ?"});
-  EXPECT_EQ(ReadBytes(path), old);
-
-  fake.dialogs.Clear();
-  fake.dialogs.AnswerFile(true, path);
-  fake.dialogs.AnswerMessage(MsgResult::Yes);
-  Pic<QPushButton>("SpeedButton3")->click();
+  ASSERT_EQ(fake.dialogs.Calls().size(), 1u);
+  EXPECT_EQ(fake.dialogs.Calls()[0].kind, platform::DialogCall::Kind::Save);
+  EXPECT_TRUE(fake.dialogs.Calls()[0].confirmOverwrite);
   EXPECT_EQ(ReadBytes(path).substr(0, 2), "BM");
 
   // A folder that cannot be written: the message, and nothing is left there.

@@ -560,6 +560,7 @@ TEST_F(PrintNowTest, NoPrinterAsksForThePdfBeforeTheGridIsReshaped) {
   dialogs.AnswerFile(false);
   EXPECT_FALSE(Print(false));
   EXPECT_EQ(dialogs.CountOf(platform::DialogCall::Kind::Save), 1);
+  EXPECT_TRUE(dialogs.Calls().back().confirmOverwrite);  // the dialog asks before replacing a PDF
   EXPECT_EQ(core.PuzzleGridCols, cols) << "Cancel changes nothing";
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(printer.jobs.empty());

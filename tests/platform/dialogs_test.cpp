@@ -14,6 +14,7 @@
 #include <QTimer>
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/testing/real_file_dialogs.h"
 
 using namespace platform;
 
@@ -179,4 +180,44 @@ TEST(QtDialogs, NoExtensionFilterListsOnlyNamesWithoutADot) {
   EXPECT_EQ(withoutExt, (QStringList{"other", "plain"}));
   EXPECT_EQ(all, (QStringList{"other", "plain", "words.txt"}));
   EXPECT_EQ(dlg.initialDir, PathFromQString(tmp.path()));  // cancelled: unchanged
+}
+
+TEST(QtDialogs, SaveDialogAsksBeforeReplacingUnlessTheCallerAsksItself) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const QString existing = tmp.filePath(QStringLiteral("words.txt"));
+  {
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  struct Case {
+    const char* name;
+    bool confirmOverwrite;
+    bool replace;  // the answer to the question, if one comes
+    bool expectAsked, expectChosen;
+  };
+  const Case cases[] = {
+      {"words.txt", true, false, true, false},
+      {"words.txt", true, true, true, true},
+      {"words.txt", false, false, false, true},
+      {"new.txt", true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.confirmOverwrite ? " asks" : " own question") +
+                 (c.replace ? " Yes" : " No"));
+    QtDialogs dialogs;
+    FileDialog dlg;
+    dlg.filter = "All Files|*.*";
+    dlg.fileName = PathFromQString(tmp.filePath(QString::fromLatin1(c.name)));
+    dlg.confirmOverwrite = c.confirmOverwrite;
+    SaveDialogScript script(c.replace);
+    const bool chosen = dialogs.Execute(dlg, true);
+    EXPECT_TRUE(script.dialogShown);
+    EXPECT_FALSE(script.gaveUp);
+    EXPECT_EQ(script.offered, QString::fromLatin1(c.name));
+    EXPECT_EQ(script.asked, c.expectAsked);
+    if (c.expectAsked) EXPECT_TRUE(script.question.contains(QStringLiteral("words.txt"))) << script.question.toStdString();
+    EXPECT_EQ(chosen, c.expectChosen);
+    if (chosen) EXPECT_EQ(dlg.fileName, PathFromQString(tmp.filePath(QString::fromLatin1(c.name))));
+  }
 }
