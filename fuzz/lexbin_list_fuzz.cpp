@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FILE* file = std::fopen(path.c_str(), "wb");
   if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
   std::vector<std::string> plain, rich;
-  if (!lexbin::ReadListFile(path, plain) || !lexbin::ReadRtfListFile(path, rich)) std::abort();
+  size_t unheld = 0;
+  if (!lexbin::ReadListFile(path, plain) || !lexbin::ReadRtfListFile(path, rich, nullptr, nullptr, &unheld))
+    std::abort();
   return 0;
 }

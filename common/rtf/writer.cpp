@@ -212,4 +212,18 @@ std::string WritePlainText(const RtfDocument& doc) {
   return out;
 }
 
+size_t CountPlainTextUnwritable(const RtfDocument& doc) {
+  size_t count = 0;
+  for (const RtfParagraph& p : doc.paragraphs) {
+    for (const RtfRun& run : p.runs) {
+      for (char32_t cp : run.text) {
+        bool ok = true;
+        if (cp != kRtfLineBreak) UnicodeToCp1252(cp, &ok);
+        if (!ok) ++count;
+      }
+    }
+  }
+  return count;
+}
+
 }  // namespace common

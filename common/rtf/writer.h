@@ -16,5 +16,7 @@ std::string WriteRtf(const RtfDocument& doc, const CharFormat& defaultFont);
 // The paragraphs' text as Windows-1252 ("?" for what 1252 cannot hold), each
 // paragraph followed by CR LF; a soft line break becomes CR LF too.
 std::string WritePlainText(const RtfDocument& doc);
+// How many characters WritePlainText writes as "?" because 1252 cannot hold them.
+size_t CountPlainTextUnwritable(const RtfDocument& doc);
 
 }  // namespace common

@@ -374,11 +374,12 @@ std::string TForm1::DictionaryFolder() const { return FileListBox1->Directory();
 
 bool TForm1::ReadRtfList(int n, const std::string& path, std::vector<std::string>& lines) {
   common::RtfLosses losses;
-  if (!lexbin::ReadRtfListFile(path, lines, nullptr, &losses)) {
+  size_t unheld = 0;
+  if (!lexbin::ReadRtfListFile(path, lines, nullptr, &losses, &unheld)) {
     ports_.dialogs->ShowMessage("Could not load " + path);
     return false;
   }
-  listGuard_[n - 1].Loaded(path, losses);
+  listGuard_[n - 1].Loaded(path, losses, unheld);
   listGuard_[n - 1].Notify(*ports_.dialogs);
   return true;
 }
@@ -443,13 +444,16 @@ void TForm1::Memo2Click() {
   if (!ports_.dialogs->Execute(OpenDialog1, false)) return;
   const std::string path = OpenDialog1.fileName;
   auto mode = MemoRich ? platform::qt::TextMode::kRich : platform::qt::TextMode::kPlain;
-  if (!platform::qt::LoadTextFile(*Textmemo, path, mode)) {
+  common::RtfLosses losses;
+  if (!platform::qt::LoadTextFile(*Textmemo, path, mode, nullptr, &losses)) {
     ports_.dialogs->ShowMessage("Could not load file ");
     return;
   }
   MemoFileName = path;
   Label3->setText(ToQString(path));
   DialogFolder = common::ExtractFilePath(path);
+  memoGuard_.Loaded(path, losses);
+  memoGuard_.Notify(*ports_.dialogs);
 }
 
 void TForm1::Memo3Click() {
@@ -458,10 +462,16 @@ void TForm1::Memo3Click() {
   if (!ports_.dialogs->Execute(SaveDialog1, true)) return;
   const std::string path = SaveDialog1.fileName;
   auto mode = MemoRich ? platform::qt::TextMode::kRich : platform::qt::TextMode::kPlain;
+  // No to either question writes nothing.
+  if (!MemoRich &&
+      !platform::qt::MayWritePlainText(*ports_.dialogs, platform::qt::UnwritableAsPlainText(*Textmemo->document())))
+    return;
+  if (!memoGuard_.MaySaveTo(*ports_.dialogs, path)) return;
   if (!platform::qt::SaveTextFile(*Textmemo, path, mode)) {
     ports_.dialogs->ShowMessage("Could not save file ");
     return;
   }
+  memoGuard_.Saved(path);
   MemoFileName = path;
   DialogFolder = common::ExtractFilePath(path);
 }

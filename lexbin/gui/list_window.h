@@ -200,6 +200,7 @@ class TForm1 : public QMainWindow {
   bool ReadRtfList(int n, const std::string& path, std::vector<std::string>& lines);
   // What each list's last load could not keep, and from which file.
   platform::qt::RichLoadGuard listGuard_[2];
+  platform::qt::RichLoadGuard memoGuard_;
   void AppendToMemo(QTextEdit* edit, const std::vector<std::string>& lines);
   void SetViewButtonColours(QPushButton* red);
   void SetRunning(bool on);

@@ -132,18 +132,21 @@ TForm1::SaveOutcome TForm1::SaveActive(TextMode mode) {
   SaveDialog1.fileName = ActiveFileName();
   if (!ports_.dialogs->Execute(SaveDialog1, true)) return SaveOutcome::Cancelled;
   const std::string path = SaveDialog1.fileName;
+  QTextEdit* memo = ActiveMemo();
   // No keeps the file, and the editor as it was.
+  const size_t unwritable = mode == TextMode::kPlain ? platform::qt::UnwritableAsPlainText(*memo->document()) : 0;
+  if (!platform::qt::MayWritePlainText(*ports_.dialogs, unwritable)) return SaveOutcome::Declined;
   if (!LoadGuard[ActiveEditor].MaySaveTo(*ports_.dialogs, path)) return SaveOutcome::Declined;
   SetActiveMode(mode);
   ActiveFileName() = path;
   ShowActiveName();
-  QTextEdit* memo = ActiveMemo();
   if (!platform::qt::SaveTextFile(*memo, path, mode)) {
     ports_.dialogs->ShowMessage(kSaveFailed);
     return SaveOutcome::Failed;
   }
   LoadGuard[ActiveEditor].Saved(path);
-  memo->document()->setModified(false);
+  // Characters written as "?" are still only in the editor: it stays changed.
+  if (unwritable == 0) memo->document()->setModified(false);
   return SaveOutcome::Saved;
 }
 

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <vector>
+#include "common/rtf/writer.h"
+#include "platform/qt/rtf_bridge.h"
 
 namespace platform::qt {
 
@@ -33,6 +35,11 @@ std::string CodePageList(const std::vector<int>& pages) {
   return (pages.size() == 1 ? "code page " : "code pages ") + JoinNames(names);
 }
 
+// "1 character is" / "3 characters are".
+std::string Characters(size_t n, const char* one, const char* many) {
+  return std::to_string(n) + (n == 1 ? " character " + std::string(one) : " characters " + std::string(many));
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
   if (std::filesystem::equivalent(a, b, ec)) return true;
@@ -54,33 +61,65 @@ std::string LossNotice(const common::RtfLosses& losses) {
   return text;
 }
 
-std::string SaveOverQuestion(const std::string& path, const common::RtfLosses& losses) {
+std::string SaveOverQuestion(const std::string& path, const common::RtfLosses& losses, size_t unheld) {
   std::vector<std::string> kinds = DroppedKinds(losses);
   if (!losses.unknownCodePages.empty()) kinds.push_back("text in " + CodePageList(losses.unknownCodePages));
+  if (unheld > 0) kinds.push_back(Characters(unheld, "outside Windows-1252", "outside Windows-1252"));
   return path + " holds " + JoinNames(kinds) + " that this editor cannot keep. Save over it all the same?";
 }
 
-void RichLoadGuard::Loaded(const std::string& path, const common::RtfLosses& losses) {
+std::string UnheldNotice(size_t unheld) {
+  if (unheld == 0) return std::string();
+  return Characters(unheld, "of this file is outside Windows-1252: it shows as \"?\", and saving writes it so.",
+                    "of this file are outside Windows-1252: they show as \"?\", and saving writes them so.");
+}
+
+std::string PlainTextLossQuestion(size_t count) {
+  return Characters(count,
+                    "of this text is outside Windows-1252 and cannot be written as plain text: it would be saved "
+                    "as \"?\". Save all the same?",
+                    "of this text are outside Windows-1252 and cannot be written as plain text: they would be saved "
+                    "as \"?\". Save all the same?");
+}
+
+size_t UnwritableAsPlainText(const QTextDocument& document) {
+  return common::CountPlainTextUnwritable(GetDocument(document));
+}
+
+bool MayWritePlainText(Dialogs& dialogs, size_t unwritable) {
+  if (unwritable == 0) return true;
+  return dialogs.Message(MsgKind::Confirmation, MsgButtons::YesNo, PlainTextLossQuestion(unwritable)) ==
+         MsgResult::Yes;
+}
+
+void RichLoadGuard::Loaded(const std::string& path, const common::RtfLosses& losses, size_t unheld) {
   path_ = path;
   losses_ = losses;
+  unheld_ = unheld;
 }
 
 void RichLoadGuard::Notify(Dialogs& dialogs) const {
-  const std::string text = LossNotice(losses_);
+  std::string text = LossNotice(losses_);
+  const std::string unheld = UnheldNotice(unheld_);
+  if (!text.empty() && !unheld.empty()) text += "\r";
+  text += unheld;
   if (!text.empty()) dialogs.Message(MsgKind::Warning, MsgButtons::Ok, text);
 }
 
 bool RichLoadGuard::MaySaveTo(Dialogs& dialogs, const std::string& path) const {
-  if (!losses_.Any() || !SameFile(path, path_)) return true;
+  if (!Any() || !SameFile(path, path_)) return true;
   // A file removed since the load holds nothing to lose.
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return true;
-  return dialogs.Message(MsgKind::Confirmation, MsgButtons::YesNo, SaveOverQuestion(path, losses_)) ==
+  return dialogs.Message(MsgKind::Confirmation, MsgButtons::YesNo, SaveOverQuestion(path, losses_, unheld_)) ==
          MsgResult::Yes;
 }
 
 void RichLoadGuard::Saved(const std::string& path) {
-  if (losses_.Any() && SameFile(path, path_)) losses_ = common::RtfLosses();
+  if (Any() && SameFile(path, path_)) {
+    losses_ = common::RtfLosses();
+    unheld_ = 0;
+  }
 }
 
 }  // namespace platform::qt

@@ -22,6 +22,31 @@ TEST(ListFiles, RichTextDropsItsFirstParagraph) {
                                              "eta", "theta"}));
 }
 
+TEST(ListFiles, RichTextCountsTheItemCharactersAListCannotHold) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> items;
+    size_t unheld;
+  } cases[] = {
+      {"1252 only", "{\\rtf1\\ansi Head\\par caf\\'e9\\par \\u8364?\\par}", {"caf\xE9", "\x80"}, 0},
+      {"Cyrillic items", "{\\rtf1\\ansi Head\\par \\u1050?\\u1086?\\par a\\u1090?\\par}", {"??", "a?"}, 3},
+      {"only the heading", "{\\rtf1\\ansi \\u1050?\\u1086?\\par word\\par}", {"word"}, 0},
+      {"soft break", "{\\rtf1\\ansi Head\\line \\u937?\\par}", {"?"}, 1},
+      {"plain text", "\xCA\xEE\xF2\r\nx\r\n", {"\xCA\xEE\xF2", "x"}, 0},
+  };
+  TempFolder dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.Write("l.rtf", c.bytes);
+    std::vector<std::string> lines;
+    size_t unheld = 99;
+    ASSERT_TRUE(ReadRtfListFile(dir / "l.rtf", lines, nullptr, nullptr, &unheld));
+    EXPECT_EQ(lines, c.items);
+    EXPECT_EQ(unheld, c.unheld);
+  }
+}
+
 TEST(ListFiles, PlainTextUnderAnRtfNameLosesNothingWhenReopened) {
   TempFolder dir;
   const std::vector<std::string> items = {"one", "two", "three"};

@@ -15,6 +15,7 @@
 #include "lexbin/gui/list_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/testing/real_file_dialogs.h"
 #include "temp_folder.h"
 
 using common_test::TempFolder;
@@ -517,3 +518,135 @@ TEST_F(WindowTest, Screenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rich-text list whose words are Cyrillic: "Кот" and "Мышь" after the heading.
+const char kCyrillicList[] =
+    "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0 Words\\par "
+    "\\u1050?\\u1086?\\u1090?\\par \\u1052?\\u1099?\\u1096?\\u1100?\\par cat\\par}";
+
+}  // namespace
+
+TEST_F(WindowTest, EverySaveDialogAsksBeforeReplacingAFile) {
+  const char* saves[] = {"SaveFile1", "SaveList11", "SaveFile2", "SaveList21", "SaveFile3", "SaveMemo1"};
+  for (const char* save : saves) {
+    SCOPED_TRACE(save);
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerFile(false);
+    Trigger(save);
+    ASSERT_EQ(fake.dialogs.Calls().size(), 1u);
+    EXPECT_EQ(fake.dialogs.Calls()[0].kind, platform::DialogCall::Kind::Save);
+    EXPECT_TRUE(fake.dialogs.Calls()[0].confirmOverwrite);
+  }
+}
+
+TEST_F(WindowTest, RichTextListTellsHowManyCharactersItCannotHold) {
+  const std::string path = dir.Write("cyr.rtf", kCyrillicList);
+  fake.dialogs.AnswerFile(true, path);
+  Trigger("OpenFile1");
+  EXPECT_EQ(Shown("CheckListBox1"), (std::vector<std::string>{"???", "????", "cat"}));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"7 characters of this file are outside Windows-1252: they show as "
+                                                 "\"?\", and saving writes them so."});
+
+  // Saving over it asks; No keeps the file, Yes writes what the list holds.
+  struct Case {
+    MsgResult answer;
+    std::string expected;
+  } cases[] = {{MsgResult::No, kCyrillicList}, {MsgResult::Yes, "???\r\n????\r\ncat\r\n"}};
+  for (const Case& c : cases) {
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerFile(true, path);
+    fake.dialogs.AnswerMessage(c.answer);
+    Trigger("SaveList11");
+    EXPECT_EQ(Messages(), std::vector<std::string>{path + " holds 7 characters outside Windows-1252 that this editor "
+                                                          "cannot keep. Save over it all the same?"});
+    EXPECT_EQ(dir.Read("cyr.rtf"), c.expected);
+  }
+  // The double click tells as well.
+  auto* files = form->findChild<platform::FileListBox*>("FileListBox1");
+  ASSERT_NE(files, nullptr);
+  dir.Write("cyr2.rtf", kCyrillicList);
+  files->Refresh();
+  Click("BrowseButton2");
+  fake.dialogs.Clear();
+  ASSERT_TRUE(files->SelectName("cyr2.rtf"));
+  form->FileListBox1DblClick();
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Shown("CheckListBox2").size(), 3u);
+}
+
+TEST_F(WindowTest, MemoPaneGuardsItsRichAndPlainSaves) {
+  // Rich: the drop notice on load, and the question before saving over it.
+  std::filesystem::copy_file(QUILLET_TEST_DATA "/rtf/losses/table.rtf", dir / "table.rtf");
+  const std::string before = dir.Read("table.rtf");
+  fake.dialogs.AnswerFile(true, dir / "table.rtf");
+  Trigger("OpenFile3");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"This document holds tables that this editor cannot keep; saving "
+                                                 "it will drop them."});
+  fake.dialogs.Clear();
+  fake.dialogs.AnswerFile(true, dir / "table.rtf");
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  Trigger("SaveMemo1");
+  EXPECT_EQ(Messages(), std::vector<std::string>{(dir / "table.rtf") + " holds tables that this editor cannot "
+                                                                       "keep. Save over it all the same?"});
+  EXPECT_EQ(dir.Read("table.rtf"), before);
+
+  // Plain: characters plain text cannot hold are counted and asked about.
+  QTextEdit* memo = Find<QTextEdit>("Textmemo");
+  memo->setPlainText(QString::fromUtf8("\u041a\u043e\u0442 caf\u00e9"));
+  Click("PlainRichButton");
+  ASSERT_FALSE(form->MemoRich);
+  const std::string question =
+      "3 characters of this text are outside Windows-1252 and cannot be written as plain text: they would be saved "
+      "as \"?\". Save all the same?";
+  struct Case {
+    MsgResult answer;
+    bool written;
+  } cases[] = {{MsgResult::No, false}, {MsgResult::Yes, true}};
+  for (const Case& c : cases) {
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerFile(true, dir / "memo.txt");
+    fake.dialogs.AnswerMessage(c.answer);
+    Trigger("SaveFile3");
+    EXPECT_EQ(Messages(), std::vector<std::string>{question});
+    EXPECT_EQ(dir.Exists("memo.txt"), c.written);
+    if (c.written) EXPECT_EQ(dir.Read("memo.txt"), "??? caf\xe9\r\n");
+  }
+  // Text that plain text holds whole is saved without a question.
+  memo->setPlainText(QStringLiteral("plain words"));
+  fake.dialogs.Clear();
+  fake.dialogs.AnswerFile(true, dir / "memo.txt");
+  Trigger("SaveFile3");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(dir.Read("memo.txt"), "plain words\r\n");
+}
+
+// The real file dialog: Enter on the name it offers (the list's own file)
+// replaces that file only after a Yes.
+TEST_F(WindowTest, RealSaveDialogReplacesTheOpenedListOnlyAfterYes) {
+  platform::RealFileDialogs real(fake.dialogs);
+  form.reset();
+  form = std::make_unique<lexbin::TForm1>(platform::WithRealFileDialogs(fake, real));
+  form->show();
+  const std::string words = "aardvark\r\nabacus\r\nabandon\r\n";
+  const std::string path = dir.Write("american-english-insane", words);
+  form->List1FileName = path;
+  SetList(1, {"one", "two", "three", "four", "five", "six", "seven"});
+  struct Case {
+    bool replace;
+    std::string expected;
+  } cases[] = {{false, words}, {true, "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nsix\r\nseven\r\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.replace ? "Yes" : "No");
+    platform::SaveDialogScript script(c.replace);
+    Trigger("SaveFile1");
+    EXPECT_TRUE(script.dialogShown);
+    EXPECT_FALSE(script.gaveUp);
+    EXPECT_EQ(script.offered, QStringLiteral("american-english-insane"));
+    EXPECT_TRUE(script.asked);
+    EXPECT_EQ(dir.Read("american-english-insane"), c.expected);
+  }
+  EXPECT_TRUE(Messages().empty());
+  form.reset();
+}

@@ -26,6 +26,7 @@
 #include "penloft/gui/editor_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/testing/real_file_dialogs.h"
 
 namespace fs = std::filesystem;
 using penloft::FormatFn;
@@ -971,3 +972,103 @@ TEST_F(PenloftWindow, Screenshot) {
 }
 
 }  // namespace
+
+// ---- saves that would replace a file or lose characters
+
+TEST_F(PenloftWindow, EverySaveDialogAsksBeforeReplacingAFile) {
+  Start();
+  fakes_.printer.info.ready = false;  // printing goes to a PDF file the user names
+  const char* buttons[] = {"SpeedButton11", "SpeedButton24", "SpeedButton1", "SpeedButton5", "PrintButton"};
+  for (const char* button : buttons) {
+    SCOPED_TRACE(button);
+    fakes_.dialogs.Clear();
+    fakes_.dialogs.AnswerPrinterSetup(true);
+    fakes_.dialogs.AnswerFile(false);
+    Click(button);
+    int saves = 0;
+    for (const platform::DialogCall& call : fakes_.dialogs.Calls()) {
+      if (call.kind != platform::DialogCall::Kind::Save) continue;
+      ++saves;
+      EXPECT_TRUE(call.confirmOverwrite);
+    }
+    EXPECT_EQ(saves, 1);
+  }
+}
+
+TEST_F(PenloftWindow, SaveAsTextAsksBeforeWritingCharactersAsQuestionMarks) {
+  Start();
+  SetText(form_->RichMemo, QString::fromUtf8("\u041f\u0440\u0438\u0432\u0435\u0442 caf\u00e9"));
+  form_->RichMemo->document()->setModified(true);  // as typed
+  const std::string path = folder_ + "cyr.txt";
+  const std::string question =
+      "6 characters of this text are outside Windows-1252 and cannot be written as plain text: they would be saved "
+      "as \"?\". Save all the same?";
+  // No writes nothing and leaves the editor as it was.
+  fakes_.dialogs.AnswerFile(true, path);
+  fakes_.dialogs.AnswerMessage(MsgResult::No);
+  Click("SpeedButton24");
+  EXPECT_EQ(Messages(), std::vector<std::string>{question});
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_TRUE(Find<QPushButton>("RichButton")->isChecked());
+  EXPECT_EQ(form_->RichFileName, folder_ + "penloft.rtf");
+  EXPECT_TRUE(form_->RichMemo->document()->isModified());
+  // Yes writes "?" for them; the editor still holds more than the file.
+  fakes_.dialogs.Clear();
+  fakes_.dialogs.AnswerFile(true, path);
+  fakes_.dialogs.AnswerMessage(MsgResult::Yes);
+  Click("SpeedButton24");
+  EXPECT_EQ(Messages(), std::vector<std::string>{question});
+  EXPECT_EQ(Read(path), "?????? caf\xe9\r\n");
+  EXPECT_TRUE(Find<QPushButton>("TextButton")->isChecked());
+  EXPECT_TRUE(form_->RichMemo->document()->isModified());
+  // "Save as Rich" keeps every character: no question, and the editor is saved.
+  fakes_.dialogs.Clear();
+  fakes_.dialogs.AnswerFile(true, folder_ + "cyr.rtf");
+  Click("SpeedButton11");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(form_->RichMemo->document()->isModified());
+}
+
+TEST_F(PenloftClickLoad, PlainSaveThatWouldLoseCharactersAndIsDeclinedKeepsTheEdits) {
+  SetText(form_->RichMemo, QString::fromUtf8("\u041a\u043e\u0442"));
+  form_->RichMemo->document()->setModified(true);  // as typed
+  fakes_.dialogs.AnswerMessage(MsgResult::Yes);  // save it
+  fakes_.dialogs.AnswerMessage(MsgResult::No);   // as plain text
+  fakes_.dialogs.AnswerFile(true, folder_ + "kept.txt");
+  fakes_.dialogs.AnswerMessage(MsgResult::No);   // not with "?" for them
+  ClickLine(form_->FileListMemo, 0);
+  ASSERT_EQ(Messages().size(), 3u);
+  EXPECT_EQ(Messages()[2], "3 characters of this text are outside Windows-1252 and cannot be written as plain text: "
+                           "they would be saved as \"?\". Save all the same?");
+  EXPECT_FALSE(fs::exists(folder_ + "kept.txt"));
+  EXPECT_EQ(form_->RichMemo->toPlainText(), QString::fromUtf8("\u041a\u043e\u0442"));
+  EXPECT_EQ(form_->RichFileName, folder_ + "penloft.rtf");
+  EXPECT_TRUE(form_->RichMemo->document()->isModified());
+}
+
+// The real file dialog: Enter on the offered name replaces the document only after a Yes.
+TEST_F(PenloftWindow, RealSaveDialogReplacesTheDocumentOnlyAfterYes) {
+  platform::RealFileDialogs real(fakes_.dialogs);
+  form_ = std::make_unique<TForm1>(platform::WithRealFileDialogs(fakes_, real), folder_);
+  form_->show();
+  QApplication::processEvents();
+  const std::string old = "{\\rtf1\\ansi old letter\\par}";
+  const std::string path = Write("penloft.rtf", old);
+  SetText(form_->RichMemo, "new text");
+  for (bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "Yes" : "No");
+    platform::SaveDialogScript script(replace);
+    Click("SpeedButton11");
+    EXPECT_TRUE(script.dialogShown);
+    EXPECT_FALSE(script.gaveUp);
+    EXPECT_EQ(script.offered, QStringLiteral("penloft.rtf"));
+    EXPECT_TRUE(script.asked);
+    const std::string now = Read(path);
+    if (replace)
+      EXPECT_NE(now.find("new text"), std::string::npos) << now;
+    else
+      EXPECT_EQ(now, old);
+  }
+  EXPECT_TRUE(Messages().empty());
+  form_.reset();
+}

@@ -280,6 +280,81 @@ TEST(RichLoadNotice, TextsNameEveryKindInOrder) {
             "it all the same?");
 }
 
+TEST(RichLoadNotice, CharactersOutsideTheCodePageAreCountedInEachText) {
+  EXPECT_EQ(platform::qt::UnheldNotice(0), "");
+  EXPECT_EQ(platform::qt::UnheldNotice(1),
+            "1 character of this file is outside Windows-1252: it shows as \"?\", and saving writes it so.");
+  EXPECT_EQ(platform::qt::UnheldNotice(6),
+            "6 characters of this file are outside Windows-1252: they show as \"?\", and saving writes them so.");
+  EXPECT_EQ(platform::qt::PlainTextLossQuestion(12),
+            "12 characters of this text are outside Windows-1252 and cannot be written as plain text: they would "
+            "be saved as \"?\". Save all the same?");
+  common::RtfLosses l;
+  l.tables = true;
+  EXPECT_EQ(platform::qt::SaveOverQuestion("/d/a.rtf", l, 6),
+            "/d/a.rtf holds tables and 6 characters outside Windows-1252 that this editor cannot keep. Save over it "
+            "all the same?");
+  EXPECT_EQ(platform::qt::SaveOverQuestion("/d/a.rtf", common::RtfLosses(), 1),
+            "/d/a.rtf holds 1 character outside Windows-1252 that this editor cannot keep. Save over it all the "
+            "same?");
+}
+
+TEST(RichLoadNotice, PlainTextQuestionComesOnlyWhenSomethingIsLost) {
+  struct Case {
+    const char* utf8;
+    platform::MsgResult answer;
+    size_t unwritable;
+    bool may;
+  } cases[] = {
+      {"caf\u00e9 \u20ac", platform::MsgResult::No, 0, true},
+      {"\u041a\u043e\u0442", platform::MsgResult::No, 3, false},
+      {"\u041a\u043e\u0442", platform::MsgResult::Yes, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    QTextDocument doc;
+    doc.setPlainText(QString::fromUtf8(c.utf8));
+    EXPECT_EQ(platform::qt::UnwritableAsPlainText(doc), c.unwritable);
+    platform::FakeDialogs dialogs;
+    dialogs.AnswerMessage(c.answer);
+    EXPECT_EQ(platform::qt::MayWritePlainText(dialogs, c.unwritable), c.may);
+    if (c.unwritable == 0) {
+      EXPECT_TRUE(dialogs.Calls().empty());
+    } else {
+      ASSERT_EQ(dialogs.Calls().size(), 1u);
+      EXPECT_EQ(dialogs.Calls()[0].buttons, platform::MsgButtons::YesNo);
+      EXPECT_EQ(dialogs.Calls()[0].text, platform::qt::PlainTextLossQuestion(c.unwritable));
+    }
+  }
+}
+
+TEST_F(RtfBridge, GuardCountsCharactersTheLoadCouldNotHold) {
+  const std::string loaded = Path("list.rtf");
+  common::WriteFileAtomic(loaded, "x");
+  platform::FakeDialogs dialogs;
+  platform::qt::RichLoadGuard guard;
+  guard.Loaded(loaded, common::RtfLosses(), 6);
+  guard.Notify(dialogs);
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{platform::qt::UnheldNotice(6)});
+  dialogs.Clear();
+  dialogs.AnswerMessage(platform::MsgResult::No);
+  EXPECT_FALSE(guard.MaySaveTo(dialogs, loaded));
+  EXPECT_EQ(dialogs.MessageTexts(),
+            std::vector<std::string>{platform::qt::SaveOverQuestion(loaded, common::RtfLosses(), 6)});
+  dialogs.Clear();
+  EXPECT_TRUE(guard.MaySaveTo(dialogs, Path("other.rtf")));
+  guard.Saved(loaded);
+  EXPECT_TRUE(guard.MaySaveTo(dialogs, loaded));
+  EXPECT_TRUE(dialogs.Calls().empty());
+  // Both kinds of loss in one notice.
+  common::RtfLosses l;
+  l.pictures = true;
+  guard.Loaded(loaded, l, 2);
+  guard.Notify(dialogs);
+  EXPECT_EQ(dialogs.MessageTexts(),
+            std::vector<std::string>{platform::qt::LossNotice(l) + "\r" + platform::qt::UnheldNotice(2)});
+}
+
 TEST_F(RtfBridge, GuardAsksOnlyBeforeSavingOverTheLoadedFile) {
   const std::string loaded = Path("a.rtf");
   common::WriteFileAtomic(loaded, "x");

@@ -152,6 +152,30 @@ TEST(RtfWriter, PlainTextIsCp1252LinesEndedByCrLf) {
             (std::vector<std::string>{"caf\xe9 ?", "", "a", "b\tc"}));
 }
 
+TEST(RtfWriter, CountsWhatPlainTextWritesAsQuestionMarks) {
+  struct Case {
+    std::u32string text;
+    size_t unwritable;
+  } cases[] = {
+      {U"", 0},
+      {U"caf\u00e9 \u20ac \u0081 ?", 0},            // 1252 holds all of these; a real "?" is no loss
+      {U"\u041a\u043e\u0442 cat", 3},                // Cyrillic
+      {U"a\u2028b \u03a9\U0001F600", 2},            // the soft break is a line end, not a loss
+  };
+  for (const Case& c : cases) {
+    RtfDocument doc;
+    common::AppendLine(doc, c.text, kDefault);
+    SCOPED_TRACE(common::WritePlainText(doc));
+    EXPECT_EQ(common::CountPlainTextUnwritable(doc), c.unwritable);
+    const std::string plain = common::WritePlainText(doc);
+    // As many "?" as the text had, plus the ones it cannot hold.
+    size_t marks = 0, given = 0;
+    for (char ch : plain) marks += ch == '?';
+    for (char32_t cp : c.text) given += cp == U'?';
+    EXPECT_EQ(marks, given + c.unwritable);
+  }
+}
+
 TEST(RtfDocumentModel, LinesAppendWithTheirFontAndRunsMerge) {
   common::FontSpec pixels;
   pixels.name = "Arial";
