@@ -94,6 +94,25 @@ TEST(FakeDialogs, FileDialogTakesTheNameFolderAndDefaultExtension) {
   EXPECT_TRUE(d.Calls().back().answeredByDefault);
 }
 
+TEST(FakeDialogs, RecordsWhetherASaveDialogWouldAskBeforeReplacing) {
+  FakeDialogs d;
+  FileDialog dlg;
+  d.Execute(dlg, true);
+  d.ExecuteSaveOwnQuestion(dlg);
+  d.Execute(dlg, false);
+  dlg.confirmOverwrite = false;
+  d.Execute(dlg, true);
+  ASSERT_EQ(d.Calls().size(), 4u);
+  EXPECT_TRUE(d.Calls()[0].confirmOverwrite);
+  EXPECT_FALSE(d.Calls()[1].confirmOverwrite) << "the caller asks its own question";
+  EXPECT_FALSE(d.Calls()[2].confirmOverwrite) << "an open dialog replaces nothing";
+  EXPECT_FALSE(d.Calls()[3].confirmOverwrite);
+  // The own-question save leaves the dialog's setting as it found it.
+  FileDialog shared;
+  d.ExecuteSaveOwnQuestion(shared);
+  EXPECT_TRUE(shared.confirmOverwrite);
+}
+
 TEST(FakeDialogs, MultiSelectGivesAllFiles) {
   FakeDialogs d;
   FileDialog dlg;
