@@ -5,7 +5,9 @@
 
 #include "common/file_syscalls.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +78,53 @@ int SyncFolder(const std::string& folder) {
   if (CurrentFileSyscalls().fsync(fd) != 0 && errno != EINVAL && errno != EROFS) err = errno;
   ::close(fd);
   return err;
+}
+
+// Short and fixed-length apart from the numbers, so that a long target name
+// cannot make the temporary name too long.
+std::string TemporaryName(long pid, int attempt) {
+  return ".quillet-" + std::to_string(pid) + "-" + std::to_string(attempt) + ".tmp";
+}
+
+// The writing process of a temporary file's name, or 0 when the name is not
+// one of ours.
+long TemporaryOwner(const char* name) {
+  static constexpr char kHead[] = ".quillet-";
+  if (std::strncmp(name, kHead, sizeof kHead - 1) != 0) return 0;
+  const char* p = name + sizeof kHead - 1;
+  auto number = [&p] {
+    const char* from = p;
+    long value = 0;
+    while (*p >= '0' && *p <= '9' && p - from < 10) value = value * 10 + (*p++ - '0');
+    return p > from && !(*p >= '0' && *p <= '9') ? value : -1;
+  };
+  const long pid = number();
+  if (pid <= 0 || *p++ != '-' || number() < 0) return 0;
+  return std::strcmp(p, ".tmp") == 0 ? pid : 0;
+}
+
+// A save killed before its rename leaves its temporary file behind; the next
+// save to the folder removes those whose process has gone: by name only,
+// never through a link, and only a regular file.
+void RemoveStaleTemporaries(const std::string& folder) {
+  const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return;
+  DIR* dir = ::fdopendir(dirFd);
+  if (!dir) {
+    ::close(dirFd);
+    return;
+  }
+  const pid_t self = ::getpid();
+  while (const dirent* entry = ::readdir(dir)) {
+    const long pid = TemporaryOwner(entry->d_name);
+    if (pid <= 0 || pid == self || pid > INT_MAX) continue;
+    // Still running, or not ours to ask about: left alone.
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    struct stat st {};
+    if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    ::unlinkat(dirFd, entry->d_name, 0);
+  }
+  ::closedir(dir);
 }
 
 }  // namespace
@@ -207,25 +256,38 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     SetError(error, "Cannot write", path, EISDIR);
     return false;
   }
+  // The rename would put a plain file where a FIFO or a device was (a
+  // settings file linked to /dev/null, say).
+  if (exists && !S_ISREG(old.st_mode)) {
+    if (error)
+      *error = "Cannot write " + path + ": " + (target == path ? std::string("it") : "its target " + target) +
+               " is not a regular file";
+    return false;
+  }
   // The rename would replace a file that its owner made read-only.
   if (exists && ::access(target.c_str(), W_OK) != 0) {
     SetError(error, "Cannot write", path, errno);
     return false;
   }
+  const char* kept = exists ? " (the old file is unchanged)" : "";
 
   const size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  RemoveStaleTemporaries(folder);
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    // Short and fixed-length apart from the numbers, so that a long target
-    // name cannot make the temporary name too long.
-    temp = folder + ".quillet-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    temp = folder + TemporaryName(::getpid(), attempt);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
+  // Without a temporary file beside it the target is not touched at all: a
+  // rewrite in place could be cut off halfway.
   if (fd < 0) {
-    SetError(error, "Cannot write", path, errno);
+    const int openErr = errno;
+    if (error)
+      *error = "Cannot write " + path + ": no temporary file can be made in " + (folder.empty() ? "." : folder) +
+               ": " + std::strerror(openErr) + kept;
     return false;
   }
   int err = 0;
@@ -237,41 +299,11 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
   if (err) {
     ::unlink(temp.c_str());
     SetError(error, "Cannot write", path, err);
+    if (error) *error += kept;
     return false;
   }
   if (const int syncErr = SyncFolder(folder)) {
     SetError(error, "Cannot write", path, syncErr);
-    return false;
-  }
-  return true;
-}
-
-bool OverwriteFileInPlace(const std::string& path, const std::string& bytes, std::string* error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    SetError(error, "Cannot write", path, errno);
-    return false;
-  }
-  struct stat st {};
-  int err = ::fstat(fd, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EINVAL : 0;
-  // The space is reserved first, so a full disk refuses before an old byte
-  // is overwritten. File systems that cannot reserve are written as they are.
-  if (!err && !bytes.empty()) {
-    err = CurrentFileSyscalls().fallocate(fd, 0, static_cast<off_t>(bytes.size()));
-    if (err == EOPNOTSUPP || err == ENOSYS) err = 0;
-  }
-  if (err) {
-    ::close(fd);
-    SetError(error, "Cannot write", path, err);
-    if (error) *error += " (the old file is unchanged)";
-    return false;
-  }
-  if (!WriteAll(fd, bytes.data(), bytes.size())) err = errno;
-  if (!err && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) err = errno;
-  if (!err && CurrentFileSyscalls().fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && !err) err = errno;
-  if (err) {
-    SetError(error, "Cannot write", path, err);
     return false;
   }
   return true;
