@@ -165,12 +165,16 @@ std::vector<std::string> SplitLines(const std::string& text) {
   for (size_t p = text.find('\r'); p != std::string::npos; p = text.find('\r', p + 1))
     if (p + 1 >= n || text[p + 1] != '\n') ++breaks;
   lines.reserve(breaks + 1);
-  for (size_t i = 0; i < n; ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.emplace_back(text, start, i - start);
-    if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-    start = i + 1;
+  // The next CR and the next LF are each looked for with a fast search, not
+  // byte by byte: long lines cost little more than their copy.
+  size_t cr = text.find('\r'), lf = text.find('\n');
+  while (start < n) {
+    const size_t at = std::min(cr, lf);
+    if (at == std::string::npos) break;
+    lines.emplace_back(text, start, at - start);
+    start = at + (at == cr && at + 1 == lf ? 2 : 1);
+    if (cr < start) cr = text.find('\r', start);
+    if (lf < start) lf = text.find('\n', start);
   }
   if (start < n) lines.emplace_back(text, start, n - start);
   return lines;
