@@ -16,6 +16,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace common {
 
@@ -192,24 +193,44 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
   return r;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error, size_t maxBytes) {
+namespace {
+
+// Opens a file for reading by the rules of CheckReadableFile; -1 (error set)
+// when it is refused.
+int OpenForReading(const std::string& path, size_t maxBytes, struct stat& st, std::string* error) {
   // Not blocking: opening a FIFO would otherwise wait for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     SetError(error, "Cannot open", path, errno);
-    return false;
+    return -1;
   }
-  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int err = errno;
     ::close(fd);
     SetError(error, "Cannot read", path, err);
-    return false;
+    return -1;
   }
   if (!CheckReadableKind(path, st, error, maxBytes)) {
     ::close(fd);
-    return false;
+    return -1;
   }
+  return fd;
+}
+
+// Reads the next piece of the file; -1 on an error (errno set).
+ssize_t ReadPiece(int fd, char* buffer, size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error, size_t maxBytes) {
+  struct stat st {};
+  const int fd = OpenForReading(path, maxBytes, st, error);
+  if (fd < 0) return false;
   std::string data;
   if (st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
@@ -236,9 +257,80 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
 }
 
 bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes, error)) return false;
-  lines = SplitLines(bytes);
+  // Read twice, a piece at a time, instead of as one block that is then split:
+  // the file's bytes are never held beside its lines, which for a file of
+  // short lines nearly halves what a read needs. The first pass counts the
+  // lines, so the list is made at its size once.
+  struct stat st {};
+  const int fd = OpenForReading(path, kMaxReadBytes, st, error);
+  if (fd < 0) return false;
+  std::string buffer(size_t{1} << 20, '\0');
+  char* const data = buffer.data();
+  auto fail = [&](int err) {
+    ::close(fd);
+    SetError(error, "Cannot read", path, err);
+    return false;
+  };
+  size_t breaks = 0, total = 0;
+  bool afterCr = false;  // the piece before ended in a CR
+  for (;;) {
+    const ssize_t got = ReadPiece(fd, data, buffer.size());
+    if (got < 0) return fail(errno);
+    if (got == 0) break;
+    const size_t n = static_cast<size_t>(got);
+    total += n;
+    if (total > kMaxReadBytes) {  // grew while being read
+      ::close(fd);
+      SetTooLarge(error, path, kMaxReadBytes);
+      return false;
+    }
+    // Every CR and every LF is a break, but an LF right after a CR is not.
+    breaks += static_cast<size_t>(std::count(data, data + n, '\n') + std::count(data, data + n, '\r'));
+    if (afterCr && data[0] == '\n') --breaks;
+    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\r', n - 1 - (p - data)))) != nullptr; ++p)
+      if (p[1] == '\n') --breaks;
+    afterCr = data[n - 1] == '\r';
+  }
+  if (::lseek(fd, 0, SEEK_SET) != 0) return fail(errno);
+  std::vector<std::string> read;
+  read.reserve(breaks + 1);
+  std::string carry;  // the start of a line that the last piece cut
+  bool skipLf = false;
+  for (total = 0;;) {
+    const ssize_t got = ReadPiece(fd, data, buffer.size());
+    if (got < 0) return fail(errno);
+    if (got == 0) break;
+    const size_t n = static_cast<size_t>(got);
+    total += n;
+    if (total > kMaxReadBytes) {
+      ::close(fd);
+      SetTooLarge(error, path, kMaxReadBytes);
+      return false;
+    }
+    const std::string_view piece(data, n);
+    size_t start = skipLf && piece[0] == '\n' ? 1 : 0;
+    skipLf = false;
+    size_t cr = piece.find('\r', start), lf = piece.find('\n', start);
+    while (start < n) {
+      const size_t at = std::min(cr, lf);
+      if (at == std::string_view::npos) break;
+      if (carry.empty()) {
+        read.emplace_back(piece.substr(start, at - start));
+      } else {
+        carry.append(piece.substr(start, at - start));
+        read.push_back(std::move(carry));
+        carry.clear();
+      }
+      if (at == cr && at + 1 == n) skipLf = true;  // its LF may open the next piece
+      start = at + (at == cr && at + 1 == lf ? 2 : 1);
+      if (cr < start) cr = piece.find('\r', start);
+      if (lf < start) lf = piece.find('\n', start);
+    }
+    if (start < n) carry.append(piece.substr(start));
+  }
+  ::close(fd);
+  if (!carry.empty()) read.push_back(std::move(carry));
+  lines = std::move(read);
   return true;
 }
 
