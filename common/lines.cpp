@@ -285,10 +285,12 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
       return false;
     }
     // Every CR and every LF is a break, but an LF right after a CR is not.
-    breaks += static_cast<size_t>(std::count(data, data + n, '\n') + std::count(data, data + n, '\r'));
+    const char* const end = data + n;
+    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
+      ++breaks;
     if (afterCr && data[0] == '\n') --breaks;
-    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\r', n - 1 - (p - data)))) != nullptr; ++p)
-      if (p[1] == '\n') --breaks;
+    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)))) != nullptr; ++p)
+      if (p + 1 == end || p[1] != '\n') ++breaks;
     afterCr = data[n - 1] == '\r';
   }
   if (::lseek(fd, 0, SEEK_SET) != 0) return fail(errno);

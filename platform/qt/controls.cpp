@@ -206,13 +206,24 @@ int WidestItemWidth(const LineListView* list) {
   long long bestEstimate = 0;
   for (const std::string* line : order) {
     if (beaten(static_cast<long long>(shown(*line)) * widestChar, bestEstimate)) break;
-    long long width = 0;
-    for (size_t i = 0, n = shown(*line); i < n; ++i) width += advance[static_cast<unsigned char>((*line)[i])];
+    // Four sums side by side: the loop runs over every byte of a big list.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(line->data());
+    const size_t n = shown(*line);
+    long long s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+      s0 += advance[bytes[i]];
+      s1 += advance[bytes[i + 1]];
+      s2 += advance[bytes[i + 2]];
+      s3 += advance[bytes[i + 3]];
+    }
+    for (; i < n; ++i) s0 += advance[bytes[i]];
+    const long long width = s0 + s1 + s2 + s3;
     if (beaten(width, bestEstimate)) continue;
     bestEstimate = std::max(bestEstimate, width);
     candidates.push_back({width, line});
   }
-  constexpr size_t kMeasured = 64;
+  constexpr size_t kMeasured = 32;
   const size_t measured = std::min(candidates.size(), kMeasured);
   std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(measured), candidates.end(),
                     [](const Estimated& a, const Estimated& b) { return a.width > b.width; });
