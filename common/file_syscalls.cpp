@@ -1,13 +1,12 @@
 // The table of the file writers' system calls, filled with the real ones.
 #include "common/file_syscalls.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace common {
 
 const FileSyscalls& RealFileSyscalls() {
-  static const FileSyscalls real{::write, ::fsync, ::posix_fallocate};
+  static const FileSyscalls real{::write, ::fsync};
   return real;
 }
 

@@ -10,8 +10,6 @@ namespace common {
 struct FileSyscalls {
   ssize_t (*write)(int fd, const void* data, size_t size);
   int (*fsync)(int fd);
-  // posix_fallocate's contract: 0 or the error number, errno untouched.
-  int (*fallocate)(int fd, off_t offset, off_t length);
 };
 
 // The table in use; the real calls unless a test swapped some of them.

@@ -5,7 +5,9 @@
 
 #include "common/file_syscalls.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace common {
 
@@ -78,6 +81,53 @@ int SyncFolder(const std::string& folder) {
   return err;
 }
 
+// Short and fixed-length apart from the numbers, so that a long target name
+// cannot make the temporary name too long.
+std::string TemporaryName(long pid, int attempt) {
+  return ".quillet-" + std::to_string(pid) + "-" + std::to_string(attempt) + ".tmp";
+}
+
+// The writing process of a temporary file's name, or 0 when the name is not
+// one of ours.
+long TemporaryOwner(const char* name) {
+  static constexpr char kHead[] = ".quillet-";
+  if (std::strncmp(name, kHead, sizeof kHead - 1) != 0) return 0;
+  const char* p = name + sizeof kHead - 1;
+  auto number = [&p] {
+    const char* from = p;
+    long value = 0;
+    while (*p >= '0' && *p <= '9' && p - from < 10) value = value * 10 + (*p++ - '0');
+    return p > from && !(*p >= '0' && *p <= '9') ? value : -1;
+  };
+  const long pid = number();
+  if (pid <= 0 || *p++ != '-' || number() < 0) return 0;
+  return std::strcmp(p, ".tmp") == 0 ? pid : 0;
+}
+
+// A save killed before its rename leaves its temporary file behind; the next
+// save to the folder removes those whose process has gone: by name only,
+// never through a link, and only a regular file.
+void RemoveStaleTemporaries(const std::string& folder) {
+  const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return;
+  DIR* dir = ::fdopendir(dirFd);
+  if (!dir) {
+    ::close(dirFd);
+    return;
+  }
+  const pid_t self = ::getpid();
+  while (const dirent* entry = ::readdir(dir)) {
+    const long pid = TemporaryOwner(entry->d_name);
+    if (pid <= 0 || pid == self || pid > INT_MAX) continue;
+    // Still running, or not ours to ask about: left alone.
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    struct stat st {};
+    if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    ::unlinkat(dirFd, entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 bool CheckReadableFile(const std::string& path, std::string* error, size_t maxBytes) {
@@ -116,12 +166,16 @@ std::vector<std::string> SplitLines(const std::string& text) {
   for (size_t p = text.find('\r'); p != std::string::npos; p = text.find('\r', p + 1))
     if (p + 1 >= n || text[p + 1] != '\n') ++breaks;
   lines.reserve(breaks + 1);
-  for (size_t i = 0; i < n; ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.emplace_back(text, start, i - start);
-    if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-    start = i + 1;
+  // The next CR and the next LF are each looked for with a fast search, not
+  // byte by byte: long lines cost little more than their copy.
+  size_t cr = text.find('\r'), lf = text.find('\n');
+  while (start < n) {
+    const size_t at = std::min(cr, lf);
+    if (at == std::string::npos) break;
+    lines.emplace_back(text, start, at - start);
+    start = at + (at == cr && at + 1 == lf ? 2 : 1);
+    if (cr < start) cr = text.find('\r', start);
+    if (lf < start) lf = text.find('\n', start);
   }
   if (start < n) lines.emplace_back(text, start, n - start);
   return lines;
@@ -139,24 +193,44 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
   return r;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error, size_t maxBytes) {
+namespace {
+
+// Opens a file for reading by the rules of CheckReadableFile; -1 (error set)
+// when it is refused.
+int OpenForReading(const std::string& path, size_t maxBytes, struct stat& st, std::string* error) {
   // Not blocking: opening a FIFO would otherwise wait for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     SetError(error, "Cannot open", path, errno);
-    return false;
+    return -1;
   }
-  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int err = errno;
     ::close(fd);
     SetError(error, "Cannot read", path, err);
-    return false;
+    return -1;
   }
   if (!CheckReadableKind(path, st, error, maxBytes)) {
     ::close(fd);
-    return false;
+    return -1;
   }
+  return fd;
+}
+
+// Reads the next piece of the file; -1 on an error (errno set).
+ssize_t ReadPiece(int fd, char* buffer, size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error, size_t maxBytes) {
+  struct stat st {};
+  const int fd = OpenForReading(path, maxBytes, st, error);
+  if (fd < 0) return false;
   std::string data;
   if (st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
@@ -183,9 +257,82 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
 }
 
 bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error) {
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes, error)) return false;
-  lines = SplitLines(bytes);
+  // Read twice, a piece at a time, instead of as one block that is then split:
+  // the file's bytes are never held beside its lines, which for a file of
+  // short lines nearly halves what a read needs. The first pass counts the
+  // lines, so the list is made at its size once.
+  struct stat st {};
+  const int fd = OpenForReading(path, kMaxReadBytes, st, error);
+  if (fd < 0) return false;
+  std::string buffer(size_t{1} << 20, '\0');
+  char* const data = buffer.data();
+  auto fail = [&](int err) {
+    ::close(fd);
+    SetError(error, "Cannot read", path, err);
+    return false;
+  };
+  size_t breaks = 0, total = 0;
+  bool afterCr = false;  // the piece before ended in a CR
+  for (;;) {
+    const ssize_t got = ReadPiece(fd, data, buffer.size());
+    if (got < 0) return fail(errno);
+    if (got == 0) break;
+    const size_t n = static_cast<size_t>(got);
+    total += n;
+    if (total > kMaxReadBytes) {  // grew while being read
+      ::close(fd);
+      SetTooLarge(error, path, kMaxReadBytes);
+      return false;
+    }
+    // Every CR and every LF is a break, but an LF right after a CR is not.
+    const char* const end = data + n;
+    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
+      ++breaks;
+    if (afterCr && data[0] == '\n') --breaks;
+    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)))) != nullptr; ++p)
+      if (p + 1 == end || p[1] != '\n') ++breaks;
+    afterCr = data[n - 1] == '\r';
+  }
+  if (::lseek(fd, 0, SEEK_SET) != 0) return fail(errno);
+  std::vector<std::string> read;
+  read.reserve(breaks + 1);
+  std::string carry;  // the start of a line that the last piece cut
+  bool skipLf = false;
+  for (total = 0;;) {
+    const ssize_t got = ReadPiece(fd, data, buffer.size());
+    if (got < 0) return fail(errno);
+    if (got == 0) break;
+    const size_t n = static_cast<size_t>(got);
+    total += n;
+    if (total > kMaxReadBytes) {
+      ::close(fd);
+      SetTooLarge(error, path, kMaxReadBytes);
+      return false;
+    }
+    const std::string_view piece(data, n);
+    size_t start = skipLf && piece[0] == '\n' ? 1 : 0;
+    skipLf = false;
+    size_t cr = piece.find('\r', start), lf = piece.find('\n', start);
+    while (start < n) {
+      const size_t at = std::min(cr, lf);
+      if (at == std::string_view::npos) break;
+      if (carry.empty()) {
+        read.emplace_back(piece.substr(start, at - start));
+      } else {
+        carry.append(piece.substr(start, at - start));
+        read.push_back(std::move(carry));
+        carry.clear();
+      }
+      if (at == cr && at + 1 == n) skipLf = true;  // its LF may open the next piece
+      start = at + (at == cr && at + 1 == lf ? 2 : 1);
+      if (cr < start) cr = piece.find('\r', start);
+      if (lf < start) lf = piece.find('\n', start);
+    }
+    if (start < n) carry.append(piece.substr(start));
+  }
+  ::close(fd);
+  if (!carry.empty()) read.push_back(std::move(carry));
+  lines = std::move(read);
   return true;
 }
 
@@ -207,25 +354,38 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     SetError(error, "Cannot write", path, EISDIR);
     return false;
   }
+  // The rename would put a plain file where a FIFO or a device was (a
+  // settings file linked to /dev/null, say).
+  if (exists && !S_ISREG(old.st_mode)) {
+    if (error)
+      *error = "Cannot write " + path + ": " + (target == path ? std::string("it") : "its target " + target) +
+               " is not a regular file";
+    return false;
+  }
   // The rename would replace a file that its owner made read-only.
   if (exists && ::access(target.c_str(), W_OK) != 0) {
     SetError(error, "Cannot write", path, errno);
     return false;
   }
+  const char* kept = exists ? " (the old file is unchanged)" : "";
 
   const size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  RemoveStaleTemporaries(folder);
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    // Short and fixed-length apart from the numbers, so that a long target
-    // name cannot make the temporary name too long.
-    temp = folder + ".quillet-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    temp = folder + TemporaryName(::getpid(), attempt);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
+  // Without a temporary file beside it the target is not touched at all: a
+  // rewrite in place could be cut off halfway.
   if (fd < 0) {
-    SetError(error, "Cannot write", path, errno);
+    const int openErr = errno;
+    if (error)
+      *error = "Cannot write " + path + ": no temporary file can be made in " + (folder.empty() ? "." : folder) +
+               ": " + std::strerror(openErr) + kept;
     return false;
   }
   int err = 0;
@@ -237,41 +397,11 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
   if (err) {
     ::unlink(temp.c_str());
     SetError(error, "Cannot write", path, err);
+    if (error) *error += kept;
     return false;
   }
   if (const int syncErr = SyncFolder(folder)) {
     SetError(error, "Cannot write", path, syncErr);
-    return false;
-  }
-  return true;
-}
-
-bool OverwriteFileInPlace(const std::string& path, const std::string& bytes, std::string* error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    SetError(error, "Cannot write", path, errno);
-    return false;
-  }
-  struct stat st {};
-  int err = ::fstat(fd, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EINVAL : 0;
-  // The space is reserved first, so a full disk refuses before an old byte
-  // is overwritten. File systems that cannot reserve are written as they are.
-  if (!err && !bytes.empty()) {
-    err = CurrentFileSyscalls().fallocate(fd, 0, static_cast<off_t>(bytes.size()));
-    if (err == EOPNOTSUPP || err == ENOSYS) err = 0;
-  }
-  if (err) {
-    ::close(fd);
-    SetError(error, "Cannot write", path, err);
-    if (error) *error += " (the old file is unchanged)";
-    return false;
-  }
-  if (!WriteAll(fd, bytes.data(), bytes.size())) err = errno;
-  if (!err && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) err = errno;
-  if (!err && CurrentFileSyscalls().fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && !err) err = errno;
-  if (err) {
-    SetError(error, "Cannot write", path, err);
     return false;
   }
   return true;

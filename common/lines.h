@@ -33,12 +33,11 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
 // Writes the bytes whole: temporary file in the same folder (keeping the old
 // file's mode), flushed, renamed over the target, and the folder synced. A
 // symbolic link is written through (the link stays, also when its target does
-// not exist yet); a file we may not write is refused.
+// not exist yet). Refused, with nothing written, when the target is no regular
+// file, when it is a file we may not write, or when no temporary file can be
+// made beside it: a file is never rewritten in place. Temporary files that
+// killed saves left in the folder are removed first.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
-// Rewrites an existing file where it is, for a folder that takes no new
-// file: the space is reserved first, so that a full disk leaves the old file
-// whole (and says so), and the file is cut to size only at the end.
-bool OverwriteFileInPlace(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
 
 }  // namespace common

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 
+#include "bench/common/peak_memory.h"
 #include "bench/common/qt_bench.h"
 #include "common/lines.h"
 #include "common/text.h"
@@ -247,6 +248,60 @@ void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
               same ? "identical" : "DIFFERENT");
 }
 BENCHMARK(BM_WindowSplit26InsaneVsCore)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- Big lists into List 1: time against the plain read of the same file,
+// memory as a ratio to the file's size (targets: 1 s at most, 3x the file).
+
+// The file of `entries` lines of about `bytes` bytes each (words and blanks),
+// written plainly into a folder of its own.
+std::string WriteBigList(const char* name, size_t entries, size_t bytes) {
+  const auto& words = Dict(kHuge);
+  std::string line;
+  for (size_t i = 0; line.size() < bytes; ++i) {
+    line += words.empty() ? "word" + std::to_string(i % 5000) : words[(i * 7919) % words.size()];
+    line += ' ';
+  }
+  line.resize(bytes);
+  const std::string path = bench_common::MakeTempFolder("lexbin-big") + "/" + name;
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return {};
+  bool ok = true;
+  for (size_t i = 0; i < entries && ok; ++i) {
+    line[i % line.size()] = static_cast<char>('a' + i % 26);  // no two entries alike
+    ok = std::fwrite(line.data(), 1, line.size(), f) == line.size() && std::fwrite("\r\n", 1, 2, f) == 2;
+  }
+  return std::fclose(f) == 0 && ok ? path : std::string();
+}
+
+void OpenBigListIntoList1(benchmark::State& state, size_t entries, size_t bytes) {
+  const std::string path = WriteBigList("big.txt", entries, bytes);
+  if (path.empty()) {
+    state.SkipWithError("cannot write the list");
+    return;
+  }
+  const double fileBytes = static_cast<double>(entries * (bytes + 2));
+  std::string plain;
+  const double readSeconds = SecondsOf([&] { common::ReadFileBytes(path, plain); });
+  plain = std::string();
+  Window w(bench_common::MakeTempFolder("lexbin-big-window"));
+  double seconds = 0, memory = 0;
+  for (auto _ : state) {
+    bench_common::PeakMemory peak;
+    seconds = SecondsOf([&] { w.Open(path.c_str()); });
+    memory = peak.Bytes();
+  }
+  state.counters["vs_read"] = readSeconds > 0 ? seconds / readSeconds : 0;
+  state.counters["memory_vs_file"] = memory / fileBytes;
+  std::printf("lexbin: %zu entries of %zu bytes into List 1: %.3f s (target <= 1 s), %.1f x the plain read "
+              "(%.3f s); peak memory %.2f x the file (target <= 3)\n",
+              entries, bytes, seconds, readSeconds > 0 ? seconds / readSeconds : 0, readSeconds, memory / fileBytes);
+}
+
+void BM_WindowOpenLongEntriesIntoList1(benchmark::State& state) { OpenBigListIntoList1(state, 24000, 10000); }
+BENCHMARK(BM_WindowOpenLongEntriesIntoList1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_WindowOpenOneHugeLineIntoList1(benchmark::State& state) { OpenBigListIntoList1(state, 1, 50000000); }
+BENCHMARK(BM_WindowOpenOneHugeLineIntoList1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

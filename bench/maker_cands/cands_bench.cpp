@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -15,8 +17,10 @@
 #include <vector>
 
 #include "bench/common/letter_folder.h"
+#include "bench/common/peak_memory.h"
 #include "bench/common/qt_bench.h"
 #include "common/lines.h"
+#include "common/text.h"
 #include "maker/core/candidates.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
@@ -143,6 +147,77 @@ BENCHMARK(BM_WordList1LineByLine)->Unit(benchmark::kMillisecond);
 void BM_ScanFillItemByItem(benchmark::State& state) { ScanAndFill(state, false); }
 BENCHMARK(BM_ScanFillOneCall)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanFillItemByItem)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A letter file of about 250 MB in dictionary order: each word of the huge
+// list's largest letter followed by 676 two-letter tails, in a folder of its
+// own ("" when it cannot be made).
+std::string WriteBigLetterFile(char letter) {
+  const std::string source = LetterFolder(1);
+  std::vector<std::string> words;
+  if (source.empty() || !common::ReadLines(maker::DictionaryPath(source, letter), words)) return {};
+  common::SortDict(words);
+  const std::string folder = bench_common::MakeTempFolder("big-letter") + "/";
+  FILE* f = std::fopen((folder + letter + ".txt").c_str(), "wb");
+  if (!f) return {};
+  std::string chunk, last;
+  size_t written = 0;
+  bool ok = true;
+  for (size_t i = 0; ok && i < words.size() && written + chunk.size() < (size_t{250} << 20); ++i) {
+    // Words equal but for case would break the order of the tails.
+    std::string upper = common::UpperCase(words[i]);
+    if (upper == last) continue;
+    last = std::move(upper);
+    for (char a = 'A'; a <= 'Z'; ++a)
+      for (char b = 'A'; b <= 'Z'; ++b) ((chunk += words[i]) += ' ') += std::string{a, b, '\r', '\n'};
+    if (chunk.size() > (size_t{8} << 20)) {
+      ok = std::fwrite(chunk.data(), 1, chunk.size(), f) == chunk.size();
+      written += chunk.size();
+      chunk.clear();
+    }
+  }
+  ok = ok && std::fwrite(chunk.data(), 1, chunk.size(), f) == chunk.size();
+  return std::fclose(f) == 0 && ok ? folder : std::string();
+}
+
+// The dictionary scan of that file against the plain read of it: time, and
+// the scan's peak memory as a ratio to the file's size (target: 2 at most).
+void BM_ScanBigLetterFile(benchmark::State& state) {
+  const char letter = LargestLetter();
+  const std::string folder = WriteBigLetterFile(letter);
+  if (folder.empty()) {
+    state.SkipWithError("word list not installed");
+    return;
+  }
+  const std::string path = maker::DictionaryPath(folder, letter);
+  const double fileBytes = static_cast<double>(std::filesystem::file_size(path));
+  std::string plain;
+  const auto r0 = std::chrono::steady_clock::now();
+  common::ReadFileBytes(path, plain);
+  const double readSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - r0).count();
+  plain = std::string();
+  Puzzle p(letter, folder);
+  double seconds = 0, memory = 0;
+  size_t lines = 0, candidates = 0;
+  for (auto _ : state) {
+    bench_common::PeakMemory peak;
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+      std::vector<std::string> list1, found;
+      maker::ScanDictionary(p.core, 0, list1, found, true, {}, p.dialogs);
+      lines = list1.size();
+      candidates = found.size();
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      memory = peak.Bytes();
+    }
+  }
+  state.counters["vs_read"] = readSeconds > 0 ? seconds / readSeconds : 0;
+  state.counters["memory_vs_file"] = memory / fileBytes;
+  std::printf("maker: dictionary scan of a %.0f MB letter file (%zu lines, %zu candidates): %.3f s, %.1f x the plain "
+              "read (%.3f s); peak memory %.2f x the file (target <= 2)\n",
+              fileBytes / 1e6, lines, candidates, seconds, readSeconds > 0 ? seconds / readSeconds : 0, readSeconds,
+              memory / fileBytes);
+}
+BENCHMARK(BM_ScanBigLetterFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

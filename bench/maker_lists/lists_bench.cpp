@@ -122,7 +122,7 @@ BENCHMARK(BM_WordListPrefixPerLine)->Arg(5000)->Arg(20000)->Unit(benchmark::kMil
 
 // A 20,000-line quotes file into the quotes editor.
 void BM_QuotesLoad(benchmark::State& state) {
-  const std::string path = (std::filesystem::temp_directory_path() / "lists-bench-quotes.txt").string();
+  const std::string path = bench_common::MakeTempFolder("lists-bench-quotes") + "/quotes.txt";
   std::vector<std::string> quotes;
   for (int i = 0; i < 20000; ++i)
     quotes.push_back("Author " + std::to_string(i) + "@Work " + std::to_string(i % 97) +
@@ -136,7 +136,6 @@ void BM_QuotesLoad(benchmark::State& state) {
     QApplication::processEvents();
   }
   state.counters["lines"] = static_cast<double>(editor.blockCount());
-  std::filesystem::remove(path);
 }
 BENCHMARK(BM_QuotesLoad)->Unit(benchmark::kMillisecond);
 

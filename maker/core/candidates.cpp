@@ -195,24 +195,37 @@ bool IsCandidateLine(char first, const LineCodes& codes, const LetterTable& pool
 
 }  // namespace
 
-std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const std::vector<std::string>& list,
-                                           bool useConditions, const CandidateConditions& conditions,
-                                           const WordTest& alsoPasses) {
-  std::vector<std::string> found;
+namespace {
+
+// Calls accept(i) for each line i of the list that passes the candidate test.
+template <class Accept>
+void EachCandidateLine(const MakerCore& core, int row, const std::vector<std::string>& list, bool useConditions,
+                       const CandidateConditions& conditions, Accept accept) {
   const char initial = InitialLetterOfRow(core, row);
   // An empty acrostic cell has no letter a word could begin with.
-  if (initial == '\0') return found;
+  if (initial == '\0') return;
   const char first = common::UpCase(initial);
   const LineCodes codes(core.LockedLetters);
   const LetterTable want = useConditions ? CountUpper(conditions.mustHave) : LetterTable{};
   const LetterTable& pool = core.Puzzle.PoolCount;
-  for (const std::string& line : list)
-    if (line.size() < 256
-            ? IsCandidateLine<uint8_t>(first, codes, pool, want, line, useConditions, conditions)
-            : IsCandidateLine<int32_t>(first, codes, pool, want, line, useConditions, conditions)) {
-      std::string word = common::CleanListLine(line);
-      if (!alsoPasses || alsoPasses(word)) found.push_back(std::move(word));
-    }
+  for (size_t i = 0; i < list.size(); ++i) {
+    const std::string& line = list[i];
+    if (line.size() < 256 ? IsCandidateLine<uint8_t>(first, codes, pool, want, line, useConditions, conditions)
+                          : IsCandidateLine<int32_t>(first, codes, pool, want, line, useConditions, conditions))
+      accept(i);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const std::vector<std::string>& list,
+                                           bool useConditions, const CandidateConditions& conditions,
+                                           const WordTest& alsoPasses) {
+  std::vector<std::string> found;
+  EachCandidateLine(core, row, list, useConditions, conditions, [&](size_t i) {
+    std::string word = common::CleanListLine(list[i]);
+    if (!alsoPasses || alsoPasses(word)) found.push_back(std::move(word));
+  });
   return found;
 }
 
@@ -238,8 +251,17 @@ DictionaryLoad ScanDictionary(const MakerCore& core, int row, std::vector<std::s
   // already, and then one pass over it is all the check costs.
   if (!std::is_sorted(lines.begin(), lines.end(), common::DictLess)) common::SortDict(lines);
   source = std::move(lines);
-  std::vector<std::string> found = CollectCandidates(core, row, source, useConditions, conditions, alsoPasses);
-  destination.insert(destination.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+  // The passing lines are noted first and cleaned into the destination at its
+  // final size: a growing list of millions of words would hold its old and
+  // new storage at once, beside the whole file.
+  std::vector<uint32_t> passing;
+  EachCandidateLine(core, row, source, useConditions, conditions,
+                    [&](size_t i) { passing.push_back(static_cast<uint32_t>(i)); });
+  destination.reserve(destination.size() + passing.size());
+  for (uint32_t i : passing) {
+    std::string word = common::CleanListLine(source[i]);
+    if (!alsoPasses || alsoPasses(word)) destination.push_back(std::move(word));
+  }
   return DictionaryLoad::Loaded;
 }
 

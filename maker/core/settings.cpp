@@ -3,8 +3,6 @@
 // folder keys, so relative names resolve against the folder in force before.
 #include "maker/core/settings.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <exception>
 
@@ -227,17 +225,7 @@ SettingsLines DefaultSettingsLines(const std::string& quotesFile, std::span<cons
 }
 
 bool SaveSettingsFile(const std::string& path, const SettingsLines& lines, std::string* error) {
-  const std::string bytes = common::JoinLinesCrLf(lines);
-  std::string atomicError;
-  if (common::WriteFileAtomic(path, bytes, &atomicError)) return true;
-  // A folder that takes no temporary file may still hold a writable file:
-  // then the file is rewritten where it is.
-  const std::string folder = common::ExtractFilePath(path);
-  const std::string probe = folder.empty() ? "." : folder;
-  if (common::FileExists(path) && ::access(path.c_str(), W_OK) == 0 && ::access(probe.c_str(), W_OK) != 0)
-    return common::OverwriteFileInPlace(path, bytes, error);
-  if (error) *error = atomicError;
-  return false;
+  return common::WriteFileAtomic(path, common::JoinLinesCrLf(lines), error);
 }
 
 QuotesEdits AskAboutQuotesEdits(const MakerCore& core, const std::string& quotesFile, SettingsControls& controls,

@@ -32,8 +32,8 @@ bool ValidFrequencyStr(const std::string& text);
 // The 38 lines of the default file, with the file names stripped of folders.
 SettingsLines DefaultSettingsLines(const std::string& quotesFile, std::span<const std::string, 5> wordListFiles);
 
-// Writes the settings whole through a temporary file and a rename; when the
-// folder takes no new file but the file itself is writable, in place.
+// Writes the settings whole through a temporary file and a rename; refused
+// (the old file kept whole) where the folder takes no new file.
 bool SaveSettingsFile(const std::string& path, const SettingsLines& lines, std::string* error = nullptr);
 
 // The controls whose colours the settings file keeps.

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <algorithm>
+#include <array>
 #include "common/text.h"
 #include "platform/qt/convert.h"
 
@@ -175,23 +176,62 @@ std::vector<std::string> ListItems(const LineListView* list) { return list->Line
 void SetListItems(LineListView* list, std::vector<std::string> items) { list->SetLines(std::move(items)); }
 
 int WidestItemWidth(const LineListView* list) {
-  // Longest lines first: a line of n bytes is at most n widest characters
-  // wide, so once that bound cannot beat the widest measured the rest are
-  // skipped (in a fixed-pitch font, after the first few lines).
+  // Only a line's first bytes are shown; the rest lies past any scroll range.
+  static constexpr size_t kCut = LineListModel::kShownBytes;
+  // Exact measures are dear (a 10 kB line takes a millisecond), so they go to
+  // the few lines that could be the widest. A line's estimate is the sum of
+  // its characters' own widths, which shaping and kerning change by a few per
+  // cent; lines are taken longest first, and once n bytes of the widest
+  // characters cannot beat the best estimate the rest are skipped (in a
+  // fixed-pitch font, after the first few lines).
   QFontMetrics fm(list->font());
   const int widestChar = std::max(1, fm.maxWidth());
+  std::array<int, 256> advance{};
+  for (int b = 0; b < 256; ++b) advance[static_cast<size_t>(b)] = fm.horizontalAdvance(ToQString(std::string(1, static_cast<char>(b))));
   const std::vector<std::string>& lines = list->Lines();
+  auto shown = [](const std::string& line) { return std::min(line.size(), kCut); };
   size_t longest = 0;
-  for (const std::string& line : lines) longest = std::max(longest, line.size());
+  for (const std::string& line : lines) longest = std::max(longest, shown(line));
   std::vector<size_t> start(longest + 2, 0);  // counting sort by length, longest first
-  for (const std::string& line : lines) ++start[longest - line.size() + 1];
+  for (const std::string& line : lines) ++start[longest - shown(line) + 1];
   for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
   std::vector<const std::string*> order(lines.size());
-  for (const std::string& line : lines) order[start[longest - line.size()]++] = &line;
-  int widest = 0;
+  for (const std::string& line : lines) order[start[longest - shown(line)]++] = &line;
+  auto beaten = [](long long bound, long long best) { return bound * 10 < best * 9 - 40; };  // 10% and a margin
+  struct Estimated {
+    long long width;
+    const std::string* line;
+  };
+  std::vector<Estimated> candidates;
+  long long bestEstimate = 0;
   for (const std::string* line : order) {
-    if (static_cast<long long>(line->size()) * widestChar <= widest) break;
-    widest = std::max(widest, fm.horizontalAdvance(ToQString(*line)));
+    if (beaten(static_cast<long long>(shown(*line)) * widestChar, bestEstimate)) break;
+    // Four sums side by side: the loop runs over every byte of a big list.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(line->data());
+    const size_t n = shown(*line);
+    long long s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+      s0 += advance[bytes[i]];
+      s1 += advance[bytes[i + 1]];
+      s2 += advance[bytes[i + 2]];
+      s3 += advance[bytes[i + 3]];
+    }
+    for (; i < n; ++i) s0 += advance[bytes[i]];
+    const long long width = s0 + s1 + s2 + s3;
+    if (beaten(width, bestEstimate)) continue;
+    bestEstimate = std::max(bestEstimate, width);
+    candidates.push_back({width, line});
+  }
+  constexpr size_t kMeasured = 32;
+  const size_t measured = std::min(candidates.size(), kMeasured);
+  std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(measured), candidates.end(),
+                    [](const Estimated& a, const Estimated& b) { return a.width > b.width; });
+  int widest = 0;
+  for (size_t i = 0; i < measured; ++i) {
+    if (beaten(candidates[i].width, widest)) break;
+    const std::string& line = *candidates[i].line;
+    widest = std::max(widest, fm.horizontalAdvance(ToQString(line.size() > kCut ? line.substr(0, kCut) : line)));
   }
   return widest;
 }

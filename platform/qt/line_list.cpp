@@ -21,6 +21,8 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
   const auto row = static_cast<size_t>(index.row());
   switch (role) {
     case Qt::DisplayRole:
+      if (lines_[row].size() > kShownBytes) return ToQString(lines_[row].substr(0, kShownBytes));
+      return ToQString(lines_[row]);
     case Qt::EditRole:
       return ToQString(lines_[row]);
     case Qt::CheckStateRole:

@@ -18,6 +18,10 @@ class LineListModel : public QAbstractListModel {
  public:
   explicit LineListModel(QObject* parent = nullptr);
 
+  // A row shows a line's first bytes only (a 50 MB line would take seconds and
+  // gigabytes to lay out): the rest lies past any scroll range worth having.
+  static constexpr size_t kShownBytes = size_t{1} << 16;
+
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;

@@ -7,12 +7,15 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,6 +39,48 @@ std::string Filler(size_t size, char seed) {
   std::string s(size, ' ');
   for (size_t i = 0; i < size; ++i) s[i] = static_cast<char>('a' + (seed + i) % 26);
   return s;
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// What a save run in a child process returned, and its error text.
+struct ChildSave {
+  bool exited = false;
+  bool ok = false;
+  std::string error;
+};
+
+// Runs the save in a child that has given up root, since root may make a file
+// in any folder. The folder of the test is opened to others for that.
+ChildSave SaveWithoutRoot(const std::string& testFolder, const std::function<bool(std::string&)>& save) {
+  ::chmod(testFolder.c_str(), 0755);
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    std::string error;
+    const bool ok = save(error);
+    if (::write(pipeFds[1], error.data(), error.size()) < 0) ::_exit(4);
+    ::_exit(ok ? 0 : 1);
+  }
+  ::close(pipeFds[1]);
+  ChildSave result;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) result.error.append(buffer, static_cast<size_t>(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return result;
+  result.exited = WIFEXITED(status) && WEXITSTATUS(status) <= 1;
+  result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return result;
 }
 
 // Swaps some of the writers' system calls for the life of the object.
@@ -125,26 +170,36 @@ TEST_F(FileSafetyTest, FolderIsSyncedAfterTheRename) {
   EXPECT_EQ(SyncLog::events, (std::vector<std::string>{"file:old", "folder:new"}));
 }
 
-TEST_F(FileSafetyTest, InPlaceRewriteThatCannotReserveSpaceLeavesTheOldFileWhole) {
+// A full disk halfway through the new content: the old file stays whole, the
+// message says so, and no temporary file is left.
+TEST_F(FileSafetyTest, FullDiskDuringTheWriteLeavesTheOldFileWhole) {
   const std::string path = Path("settings.ini");
   const std::string old = Filler(11090, 1);
   WriteRaw(path, old);
   SyscallSwap swap;
-  swap.calls().fallocate = [](int, off_t, off_t) { return ENOSPC; };
+  swap.calls().write = [](int fd, const void* data, size_t size) -> ssize_t {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size >= 4096) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return common::RealFileSyscalls().write(fd, data, std::min<size_t>(size, 4096));
+  };
   std::string error;
-  EXPECT_FALSE(common::OverwriteFileInPlace(path, Filler(20000, 2), &error));
+  EXPECT_FALSE(common::WriteFileAtomic(path, Filler(20000, 2), &error));
   EXPECT_NE(error.find("No space left"), std::string::npos) << error;
-  EXPECT_NE(error.find("unchanged"), std::string::npos) << error;
+  EXPECT_NE(error.find("(the old file is unchanged)"), std::string::npos) << error;
   EXPECT_EQ(ReadBack(path), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
 }
 
-TEST_F(FileSafetyTest, InPlaceRewriteWritesOverAndCutsToSize) {
+TEST_F(FileSafetyTest, NewContentOfAnySizeReplacesTheOldWhole) {
   const std::string path = Path("settings.ini");
   for (size_t size : {size_t{20000}, size_t{300}, size_t{0}}) {
     SCOPED_TRACE(size);
     WriteRaw(path, Filler(11090, 3));
     std::string error;
-    ASSERT_TRUE(common::OverwriteFileInPlace(path, Filler(size, 4), &error)) << error;
+    ASSERT_TRUE(common::WriteFileAtomic(path, Filler(size, 4), &error)) << error;
     EXPECT_EQ(ReadBack(path), Filler(size, 4));
   }
 }
@@ -177,18 +232,16 @@ class FullFileSystemTest : public FileSafetyTest {
   bool mounted_ = false;
 };
 
-TEST_F(FullFileSystemTest, InPlaceRewriteKeepsTheOldSettingsByteForByte) {
+TEST_F(FullFileSystemTest, FullFileSystemKeepsTheOldSettingsByteForByte) {
   const std::string path = mount_ + "/settings.ini";
   const std::string old = Filler(11090, 5);
   WriteRaw(path, old);
   Fill();
   std::string error;
-  EXPECT_FALSE(common::OverwriteFileInPlace(path, Filler(20000, 6), &error));
+  EXPECT_FALSE(common::WriteFileAtomic(path, Filler(20000, 6), &error));
   EXPECT_NE(error.find("unchanged"), std::string::npos) << error;
   EXPECT_EQ(ReadBack(path), old);
-  // The atomic writer fails as cleanly, and leaves no temporary file.
-  EXPECT_FALSE(common::WriteFileAtomic(path, Filler(20000, 6), &error));
-  EXPECT_EQ(ReadBack(path), old);
+  // No temporary file is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mount_), {}), 2);
 }
 
@@ -249,6 +302,8 @@ TEST_F(FileSafetyTest, WriterKilledAtAnyMomentLeavesOldOrNewWhole) {
     SCOPED_TRACE(round);
     std::string error;
     ASSERT_TRUE(common::WriteFileAtomic(path, content(round), &error)) << error;
+    // What the killed save of the round before left is gone again.
+    EXPECT_EQ(Entries(dir_.path()), std::vector<std::string>{"puzzle.qlt"});
     const std::string next = content(round + 1);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -265,6 +320,162 @@ TEST_F(FileSafetyTest, WriterKilledAtAnyMomentLeavesOldOrNewWhole) {
     EXPECT_TRUE(now == content(round) || now == next) << now.size() << " bytes";
   }
   RecordProperty("killed before the end", caughtMidway);
+}
+
+// A FIFO or a device, at the path or behind links, is never replaced by a
+// plain file: the save is refused with the cause and writes nothing.
+TEST_F(FileSafetyTest, TargetThatIsNoRegularFileIsRefusedAndNothingWritten) {
+  ASSERT_EQ(::mkfifo(Path("fifo.txt").c_str(), 0600), 0);
+  std::filesystem::create_symlink("fifo.txt", Path("to-fifo.txt"));
+  std::filesystem::create_symlink(Path("to-fifo.txt"), Path("chain.txt"));
+  // A device node of our own (as /dev/null is one), where we may make one.
+  const bool device = ::mknod(Path("null.dev").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  if (device) std::filesystem::create_symlink(Path("null.dev"), Path("to-device.ini"));
+  const std::vector<std::string> before = Entries(dir_.path());
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string node;  // the FIFO or device that must stay
+    const char* cause;
+  };
+  std::vector<Case> cases = {
+      {"FIFO", Path("fifo.txt"), Path("fifo.txt"), "it is not a regular file"},
+      {"link to a FIFO", Path("to-fifo.txt"), Path("fifo.txt"), "is not a regular file"},
+      {"chain of links to a FIFO", Path("chain.txt"), Path("fifo.txt"), "is not a regular file"},
+  };
+  if (device) {
+    cases.push_back({"device", Path("null.dev"), Path("null.dev"), "it is not a regular file"});
+    cases.push_back({"link to a device", Path("to-device.ini"), Path("null.dev"), "is not a regular file"});
+  }
+  for (const Case& c : cases) {
+    for (bool lines : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (lines ? ", lines" : ", bytes"));
+      std::string error;
+      EXPECT_FALSE(lines ? common::WriteLines(c.path, {"new"}, &error) : common::WriteFileAtomic(c.path, "new", &error));
+      EXPECT_NE(error.find(c.cause), std::string::npos) << error;
+      if (c.path != c.node) EXPECT_NE(error.find(c.node), std::string::npos) << error;
+      struct stat st {};
+      ASSERT_EQ(::lstat(c.node.c_str(), &st), 0);
+      EXPECT_TRUE(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)) << std::oct << st.st_mode;
+      EXPECT_EQ(Entries(dir_.path()), before);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("to-fifo.txt")));
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("chain.txt")));
+  // A link to a regular file is still written through.
+  WriteRaw(Path("plain.txt"), "old");
+  std::filesystem::create_symlink("plain.txt", Path("to-plain.txt"));
+  ASSERT_TRUE(common::WriteFileAtomic(Path("to-plain.txt"), "new"));
+  EXPECT_EQ(ReadBack(Path("plain.txt")), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("to-plain.txt")));
+}
+
+// Where no temporary file can be made beside the target, the save is refused
+// and the old file is not touched, though the file itself could be written.
+TEST_F(FileSafetyTest, FolderThatTakesNoNewFileRefusesTheSave) {
+  const std::string folder = Path("ro/");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  const std::string path = folder + "settings.ini";
+  WriteRaw(path, "old settings that are longer than the new\r\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  const ChildSave r = SaveWithoutRoot(dir_.path(), [&](std::string& error) {
+    return common::WriteLines(path, {"[a]", "new"}, &error);
+  });
+  ::chmod(folder.c_str(), 0755);
+  ASSERT_TRUE(r.exited);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("no temporary file can be made in " + folder), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("Permission denied (the old file is unchanged)"), std::string::npos) << r.error;
+  EXPECT_EQ(ReadBack(path), "old settings that are longer than the new\r\n");
+  EXPECT_EQ(Entries(folder), std::vector<std::string>{"settings.ini"});
+}
+
+// The temporary files of killed saves are removed by the next save to their
+// folder; anything else that looks like one stays.
+TEST_F(FileSafetyTest, NextSaveRemovesTheTemporaryFilesOfKilledSaves) {
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string dead = std::to_string(gone);
+  const std::string alive = std::to_string(::getppid());
+  std::filesystem::create_directory(Path("other"));
+  WriteRaw(Path("keep-me.txt"), "linked to");
+  const std::vector<std::string> removed = {".quillet-" + dead + "-0.tmp", ".quillet-" + dead + "-17.tmp"};
+  const std::vector<std::string> plainKept = {
+      ".quillet-" + alive + "-0.tmp",  // its save may still be running
+      ".quillet-" + dead + "-0.tmp.bak", "quillet-" + dead + "-0.tmp", ".quillet-" + dead + ".tmp",
+      ".quillet--0.tmp", ".quillet-" + dead + "-.tmp", ".quillet-x" + dead + "-0.tmp", ".quillet-" + dead + "-0x.tmp",
+  };
+  for (const std::string& name : removed) WriteRaw(Path(name), "half a save");
+  for (const std::string& name : plainKept) WriteRaw(Path(name), "not ours");
+  // A link of that name is no file of ours, nor is a folder.
+  const std::string link = ".quillet-" + dead + "-1.tmp";
+  std::filesystem::create_symlink(Path("keep-me.txt"), Path(link));
+  const std::string folder = ".quillet-" + dead + "-2.tmp";
+  std::filesystem::create_directory(Path(folder));
+  // Another folder's leftovers wait for a save there.
+  WriteRaw(Path("other/.quillet-" + dead + "-0.tmp"), "half a save");
+
+  std::string error;
+  ASSERT_TRUE(common::WriteFileAtomic(Path("puzzle.qlt"), "saved", &error)) << error;
+  for (const std::string& name : removed) EXPECT_FALSE(std::filesystem::exists(Path(name))) << name;
+  for (const std::string& name : plainKept) EXPECT_EQ(ReadBack(Path(name)), "not ours") << name;
+  EXPECT_TRUE(std::filesystem::is_symlink(Path(link)));
+  EXPECT_EQ(ReadBack(Path("keep-me.txt")), "linked to");
+  EXPECT_TRUE(std::filesystem::is_directory(Path(folder)));
+  EXPECT_TRUE(std::filesystem::exists(Path("other/.quillet-" + dead + "-0.tmp")));
+  EXPECT_EQ(ReadBack(Path("puzzle.qlt")), "saved");
+}
+
+// A save in a folder that takes no new file is killed at random moments,
+// each write slowed down so that a kill lands while bytes go out: the file
+// is always the old one whole.
+TEST_F(FileSafetyTest, WriterKilledInAFolderThatTakesNoNewFileLeavesTheOldWhole) {
+  const std::string folder = Path("ro/");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  const std::string path = folder + "quillet.ini";
+  SyscallSwap swap;
+  swap.calls().fsync = [](int) { return 0; };
+  swap.calls().write = [](int fd, const void* data, size_t size) -> ssize_t {
+    ::usleep(20);
+    return common::RealFileSyscalls().write(fd, data, std::min<size_t>(size, 2048));
+  };
+  auto content = [](int round) { return Filler(30000 + static_cast<size_t>(round % 7) * 1000, static_cast<char>(round)); };
+  // A save where it may make files sets the range of the kill moments.
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(common::WriteFileAtomic(path, content(0)));
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  ::chmod(dir_.path().c_str(), 0755);
+  std::mt19937 random(31);
+  std::uniform_int_distribution<long> moment(0, 2 * took.count() + 200);
+  int refused = 0;
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    WriteRaw(path, content(round));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+      ::_exit(common::WriteFileAtomic(path, content(round + 1)) ? 0 : 1);
+    }
+    ::usleep(static_cast<useconds_t>(moment(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), 1);  // refused, never saved
+      ++refused;
+    }
+    const std::string now = ReadBack(path);
+    EXPECT_TRUE(now == content(round)) << now.size() << " bytes";
+  }
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(Entries(folder), std::vector<std::string>{"quillet.ini"});
+  RecordProperty("refused before the kill", refused);
 }
 
 }  // namespace

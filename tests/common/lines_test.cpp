@@ -86,6 +86,29 @@ TEST_F(FileRoundTripTest, ReadAndWrittenBackComesOutCrLf) {
   }
 }
 
+// A file is read a piece at a time: a CR LF, a lone CR or an LF CR cut by a
+// piece's end reads as in one block, whatever size the pieces are (every
+// 4 kB boundary of a 6.5 MB file holds one, and each kind falls on a 1 MB one).
+TEST_F(FileRoundTripTest, LineBreaksAcrossAnyReadBoundaryReadAsInOneBlock) {
+  std::string text(6656 * 1024, 'x');
+  for (size_t m = 1; m * 4096 < text.size(); ++m) {
+    const size_t b = m * 4096;
+    static const char* const kBreaks[] = {"\r\n", "\ry", "\n\r", "yy", "\r\r", "\n\n"};
+    text.replace(b - 1, 2, kBreaks[m % 256 == 0 ? m / 256 % 6 : m % 6]);
+    if (m % 7 == 0) text.replace(b - 300, 300, std::string(300, '\n'));  // empty lines
+  }
+  for (const char* end : {"", "\r", "\r\n", "\n", "last"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(end)));
+    const std::string bytes = text + end;
+    const std::string path = Path("big.txt");
+    WriteRaw(path, bytes);
+    Lines lines;
+    std::string error;
+    ASSERT_TRUE(common::ReadLines(path, lines, &error)) << error;
+    EXPECT_TRUE(lines == common::SplitLines(bytes)) << lines.size() << " lines";
+  }
+}
+
 TEST_F(FileRoundTripTest, UnreadableFileFailsWithAMessage) {
   Lines lines = {"kept"};
   std::string error;

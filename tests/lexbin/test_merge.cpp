@@ -1,6 +1,8 @@
 // "Split 26": merging List 1 into the letter files of a folder.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "lexbin/core/merge.h"
@@ -105,6 +107,30 @@ TEST_F(MergeFixture, AFailureNamesItsCauseAndReportsNoCount) {
   EXPECT_FALSE(dir.Exists("C.txt"));
   EXPECT_EQ(list1.Texts(), (std::vector<std::string>{"apple", "banana", "cherry"}));
   EXPECT_EQ(shown.back(), false);
+}
+
+// A FIFO where a letter file should be, or a link to one, is not replaced by
+// a new file: the run stops with the cause and counts nothing.
+TEST_F(MergeFixture, ALetterFileThatIsNoRegularFileStopsTheRun) {
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  for (const char* name : {"A.txt", "B.txt"}) {
+    SCOPED_TRACE(name);
+    dialogs.Clear();
+    std::filesystem::remove(dir / "A.txt");
+    std::filesystem::remove(dir / "B.txt");
+    if (std::string(name) == "A.txt")
+      ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0);
+    else
+      std::filesystem::create_symlink("fifo", dir / name);
+    MergeResult r = Merge({"apple", "banana"});
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+    EXPECT_NE(dialogs.MessageTexts()[0].find("is not a regular file"), std::string::npos) << dialogs.MessageTexts()[0];
+    EXPECT_EQ(dialogs.MessageTexts()[0].find("Added"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / name));
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "B.txt"));
 }
 
 TEST_F(MergeFixture, StopEndsAfterAWholeLetterFile) {

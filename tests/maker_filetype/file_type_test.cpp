@@ -126,10 +126,6 @@ TEST_F(FileTypeTest, RecordNamesTheRunningProgram) {
 }
 
 TEST_F(FileTypeTest, WritesTheFilesByteForByteAndRewritesThemForAnotherProgram) {
-  // The fixture names this folder in its Icon line.
-  const QString fixed = QStringLiteral("/tmp/quillet3-filetype-fixture");
-  QDir(fixed).removeRecursively();
-  UseDataHome(fixed);
   XdgFileTypes types;
   types.runUpdateTools = false;
   std::string failed;
@@ -138,7 +134,12 @@ TEST_F(FileTypeTest, WritesTheFilesByteForByteAndRewritesThemForAnotherProgram) 
   const QString fixtures = QStringLiteral(QUILLET_TEST_DATA "/maker_filetype/");
   EXPECT_EQ(ReadBytes(Data("mime/packages/Quillet3.xml")), ReadBytes(fixtures + QStringLiteral("Quillet3.xml")));
   const QString desktop = Data("applications/Quillet3.desktop");
-  EXPECT_EQ(ReadBytes(desktop), ReadBytes(fixtures + QStringLiteral("Quillet3.desktop")));
+  // The fixture's Icon line names the data folder, which is the test's own.
+  std::string expected = ReadBytes(fixtures + QStringLiteral("Quillet3.desktop"));
+  const std::string placeholder = "@DATA_HOME@";
+  ASSERT_NE(expected.find(placeholder), std::string::npos);
+  expected.replace(expected.find(placeholder), placeholder.size(), PathFromQ(data_));
+  EXPECT_EQ(ReadBytes(desktop), expected);
   for (const char* png : {"icons/hicolor/48x48/apps/Quillet3.png",
                           "icons/hicolor/48x48/mimetypes/application-x-quillet3.png"}) {
     SCOPED_TRACE(png);
@@ -167,7 +168,6 @@ TEST_F(FileTypeTest, WritesTheFilesByteForByteAndRewritesThemForAnotherProgram) 
   EXPECT_EQ(KeyValue(entry, "Exec"), "\"/home/ann/Quillet3\" %f");
   EXPECT_EQ(KeyValue(entry, "Icon"), PathFromQ(Data("icons/hicolor/48x48/apps/Quillet3.png")));
   EXPECT_EQ(ReadBytes(Data("icons/hicolor/48x48/apps/Quillet3.png")), "another icon");
-  QDir(fixed).removeRecursively();
 }
 
 TEST_F(FileTypeTest, ProgramPathIsQuotedSoTheLauncherReadsItBackWhole) {

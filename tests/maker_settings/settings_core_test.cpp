@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -453,31 +454,49 @@ TEST_F(SettingsTest, SavingReplacesTheFileWhole) {
   EXPECT_FALSE(maker::SaveSettingsFile(program.path(), {"x"}));  // a folder
 }
 
-// A folder that takes no new file, holding a writable settings file: the
-// file is rewritten in place. Root may write anywhere, so the save runs in a
-// child that has given up root.
-TEST_F(SettingsTest, AReadOnlyFolderWithAWritableFileIsWrittenInPlace) {
+// Runs the save in a child that has given up root (root may make a file in any
+// folder, and must not be the one to find out what a save does to a device);
+// the child's exit code is 0 when the save was refused with the cause.
+int SaveRefusedWithoutRoot(const std::string& programFolder, const std::string& path, const std::string& cause) {
+  ::chmod(programFolder.c_str(), 0755);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    std::string error;
+    if (maker::SaveSettingsFile(path, {"[a]", "new"}, &error)) ::_exit(1);
+    ::_exit(error.find(cause) != std::string::npos ? 0 : 2);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A folder that takes no new file, holding a writable settings file: the file
+// is never rewritten in place, so the save is refused and the file stays whole.
+TEST_F(SettingsTest, AReadOnlyFolderRefusesTheSaveAndKeepsTheFileWhole) {
   const std::string folder = program.path() + "ro/";
   ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
   const std::string path = folder + "quillet.ini";
   common_test::WriteRaw(path, "old contents that are longer\r\n");
   ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-  ::chmod(program.path().c_str(), 0755);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-    ::_exit(maker::SaveSettingsFile(path, {"[a]", "new"}) ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const int refused = SaveRefusedWithoutRoot(program.path(), path, "(the old file is unchanged)");
   ::chmod(folder.c_str(), 0755);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(refused, 0);
   std::string bytes;
   ASSERT_TRUE(common::ReadFileBytes(path, bytes));
-  EXPECT_EQ(bytes, "[a]\r\nnew\r\n");
+  EXPECT_EQ(bytes, "old contents that are longer\r\n");
+}
+
+// Settings linked to /dev/null: the device stays, the link stays.
+TEST_F(SettingsTest, SettingsLinkedToADeviceAreNotSaved) {
+  const std::string path = program.path() + "quillet.ini";
+  std::filesystem::create_symlink("/dev/null", path);
+  EXPECT_EQ(SaveRefusedWithoutRoot(program.path(), path, "its target /dev/null is not a regular file"), 0);
+  struct stat st {};
+  ASSERT_EQ(::stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -206,12 +207,15 @@ TEST(FakeClock, TableDatesWinElseTheRealFileTime) {
   EXPECT_EQ(when.year, 2001);
   EXPECT_EQ(when.second, 6);
 
-  auto path = std::filesystem::temp_directory_path() / "fakeclock_probe.txt";
+  std::string folder = (std::filesystem::temp_directory_path() / "fakeclock-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const std::filesystem::path path = std::filesystem::path(folder) / "probe.txt";
   std::ofstream(path) << "x";
   ASSERT_TRUE(clock.FileDate(path.string(), when));
   EXPECT_GE(when.year, 2020);
   std::filesystem::remove(path);
   EXPECT_FALSE(clock.FileDate(path.string(), when));
+  std::filesystem::remove(folder);
   clock.useRealFileDates = false;
   EXPECT_FALSE(clock.FileDate("/", when));
 }

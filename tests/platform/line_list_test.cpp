@@ -122,6 +122,39 @@ TEST(LineListModel, RowsShowTheStoredBytesAndOutOfRangeRowsAreEmpty) {
   EXPECT_FALSE(m.flags(m.index(0)) & Qt::ItemIsUserCheckable);
 }
 
+// A line longer than a row can show is drawn and measured by its first
+// bytes only; the line itself stays whole.
+TEST(LineListModel, AnOverlongLineIsShownAndMeasuredByItsHead) {
+  const size_t cut = LineListModel::kShownBytes;
+  std::string huge(cut * 40, 'm');
+  huge.replace(cut - 3, 3, "end");
+  LineListView view;
+  view.setFont(QFont("DejaVu Sans", 11));
+  view.SetLines({"short", huge});
+  const LineListModel& m = view.Model();
+  const QString shown = m.data(m.index(1)).toString();
+  EXPECT_EQ(static_cast<size_t>(shown.size()), cut);
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("end")));
+  EXPECT_EQ(m.data(m.index(0)).toString(), QStringLiteral("short"));
+  EXPECT_EQ(view.ItemText(1), huge);
+  EXPECT_EQ(WidestItemWidth(&view), QFontMetrics(view.font()).horizontalAdvance(ToQString(huge.substr(0, cut))));
+}
+
+// Many lines of one length in a proportional font: only a few are measured,
+// yet the widest is found wherever it stands.
+TEST(LineListView, WidestOfManyEqualLengthLinesIsFoundWherever) {
+  for (int at : {0, 1, 777, 2999}) {
+    SCOPED_TRACE(at);
+    Lines lines(3000, std::string(300, 'n'));
+    for (size_t i = 0; i < lines.size(); ++i) lines[i][i % 300] = 'i';  // all a little narrower
+    lines[static_cast<size_t>(at)] = std::string(299, 'n') + "W";
+    LineListView view;
+    view.setFont(QFont("DejaVu Sans", 11));
+    view.SetLines(lines);
+    EXPECT_EQ(WidestItemWidth(&view), QFontMetrics(view.font()).horizontalAdvance(ToQString(lines[static_cast<size_t>(at)])));
+  }
+}
+
 TEST(SortedListBox, InsertsInOrderAfterEqualsAndKeepsDuplicates) {
   SortedListBox list;
   Signals spy(list.Model());
