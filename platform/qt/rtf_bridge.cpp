@@ -28,6 +28,11 @@ namespace {
 // appended empty first line is not filled again by the next append.
 constexpr int kAppendedLineState = 0x51a7;
 
+// Marks text that an RTF file gave no size: it shows at the control's size
+// but is saved with none, so other readers keep giving it the size it had.
+// Text typed or appended with no size saves at the control's size instead.
+constexpr int kSizeNotGivenProperty = QTextFormat::UserProperty + 0x51a;
+
 QString ToQString(const std::u32string& text) {
   std::u32string t = text;
   // A paragraph separator would split the block; inside a paragraph it is a line break.
@@ -51,8 +56,23 @@ int ToTwips(qreal pixels) {
   return common::ClampIndent(std::llround(std::clamp<qreal>(twips, -common::kMaxIndentTwips, common::kMaxIndentTwips)));
 }
 
-void InsertRuns(QTextCursor& cur, const common::RtfParagraph& p) {
-  for (const common::RtfRun& run : p.runs) cur.insertText(ToQString(run.text), ToCharFormat(run.format));
+// Whether runs without a size came so from an RTF file.
+enum class Unsized { kControlSize, kFromFile };
+
+QTextCharFormat RunFormat(const common::CharFormat& c, Unsized unsized) {
+  QTextCharFormat f = ToCharFormat(c);
+  if (c.halfPoints <= 0 && unsized == Unsized::kFromFile) f.setProperty(kSizeNotGivenProperty, true);
+  return f;
+}
+
+void InsertRuns(QTextCursor& cur, const common::RtfParagraph& p, Unsized unsized = Unsized::kControlSize) {
+  for (const common::RtfRun& run : p.runs) cur.insertText(ToQString(run.text), RunFormat(run.format, unsized));
+}
+
+// A size of its own wins over the mark: the user may have given the text one.
+bool SizeNotGiven(const QTextCharFormat& f) {
+  return f.boolProperty(kSizeNotGivenProperty) && !f.hasProperty(QTextFormat::FontPointSize) &&
+         !f.hasProperty(QTextFormat::FontPixelSize);
 }
 
 }  // namespace
@@ -124,7 +144,8 @@ common::CharFormat CharFormatOf(const QTextCharFormat& f) {
   return c;
 }
 
-void SetDocument(QTextDocument& target, const common::RtfDocument& doc) {
+void SetDocument(QTextDocument& target, const common::RtfDocument& doc, bool fromRtfFile) {
+  const Unsized unsized = fromRtfFile ? Unsized::kFromFile : Unsized::kControlSize;
   // Qt resets the root frame (the text inset) on clear; the control keeps its own.
   const QTextFrameFormat root = target.rootFrame()->frameFormat();
   // A load is no edit: like Qt's own setPlainText it leaves nothing to undo.
@@ -143,14 +164,18 @@ void SetDocument(QTextDocument& target, const common::RtfDocument& doc) {
     } else {
       cur.insertBlock(ToBlockFormat(p.format), QTextCharFormat());
     }
-    InsertRuns(cur, p);
+    InsertRuns(cur, p, unsized);
   }
   cur.endEditBlock();
   target.setUndoRedoEnabled(undo);
   target.setModified(false);
 }
 
-common::RtfDocument GetDocument(const QTextDocument& source) {
+namespace {
+
+// The model of a document; text with no size that no file gave none takes
+// controlHalfPoints (0: none).
+common::RtfDocument DocumentOf(const QTextDocument& source, int controlHalfPoints) {
   common::RtfDocument doc;
   if (source.isEmpty() && source.blockCount() <= 1 && source.firstBlock().userState() != kAppendedLineState)
     return doc;
@@ -159,11 +184,19 @@ common::RtfDocument GetDocument(const QTextDocument& source) {
     p.format = ParaFormatOf(b.blockFormat());
     for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment frag = it.fragment();
-      if (frag.isValid()) p.Append(ToU32(frag.text()), CharFormatOf(frag.charFormat()));
+      if (!frag.isValid()) continue;
+      const QTextCharFormat qf = frag.charFormat();
+      common::CharFormat f = CharFormatOf(qf);
+      if (f.halfPoints == 0 && !SizeNotGiven(qf)) f.halfPoints = controlHalfPoints;
+      p.Append(ToU32(frag.text()), f);
     }
   }
   return doc;
 }
+
+}  // namespace
+
+common::RtfDocument GetDocument(const QTextDocument& source) { return DocumentOf(source, 0); }
 
 void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc) {
   QTextDocument* d = edit.document();
@@ -209,7 +242,7 @@ common::CharFormat DefaultFormatOf(const QTextEdit& edit) {
 
 void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses) {
   if (mode == TextMode::kRich) {
-    SetDocument(*edit.document(), common::ReadRichOrPlain(bytes, losses));
+    SetDocument(*edit.document(), common::ReadRichOrPlain(bytes, losses), common::LooksLikeRtf(bytes));
     return;
   }
   if (losses) *losses = common::RtfLosses();
@@ -234,9 +267,11 @@ bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::
 }
 
 std::string SaveTextBytes(const QTextEdit& edit, TextMode mode) {
-  const common::RtfDocument doc = GetDocument(*edit.document());
-  if (mode == TextMode::kRich) return common::WriteRtf(doc, DefaultFormatOf(edit));
-  return common::WritePlainText(doc);
+  if (mode == TextMode::kRich) {
+    const common::CharFormat control = DefaultFormatOf(edit);
+    return common::WriteRtf(DocumentOf(*edit.document(), control.halfPoints), control);
+  }
+  return common::WritePlainText(GetDocument(*edit.document()));
 }
 
 bool SaveTextFile(const QTextEdit& edit, const std::string& path, TextMode mode, std::string* error) {

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "common/lines.h"
+#include "common/rtf/reader.h"
 #include "penloft/core/list_line.h"
 #include "penloft/gui/SearchDialog.h"
 #include "penloft/gui/editor_window.h"
@@ -233,6 +234,30 @@ TEST_F(PenloftWindow, WordProcessorFilesKeepStylesAndIndents) {
     EXPECT_EQ(TForm1::IndentsOf(*form_->RichMemo, c.paragraph), c.indents);
   }
   EXPECT_TRUE(Messages().empty());
+}
+
+// Body text that a word processor's file gives no size (12 pt in any reader)
+// keeps none when saved, instead of the editor's own 9 pt.
+TEST_F(PenloftWindow, SaveAsRichKeepsTheSizesTheFileHad) {
+  auto sizes = [](const std::string& rtf) {
+    std::vector<int> out;
+    for (const auto& p : common::ReadRtf(rtf).paragraphs)
+      for (const auto& r : p.runs) out.push_back(r.format.halfPoints);
+    return out;
+  };
+  Start();
+  for (const char* file : {"pandoc.rtf", "libreoffice.rtf"}) {
+    SCOPED_TRACE(file);
+    const std::string source = Read(kData + "/rtf/" + file);
+    fakes_.dialogs.AnswerFile(true, kData + "/rtf/" + file);
+    Click("SpeedButton20");
+    const std::vector<int> before = sizes(source);
+    ASSERT_NE(std::find(before.begin(), before.end(), 0), before.end());  // some text has no size
+    fakes_.dialogs.AnswerFile(true, folder_ + "saved.rtf");
+    Click("SpeedButton11");
+    EXPECT_EQ(sizes(Read(folder_ + "saved.rtf")), before);
+  }
+  EXPECT_EQ(Read(folder_ + "saved.rtf").find("\\fs18"), std::string::npos);
 }
 
 TEST_F(PenloftWindow, OpenFailureKeepsTextButTakesTheChosenName) {

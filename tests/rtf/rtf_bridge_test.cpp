@@ -29,14 +29,14 @@ using platform::qt::TextMode;
 
 namespace {
 
-// What the writer makes of runs that name no font: the control's font.
+// What the writer makes of runs that name no font: the control's font. Runs
+// that the file gave no size keep none.
 RtfDocument WithDefaults(RtfDocument doc, const CharFormat& defaults) {
   for (auto& p : doc.paragraphs) {
     std::vector<common::RtfRun> runs = std::move(p.runs);
     p.runs.clear();
     for (auto& r : runs) {
       if (r.format.fontName.empty()) r.format.fontName = defaults.fontName;
-      if (r.format.halfPoints == 0) r.format.halfPoints = defaults.halfPoints;
       p.Append(r.text, r.format);
     }
   }
@@ -121,6 +121,53 @@ TEST_F(RtfBridge, RealFilesLoadIntoTheEditAndSaveAgain) {
     EXPECT_EQ(defaults, rtftest::Font("Courier New", 18));  // 12 px is 9 pt
     EXPECT_EQ(common::ReadRtf(saved), WithDefaults(expected, defaults));
   }
+}
+
+// Sizes of the saved file, run by run, as the reader sees them.
+std::vector<int> SavedSizes(const QTextEdit& edit) {
+  std::vector<int> sizes;
+  for (const auto& p : common::ReadRtf(platform::qt::SaveTextBytes(edit, TextMode::kRich)).paragraphs)
+    for (const auto& r : p.runs) sizes.push_back(r.format.halfPoints);
+  return sizes;
+}
+
+// Text an RTF file gave no size is saved with none (other readers show it at
+// 12 pt, as before); text that got its size from the control is saved at it.
+TEST_F(RtfBridge, TextWithoutASizeKeepsNoneThroughTheEdit) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<int> sizes;
+  } cases[] = {
+      {"no size in the file", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 body {\\b bold} body\\par}", {0, 0, 0}},
+      {"a size, then \\plain", "{\\rtf1\\ansi\\fs40 big \\plain body\\par}", {40, 0}},
+      {"sizes given", "{\\rtf1\\ansi\\fs18 nine \\fs24 twelve\\par}", {18, 24}},
+      {"plain text in rich mode", "body\r\n", {18}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::qt::LoadTextBytes(edit_, c.bytes, TextMode::kRich);
+    EXPECT_EQ(SavedSizes(edit_), c.sizes);
+    if (c.sizes == std::vector<int>{0, 0, 0})
+      EXPECT_EQ(platform::qt::SaveTextBytes(edit_, TextMode::kRich).find("\\fs"), std::string::npos);
+  }
+
+  // Typing into text with no size adds text with none; giving part of it a
+  // size makes that part sized; text typed into an empty control takes its size.
+  platform::qt::LoadTextBytes(edit_, "{\\rtf1\\ansi one two\\par}", TextMode::kRich);
+  QTextCursor cur(edit_.document());
+  cur.movePosition(QTextCursor::End);
+  cur.insertText(" three");
+  EXPECT_EQ(SavedSizes(edit_), (std::vector<int>{0}));
+  cur.setPosition(4);
+  cur.setPosition(7, QTextCursor::KeepAnchor);
+  QTextCharFormat sized;
+  sized.setFontPointSize(14);
+  cur.mergeCharFormat(sized);
+  EXPECT_EQ(SavedSizes(edit_), (std::vector<int>{0, 28, 0}));
+  edit_.clear();
+  QTextCursor(edit_.document()).insertText("typed");
+  EXPECT_EQ(SavedSizes(edit_), (std::vector<int>{18}));
 }
 
 TEST_F(RtfBridge, RichLoadLooksRight) {
