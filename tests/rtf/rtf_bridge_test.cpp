@@ -2,7 +2,11 @@
 // loaded into a QTextEdit and saved again, plain mode, and appended lines.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -369,4 +373,97 @@ TEST_F(RtfBridge, GuardAsksOnlyBeforeSavingOverTheLoadedFile) {
   guard.Notify(dialogs);
   EXPECT_TRUE(guard.MaySaveTo(dialogs, loaded));
   EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+// ---- loading long documents into a shown control
+
+namespace {
+
+// Paragraphs whose formats change in groups, runs in several formats (one of
+// them the most common), empty paragraphs and characters that would end a block.
+RtfDocument Mixed() {
+  RtfDocument doc;
+  const CharFormat plain = rtftest::Font("Arial", 20);
+  const CharFormat bold = Styled("Arial", 20, true, false, false, false);
+  const CharFormat red = Styled("Times", 0, false, true, false, false, common::kClRed);
+  const ParaFormat formats[] = {ParaFormat(), ParaFormat(), ParaFormat{ParaAlign::kCenter, 0, 0, 0},
+                                ParaFormat{ParaAlign::kLeft, 720, 0, 0}, ParaFormat{ParaAlign::kLeft, 720, 0, 0}};
+  for (int i = 0; i < 40; ++i) {
+    common::RtfParagraph& p = doc.paragraphs.emplace_back();
+    p.format = formats[i % 5];
+    if (i % 7 == 3) continue;  // an empty paragraph
+    p.Append(U"line " + std::u32string(1, U'a' + i % 26), plain);
+    if (i % 2) p.Append(U" bold", bold);
+    p.Append(U" \U0001F600 ", plain);
+    if (i % 3) p.Append(U"red", red);
+    p.Append(U" end", plain);
+  }
+  return doc;
+}
+
+}  // namespace
+
+TEST_F(RtfBridge, LoadsGiveTheModelBackWhateverTheFormatsOfParagraphsAndRuns) {
+  const RtfDocument mixed = Mixed();
+  RtfDocument breaks;
+  common::AppendLine(breaks, U"a\nb\rc\u2029d\uFDD0e\uFDD1f", CharFormat());
+  RtfDocument brokenBack;
+  common::AppendLine(brokenBack, U"a\u2028b\u2028c\u2028d\u2028e\u2028f", CharFormat());
+  struct Case {
+    const char* name;
+    RtfDocument doc, expected;
+    bool throughFile;  // the writer drops control characters, so only some go through a file
+  } cases[] = {{"mixed", mixed, mixed, true}, {"empty", RtfDocument(), RtfDocument(), true},
+               {"characters that end a block", breaks, brokenBack, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTextDocument qdoc;
+    platform::qt::SetDocument(qdoc, c.doc);
+    EXPECT_EQ(platform::qt::GetDocument(qdoc), c.expected);
+    if (!c.throughFile) continue;
+    // The same through a file's bytes into the control.
+    platform::qt::LoadTextBytes(edit_, common::WriteRtf(c.doc, rtftest::Font("Arial", 20)), TextMode::kRich);
+    const RtfDocument back = common::ReadRtf(common::WriteRtf(c.expected, rtftest::Font("Arial", 20)));
+    EXPECT_EQ(platform::qt::GetDocument(*edit_.document()), back);
+  }
+}
+
+// A load into a shown control lays out what is shown, not the whole document,
+// before the first paint; the caret stays where the view is, at the start.
+TEST_F(RtfBridge, LoadIntoAShownControlLaysOutLazily) {
+  std::string rtf = "{\\rtf1\\ansi ";
+  for (int i = 0; i < 20000; ++i) rtf += "Line " + std::to_string(i) + " {\\b bold} text\\par\n";
+  rtf += "}";
+  QFont font = edit_.font();
+  font.setPointSize(11);
+  edit_.setFont(font);
+  QTextFrameFormat root = edit_.document()->rootFrame()->frameFormat();
+  root.setMargin(7);
+  edit_.document()->rootFrame()->setFrameFormat(root);
+  edit_.show();
+  QApplication::processEvents();
+  QPointer<QTextDocument> before = edit_.document();
+
+  platform::qt::LoadTextBytes(edit_, rtf, TextMode::kRich);
+  edit_.repaint();
+  QTextDocument* doc = edit_.document();
+  ASSERT_EQ(doc->blockCount(), 20000);
+  EXPECT_GT(doc->firstBlock().layout()->lineCount(), 0);
+  EXPECT_EQ(doc->lastBlock().layout()->lineCount(), 0);  // not laid out yet
+  EXPECT_EQ(edit_.textCursor().position(), 0);
+  // The control's settings carry over to the loaded document.
+  EXPECT_EQ(doc->defaultFont().pointSize(), 11);
+  EXPECT_DOUBLE_EQ(doc->rootFrame()->frameFormat().margin(), 7);
+  EXPECT_FALSE(doc->isUndoAvailable());
+  EXPECT_FALSE(doc->isModified());
+  EXPECT_TRUE(doc->isUndoRedoEnabled());
+  // The document it replaced is gone, and edits reach the new one.
+  if (before != doc) EXPECT_TRUE(before.isNull());
+  QSignalSpy changed(&edit_, &QTextEdit::textChanged);
+  edit_.setFocus();
+  QTest::keyClicks(&edit_, "x");
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_TRUE(doc->isModified());
+  EXPECT_EQ(doc->firstBlock().text(), "xLine 0 bold text");
+  EXPECT_EQ(doc->lastBlock().text(), "Line 19999 bold text");
 }
