@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
@@ -346,6 +347,30 @@ void AppendLine(QTextEdit& edit, const std::string& cp1252Text, const common::Ch
   common::RtfDocument doc;
   common::AppendLine(doc, std::string_view(cp1252Text), format);
   AppendDocument(edit, doc);
+}
+
+std::string SelectionRtf(const QTextEdit& edit) {
+  QTextDocument part;
+  part.setDefaultFont(edit.document()->defaultFont());
+  QTextCursor(&part).insertFragment(edit.textCursor().selection());
+  const common::CharFormat control = DefaultFormatOf(edit);
+  return common::WriteRtf(DocumentOf(part, control.halfPoints), control);
+}
+
+void InsertRtf(QTextEdit& edit, const std::string& rtf) {
+  const common::RtfDocument doc = common::ReadRtf(rtf);
+  QTextCursor cur = edit.textCursor();
+  cur.beginEditBlock();
+  cur.removeSelectedText();
+  // The first paragraph joins the one at the caret, which keeps its format.
+  bool first = true;
+  for (const common::RtfParagraph& p : doc.paragraphs) {
+    if (!first) cur.insertBlock(ToBlockFormat(p.format), QTextCharFormat());
+    first = false;
+    InsertRuns(cur, p, Unsized::kFromFile);
+  }
+  cur.endEditBlock();
+  edit.setTextCursor(cur);
 }
 
 common::CharFormat DefaultFormatOf(const QTextEdit& edit) {

@@ -45,6 +45,11 @@ common::RtfDocument GetDocument(const QTextDocument& source);
 void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc);
 void AppendLine(QTextEdit& edit, const std::string& cp1252Text, const common::CharFormat& format);
 
+// The RTF of the control's selection, as saving it would write it; and RTF
+// inserted at the caret in place of the selection, as one edit to undo.
+std::string SelectionRtf(const QTextEdit& edit);
+void InsertRtf(QTextEdit& edit, const std::string& rtf);
+
 // The control's font as the writer's default for runs that name none.
 common::CharFormat DefaultFormatOf(const QTextEdit& edit);
 

@@ -4,6 +4,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QDir>
 #include <QPointer>
 #include <QSignalSpy>
@@ -21,6 +23,7 @@
 #include "common/rtf/writer.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/rich_load_guard.h"
+#include "platform/qt/rich_text_edit.h"
 #include "platform/qt/rtf_bridge.h"
 #include "rtf_test_util.h"
 
@@ -466,4 +469,78 @@ TEST_F(RtfBridge, LoadIntoAShownControlLaysOutLazily) {
   EXPECT_TRUE(doc->isModified());
   EXPECT_EQ(doc->firstBlock().text(), "xLine 0 bold text");
   EXPECT_EQ(doc->lastBlock().text(), "Line 19999 bold text");
+}
+
+// ---- the rich control's clipboard
+
+TEST(RichTextEditClipboard, PasteTakesRtfFirstThenHtmlThenText) {
+  struct Case {
+    const char* name;
+    const char* rtf;
+    const char* html;
+    const char* text;
+    QStringList blocks;
+    int boldAt;    // a position in the text that is bold, -1: none
+    std::vector<int> savedSizes;
+  } cases[] = {
+      {"rtf", "{\\rtf1\\ansi {\\b one}\\par \\qc two\\fs40 !\\par}", "<b>html</b>", "text",
+       {"Aone", "two!B"}, 1, {18, 0, 0, 40, 18}},
+      {"html", nullptr, "<b>html</b>", "text", {"AhtmlB"}, 1, {}},
+      {"text", nullptr, nullptr, "text", {"AtextB"}, -1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::qt::RichTextEdit edit;
+    QFont font("Courier New");
+    font.setPointSize(9);
+    edit.setFont(font);
+    QTextCursor(edit.document()).insertText("AB");
+    QTextCursor at(edit.document());
+    at.setPosition(1);
+    edit.setTextCursor(at);
+    auto* mime = new QMimeData;
+    if (c.rtf) mime->setData("text/rtf", c.rtf);
+    if (c.html) mime->setHtml(c.html);
+    mime->setText(c.text);
+    QApplication::clipboard()->setMimeData(mime);
+    edit.paste();
+    QStringList blocks;
+    for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next()) blocks << b.text();
+    EXPECT_EQ(blocks, c.blocks);
+    if (c.boldAt >= 0) {
+      QTextCursor probe(edit.document());
+      probe.setPosition(c.boldAt + 1);
+      EXPECT_EQ(probe.charFormat().fontWeight(), QFont::Bold);
+    }
+    if (!c.savedSizes.empty()) {
+      EXPECT_EQ(edit.document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+      std::vector<int> sizes;
+      for (const auto& p : common::ReadRtf(platform::qt::SaveTextBytes(edit, TextMode::kRich)).paragraphs)
+        for (const auto& r : p.runs) sizes.push_back(r.format.halfPoints);
+      EXPECT_EQ(sizes, c.savedSizes);
+    }
+    // One undo takes the paste back.
+    edit.document()->undo();
+    EXPECT_EQ(edit.toPlainText(), "AB");
+  }
+}
+
+TEST(RichTextEditClipboard, CopyPutsTheSelectionOnTheClipboardAsRtf) {
+  platform::qt::RichTextEdit edit;
+  platform::qt::LoadTextBytes(edit, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 plain {\\b bold}\\par \\qc {\\fs40 big}\\par}",
+                              TextMode::kRich);
+  QTextCursor sel(edit.document());
+  sel.setPosition(6);
+  sel.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  edit.setTextCursor(sel);
+  edit.copy();
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  ASSERT_TRUE(mime->hasFormat("text/rtf"));
+  EXPECT_TRUE(mime->hasHtml());
+  EXPECT_EQ(mime->text(), QString("bold\nbig"));
+  const RtfDocument copied = common::ReadRtf(mime->data("text/rtf").toStdString());
+  ASSERT_EQ(copied.paragraphs.size(), 2u);
+  EXPECT_EQ(copied.paragraphs[0].runs, (std::vector<common::RtfRun>{{U"bold", Styled("Arial", 0, true, false, false, false)}}));
+  EXPECT_EQ(copied.paragraphs[1].runs, (std::vector<common::RtfRun>{{U"big", rtftest::Font("Arial", 40)}}));
+  EXPECT_EQ(copied.paragraphs[1].format.align, ParaAlign::kCenter);
 }
