@@ -407,6 +407,7 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, com
   }
   edit.setPlainText(text);
   edit.document()->rootFrame()->setFrameFormat(root);
+  edit.setTextCursor(QTextCursor(edit.document()));
 }
 
 bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error,

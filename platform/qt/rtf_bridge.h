@@ -53,7 +53,10 @@ void InsertRtf(QTextEdit& edit, const std::string& rtf);
 // The control's font as the writer's default for runs that name none.
 common::CharFormat DefaultFormatOf(const QTextEdit& edit);
 
-// Loads a file into the control in the given mode, replacing its text.
+// Loads a file into the control in the given mode, replacing its text; the
+// caret is at the start. In rich mode the control gets a new document, so that
+// only what it shows is laid out before it paints (a document pointer taken
+// before the load no longer belongs to it).
 // False (error set, control unchanged) when the file cannot be read. losses,
 // when given, learns what an RTF file held that the control cannot keep (none
 // in plain mode, which shows the file's bytes as they are).
