@@ -99,10 +99,12 @@ class RtfOut {
   bool delimit_ = false;
 };
 
+// A run without a size keeps none: any reader gives it the size that text
+// with no \fs has, as the file it came from did.
 CharFormat WithDefaults(const CharFormat& f, const CharFormat& defaults) {
   CharFormat r = f;
   if (r.fontName.empty()) r.fontName = defaults.fontName;
-  if (r.halfPoints <= 0) r.halfPoints = defaults.halfPoints > 0 ? defaults.halfPoints : 16;
+  if (r.halfPoints < 0) r.halfPoints = 0;
   return r;
 }
 
@@ -159,7 +161,7 @@ std::string WriteRtf(const RtfDocument& doc, const CharFormat& defaultFont) {
   out.Raw("\r\n");
 
   // The state the reader will have: switches are written only where it changes.
-  int font = -1, size = -1, color = 0;
+  int font = -1, size = 0, color = 0;
   bool bold = false, italic = false, underline = false, strike = false;
   for (const RtfParagraph& p : doc.paragraphs) {
     out.Word("\\pard");
@@ -178,6 +180,14 @@ std::string WriteRtf(const RtfDocument& doc, const CharFormat& defaultFont) {
     for (const RtfRun& run : p.runs) {
       CharFormat f = WithDefaults(run.format, defaultFont);
       int fIdx = fontIndex[f.fontName];
+      if (f.halfPoints == 0 && size != 0) {
+        // Only \plain brings back "no size"; it resets the rest to \deff0's
+        // plain text, and what this run has is written again below.
+        out.Word("\\plain");
+        font = 0;
+        size = color = 0;
+        bold = italic = underline = strike = false;
+      }
       if (fIdx != font) out.Word("\\f", font = fIdx);
       if (f.halfPoints != size) out.Word("\\fs", size = f.halfPoints);
       int cIdx = f.color ? colorIndex[*f.color] : 0;

@@ -8,9 +8,10 @@ namespace common {
 
 // The RTF of a document: \rtf1\ansi\ansicpg1252\deff0, the font and colour
 // tables in order of first use, each paragraph as \pard with its alignment
-// and indents and its runs, each ended by \par. Runs whose font name or size
-// is not given take those of defaultFont (the control's font). Lines of the
-// output end in CR LF.
+// and indents and its runs, each ended by \par. Runs whose font name is not
+// given take that of defaultFont (the control's font); runs whose size is not
+// given are written with none (\plain where an earlier run set one). Lines of
+// the output end in CR LF.
 std::string WriteRtf(const RtfDocument& doc, const CharFormat& defaultFont);
 
 // The paragraphs' text as Windows-1252 ("?" for what 1252 cannot hold), each

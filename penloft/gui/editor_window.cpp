@@ -29,6 +29,7 @@
 #include "penloft/gui/SearchDialog.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/rich_text_edit.h"
 
 namespace penloft {
 
@@ -251,14 +252,13 @@ void TForm1::BuildControls() {
 
   auto* place = new QGridLayout;
   right->addLayout(place, 1);
-  RichMemo = new QTextEdit(this);
+  RichMemo = new platform::qt::RichTextEdit(this);
   RichMemo->setObjectName("RichMemo");
   SetBase(RichMemo, WinColorToQColor(common::kClCream));
-  TextMemo = new QTextEdit(this);
+  TextMemo = new platform::qt::RichTextEdit(this);
   TextMemo->setObjectName("TextMemo");
   SetBase(TextMemo, palette().color(QPalette::ToolTipBase));
   for (QTextEdit* memo : {RichMemo, TextMemo}) {
-    memo->setAcceptRichText(false);  // pasted text arrives as text; formatting comes from our commands
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setFont(NormalFontLabel->font());

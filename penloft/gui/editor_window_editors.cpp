@@ -109,6 +109,9 @@ void TForm1::SetActiveMode(TextMode mode) {
 bool TForm1::ReadIntoEditor(QTextEdit* memo, int editor, const std::string& path) {
   common::RtfLosses losses;
   if (!platform::qt::LoadTextFile(*memo, path, EditorMode[editor], nullptr, &losses)) return false;
+  // The view shows the top, so typing starts there too; a caret left at the
+  // end would also have the whole document laid out before the first paint.
+  memo->setTextCursor(QTextCursor(memo->document()));
   LoadGuard[editor].Loaded(path, losses);
   LoadGuard[editor].Notify(*ports_.dialogs);
   return true;

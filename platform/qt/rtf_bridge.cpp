@@ -4,16 +4,20 @@
 #include "platform/qt/rtf_bridge.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "common/lines.h"
 #include "common/rtf/reader.h"
@@ -28,13 +32,35 @@ namespace {
 // appended empty first line is not filled again by the next append.
 constexpr int kAppendedLineState = 0x51a7;
 
-QString ToQString(const std::u32string& text) {
-  std::u32string t = text;
-  // A paragraph separator would split the block; inside a paragraph it is a line break.
-  for (char32_t& c : t) {
-    if (c == U'\u2029') c = common::kRtfLineBreak;
+// Marks text that an RTF file gave no size: it shows at the control's size
+// but is saved with none, so other readers keep giving it the size it had.
+// Text typed or appended with no size saves at the control's size instead.
+constexpr int kSizeNotGivenProperty = QTextFormat::UserProperty + 0x51a;
+
+// Characters that would end the block (or a frame) where Qt inserts text;
+// inside a paragraph they are a line break.
+bool EndsBlock(char32_t c) {
+  return c == U'\n' || c == U'\r' || c == U'\u2029' || c == U'\uFDD0' || c == U'\uFDD1';
+}
+
+// Adds a run's text in UTF-16.
+void AppendText(QString& out, const std::u32string& text) {
+  for (char32_t c : text) {
+    if (EndsBlock(c)) c = common::kRtfLineBreak;
+    if (c > 0xFFFF) {
+      out += QChar(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      out += QChar(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    } else {
+      out += QChar(static_cast<char16_t>(c));
+    }
   }
-  return QString::fromUcs4(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+QString ToQString(const std::u32string& text) {
+  QString out;
+  out.reserve(static_cast<qsizetype>(text.size()));
+  AppendText(out, text);
+  return out;
 }
 
 std::u32string ToU32(const QString& s) {
@@ -51,8 +77,23 @@ int ToTwips(qreal pixels) {
   return common::ClampIndent(std::llround(std::clamp<qreal>(twips, -common::kMaxIndentTwips, common::kMaxIndentTwips)));
 }
 
-void InsertRuns(QTextCursor& cur, const common::RtfParagraph& p) {
-  for (const common::RtfRun& run : p.runs) cur.insertText(ToQString(run.text), ToCharFormat(run.format));
+// Whether runs without a size came so from an RTF file.
+enum class Unsized { kControlSize, kFromFile };
+
+QTextCharFormat RunFormat(const common::CharFormat& c, Unsized unsized) {
+  QTextCharFormat f = ToCharFormat(c);
+  if (c.halfPoints <= 0 && unsized == Unsized::kFromFile) f.setProperty(kSizeNotGivenProperty, true);
+  return f;
+}
+
+void InsertRuns(QTextCursor& cur, const common::RtfParagraph& p, Unsized unsized = Unsized::kControlSize) {
+  for (const common::RtfRun& run : p.runs) cur.insertText(ToQString(run.text), RunFormat(run.format, unsized));
+}
+
+// A size of its own wins over the mark: the user may have given the text one.
+bool SizeNotGiven(const QTextCharFormat& f) {
+  return f.boolProperty(kSizeNotGivenProperty) && !f.hasProperty(QTextFormat::FontPointSize) &&
+         !f.hasProperty(QTextFormat::FontPixelSize);
 }
 
 }  // namespace
@@ -124,7 +165,126 @@ common::CharFormat CharFormatOf(const QTextCharFormat& f) {
   return c;
 }
 
-void SetDocument(QTextDocument& target, const common::RtfDocument& doc) {
+namespace {
+
+struct CharFormatHash {
+  size_t operator()(const common::CharFormat& f) const {
+    size_t h = std::hash<std::string>()(f.fontName);
+    h = h * 31 + static_cast<size_t>(f.halfPoints);
+    h = h * 31 + (f.bold | f.italic << 1 | f.underline << 2 | f.strikeOut << 3);
+    return h * 31 + (f.color ? *f.color + 1 : 0);
+  }
+};
+
+// Fills an empty document with the model's paragraphs. Qt's cost is per call,
+// not per character: paragraphs that share a format go in as one text in the
+// format most of their runs have, and only the other runs are formatted after.
+void Fill(QTextDocument& target, const common::RtfDocument& doc, Unsized unsized) {
+  QTextCursor cur(&target);
+  cur.beginEditBlock();
+  std::unordered_map<common::CharFormat, int, CharFormatHash> index;
+  std::vector<QTextCharFormat> formats;
+  // Runs mostly alternate between a few formats: the last ones found are
+  // compared before the table is searched.
+  const common::CharFormat* recent[4] = {};
+  int recentIndex[4] = {};
+  auto formatIndex = [&](const common::CharFormat& c) {
+    for (int k = 0; k < 4; ++k)
+      if (recent[k] && *recent[k] == c) return recentIndex[k];
+    auto [it, added] = index.emplace(c, static_cast<int>(formats.size()));
+    if (added) formats.push_back(RunFormat(c, unsized));
+    for (int k = 3; k > 0; --k) {
+      recent[k] = recent[k - 1];
+      recentIndex[k] = recentIndex[k - 1];
+    }
+    recent[0] = &it->first;
+    recentIndex[0] = it->second;
+    return it->second;
+  };
+  struct Span {
+    int start, length, format;
+  };
+  std::vector<Span> spans;
+  std::vector<int> uses;
+  QString text;
+  const std::vector<common::RtfParagraph>& ps = doc.paragraphs;
+  for (size_t i = 0; i < ps.size();) {
+    size_t end = i + 1;
+    while (end < ps.size() && ps[end].format == ps[i].format) ++end;
+    // The format of most runs is the group's own.
+    spans.clear();
+    text.clear();
+    uses.assign(formats.size(), 0);
+    for (size_t k = i; k < end; ++k) {
+      if (k > i) text += QChar::ParagraphSeparator;
+      for (const common::RtfRun& run : ps[k].runs) {
+        const int start = static_cast<int>(text.size());
+        AppendText(text, run.text);
+        const int f = formatIndex(run.format);
+        if (static_cast<size_t>(f) >= uses.size()) uses.resize(f + 1, 0);
+        ++uses[f];
+        spans.push_back({start, static_cast<int>(text.size()) - start, f});
+      }
+    }
+    int base = -1;
+    for (size_t f = 0; f < uses.size(); ++f)
+      if (base < 0 || uses[f] > uses[base]) base = static_cast<int>(f);
+    const QTextCharFormat baseFormat = base >= 0 && uses[base] > 0 ? formats[base] : QTextCharFormat();
+    if (i == 0) {
+      cur.setBlockFormat(ToBlockFormat(ps[i].format));
+      cur.setBlockCharFormat(baseFormat);
+    } else {
+      cur.insertBlock(ToBlockFormat(ps[i].format), baseFormat);
+    }
+    const int at = cur.position();
+    if (!text.isEmpty()) cur.insertText(text, baseFormat);
+    QTextCursor span(&target);
+    for (const Span& r : spans) {
+      if (r.format == base || r.length == 0) continue;
+      span.setPosition(at + r.start);
+      span.setPosition(at + r.start + r.length, QTextCursor::KeepAnchor);
+      span.setCharFormat(formats[r.format]);
+    }
+    i = end;
+  }
+  cur.endEditBlock();
+}
+
+// Loads the model into the control as a new document. Built apart from the
+// control, it is laid out only once set, and then lazily: what is shown first,
+// the rest between events. Filled in place, the end of the edit block lays out
+// all of it before the first paint.
+void LoadDocument(QTextEdit& edit, const common::RtfDocument& doc, Unsized unsized) {
+  QTextDocument* old = edit.document();
+  QObject* owner = old->parent() ? old->parent() : &edit;
+  auto* fresh = new QTextDocument(owner);
+  fresh->setDefaultFont(old->defaultFont());
+  fresh->setDefaultTextOption(old->defaultTextOption());
+  fresh->setIndentWidth(old->indentWidth());
+  fresh->setUseDesignMetrics(old->useDesignMetrics());
+  fresh->setDefaultStyleSheet(old->defaultStyleSheet());
+  fresh->setMaximumBlockCount(old->maximumBlockCount());
+  fresh->setDefaultCursorMoveStyle(old->defaultCursorMoveStyle());
+  fresh->rootFrame()->setFrameFormat(old->rootFrame()->frameFormat());
+  // A load is no edit: like Qt's own setPlainText it leaves nothing to undo.
+  const bool undo = old->isUndoRedoEnabled();
+  fresh->setUndoRedoEnabled(false);
+  Fill(*fresh, doc, unsized);
+  fresh->setUndoRedoEnabled(undo);
+  fresh->setModified(false);
+  QPointer<QTextDocument> replaced(old);
+  // No page yet: the layout the control makes for the document waits for the
+  // page the control gives it, and lays out once, not twice.
+  fresh->setPageSize(QSizeF(0, 0));
+  edit.setDocument(fresh);
+  // The control deletes a document it owns; one the edit owns goes here.
+  if (replaced && replaced->parent() == owner && (owner == &edit || owner->parent() == &edit)) delete replaced;
+  edit.setTextCursor(QTextCursor(fresh));
+}
+
+}  // namespace
+
+void SetDocument(QTextDocument& target, const common::RtfDocument& doc, bool fromRtfFile) {
   // Qt resets the root frame (the text inset) on clear; the control keeps its own.
   const QTextFrameFormat root = target.rootFrame()->frameFormat();
   // A load is no edit: like Qt's own setPlainText it leaves nothing to undo.
@@ -132,25 +292,16 @@ void SetDocument(QTextDocument& target, const common::RtfDocument& doc) {
   target.setUndoRedoEnabled(false);
   target.clear();
   target.rootFrame()->setFrameFormat(root);
-  QTextCursor cur(&target);
-  // Without one block every run re-lays its paragraph: quadratic in a long one.
-  cur.beginEditBlock();
-  bool first = true;
-  for (const common::RtfParagraph& p : doc.paragraphs) {
-    if (first) {
-      cur.setBlockFormat(ToBlockFormat(p.format));
-      first = false;
-    } else {
-      cur.insertBlock(ToBlockFormat(p.format), QTextCharFormat());
-    }
-    InsertRuns(cur, p);
-  }
-  cur.endEditBlock();
+  Fill(target, doc, fromRtfFile ? Unsized::kFromFile : Unsized::kControlSize);
   target.setUndoRedoEnabled(undo);
   target.setModified(false);
 }
 
-common::RtfDocument GetDocument(const QTextDocument& source) {
+namespace {
+
+// The model of a document; text with no size that no file gave none takes
+// controlHalfPoints (0: none).
+common::RtfDocument DocumentOf(const QTextDocument& source, int controlHalfPoints) {
   common::RtfDocument doc;
   if (source.isEmpty() && source.blockCount() <= 1 && source.firstBlock().userState() != kAppendedLineState)
     return doc;
@@ -159,11 +310,19 @@ common::RtfDocument GetDocument(const QTextDocument& source) {
     p.format = ParaFormatOf(b.blockFormat());
     for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment frag = it.fragment();
-      if (frag.isValid()) p.Append(ToU32(frag.text()), CharFormatOf(frag.charFormat()));
+      if (!frag.isValid()) continue;
+      const QTextCharFormat qf = frag.charFormat();
+      common::CharFormat f = CharFormatOf(qf);
+      if (f.halfPoints == 0 && !SizeNotGiven(qf)) f.halfPoints = controlHalfPoints;
+      p.Append(ToU32(frag.text()), f);
     }
   }
   return doc;
 }
+
+}  // namespace
+
+common::RtfDocument GetDocument(const QTextDocument& source) { return DocumentOf(source, 0); }
 
 void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc) {
   QTextDocument* d = edit.document();
@@ -190,6 +349,30 @@ void AppendLine(QTextEdit& edit, const std::string& cp1252Text, const common::Ch
   AppendDocument(edit, doc);
 }
 
+std::string SelectionRtf(const QTextEdit& edit) {
+  QTextDocument part;
+  part.setDefaultFont(edit.document()->defaultFont());
+  QTextCursor(&part).insertFragment(edit.textCursor().selection());
+  const common::CharFormat control = DefaultFormatOf(edit);
+  return common::WriteRtf(DocumentOf(part, control.halfPoints), control);
+}
+
+void InsertRtf(QTextEdit& edit, const std::string& rtf) {
+  const common::RtfDocument doc = common::ReadRtf(rtf);
+  QTextCursor cur = edit.textCursor();
+  cur.beginEditBlock();
+  cur.removeSelectedText();
+  // The first paragraph joins the one at the caret, which keeps its format.
+  bool first = true;
+  for (const common::RtfParagraph& p : doc.paragraphs) {
+    if (!first) cur.insertBlock(ToBlockFormat(p.format), QTextCharFormat());
+    first = false;
+    InsertRuns(cur, p, Unsized::kFromFile);
+  }
+  cur.endEditBlock();
+  edit.setTextCursor(cur);
+}
+
 common::CharFormat DefaultFormatOf(const QTextEdit& edit) {
   const QFont font = edit.document()->defaultFont();
   common::CharFormat c;
@@ -209,7 +392,8 @@ common::CharFormat DefaultFormatOf(const QTextEdit& edit) {
 
 void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses) {
   if (mode == TextMode::kRich) {
-    SetDocument(*edit.document(), common::ReadRichOrPlain(bytes, losses));
+    LoadDocument(edit, common::ReadRichOrPlain(bytes, losses),
+                 common::LooksLikeRtf(bytes) ? Unsized::kFromFile : Unsized::kControlSize);
     return;
   }
   if (losses) *losses = common::RtfLosses();
@@ -223,6 +407,7 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, com
   }
   edit.setPlainText(text);
   edit.document()->rootFrame()->setFrameFormat(root);
+  edit.setTextCursor(QTextCursor(edit.document()));
 }
 
 bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error,
@@ -234,9 +419,11 @@ bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::
 }
 
 std::string SaveTextBytes(const QTextEdit& edit, TextMode mode) {
-  const common::RtfDocument doc = GetDocument(*edit.document());
-  if (mode == TextMode::kRich) return common::WriteRtf(doc, DefaultFormatOf(edit));
-  return common::WritePlainText(doc);
+  if (mode == TextMode::kRich) {
+    const common::CharFormat control = DefaultFormatOf(edit);
+    return common::WriteRtf(DocumentOf(*edit.document(), control.halfPoints), control);
+  }
+  return common::WritePlainText(GetDocument(*edit.document()));
 }
 
 bool SaveTextFile(const QTextEdit& edit, const std::string& path, TextMode mode, std::string* error) {

@@ -31,8 +31,9 @@ common::CharFormat CharFormatOf(const QTextCharFormat& format);
 
 // Replaces the document's content with the model, as a load: nothing to undo,
 // not modified, in one edit block so the layout runs once, not per run. Runs without a font name or size keep the document's default
-// font for it. The root frame's format (the text inset) is kept.
-void SetDocument(QTextDocument& target, const common::RtfDocument& doc);
+// font for it. The root frame's format (the text inset) is kept. fromRtfFile:
+// the runs without a size had none in the file, and are saved with none.
+void SetDocument(QTextDocument& target, const common::RtfDocument& doc, bool fromRtfFile = false);
 // The model of a document: one paragraph per block; a document holding only
 // one empty block is the empty document, unless that block is an appended
 // empty line (see AppendDocument).
@@ -44,10 +45,18 @@ common::RtfDocument GetDocument(const QTextDocument& source);
 void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc);
 void AppendLine(QTextEdit& edit, const std::string& cp1252Text, const common::CharFormat& format);
 
+// The RTF of the control's selection, as saving it would write it; and RTF
+// inserted at the caret in place of the selection, as one edit to undo.
+std::string SelectionRtf(const QTextEdit& edit);
+void InsertRtf(QTextEdit& edit, const std::string& rtf);
+
 // The control's font as the writer's default for runs that name none.
 common::CharFormat DefaultFormatOf(const QTextEdit& edit);
 
-// Loads a file into the control in the given mode, replacing its text.
+// Loads a file into the control in the given mode, replacing its text; the
+// caret is at the start. In rich mode the control gets a new document, so that
+// only what it shows is laid out before it paints (a document pointer taken
+// before the load no longer belongs to it).
 // False (error set, control unchanged) when the file cannot be read. losses,
 // when given, learns what an RTF file held that the control cannot keep (none
 // in plain mode, which shows the file's bytes as they are).
@@ -57,6 +66,8 @@ bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::
 void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses = nullptr);
 // Saves the control whole (temporary file and rename): RTF in rich mode,
 // Windows-1252 lines ended by CR LF in plain mode. False (error set) on failure.
+// Text without a size is saved at the control's size, but text that an RTF
+// file gave no size is saved with none.
 bool SaveTextFile(const QTextEdit& edit, const std::string& path, TextMode mode, std::string* error = nullptr);
 // The bytes that SaveTextFile writes.
 std::string SaveTextBytes(const QTextEdit& edit, TextMode mode);

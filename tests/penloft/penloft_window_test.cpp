@@ -17,10 +17,12 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
 #include "common/lines.h"
+#include "common/rtf/reader.h"
 #include "penloft/core/list_line.h"
 #include "penloft/gui/SearchDialog.h"
 #include "penloft/gui/editor_window.h"
@@ -233,6 +235,118 @@ TEST_F(PenloftWindow, WordProcessorFilesKeepStylesAndIndents) {
     EXPECT_EQ(FormatAt(form_->RichMemo, at).fontWeight(), QFont::Bold);
     EXPECT_EQ(TForm1::IndentsOf(*form_->RichMemo, c.paragraph), c.indents);
   }
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Body text that a word processor's file gives no size (12 pt in any reader)
+// keeps none when saved, instead of the editor's own 9 pt.
+TEST_F(PenloftWindow, SaveAsRichKeepsTheSizesTheFileHad) {
+  auto sizes = [](const std::string& rtf) {
+    std::vector<int> out;
+    for (const auto& p : common::ReadRtf(rtf).paragraphs)
+      for (const auto& r : p.runs) out.push_back(r.format.halfPoints);
+    return out;
+  };
+  Start();
+  for (const char* file : {"pandoc.rtf", "libreoffice.rtf"}) {
+    SCOPED_TRACE(file);
+    const std::string source = Read(kData + "/rtf/" + file);
+    fakes_.dialogs.AnswerFile(true, kData + "/rtf/" + file);
+    Click("SpeedButton20");
+    const std::vector<int> before = sizes(source);
+    ASSERT_NE(std::find(before.begin(), before.end(), 0), before.end());  // some text has no size
+    fakes_.dialogs.AnswerFile(true, folder_ + "saved.rtf");
+    Click("SpeedButton11");
+    EXPECT_EQ(sizes(Read(folder_ + "saved.rtf")), before);
+  }
+  EXPECT_EQ(Read(folder_ + "saved.rtf").find("\\fs18"), std::string::npos);
+}
+
+// After a load the caret is where the view is, at the start, so typing goes there.
+TEST_F(PenloftWindow, LoadsPutTheCaretAtTheStart) {
+  Write("doc.rtf", "{\\rtf1\\ansi first line\\par second line\\par}");
+  Write("docs.txt", FormatFn(folder_ + "doc.rtf") + "\r\n");
+  Write("penloft.ini", "[docs.txt]\r\n");
+  Start();
+  struct Case {
+    const char* name;
+    std::function<void()> load;
+  } cases[] = {
+      {"Open", [&] {
+         fakes_.dialogs.AnswerFile(true, folder_ + "doc.rtf");
+         Click("SpeedButton20");
+       }},
+      {"a click on the file list", [&] { ClickLine(form_->FileListMemo, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form_->RichMemo->clear();
+    c.load();
+    ASSERT_EQ(form_->RichMemo->toPlainText(), "first line\nsecond line");
+    EXPECT_EQ(form_->RichMemo->textCursor().position(), 0);
+    form_->RichMemo->setFocus();
+    QTest::keyClicks(form_->RichMemo, "> ");
+    EXPECT_EQ(form_->RichMemo->document()->firstBlock().text(), "> first line");
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Copy and Paste keep the character formats, in one pane and from one pane
+// to the other, and text that had no size keeps none.
+TEST_F(PenloftWindow, CopyAndPasteKeepCharacterFormatting) {
+  Write("doc.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl;\\red255\\green0\\blue0;}"
+                   "\\f0 plain {\\b bold} {\\i\\cf1 red} {\\f1\\fs40 big}\\par}");
+  Start();
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  fakes_.dialogs.AnswerFile(true, folder_ + "doc.rtf");
+  Click("SpeedButton20");
+  QTextEdit* memo = form_->RichMemo;
+  memo->setFocus();
+  QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+  memo->moveCursor(QTextCursor::End);
+  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(memo->toPlainText(), "plain bold red bigplain bold red big");
+  struct Word {
+    const char* text;
+    bool bold, italic;
+    QColor color;
+    int halfPoints;  // as saved; 0: no size
+    const char* font;
+  } words[] = {{"plain", false, false, QColor(), 0, "Arial"},
+               {"bold", true, false, QColor(), 0, "Arial"},
+               {"red", false, true, QColor(255, 0, 0), 0, "Arial"},
+               {"big", false, false, QColor(), 40, "Courier New"}};
+  const QString text = memo->toPlainText();
+  for (const Word& w : words) {
+    SCOPED_TRACE(w.text);
+    for (int at : {text.indexOf(w.text), text.lastIndexOf(w.text)}) {
+      const QTextCharFormat f = FormatAt(memo, at);
+      EXPECT_EQ(f.fontWeight() >= QFont::Bold, w.bold) << at;
+      EXPECT_EQ(f.fontItalic(), w.italic) << at;
+      if (w.color.isValid()) EXPECT_EQ(f.foreground().color(), w.color) << at;
+      EXPECT_EQ(f.fontFamilies().toStringList().value(0), w.font) << at;
+    }
+  }
+  fakes_.dialogs.AnswerFile(true, folder_ + "saved.rtf");
+  Click("SpeedButton11");
+  std::vector<int> sizes;
+  for (const auto& p : common::ReadRtf(Read(folder_ + "saved.rtf")).paragraphs)
+    for (const auto& r : p.runs) sizes.push_back(r.format.halfPoints);
+  EXPECT_EQ(sizes, (std::vector<int>{0, 0, 0, 0, 0, 40, 0, 0, 0, 0, 0, 40}));
+
+  // Into the other pane.
+  Click("SpeedButton9");
+  form_->TextMemo->setFocus();
+  QTest::keyClick(form_->TextMemo, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form_->TextMemo->toPlainText(), "plain bold red big");
+  EXPECT_EQ(FormatAt(form_->TextMemo, 6).fontWeight(), QFont::Bold);
+  EXPECT_TRUE(FormatAt(form_->TextMemo, 11).fontItalic());
+  EXPECT_DOUBLE_EQ(FormatAt(form_->TextMemo, 15).fontPointSize(), 20);
+  // One Undo takes the whole paste back.
+  QTest::keyClick(form_->TextMemo, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(form_->TextMemo->toPlainText().isEmpty());
   EXPECT_TRUE(Messages().empty());
 }
 

@@ -2,7 +2,13 @@
 // loaded into a QTextEdit and saved again, plain mode, and appended lines.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QDir>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -17,6 +23,7 @@
 #include "common/rtf/writer.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/rich_load_guard.h"
+#include "platform/qt/rich_text_edit.h"
 #include "platform/qt/rtf_bridge.h"
 #include "rtf_test_util.h"
 
@@ -29,14 +36,14 @@ using platform::qt::TextMode;
 
 namespace {
 
-// What the writer makes of runs that name no font: the control's font.
+// What the writer makes of runs that name no font: the control's font. Runs
+// that the file gave no size keep none.
 RtfDocument WithDefaults(RtfDocument doc, const CharFormat& defaults) {
   for (auto& p : doc.paragraphs) {
     std::vector<common::RtfRun> runs = std::move(p.runs);
     p.runs.clear();
     for (auto& r : runs) {
       if (r.format.fontName.empty()) r.format.fontName = defaults.fontName;
-      if (r.format.halfPoints == 0) r.format.halfPoints = defaults.halfPoints;
       p.Append(r.text, r.format);
     }
   }
@@ -121,6 +128,53 @@ TEST_F(RtfBridge, RealFilesLoadIntoTheEditAndSaveAgain) {
     EXPECT_EQ(defaults, rtftest::Font("Courier New", 18));  // 12 px is 9 pt
     EXPECT_EQ(common::ReadRtf(saved), WithDefaults(expected, defaults));
   }
+}
+
+// Sizes of the saved file, run by run, as the reader sees them.
+std::vector<int> SavedSizes(const QTextEdit& edit) {
+  std::vector<int> sizes;
+  for (const auto& p : common::ReadRtf(platform::qt::SaveTextBytes(edit, TextMode::kRich)).paragraphs)
+    for (const auto& r : p.runs) sizes.push_back(r.format.halfPoints);
+  return sizes;
+}
+
+// Text an RTF file gave no size is saved with none (other readers show it at
+// 12 pt, as before); text that got its size from the control is saved at it.
+TEST_F(RtfBridge, TextWithoutASizeKeepsNoneThroughTheEdit) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<int> sizes;
+  } cases[] = {
+      {"no size in the file", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 body {\\b bold} body\\par}", {0, 0, 0}},
+      {"a size, then \\plain", "{\\rtf1\\ansi\\fs40 big \\plain body\\par}", {40, 0}},
+      {"sizes given", "{\\rtf1\\ansi\\fs18 nine \\fs24 twelve\\par}", {18, 24}},
+      {"plain text in rich mode", "body\r\n", {18}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::qt::LoadTextBytes(edit_, c.bytes, TextMode::kRich);
+    EXPECT_EQ(SavedSizes(edit_), c.sizes);
+    if (c.sizes == std::vector<int>{0, 0, 0})
+      EXPECT_EQ(platform::qt::SaveTextBytes(edit_, TextMode::kRich).find("\\fs"), std::string::npos);
+  }
+
+  // Typing into text with no size adds text with none; giving part of it a
+  // size makes that part sized; text typed into an empty control takes its size.
+  platform::qt::LoadTextBytes(edit_, "{\\rtf1\\ansi one two\\par}", TextMode::kRich);
+  QTextCursor cur(edit_.document());
+  cur.movePosition(QTextCursor::End);
+  cur.insertText(" three");
+  EXPECT_EQ(SavedSizes(edit_), (std::vector<int>{0}));
+  cur.setPosition(4);
+  cur.setPosition(7, QTextCursor::KeepAnchor);
+  QTextCharFormat sized;
+  sized.setFontPointSize(14);
+  cur.mergeCharFormat(sized);
+  EXPECT_EQ(SavedSizes(edit_), (std::vector<int>{0, 28, 0}));
+  edit_.clear();
+  QTextCursor(edit_.document()).insertText("typed");
+  EXPECT_EQ(SavedSizes(edit_), (std::vector<int>{18}));
 }
 
 TEST_F(RtfBridge, RichLoadLooksRight) {
@@ -397,4 +451,171 @@ TEST_F(RtfBridge, GuardAsksOnlyBeforeSavingOverTheLoadedFile) {
   guard.Notify(dialogs);
   EXPECT_TRUE(guard.MaySaveTo(dialogs, loaded));
   EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+// ---- loading long documents into a shown control
+
+namespace {
+
+// Paragraphs whose formats change in groups, runs in several formats (one of
+// them the most common), empty paragraphs and characters that would end a block.
+RtfDocument Mixed() {
+  RtfDocument doc;
+  const CharFormat plain = rtftest::Font("Arial", 20);
+  const CharFormat bold = Styled("Arial", 20, true, false, false, false);
+  const CharFormat red = Styled("Times", 0, false, true, false, false, common::kClRed);
+  const ParaFormat formats[] = {ParaFormat(), ParaFormat(), ParaFormat{ParaAlign::kCenter, 0, 0, 0},
+                                ParaFormat{ParaAlign::kLeft, 720, 0, 0}, ParaFormat{ParaAlign::kLeft, 720, 0, 0}};
+  for (int i = 0; i < 40; ++i) {
+    common::RtfParagraph& p = doc.paragraphs.emplace_back();
+    p.format = formats[i % 5];
+    if (i % 7 == 3) continue;  // an empty paragraph
+    p.Append(U"line " + std::u32string(1, U'a' + i % 26), plain);
+    if (i % 2) p.Append(U" bold", bold);
+    p.Append(U" \U0001F600 ", plain);
+    if (i % 3) p.Append(U"red", red);
+    p.Append(U" end", plain);
+  }
+  return doc;
+}
+
+}  // namespace
+
+TEST_F(RtfBridge, LoadsGiveTheModelBackWhateverTheFormatsOfParagraphsAndRuns) {
+  const RtfDocument mixed = Mixed();
+  RtfDocument breaks;
+  common::AppendLine(breaks, U"a\nb\rc\u2029d\uFDD0e\uFDD1f", CharFormat());
+  RtfDocument brokenBack;
+  common::AppendLine(brokenBack, U"a\u2028b\u2028c\u2028d\u2028e\u2028f", CharFormat());
+  struct Case {
+    const char* name;
+    RtfDocument doc, expected;
+    bool throughFile;  // the writer drops control characters, so only some go through a file
+  } cases[] = {{"mixed", mixed, mixed, true}, {"empty", RtfDocument(), RtfDocument(), true},
+               {"characters that end a block", breaks, brokenBack, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTextDocument qdoc;
+    platform::qt::SetDocument(qdoc, c.doc);
+    EXPECT_EQ(platform::qt::GetDocument(qdoc), c.expected);
+    if (!c.throughFile) continue;
+    // The same through a file's bytes into the control.
+    platform::qt::LoadTextBytes(edit_, common::WriteRtf(c.doc, rtftest::Font("Arial", 20)), TextMode::kRich);
+    const RtfDocument back = common::ReadRtf(common::WriteRtf(c.expected, rtftest::Font("Arial", 20)));
+    EXPECT_EQ(platform::qt::GetDocument(*edit_.document()), back);
+  }
+}
+
+// A load into a shown control lays out what is shown, not the whole document,
+// before the first paint; the caret stays where the view is, at the start.
+TEST_F(RtfBridge, LoadIntoAShownControlLaysOutLazily) {
+  std::string rtf = "{\\rtf1\\ansi ";
+  for (int i = 0; i < 20000; ++i) rtf += "Line " + std::to_string(i) + " {\\b bold} text\\par\n";
+  rtf += "}";
+  QFont font = edit_.font();
+  font.setPointSize(11);
+  edit_.setFont(font);
+  QTextFrameFormat root = edit_.document()->rootFrame()->frameFormat();
+  root.setMargin(7);
+  edit_.document()->rootFrame()->setFrameFormat(root);
+  edit_.show();
+  QApplication::processEvents();
+  QPointer<QTextDocument> before = edit_.document();
+
+  platform::qt::LoadTextBytes(edit_, rtf, TextMode::kRich);
+  edit_.repaint();
+  QTextDocument* doc = edit_.document();
+  ASSERT_EQ(doc->blockCount(), 20000);
+  EXPECT_GT(doc->firstBlock().layout()->lineCount(), 0);
+  EXPECT_EQ(doc->lastBlock().layout()->lineCount(), 0);  // not laid out yet
+  EXPECT_EQ(edit_.textCursor().position(), 0);
+  // The control's settings carry over to the loaded document.
+  EXPECT_EQ(doc->defaultFont().pointSize(), 11);
+  EXPECT_DOUBLE_EQ(doc->rootFrame()->frameFormat().margin(), 7);
+  EXPECT_FALSE(doc->isUndoAvailable());
+  EXPECT_FALSE(doc->isModified());
+  EXPECT_TRUE(doc->isUndoRedoEnabled());
+  // The document it replaced is gone, and edits reach the new one.
+  if (before != doc) EXPECT_TRUE(before.isNull());
+  QSignalSpy changed(&edit_, &QTextEdit::textChanged);
+  edit_.setFocus();
+  QTest::keyClicks(&edit_, "x");
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_TRUE(doc->isModified());
+  EXPECT_EQ(doc->firstBlock().text(), "xLine 0 bold text");
+  EXPECT_EQ(doc->lastBlock().text(), "Line 19999 bold text");
+}
+
+// ---- the rich control's clipboard
+
+TEST(RichTextEditClipboard, PasteTakesRtfFirstThenHtmlThenText) {
+  struct Case {
+    const char* name;
+    const char* rtf;
+    const char* html;
+    const char* text;
+    QStringList blocks;
+    int boldAt;    // a position in the text that is bold, -1: none
+    std::vector<int> savedSizes;
+  } cases[] = {
+      {"rtf", "{\\rtf1\\ansi {\\b one}\\par \\qc two\\fs40 !\\par}", "<b>html</b>", "text",
+       {"Aone", "two!B"}, 1, {18, 0, 0, 40, 18}},
+      {"html", nullptr, "<b>html</b>", "text", {"AhtmlB"}, 1, {}},
+      {"text", nullptr, nullptr, "text", {"AtextB"}, -1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::qt::RichTextEdit edit;
+    QFont font("Courier New");
+    font.setPointSize(9);
+    edit.setFont(font);
+    QTextCursor(edit.document()).insertText("AB");
+    QTextCursor at(edit.document());
+    at.setPosition(1);
+    edit.setTextCursor(at);
+    auto* mime = new QMimeData;
+    if (c.rtf) mime->setData("text/rtf", c.rtf);
+    if (c.html) mime->setHtml(c.html);
+    mime->setText(c.text);
+    QApplication::clipboard()->setMimeData(mime);
+    edit.paste();
+    QStringList blocks;
+    for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next()) blocks << b.text();
+    EXPECT_EQ(blocks, c.blocks);
+    if (c.boldAt >= 0) {
+      QTextCursor probe(edit.document());
+      probe.setPosition(c.boldAt + 1);
+      EXPECT_EQ(probe.charFormat().fontWeight(), QFont::Bold);
+    }
+    if (!c.savedSizes.empty()) {
+      EXPECT_EQ(edit.document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+      std::vector<int> sizes;
+      for (const auto& p : common::ReadRtf(platform::qt::SaveTextBytes(edit, TextMode::kRich)).paragraphs)
+        for (const auto& r : p.runs) sizes.push_back(r.format.halfPoints);
+      EXPECT_EQ(sizes, c.savedSizes);
+    }
+    // One undo takes the paste back.
+    edit.document()->undo();
+    EXPECT_EQ(edit.toPlainText(), "AB");
+  }
+}
+
+TEST(RichTextEditClipboard, CopyPutsTheSelectionOnTheClipboardAsRtf) {
+  platform::qt::RichTextEdit edit;
+  platform::qt::LoadTextBytes(edit, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 plain {\\b bold}\\par \\qc {\\fs40 big}\\par}",
+                              TextMode::kRich);
+  QTextCursor sel(edit.document());
+  sel.setPosition(6);
+  sel.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  edit.setTextCursor(sel);
+  edit.copy();
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  ASSERT_TRUE(mime->hasFormat("text/rtf"));
+  EXPECT_TRUE(mime->hasHtml());
+  EXPECT_EQ(mime->text(), QString("bold\nbig"));
+  const RtfDocument copied = common::ReadRtf(mime->data("text/rtf").toStdString());
+  ASSERT_EQ(copied.paragraphs.size(), 2u);
+  EXPECT_EQ(copied.paragraphs[0].runs, (std::vector<common::RtfRun>{{U"bold", Styled("Arial", 0, true, false, false, false)}}));
+  EXPECT_EQ(copied.paragraphs[1].runs, (std::vector<common::RtfRun>{{U"big", rtftest::Font("Arial", 40)}}));
+  EXPECT_EQ(copied.paragraphs[1].format.align, ParaAlign::kCenter);
 }

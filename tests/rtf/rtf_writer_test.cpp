@@ -129,9 +129,48 @@ TEST(RtfWriter, HeaderTablesAndEscapes) {
   EXPECT_NE(rtf.find("{\\colortbl ;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}"), std::string::npos) << rtf;
   // 1252 as \'hh, the rest as \uN? with N a signed 16-bit number.
   EXPECT_NE(rtf.find("\\'e9\\u1046?\\u32767?\\u-32768?\\{\\}\\\\\\par"), std::string::npos) << rtf;
-  // The run that names no font takes the control's font and size.
-  EXPECT_NE(rtf.find("\\f2\\fs16\\cf0\\'e9"), std::string::npos) << rtf;
+  // The run that names no font takes the control's font; it names no size
+  // either, so it goes back to none.
+  EXPECT_NE(rtf.find("\\plain\\f2\\'e9"), std::string::npos) << rtf;
   EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
+}
+
+// Text that had no size keeps none, so that every reader gives it the size
+// such text has (12 pt), not the size of the control that saved it.
+TEST(RtfWriter, RunsWithoutASizeAreWrittenWithNone) {
+  const CharFormat none = rtftest::Font("Arial", 0);
+  const CharFormat boldRedNone = Styled("Times", 0, true, false, true, false, common::kClRed);
+  const CharFormat big = Styled("Times", 40, false, true, false, true);
+  struct Case {
+    const char* name;
+    std::vector<common::RtfRun> runs;
+    bool plain;  // whether \plain is needed to get back to no size
+  } cases[] = {
+      {"no size anywhere", {{U"a", none}, {U"b", boldRedNone}}, false},
+      {"none, sized, none", {{U"a", none}, {U"b", big}, {U"c", none}}, true},
+      {"sized, then styled none", {{U"a", big}, {U"b", boldRedNone}, {U"c", big}}, true},
+      {"sized, none in another font", {{U"a", rtftest::Font("Arial", 24)}, {U"b", boldRedNone}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RtfDocument doc;
+    for (const common::RtfRun& run : c.runs) doc.paragraphs.emplace_back().Append(run.text, run.format);
+    const std::string rtf = common::WriteRtf(doc, kDefault);
+    EXPECT_EQ(common::ReadRtf(rtf), doc) << rtf;
+    EXPECT_EQ(rtf.find("\\fs16"), std::string::npos) << rtf;  // never the control's size
+    EXPECT_EQ(rtf.find("\\plain") != std::string::npos, c.plain) << rtf;
+  }
+  // Within one paragraph too, and the unsized first run writes no \fs at all.
+  RtfDocument doc;
+  common::RtfParagraph& p = doc.paragraphs.emplace_back();
+  p.Append(U"body ", none);
+  p.Append(U"big", big);
+  p.Append(U" body", boldRedNone);
+  const std::string rtf = common::WriteRtf(doc, kDefault);
+  EXPECT_EQ(common::ReadRtf(rtf), doc) << rtf;
+  EXPECT_NE(rtf.find("\\pard\\f0 body \\f1\\fs40\\i\\strike big\\plain\\f1\\cf1\\b\\ul  body"),
+            std::string::npos)
+      << rtf;
 }
 
 TEST(RtfWriter, EmptyDocumentStillNamesItsDefaultFont) {
