@@ -5,6 +5,7 @@
 #include "maker/core/heuristic.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "common/charset.h"
 #include "common/text.h"
@@ -273,12 +274,23 @@ std::vector<SearchTriple> FindAllTriples(const std::vector<std::string>& list1, 
   return out;
 }
 
+namespace {
+// Each line is made in one allocation: a search can make millions of them.
+std::string JoinWords(std::string_view lead, const std::string& w1, std::string_view mark, const std::string& w2,
+                      const std::string& w3) {
+  std::string line;
+  line.reserve(lead.size() + w1.size() + w2.size() + w3.size() + 2 * mark.size());
+  line.append(lead).append(w1).append(mark).append(w2).append(mark).append(w3);
+  return line;
+}
+}  // namespace
+
 std::string SolutionLine(const std::string& w1, const std::string& w2, const std::string& w3) {
-  return w1 + " * " + w2 + " * " + w3;
+  return JoinWords("", w1, " * ", w2, w3);
 }
 
 std::string SolutionCandidateLine(const std::string& w1, const std::string& w2, const std::string& w3) {
-  return "!" + w1 + "*" + w2 + "*" + w3;
+  return JoinWords("!", w1, "*", w2, w3);
 }
 
 std::vector<int> FirstEmptyRows(const StringGrid& keyWords, int numKeywords, int count) {
