@@ -129,7 +129,9 @@ struct CoreRun {
 };
 
 // The core path of a click: the lists prepared, searched, and both lines of
-// every solution made, as list 4 and the candidate list take them.
+// every solution made, as list 4 and the candidate list take them. Like the
+// click, the run frees its working data (the lists and the triples) before
+// it ends; the lines stay, as in the window's lists.
 inline CoreRun RunCorePath(const std::string& folder, const std::string& pool) {
   RowCore rc(pool);
   // Each run faults in its own memory: free pages left by the run before it
@@ -137,21 +139,23 @@ inline CoreRun RunCorePath(const std::string& folder, const std::string& pool) {
   malloc_trim(0);
   const size_t resident0 = ResidentBytes();
   const double t0 = CpuSeconds();
-  Lists lists[3];
-  PrepareLists(rc.core, folder, lists);
-  const auto found =
-      maker::FindAllTriples(lists[0], lists[1], lists[2], rc.core.PoolSize(), rc.core.Puzzle.PoolCount);
   Lists lines, candidates;
-  lines.reserve(found.size());
-  candidates.reserve(found.size());
-  for (const auto& t : found) {
-    lines.push_back(maker::SolutionLine(lists[0][t.i1], lists[1][t.i2], lists[2][t.i3]));
-    candidates.push_back(maker::SolutionCandidateLine(lists[0][t.i1], lists[1][t.i2], lists[2][t.i3]));
+  {
+    Lists lists[3];
+    PrepareLists(rc.core, folder, lists);
+    const auto found =
+        maker::FindAllTriples(lists[0], lists[1], lists[2], rc.core.PoolSize(), rc.core.Puzzle.PoolCount);
+    lines.reserve(found.size());
+    candidates.reserve(found.size());
+    for (const auto& t : found) {
+      lines.push_back(maker::SolutionLine(lists[0][t.i1], lists[1][t.i2], lists[2][t.i3]));
+      candidates.push_back(maker::SolutionCandidateLine(lists[0][t.i1], lists[1][t.i2], lists[2][t.i3]));
+    }
   }
   CoreRun r;
   r.seconds = CpuSeconds() - t0;
   r.bytes = ResidentBytes() - resident0;
-  r.solutions = found.size();
+  r.solutions = lines.size();
   return r;
 }
 

@@ -120,10 +120,11 @@ bool CompareWindowWithCore(const std::string& folder, const std::string& pool, R
   std::vector<double> times, memory, gaps, window, corePath;
   bool ok = true;
   for (int run = 0; run < kRuns; ++run) {
-    const bench_heur::CoreRun core = bench_heur::RunCorePath(folder, pool);
+    // Both runs start with the heap free of the last run's lines.
     list4->clear();
     candidates->clear();
     QApplication::processEvents();
+    const bench_heur::CoreRun core = bench_heur::RunCorePath(folder, pool);
     fakes.dialogs.AnswerMessage(platform::MsgResult::No);  // no weeding
     malloc_trim(0);  // as for the core run
     pump.Restart();

@@ -238,9 +238,9 @@ void TForm1::HeuristicButtonClick() {
     SetStatusPanel(3, "Clearing empty lines in List " + common::IntToStr(n));
     // Copied only when there is something to remove; what is left of a list
     // in order is in order.
-    const auto& now = ListLines(n);
-    if (std::any_of(now.begin(), now.end(), [](const std::string& w) { return w.empty(); })) {
-      std::vector<std::string> lines = now;
+    const auto& held = ListLines(n);
+    if (std::any_of(held.begin(), held.end(), [](const std::string& w) { return w.empty(); })) {
+      std::vector<std::string> lines = held;
       maker::RemoveEmptyLines(lines);
       Wordlist[n]->SetLines(std::move(lines));
     }
