@@ -1,234 +1,215 @@
-// The Heuristic Search run through the main window with the Qt event pump, on
-// letter files of the large American dictionary: tens of thousands of solution
-// lines reach word list 4 in batches at most every 20 ms, never one repaint a
-// line, so the window's run stays close to the core search's own time. The
-// rows over the huge and insane lists print the window's time and memory as
-// ratios of the core path on the same files, and the longest gap between pumps.
+// The Heuristic Search on six rows (answers S, W and C; three pools; letter
+// files merged from wamerican-huge and wamerican-insane): the core search
+// against a plain bit-mask search, and the window's click with the Qt event
+// pump against the core path of the same click. Each row prints its solutions,
+// core/reference, window/core, the longest gap between pumps and the memory
+// ratio, each the median of several runs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <malloc.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <optional>
+#include <string>
+#include <vector>
 
-#include "bench/common/letter_folder.h"
-#include "bench/common/qt_bench.h"
-#include "common/lines.h"
+#include "bench/maker_heur/heur_rows.h"
+#include "bench/maker_heur/mask_reference.h"
 #include "common/paths.h"
-#include "maker/core/heuristic.h"
 #include "maker/gui/form1.h"
 #include "platform/fake/fakes.h"
+#include "platform/qt/line_list.h"
 #include "platform/qt/qt_pump.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench_heur::Clock;
+using bench_heur::Lists;
 
-// The letter files of one word list in a temporary program folder, removed at
-// exit; empty when the list is not installed.
-struct Dictionary {
-  const char* name;
-  std::string folder;
-  Dictionary(const char* label, std::initializer_list<const char*> sources) : name(label) {
-    for (const char* path : sources)
-      if (std::filesystem::exists(path)) {
-        folder = bench_common::LetterFolderOf(path);
-        break;
-      }
-  }
-};
+// Runs of each measure per row; the median is printed. The reference is slow
+// beside the core, so it runs fewer times.
+constexpr int kRuns = 5;
+constexpr int kReferenceRuns = 3;
 
-Dictionary& Huge() {
-  static Dictionary d("wamerican-huge", {"/usr/share/dict/american-english-huge", "/usr/share/dict/american-english"});
-  return d;
-}
-Dictionary& Insane() {
-  static Dictionary d("wamerican-insane", {"/usr/share/dict/american-english-insane"});
-  return d;
-}
-
-// A pump that also keeps the longest time between two real pumps, counted
-// from the click, and how much of it the pump itself took (the paint).
+// A pump that keeps the longest time between two real pumps, counted from
+// the click to its end.
 class TimedPump : public platform::QtPump {
  public:
   void ProcessMessages() override {
     const int before = PumpCount();
-    const auto start = Clock::now();
     platform::QtPump::ProcessMessages();
     if (PumpCount() == before) return;
     const auto now = Clock::now();
-    inPumps += std::chrono::duration<double>(now - start).count();
-    const double gap = std::chrono::duration<double>(now - last_).count();
-    if (gap > longest) {
-      longest = gap;
-      longestInPump = std::chrono::duration<double>(now - start).count();
-      longestIndex = PumpCount();
-    }
+    longest = std::max(longest, std::chrono::duration<double>(now - last_).count());
     last_ = now;
   }
   void Restart() {
     last_ = Clock::now();
-    longest = longestInPump = inPumps = 0;
-    longestIndex = 0;
+    longest = 0;
   }
-  // The stretch from the last pump to the end of the click.
-  void Finish() {
-    const double gap = std::chrono::duration<double>(Clock::now() - last_).count();
-    if (gap > longest) {
-      longest = gap;
-      longestInPump = 0;
-      longestIndex = -1;
-    }
-  }
-  double longest = 0;        // seconds
-  double longestInPump = 0;  // seconds of the longest gap spent inside the pump
-  int longestIndex = 0;      // which pump ended it (1 = the first, -1 = the end of the click)
-  double inPumps = 0;        // seconds inside the pumps, all told (mostly painting)
+  void Finish() { longest = std::max(longest, std::chrono::duration<double>(Clock::now() - last_).count()); }
+  double longest = 0;  // seconds
 
  private:
   Clock::time_point last_ = Clock::now();
 };
 
-// Resident memory: the pages a run has touched, whether malloc took them from
-// the heap or mapped them apart.
-size_t ResidentBytes() {
-  long pages = 0, resident = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  return static_cast<size_t>(resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
-// The core path on the same files: the three letter files read, scanned with
-// the conditions off, cleaned and pruned, searched, and every solution's two
-// lines made, as the window's click does them.
-struct CoreRun {
-  double seconds = 0;
-  size_t bytes = 0;
+struct RowResult {
+  std::string name;
+  bool ok = false;
   size_t solutions = 0;
+  double coreVsReference = 0, windowVsCore = 0, longestGapMs = 0, memoryVsCore = 0;
+  double coreSearchS = 0, referenceS = 0, corePathS = 0, windowS = 0;
 };
-CoreRun RunCore(const std::string& folder, const std::string& pool) {
-  platform::FakeDialogs dialogs;
-  maker::MakerViews views;
-  maker::MakerCore core{dialogs, views};
-  core.Puzzle.PoolCount = maker::CountLetters(pool);
-  core.KeyWords.SetRowCount(3);
-  // Each run faults in its own memory: free pages left by the run before it
-  // would otherwise make whichever runs second look cheaper.
-  malloc_trim(0);
-  const size_t resident0 = ResidentBytes();
-  const auto t0 = Clock::now();
-  std::vector<std::string> lists[3];
-  for (int n = 0; n < 3; ++n) {
-    const char initial = "SWC"[n];
-    core.KeyWords.SetCell(1, n, std::string(1, initial));
-    std::vector<std::string> file;
-    common::ReadLines(common::FindLetterFile(folder, initial), file);
-    lists[n] = maker::CollectCandidates(core, n, file, false, {});
-    maker::RemoveEmptyLines(lists[n]);
-    maker::PruneLongWords(lists[n], core.PoolSize());
-  }
-  const auto found = maker::FindAllTriples(lists[0], lists[1], lists[2], core.PoolSize(), core.Puzzle.PoolCount);
-  std::vector<std::string> lines, candidates;
-  lines.reserve(found.size());
-  candidates.reserve(found.size());
-  for (const auto& t : found) {
-    lines.push_back(maker::SolutionLine(lists[0][t.i1], lists[1][t.i2], lists[2][t.i3]));
-    candidates.push_back(maker::SolutionCandidateLine(lists[0][t.i1], lists[1][t.i2], lists[2][t.i3]));
-  }
-  CoreRun r;
-  r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-  r.bytes = ResidentBytes() - resident0;
-  r.solutions = found.size();
-  return r;
+std::vector<RowResult>& Results() {
+  static std::vector<RowResult> results;
+  return results;
 }
 
-// The click in the window, from the button to "Found n solutions".
-void WindowSearch(benchmark::State& state, const Dictionary& dict, const char* answers, const std::string& corePool) {
-  if (dict.folder.empty()) {
-    state.SkipWithError("word list not installed");
-    return;
+// The core search and the reference on the same prepared lists, runs
+// interleaved; false when their outputs differ.
+bool CompareWithReference(const std::string& folder, const std::string& pool, RowResult& r) {
+  bench_heur::RowCore rc(pool);
+  Lists lists[3];
+  bench_heur::PrepareLists(rc.core, folder, lists);
+  const int32_t size = rc.core.PoolSize();
+  const maker::LetterTable& count = rc.core.Puzzle.PoolCount;
+  std::vector<double> ratios, core, reference;
+  bool same = true;
+  for (int run = 0; run < kReferenceRuns; ++run) {
+    double t0 = bench_heur::CpuSeconds();
+    const auto found = maker::FindAllTriples(lists[0], lists[1], lists[2], size, count);
+    core.push_back(bench_heur::CpuSeconds() - t0);
+    t0 = bench_heur::CpuSeconds();
+    const auto plain = bench_heur::MaskReferenceSearch(lists[0], lists[1], lists[2], size, count);
+    reference.push_back(bench_heur::CpuSeconds() - t0);
+    ratios.push_back(reference.back() > 0 ? core.back() / reference.back() : 0);
+    same = same && found == plain;
+    r.solutions = found.size();
   }
-  common::SetProgramFolder(dict.folder);
+  r.coreVsReference = Median(ratios);
+  r.coreSearchS = Median(core);
+  r.referenceS = Median(reference);
+  return same;
+}
+
+// The click in the window, from the button to "Found n solutions", against
+// the core path, runs interleaved.
+bool CompareWindowWithCore(const std::string& folder, const std::string& pool, RowResult& r) {
+  common::SetProgramFolder(folder);
   platform::FakePorts fakes;
   TimedPump pump;
   platform::Ports ports = fakes.ports();
   ports.pump = &pump;
-  maker_gui::TForm1 form(ports, dict.folder + "Quillet3", {});
+  maker_gui::TForm1 form(ports, folder + "Quillet3", {});
   pump.SetMainWindow(&form);
   form.show();
-  form.Core().QuotesEditorDblClick(answers);
+  std::string lower = pool;
+  for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+  form.Core().QuotesEditorDblClick(std::string("Swc@@Swc ") + lower);
   form.Core().Views().CheckNumEmpty();
   auto* list4 = form.findChild<platform::LineListView*>("Wordlist4");
   auto* candidates = form.findChild<platform::LineListView*>("Candidates");
-  int lines = 0;
-  double windowSeconds = 0, longest = 0, longestInPump = 0, inPumps = 0;
-  int longestIndex = 0;
-  size_t windowBytes = 0;
-  for (auto _ : state) {
+  std::vector<double> times, memory, gaps, window, corePath;
+  bool ok = true;
+  for (int run = 0; run < kRuns; ++run) {
+    // Both runs start with the heap free of the last run's lines.
     list4->clear();
     candidates->clear();
     QApplication::processEvents();
+    const bench_heur::CoreRun core = bench_heur::RunCorePath(folder, pool);
     fakes.dialogs.AnswerMessage(platform::MsgResult::No);  // no weeding
     malloc_trim(0);  // as for the core run
     pump.Restart();
-    const size_t resident0 = ResidentBytes();
-    const auto t0 = Clock::now();
-      form.HeuristicButtonClick();
-    windowSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    const size_t resident0 = bench_heur::ResidentBytes();
+    const double t0 = bench_heur::CpuSeconds();
+    form.HeuristicButtonClick();
+    const double seconds = bench_heur::CpuSeconds() - t0;
     pump.Finish();
-    windowBytes = ResidentBytes() - resident0;
-    longest = pump.longest;
-    longestInPump = pump.longestInPump;
-    longestIndex = pump.longestIndex;
-    inPumps = pump.inPumps;
-    lines = list4->count();
+    const size_t bytes = bench_heur::ResidentBytes() - resident0;
+    // The lines of every solution in both lists; list 4 also holds the two
+    // opening lines and the closing one.
+    ok = ok && static_cast<size_t>(candidates->count()) == core.solutions &&
+         static_cast<size_t>(list4->count()) == core.solutions + 3;
+    times.push_back(core.seconds > 0 ? seconds / core.seconds : 0);
+    memory.push_back(core.bytes > 0 ? static_cast<double>(bytes) / static_cast<double>(core.bytes) : 0);
+    gaps.push_back(pump.longest * 1000);
+    window.push_back(seconds);
+    corePath.push_back(core.seconds);
   }
-  state.counters["list4_lines"] = lines;
-  state.counters["pumps"] = pump.PumpCount();
-  state.counters["longest_pump_gap_ms"] = longest * 1000;
-  std::printf("longest gap %.1f ms ended by pump %d of %d (-1: the end of the click), %.1f ms of it inside that pump; "
-              "%.1f ms inside the pumps in all\n",
-              longest * 1000, longestIndex, pump.PumpCount(), longestInPump * 1000, inPumps * 1000);
+  r.windowVsCore = Median(times);
+  r.memoryVsCore = Median(memory);
+  r.longestGapMs = Median(gaps);
+  r.windowS = Median(window);
+  r.corePathS = Median(corePath);
   // The window as the user sees it at the end, list 4 scrolled to its last line.
   if (const char* shots = std::getenv("QUILLET_SHOTS")) {
     QApplication::processEvents();
-    form.grab().save(QString("%1/main_window_list4_%2.png").arg(shots, dict.name));
+    form.grab().save(QString("%1/heuristic_%2.png").arg(shots, QString::fromStdString(r.name)));
   }
-  if (corePool.empty()) return;
-  const CoreRun core = RunCore(dict.folder, corePool);
-  state.counters["solutions"] = static_cast<double>(core.solutions);
-  state.counters["time_vs_core"] = core.seconds > 0 ? windowSeconds / core.seconds : 0;
-  state.counters["memory_vs_core"] = core.bytes > 0 ? static_cast<double>(windowBytes) / core.bytes : 0;
-  std::printf("window search %s over %s: %.3f s, core %.3f s, time ratio %.2f (target <= 1.3), memory ratio %.2f "
-              "(target <= 2), longest pump gap %.1f ms (target < 50)\n",
-              dict.name, corePool.c_str(), windowSeconds, core.seconds, core.seconds > 0 ? windowSeconds / core.seconds : 0,
-              core.bytes > 0 ? static_cast<double>(windowBytes) / core.bytes : 0, longest * 1000);
+  return ok;
 }
 
-// Answers S, W and C over a pool of nineteen common letters.
-void BM_WindowSearch(benchmark::State& state) { WindowSearch(state, Huge(), "Swc@@Swc aeeiiorsttlnndughcy", ""); }
-BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond);
+void BM_SearchRow(benchmark::State& state, const bench_heur::Row& row) {
+  RowResult r;
+  r.name = std::string(row.dictName) + "-" + std::to_string(std::string(row.pool).size());
+  const std::string folder = bench_heur::MergedLetterFolder(row.wordList);
+  if (folder.empty()) {
+    state.SkipWithError("word list not installed");
+    return;
+  }
+  for (auto _ : state) {
+    if (!CompareWithReference(folder, row.pool, r)) {
+      state.SkipWithError("the core search and the reference disagree");
+      return;
+    }
+    if (!CompareWindowWithCore(folder, row.pool, r)) {
+      state.SkipWithError("the window's lists do not hold every solution");
+      return;
+    }
+  }
+  r.ok = true;
+  state.counters["solutions"] = static_cast<double>(r.solutions);
+  state.counters["core_vs_reference"] = r.coreVsReference;
+  state.counters["window_vs_core"] = r.windowVsCore;
+  state.counters["longest_pump_gap_ms"] = r.longestGapMs;
+  state.counters["memory_vs_core"] = r.memoryVsCore;
+  Results().push_back(r);
+}
 
-// The same answers over EAMINAEISTRONGHOLDS: tens of thousands of solutions
-// from the huge list, hundreds of thousands from the insane one.
-const char* const kStrongholdAnswers = "Swc@@Swc eaminaeistrongholds";
-const char* const kStrongholdPool = "EAMINAEISTRONGHOLDS";
-void BM_WindowSearchHugeVsCore(benchmark::State& state) {
-  WindowSearch(state, Huge(), kStrongholdAnswers, kStrongholdPool);
+void PrintRows() {
+  if (Results().empty()) return;
+  std::printf("\nThree-answer search, answers S W C: medians of %d runs (%d of the reference), processor time\n",
+              kRuns, kReferenceRuns);
+  std::printf("%-10s %10s %10s %10s %12s %10s   %s\n", "row", "solutions", "core/ref", "window/core", "pump gap ms",
+              "memory", "(core search s, reference s, core path s, window s)");
+  for (const RowResult& r : Results())
+    std::printf("%-10s %10zu %10.2f %10.2f %12.1f %10.2f   (%.3f, %.3f, %.3f, %.3f)\n", r.name.c_str(), r.solutions,
+                r.coreVsReference, r.windowVsCore, r.longestGapMs, r.memoryVsCore, r.coreSearchS, r.referenceS,
+                r.corePathS, r.windowS);
+  std::printf("targets: core/ref <= 1.0, window/core <= 1.2, pump gap < 50 ms, memory <= 1.5\n");
 }
-void BM_WindowSearchInsaneVsCore(benchmark::State& state) {
-  WindowSearch(state, Insane(), kStrongholdAnswers, kStrongholdPool);
-}
-BENCHMARK(BM_WindowSearchHugeVsCore)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_WindowSearchInsaneVsCore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench_common::RunQtBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  static const std::vector<bench_heur::Row> rows = bench_heur::Rows();
+  for (const auto& row : rows) {
+    const std::string name = std::string("BM_SearchRow/") + row.dictName + "/" + row.pool;
+    benchmark::RegisterBenchmark(name.c_str(), BM_SearchRow, row)->Unit(benchmark::kMillisecond)->Iterations(1);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintRows();
+  return 0;
+}

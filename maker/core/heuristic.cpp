@@ -1,9 +1,11 @@
 // The three-answer search: candidate scans and preparation of the three lists,
-// and the search that indexes list 3 by letter counts and length so that each
-// pair of words 1 and 2 costs one table probe instead of a walk over list 3.
+// and the search that indexes list 3 by letter counts and length, so that a
+// pair of words 1 and 2 costs a mask test and a filter bit, and only the rare
+// pair that passes both a look into the table.
 #include "maker/core/heuristic.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "common/charset.h"
 #include "common/text.h"
@@ -24,95 +26,170 @@ uint64_t Mix(uint64_t x) {
   return x;
 }
 
+// The number of top bits that index a table of at least n entries.
+int BitsFor(uint64_t n) {
+  int bits = 0;
+  while (bits < 62 && (uint64_t{1} << bits) < n) ++bits;
+  return bits;
+}
+
 }  // namespace
 
 TripleSearch::TripleSearch(std::vector<std::string> list1, std::vector<std::string> list2,
                            std::vector<std::string> list3, int32_t poolSize, const LetterTable& poolCount)
     : words1_(std::move(list1)), words2_(std::move(list2)), words3_(std::move(list3)), poolSize_(poolSize) {
   for (int i = 0; i < kLetters; ++i) pool_[i] = std::max(poolCount[i + 1], 0);
-  // Fixed odd factors: the hash of a remainder is the pool's hash less the
-  // hashes of the two words, one subtraction per pair.
+  // Fixed random factors: the hash of a rest is the pool's hash less the
+  // hashes of the two words, one subtraction per pair, and its top bits are
+  // spread well enough to index the table directly.
   uint64_t seed = 0x9e3779b97f4a7c15ULL;
   for (auto& f : factors_) {
     seed += 0x9e3779b97f4a7c15ULL;
     f = Mix(seed) | 1;
   }
-  keys1_.reserve(words1_.size());
-  for (const auto& w : words1_) keys1_.push_back(MakeKey(w));
-  keys2_.reserve(words2_.size());
-  for (const auto& w : words2_) keys2_.push_back(MakeKey(w));
+  MakeKeys(words1_, keys1_);
+  MakeKeys(words2_, keys2_);
   BuildIndex();
   uint64_t base = static_cast<uint64_t>(static_cast<int64_t>(poolSize_) + 3) * factors_[kLetters];
   for (int i = 0; i < kLetters; ++i) base += static_cast<uint64_t>(pool_[i]) * factors_[i];
   targetBase_ = base;
 }
 
-TripleSearch::WordKey TripleSearch::MakeKey(const std::string& word) const {
-  WordKey k;
-  for (size_t i = 1; i < word.size(); ++i)
-    if (int x = UpperLetterIndex(word[i])) ++k.counts[x - 1];
-  k.length = static_cast<int32_t>(word.size());
-  uint64_t h = static_cast<uint64_t>(static_cast<int64_t>(k.length)) * factors_[kLetters];
-  for (int i = 0; i < kLetters; ++i) h += static_cast<uint64_t>(k.counts[i]) * factors_[i];
-  k.hash = h;
-  return k;
+void TripleSearch::MakeKeys(const std::vector<std::string>& words, WordKeys& keys) const {
+  const size_t n = words.size();
+  keys.hash.resize(n);
+  keys.mask.resize(n);
+  keys.length.resize(n);
+  keys.counts.assign(n * kLetters, 0);
+  for (size_t w = 0; w < n; ++w) {
+    const std::string& word = words[w];
+    int32_t* counts = &keys.counts[w * kLetters];
+    for (size_t i = 1; i < word.size(); ++i)
+      if (int x = UpperLetterIndex(word[i])) ++counts[x - 1];
+    // Lengths beyond the 32-bit range cannot fit a pool.
+    const auto length = static_cast<int32_t>(std::min<size_t>(word.size(), INT32_MAX));
+    uint64_t h = static_cast<uint64_t>(static_cast<int64_t>(length)) * factors_[kLetters];
+    uint32_t mask = 0;
+    for (int i = 0; i < kLetters; ++i) {
+      h += static_cast<uint64_t>(counts[i]) * factors_[i];
+      if (counts[i] > 0) mask |= 1u << i;
+      if (counts[i] > pool_[i]) mask |= kTooMany;
+    }
+    keys.hash[w] = h;
+    keys.mask[w] = mask;
+    keys.length[w] = length;
+  }
 }
 
 void TripleSearch::BuildIndex() {
   size_t maxLength = 0;
   for (const auto& w : words3_) maxLength = std::max(maxLength, w.size());
-  lastOfLength_.assign(words3_.empty() ? 0 : maxLength + 1, -1);
-  size_t slots = 16;
-  while (slots < words3_.size() * 2 + 1) slots *= 2;
-  slotHash_.assign(slots, 0);
-  slotBucket_.assign(slots, 0);
-  slotMask_ = slots - 1;
+  lastOfLength_.assign(words3_.empty() ? 0 : std::min<size_t>(maxLength, INT32_MAX) + 1, -1);
+  WordKeys keys3;
+  MakeKeys(words3_, keys3);
+  const int slotBits = BitsFor(std::max<uint64_t>(16, words3_.size() * 2 + 1));
+  slotShift_ = 64 - slotBits;
+  slots_.assign(size_t{1} << slotBits, 0);
+  const uint64_t slotMask = (uint64_t{1} << slotBits) - 1;
+  // Each word's bucket, found or made, in list order; then the buckets'
+  // positions laid out one after the other.
+  std::vector<uint32_t> bucketOf(words3_.size());
+  std::vector<uint32_t> sizes;
   for (uint32_t j = 0; j < words3_.size(); ++j) {
-    WordKey k = MakeKey(words3_[j]);
-    lastOfLength_[static_cast<size_t>(k.length)] = j;
-    uint64_t s = Mix(k.hash) & slotMask_;
-    for (;; s = (s + 1) & slotMask_) {
-      uint32_t b = slotBucket_[s];
+    const uint64_t h = keys3.hash[j];
+    const int32_t length = keys3.length[j];
+    const int32_t* counts = &keys3.counts[size_t{j} * kLetters];
+    lastOfLength_[static_cast<size_t>(length)] = j;
+    for (uint64_t s = h >> slotShift_;; s = (s + 1) & slotMask) {
+      const uint32_t b = slots_[s];
       if (b == 0) {
-        buckets_.push_back(Bucket{k, {j}});
-        slotHash_[s] = k.hash;
-        slotBucket_[s] = static_cast<uint32_t>(buckets_.size());
+        buckets_.push_back(Bucket{h, length, 0, 0});
+        bucketCounts_.insert(bucketCounts_.end(), counts, counts + kLetters);
+        sizes.push_back(0);
+        slots_[s] = static_cast<uint32_t>(buckets_.size());
+        bucketOf[j] = static_cast<uint32_t>(buckets_.size() - 1);
         break;
       }
-      Bucket& bucket = buckets_[b - 1];
-      if (slotHash_[s] == k.hash && bucket.key.length == k.length && bucket.key.counts == k.counts) {
-        bucket.items.push_back(j);
+      const Bucket& bucket = buckets_[b - 1];
+      if (bucket.hash == h && bucket.length == length &&
+          std::equal(counts, counts + kLetters, &bucketCounts_[size_t{b - 1} * kLetters])) {
+        bucketOf[j] = b - 1;
         break;
       }
     }
+    ++sizes[bucketOf[j]];
+  }
+  uint32_t at = 0;
+  for (size_t b = 0; b < buckets_.size(); ++b) {
+    buckets_[b].first = buckets_[b].end = at;
+    at += sizes[b];
+  }
+  items_.resize(words3_.size());
+  for (uint32_t j = 0; j < words3_.size(); ++j) items_[buckets_[bucketOf[j]].end++] = j;
+  // About 32 bits a bucket: a rest that no word has passes about once in 32.
+  const int filterBits = std::clamp(BitsFor(buckets_.size() * 32), 12, 23);
+  filterShift_ = 64 - filterBits;
+  filter_.assign((size_t{1} << filterBits) / 64, 0);
+  for (const Bucket& b : buckets_) {
+    const uint64_t bit = b.hash >> filterShift_;
+    filter_[bit >> 6] |= uint64_t{1} << (bit & 63);
   }
 }
 
-void TripleSearch::TryPair(uint32_t a, uint32_t b, std::vector<SearchTriple>& out) {
-  const WordKey& k1 = keys1_[a];
-  const WordKey& k2 = keys2_[b];
-  int64_t need = static_cast<int64_t>(poolSize_) + 3 - k1.length - k2.length;
+void TripleSearch::TryPairs(uint32_t a, uint32_t from, uint32_t end, std::vector<SearchTriple>& out) {
+  // The letters that word 1 leaves in the pool: a word 2 with any other
+  // letter, or with too many of a letter, is never part of a solution.
+  uint32_t notLeft = ~0u;
+  if (!(keys1_.mask[a] & kTooMany)) {
+    notLeft = kTooMany | ~((1u << kLetters) - 1);
+    const int32_t* c1 = &keys1_.counts[size_t{a} * kLetters];
+    for (int i = 0; i < kLetters; ++i)
+      if (pool_[i] - c1[i] <= 0) notLeft |= 1u << i;
+  }
+  const uint64_t base = targetBase_ - keys1_.hash[a];
+  const uint64_t* hash = keys2_.hash.data();
+  const uint32_t* mask = keys2_.mask.data();
+  const uint64_t* filter = filter_.data();
+  const int shift = filterShift_;
+  for (uint32_t b = from; b < end; ++b) {
+    const uint64_t target = base - hash[b];
+    const uint64_t bit = target >> shift;
+    const bool maybe = ((filter[bit >> 6] >> (bit & 63)) & 1) != 0;
+    if (maybe & ((mask[b] & notLeft) == 0)) [[unlikely]]
+      LookUpRest(a, b, target, out);
+  }
+}
+
+void TripleSearch::LookUpRest(uint32_t a, uint32_t b, uint64_t target, std::vector<SearchTriple>& out) const {
+  const int64_t need = static_cast<int64_t>(poolSize_) + 3 - keys1_.length[a] - keys2_.length[b];
   if (need < 0 || need >= static_cast<int64_t>(lastOfLength_.size())) return;
-  int64_t last = lastOfLength_[static_cast<size_t>(need)];
-  if (last < 0) return;
-  haveFitted_ = true;
-  lastFitted_ = SearchTriple{a, b, static_cast<uint32_t>(last)};
   // Three words of at most one character leave nothing to compare, and an
   // empty text never completes the pool.
-  if (k1.length <= 1 && k2.length <= 1 && need <= 1) return;
-  uint64_t target = targetBase_ - k1.hash - k2.hash;
-  for (uint64_t s = Mix(target) & slotMask_;; s = (s + 1) & slotMask_) {
-    uint32_t bi = slotBucket_[s];
+  if (keys1_.length[a] <= 1 && keys2_.length[b] <= 1 && need <= 1) return;
+  const int32_t* c1 = &keys1_.counts[size_t{a} * kLetters];
+  const int32_t* c2 = &keys2_.counts[size_t{b} * kLetters];
+  const uint64_t slotMask = slots_.size() - 1;
+  for (uint64_t s = target >> slotShift_;; s = (s + 1) & slotMask) {
+    const uint32_t bi = slots_[s];
     if (bi == 0) return;
-    if (slotHash_[s] != target) continue;
     const Bucket& bucket = buckets_[bi - 1];
-    if (bucket.key.length != need) continue;
+    if (bucket.hash != target || bucket.length != need) continue;
+    const int32_t* c3 = &bucketCounts_[size_t{bi - 1} * kLetters];
     bool same = true;
-    for (int i = 0; i < kLetters && same; ++i) same = bucket.key.counts[i] == pool_[i] - k1.counts[i] - k2.counts[i];
+    for (int i = 0; i < kLetters; ++i) same &= c3[i] == pool_[i] - c1[i] - c2[i];
     if (!same) continue;
-    for (uint32_t j : bucket.items) out.push_back(SearchTriple{a, b, j});
+    for (uint32_t k = bucket.first; k < bucket.end; ++k) out.push_back(SearchTriple{a, b, items_[k]});
     return;
   }
+}
+
+bool TripleSearch::LengthFits(uint32_t a, uint32_t b, uint32_t* last) const {
+  const int64_t need = static_cast<int64_t>(poolSize_) + 3 - keys1_.length[a] - keys2_.length[b];
+  if (need < 0 || need >= static_cast<int64_t>(lastOfLength_.size())) return false;
+  const int64_t j = lastOfLength_[static_cast<size_t>(need)];
+  if (j < 0) return false;
+  *last = static_cast<uint32_t>(j);
+  return true;
 }
 
 void TripleSearch::Run(uint64_t maxPairs, std::vector<SearchTriple>& out) {
@@ -122,17 +199,32 @@ void TripleSearch::Run(uint64_t maxPairs, std::vector<SearchTriple>& out) {
     i1_ = n1;
     return;
   }
+  uint64_t tried = 0;
+  uint32_t lastA = 0, lastB = 0;
   while (maxPairs > 0 && i1_ < n1) {
     uint32_t end = static_cast<uint32_t>(std::min<uint64_t>(n2, i2_ + maxPairs));
-    for (uint32_t b = i2_; b < end; ++b) TryPair(i1_, b, out);
+    TryPairs(i1_, i2_, end, out);
     maxPairs -= end - i2_;
-    pairsTried_ += end - i2_;
+    tried += end - i2_;
+    lastA = i1_;
+    lastB = end - 1;
     i2_ = end;
     if (i2_ >= n2) {
       ++i1_;
       i2_ = 0;
     }
   }
+  if (tried == 0) return;
+  pairsTried_ += tried;
+  // A run that goes on where the last one stopped extends its span.
+  if (!unresolved_.empty() && !spanBroken_) {
+    unresolved_.back().a = lastA;
+    unresolved_.back().b = lastB;
+    unresolved_.back().pairs += tried;
+  } else {
+    unresolved_.push_back(RunSpan{lastA, lastB, tried});
+  }
+  spanBroken_ = false;
 }
 
 void TripleSearch::SkipFirstWord() {
@@ -141,9 +233,34 @@ void TripleSearch::SkipFirstWord() {
   if (i2_ == 0) return;
   ++i1_;
   i2_ = 0;
+  spanBroken_ = true;
+}
+
+void TripleSearch::ResolveLastFitted() const {
+  const auto n2 = static_cast<uint32_t>(words2_.size());
+  while (!unresolved_.empty()) {
+    RunSpan span = unresolved_.back();
+    unresolved_.pop_back();
+    uint32_t a = span.a, b = span.b, last = 0;
+    for (uint64_t k = 0; k < span.pairs; ++k) {
+      if (LengthFits(a, b, &last)) {
+        haveFitted_ = true;
+        lastFitted_ = SearchTriple{a, b, last};
+        unresolved_.clear();
+        return;
+      }
+      if (b > 0) {
+        --b;
+      } else {
+        --a;
+        b = n2 - 1;
+      }
+    }
+  }
 }
 
 bool TripleSearch::LastFitted(SearchTriple& triple) const {
+  ResolveLastFitted();
   if (haveFitted_) triple = lastFitted_;
   return haveFitted_;
 }
@@ -157,12 +274,23 @@ std::vector<SearchTriple> FindAllTriples(const std::vector<std::string>& list1, 
   return out;
 }
 
+namespace {
+// Each line is made in one allocation: a search can make millions of them.
+std::string JoinWords(std::string_view lead, const std::string& w1, std::string_view mark, const std::string& w2,
+                      const std::string& w3) {
+  std::string line;
+  line.reserve(lead.size() + w1.size() + w2.size() + w3.size() + 2 * mark.size());
+  line.append(lead).append(w1).append(mark).append(w2).append(mark).append(w3);
+  return line;
+}
+}  // namespace
+
 std::string SolutionLine(const std::string& w1, const std::string& w2, const std::string& w3) {
-  return w1 + " * " + w2 + " * " + w3;
+  return JoinWords("", w1, " * ", w2, w3);
 }
 
 std::string SolutionCandidateLine(const std::string& w1, const std::string& w2, const std::string& w3) {
-  return "!" + w1 + "*" + w2 + "*" + w3;
+  return JoinWords("!", w1, "*", w2, w3);
 }
 
 std::vector<int> FirstEmptyRows(const StringGrid& keyWords, int numKeywords, int count) {

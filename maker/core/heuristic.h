@@ -43,36 +43,60 @@ class TripleSearch {
   uint64_t PairsTried() const { return pairsTried_; }
 
  private:
-  struct WordKey {
-    std::array<int32_t, kLetters> counts{};  // A..Z after the initial letter
-    int32_t length = 0;                      // all characters of the word
-    uint64_t hash = 0;                       // linear in counts and length
+  // The words of list 1 or 2 as the pair loop reads them.
+  struct WordKeys {
+    std::vector<uint64_t> hash;    // linear in the counts and the length
+    std::vector<uint32_t> mask;    // letters after the initial; kTooMany when one exceeds the pool
+    std::vector<int32_t> length;   // all characters of the word
+    std::vector<int32_t> counts;   // A..Z after the initial letter, kLetters per word
   };
+  // Words of list 3 with the same counts and length.
   struct Bucket {
-    WordKey key;
-    std::vector<uint32_t> items;  // ascending positions in list 3
+    uint64_t hash = 0;
+    int32_t length = 0;
+    uint32_t first = 0, end = 0;  // their positions, ascending, in items_[first, end)
   };
-  WordKey MakeKey(const std::string& word) const;
+  static constexpr uint32_t kTooMany = 1u << 31;
+
+  void MakeKeys(const std::vector<std::string>& words, WordKeys& keys) const;
   void BuildIndex();
-  void TryPair(uint32_t a, uint32_t b, std::vector<SearchTriple>& out);
+  void TryPairs(uint32_t a, uint32_t from, uint32_t end, std::vector<SearchTriple>& out);
+  void LookUpRest(uint32_t a, uint32_t b, uint64_t target, std::vector<SearchTriple>& out) const;
+  bool LengthFits(uint32_t a, uint32_t b, uint32_t* last) const;
+  void ResolveLastFitted() const;
 
   std::vector<std::string> words1_, words2_, words3_;
   int32_t poolSize_;
   std::array<int32_t, kLetters> pool_{};  // counts above 0, others 0
   std::array<uint64_t, kLetters + 1> factors_{};
-  std::vector<WordKey> keys1_, keys2_;
+  WordKeys keys1_, keys2_;
   std::vector<Bucket> buckets_;
-  // Open addressing on the hash: bucket number + 1, 0 for an empty slot.
-  std::vector<uint64_t> slotHash_;
-  std::vector<uint32_t> slotBucket_;
-  uint64_t slotMask_ = 0;
+  std::vector<int32_t> bucketCounts_;  // kLetters per bucket
+  std::vector<uint32_t> items_;
+  // Open addressing on the top bits of the hash: bucket number + 1, 0 for an
+  // empty slot.
+  std::vector<uint32_t> slots_;
+  int slotShift_ = 64;
+  // One bit per value of the hash's top bits, set where a key of list 3
+  // falls: most pairs leave a rest that no word of list 3 has, and the bit
+  // turns them away without a look into the table.
+  std::vector<uint64_t> filter_;
+  int filterShift_ = 64;
   uint64_t targetBase_ = 0;
   // Last list-3 position of each length, -1 when the length is absent.
   std::vector<int64_t> lastOfLength_;
   uint32_t i1_ = 0, i2_ = 0;
   uint64_t pairsTried_ = 0;
-  bool haveFitted_ = false;
-  SearchTriple lastFitted_{};
+  // The status words are looked for only when asked: from the last pair of
+  // the latest run back to its first, and then in the runs before.
+  struct RunSpan {
+    uint32_t a = 0, b = 0;  // the last pair tried
+    uint64_t pairs = 0;     // how many pairs the run tried, back from there
+  };
+  mutable std::vector<RunSpan> unresolved_;
+  bool spanBroken_ = false;  // a skip since the last run
+  mutable bool haveFitted_ = false;
+  mutable SearchTriple lastFitted_{};
 };
 
 // Every solution of a whole run.

@@ -414,7 +414,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   bool SearchSkip = false;
   bool SavedConditionsOn = false;
   // Pairs of words 1 and 2 the search tries between two looks at the pump.
-  uint64_t SearchPairsPerSlice = 16384;
+  uint64_t SearchPairsPerSlice = 65536;
 
  public slots:
   void HeuristicButtonClick();

@@ -208,13 +208,17 @@ void TForm1::HeuristicButtonClick() {
     initials[n] = cell.empty() ? '\0' : cell[0];
   }
 
-  // The letter files of the three initials.
+  // The letter files of the three initials. A file's lines are scanned as
+  // read and only its candidates fill the list: the whole file in the list
+  // first would be sorted and shown for nothing. A list whose file cannot be
+  // loaded keeps what it held, and that is scanned.
   const std::string folder = SearchDictionaryFolder();
+  std::vector<std::string> loaded[3];
+  bool wasLoaded[3] = {false, false, false};
   for (int n = 1; n <= 3; ++n) {
     SetStatusPanel(3, "Loading " + folder + std::string(1, initials[n - 1]) + ".txt");
-    std::vector<std::string> lines;
-    if (common::ReadLines(common::FindLetterFile(folder, initials[n - 1]), lines)) SetListLines(n, std::move(lines));
-    else dialogs.ShowMessage("Could not load file ");
+    wasLoaded[n - 1] = common::ReadLines(common::FindLetterFile(folder, initials[n - 1]), loaded[n - 1]);
+    if (!wasLoaded[n - 1]) dialogs.ShowMessage("Could not load file ");
     // Big letter files take a while: the window stays responsive between them.
     ports_.pump->ProcessMessages();
   }
@@ -222,7 +226,9 @@ void TForm1::HeuristicButtonClick() {
   for (int n = 1; n <= 3; ++n) {
     KeyWords->setCurrentCell(rows[static_cast<size_t>(n - 1)], 1);
     Candidates->clear();
-    SetListLines(n, maker::CollectCandidates(core, rows[static_cast<size_t>(n - 1)], ListLines(n), false, {}));
+    const std::vector<std::string>& lines = wasLoaded[n - 1] ? loaded[n - 1] : ListLines(n);
+    SetListLines(n, maker::CollectCandidates(core, rows[static_cast<size_t>(n - 1)], lines, false, {}));
+    std::vector<std::string>().swap(loaded[n - 1]);
     ports_.pump->ProcessMessages();
   }
   // Preparation.
@@ -230,17 +236,26 @@ void TForm1::HeuristicButtonClick() {
   SetStatusPanel(3, "WORKING, please wait...");
   for (int n = 1; n <= 3; ++n) {
     SetStatusPanel(3, "Clearing empty lines in List " + common::IntToStr(n));
-    std::vector<std::string> lines = ListLines(n);
-    maker::RemoveEmptyLines(lines);
-    SetListLines(n, std::move(lines));
+    // Copied only when there is something to remove; what is left of a list
+    // in order is in order.
+    const auto& held = ListLines(n);
+    if (std::any_of(held.begin(), held.end(), [](const std::string& w) { return w.empty(); })) {
+      std::vector<std::string> lines = held;
+      maker::RemoveEmptyLines(lines);
+      Wordlist[n]->SetLines(std::move(lines));
+    }
     if (sounds) ports_.sound->Play("QCLICK", true);
   }
   SetStatusPanel(3, "");
   SetStatusPanel(3, "Pruning lists... please wait..");
   for (int n = 1; n <= 3; ++n) {
-    std::vector<std::string> lines = ListLines(n);
-    const int pruned = maker::PruneLongWords(lines, L);
-    SetListLines(n, std::move(lines));
+    const int longest = maker::MaxListContribution(ListLines(n));
+    int pruned = 0;
+    if (static_cast<int64_t>(longest) > static_cast<int64_t>(L) - 4) {
+      std::vector<std::string> lines = ListLines(n);
+      pruned = maker::PruneLongWords(lines, L);
+      Wordlist[n]->SetLines(std::move(lines));
+    }
     if (n < 3) ding();
     SetStatusPanel(3, "Pruned " + common::IntToStr(pruned) + " words from list " + common::IntToStr(n));
   }
@@ -276,6 +291,10 @@ void TForm1::HeuristicButtonClick() {
   Candidates->clear();
   Wordlist[4]->clear();
   SearchStatusBar->setFocus();
+  // Opaque from now on: its panels change all through the loops, and a bar
+  // that lets the window show through repaints what lies behind it and the
+  // button above, which it touches, at every change.
+  SearchStatusBar->setAutoFillBackground(true);
   AddSearchLines({"Beginning brute force search", "Use Right-click menu to EXIT"});
   RunSearchLoops();
 }
@@ -302,7 +321,11 @@ void TForm1::RunSearchLoops() {
   // into the lists a bounded batch at a time, with a pump between batches,
   // so no stretch without pumps grows with the number of solutions.
   constexpr size_t kFlushLines = 8192;
-  auto lastScroll = std::chrono::steady_clock::time_point();
+  // The words tried and the scroll to the last line reach the window a few
+  // times a second: between them, rows added below the visible ones cost no
+  // paint, and most pumps find nothing to paint.
+  constexpr auto kReportEvery = std::chrono::milliseconds(100);
+  auto lastReport = std::chrono::steady_clock::now();
   auto flush = [&] {
     const size_t from = shown, n = std::min(found.size() - shown, kFlushLines);
     // Made in place in the lists: a batch of temporary lines would be fresh
@@ -311,13 +334,6 @@ void TForm1::RunSearchLoops() {
       const auto& t = found[from + k];
       return maker::SolutionLine(word(1, t.i1), word(2, t.i2), word(3, t.i3));
     });
-    // A few scrolls a second are enough to follow the lines, and between
-    // them the rows added below the visible ones cost no paint.
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastScroll >= std::chrono::milliseconds(100)) {
-      lastScroll = now;
-      Wordlist[4]->ScrollToEndLater();
-    }
     Candidates->Model().AppendMade(n, [&](size_t k) {
       const auto& t = found[from + k];
       return maker::SolutionCandidateLine(word(1, t.i1), word(2, t.i2), word(3, t.i3));
@@ -358,9 +374,15 @@ void TForm1::RunSearchLoops() {
       SearchSkip = false;
       search.SkipFirstWord();
     }
-    if (backlog || pump.ProgressDue()) {
+    const auto now = std::chrono::steady_clock::now();
+    const bool report = pump.ProgressDue() && now - lastReport >= kReportEvery;
+    if (backlog || report) {
       flush();
       flushedSincePump = true;
+    }
+    if (report) {
+      lastReport = now;
+      Wordlist[4]->ScrollToEndLater();
       showTried();
     }
   }
@@ -369,6 +391,7 @@ void TForm1::RunSearchLoops() {
     flush();
     flushedSincePump = true;
   }
+  Wordlist[4]->ScrollToEndLater();
   showTried();
   if (changed) {
     SetStatusPanel(3, "Index out of range in Brute Force Search");

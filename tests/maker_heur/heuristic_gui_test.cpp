@@ -123,6 +123,21 @@ TEST_F(HeuristicGuiTest, SearchWritesTheSolutionsAndLaysOneIn) {
   EXPECT_FALSE(Control<QPushButton>("HeuristicButton")->isEnabled());
 }
 
+TEST_F(HeuristicGuiTest, ALetterFileThatCannotBeLoadedLeavesItsListToBeScanned) {
+  // List 2 holds what the user had; the B file is gone.
+  form->findChild<platform::SortedListBox*>("Wordlist2")->AddItems({"box", "bxx"});
+  ASSERT_TRUE(QDir().remove(QString::fromStdString(common::ProgramFolder() + "B.txt")));
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  Search();
+  EXPECT_EQ(fake.dialogs.MessageTexts(), (Lines{"Could not load file ", "Do you want to prune the 3 lists?"}));
+  EXPECT_EQ(Items("Wordlist4"), (Lines{"Beginning brute force search", "Use Right-click menu to EXIT",
+                                       "APE * BOX * CUT", "ATE * BOX * CUP", "Found 2 solutions"}));
+  // The files that loaded fill their lists with their candidates only.
+  EXPECT_EQ(Items("Wordlist1"), (Lines{"APE", "ATE", "AXE"}));
+  EXPECT_EQ(Items("Wordlist2"), (Lines{"BOX"}));
+  EXPECT_EQ(Items("Wordlist3"), (Lines{"COX", "CUP", "CUT"}));
+}
+
 TEST_F(HeuristicGuiTest, DoubleClickNearTheEndOfABigSolutionListLaysThatSolutionIn) {
   fake.dialogs.AnswerMessage(MsgResult::No);
   Search();

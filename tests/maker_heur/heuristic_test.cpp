@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "common/text.h"
 #include "literal_search.h"
 #include "maker/core/candidates.h"
 #include "maker_fixture.h"
@@ -41,6 +42,15 @@ TEST_F(SearchFixture, IndexedSearchMatchesTheLiteralLoopOnATable) {
       {"same initial twice", "ABCD",
        {"SAB", "SCD", "SA", "SB"}, {"SAB", "SCD", "SA", "SB"}, {"T", "TCD", "TAB"}, 4},
       {"lower case letters count as upper", "AB", {"Xa"}, {"Y"}, {"Zb"}, 1},
+      {"a first word with more of a letter than the pool", "AAB",
+       {"XAAA", "XAA", "XA"}, {"Y", "YB", "YAB"}, {"ZB", "Z", "ZA"}, 4},
+      {"a second word with more of a letter than the pool", "AABB",
+       {"XA", "XAB"}, {"YBBB", "YABB", "YB"}, {"ZAB", "ZA", "ZBB"}, 2},
+      {"repeated letters in every word", "EEEEEEAA",
+       {"SEE", "SEEE", "SAE"}, {"WEA", "WEE", "WAEE"}, {"CEE", "CA", "CEEE", "CEEA"}, 3},
+      {"a pool of more than 255 of one letter", std::string(300, 'A') + "B",
+       {"X" + std::string(200, 'A'), "X" + std::string(150, 'A')}, {"YB", "Y" + std::string(50, 'A') + "B"},
+       {"Z" + std::string(100, 'A'), "Z" + std::string(99, 'A') + "B", "Z" + std::string(150, 'A')}, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,6 +113,119 @@ TEST_F(SearchFixture, GeneratedListsMatchTheLiteralLoop) {
     EXPECT_EQ(Indexed(l[0], l[1], l[2]), literal);
   }
   EXPECT_GT(solutions, 50u);  // the rounds must exercise real fits
+}
+
+// Candidate-like lists from a small alphabet, so that many pairs share
+// letters and lengths: every word is a possible first, second or third word,
+// and most rests are a near miss of some word of list 3.
+TEST_F(SearchFixture, LargerGeneratedListsMatchTheLiteralLoop) {
+  std::mt19937 rng(11);
+  struct Round {
+    const char* name;
+    std::string letters;  // what the words and the pool are drawn from
+    int poolLength;
+    int listSize;
+  };
+  const std::vector<Round> rounds = {
+      {"few letters, many repeats", "AAAEEEIRST", 12, 90},
+      {"a wider alphabet", "ABCDEFGHIJKLMNOPQRSTUVWXYZEEAA", 14, 90},
+      {"braces and lower case in the words", "AEIRST{|}aes", 10, 90},
+      {"a pool of one letter", "E", 9, 60},
+  };
+  size_t solutions = 0;
+  for (const Round& r : rounds) {
+    SCOPED_TRACE(r.name);
+    for (int take = 0; take < 3; ++take) {
+      std::string pool;
+      for (int i = 0; i < r.poolLength; ++i) {
+        char c = r.letters[rng() % r.letters.size()];
+        pool += maker::LetterIndex(common::UpCase(c)) ? common::UpCase(c) : 'E';
+      }
+      SetPool(pool);
+      Lists l[3];
+      for (int n = 0; n < 3; ++n) {
+        const char initial = "SWC"[n];
+        for (int i = 0; i < r.listSize; ++i) {
+          // Lengths up to the pool size less one: some too long to fit.
+          std::string w(1, initial);
+          const int len = 1 + static_cast<int>(rng() % static_cast<unsigned>(r.poolLength - 1));
+          for (int k = 1; k < len; ++k) w += r.letters[rng() % r.letters.size()];
+          l[n].push_back(w);
+        }
+      }
+      // The search as the window runs it: words of more than L - 3 letters pruned.
+      if (take == 2)
+        for (auto& list : l) maker::PruneLongWords(list, core.PoolSize());
+      auto literal = LiteralTriples(core, l[0], l[1], l[2]);
+      solutions += literal.size();
+      EXPECT_EQ(Indexed(l[0], l[1], l[2]), literal);
+    }
+  }
+  EXPECT_GT(solutions, 200u);
+}
+
+// The status bar's words: after every slice, the last pair tried so far whose
+// length fits, with the last word of list 3 of the length it leaves.
+TEST_F(SearchFixture, LastFittedIsTheLastLengthFitTriedAfterEverySlice) {
+  std::mt19937 rng(5);
+  struct Run {
+    const char* name;
+    int thirdLengths;  // list 3 holds words of 1 to this many characters
+    unsigned maxSlice;
+  };
+  // With one length in list 3 few pairs fit, so the last fit often lies
+  // slices back, or before a skip.
+  const std::vector<Run> runs = {{"rare fits, short slices", 1, 8}, {"rare fits, long slices", 1, 300},
+                                 {"common fits, short slices", 3, 8}, {"common fits, long slices", 3, 300}};
+  Lists l1, l2;
+  for (int i = 0; i < 40; ++i) l1.push_back(std::string(1 + rng() % 9, 'S'));
+  for (int i = 0; i < 30; ++i) l2.push_back(std::string(1 + rng() % 9, 'W'));
+  SetPool("ABCDEFGHI");
+  const long long L = core.PoolSize();
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.name);
+    Lists l3;
+    for (int i = 0; i < 25; ++i) l3.push_back(std::string(1 + rng() % run.thirdLengths, 'C'));
+    for (int round = 0; round < 4; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      maker::TripleSearch search(l1, l2, l3, L, core.Puzzle.PoolCount);
+      std::vector<SearchTriple> out;
+      bool expectFit = false;
+      SearchTriple expected{};
+      uint32_t a = 0, b = 0;  // the next pair the search tries
+      while (!search.Done()) {
+        const uint64_t slice = 1 + rng() % run.maxSlice;
+        search.Run(slice, out);
+        for (uint64_t k = 0; k < slice && a < l1.size(); ++k) {
+          const long long need = L + 3 - static_cast<long long>(l1[a].size() + l2[b].size());
+          for (size_t j = l3.size(); j-- > 0;)
+            if (static_cast<long long>(l3[j].size()) == need) {
+              expectFit = true;
+              expected = {a, b, static_cast<uint32_t>(j)};
+              break;
+            }
+          if (++b == l2.size()) {
+            ++a;
+            b = 0;
+          }
+        }
+        // Asked only now and then, as the window asks at its reports.
+        if (rng() % 4 == 0) {
+          SearchTriple last;
+          ASSERT_EQ(search.LastFitted(last), expectFit);
+          if (expectFit) ASSERT_EQ(last, expected);
+        }
+        if (rng() % 3 == 0 && b != 0) {
+          search.SkipFirstWord();
+          ++a;
+          b = 0;
+        }
+      }
+      SearchTriple last;
+      ASSERT_EQ(search.LastFitted(last), expectFit);
+      if (expectFit) EXPECT_EQ(last, expected);
+    }
+  }
 }
 
 TEST_F(SearchFixture, SlicedRunsGiveTheSameTriplesAsOneRun) {
