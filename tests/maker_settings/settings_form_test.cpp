@@ -229,7 +229,8 @@ TEST_F(GeneralSettingsTest, TheColourButtonsPresetWithTheirControlsColourAndOkCo
     fake.dialogs.AnswerColor(true, next + 1);
     Click(c.button);
     EXPECT_EQ(form->SettingsColorOf(c.which), next + 1);
-    EXPECT_EQ(platform::QColorToWinColor(Control<QWidget>(c.control)->palette().color(QPalette::Base)), next + 1);
+    QWidget* control = Control<QWidget>(c.control);
+    EXPECT_EQ(platform::QColorToWinColor(control->palette().color(control->backgroundRole())), next + 1);
     next += 0x010101;
   }
   // What the settings file gets is the colour chosen here.
