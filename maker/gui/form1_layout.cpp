@@ -190,6 +190,12 @@ void TForm1::BuildLayout() {
     lists->addButton(b);
   }
   PuzzleViewButton->setChecked(true);
+  // The bottom row's buttons are speed buttons: a click never takes the
+  // keyboard focus from the control the user types in.
+  for (QPushButton* b : {PuzzleViewButton, GridButton, QuotesViewButton, OutPutViewButton, SpeedButton2,
+                         WordlistButton[1], WordlistButton[2], WordlistButton[3], WordlistButton[4], ClueListButton,
+                         CandidateButton, RankSortButton, SpeedButton1, SortPoolButton})
+    b->setFocusPolicy(Qt::NoFocus);
 
   // Print layout row.
   TitleLabel = Label(c, "TitleLabel", "Title: ", 178, 496, 32);
