@@ -2,7 +2,9 @@
 // the shown topic, the puzzle grid's colour help and the shortcut keys window.
 #include <QAction>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "common/paths.h"
@@ -89,6 +91,11 @@ void TForm1::ShowHelpTopic(int k) {
     CurrentHelpFile = path;
     // A load resets the document's margins.
     SetHelpRect();
+    // A topic opens at its top, also when loaded before the window first
+    // shows (the load leaves the caret at the end, which the first layout
+    // scrolls to).
+    HelpFile->moveCursor(QTextCursor::Start);
+    HelpFile->verticalScrollBar()->setValue(0);
   } else {
     ports_.dialogs->ShowMessage(maker::kCouldNotLoadFile);
   }
