@@ -476,8 +476,14 @@ void TForm1::ShowNewPuzzleViews() {
   RankSortButtonClick();
   SortPoolButtonClick();
   AlphaSortView();
-  UpdateCharStatus();
+  SelectFirstAnswer();
   PreviewHeld_ = previewHeld;
+}
+
+void TForm1::SelectFirstAnswer() {
+  if (KeyWords->rowCount() < 1 || KeyWords->columnCount() < 2) return;
+  KeyWords->setCurrentCell(0, 1);
+  KeyWordsClick();
 }
 
 // ---------------------------------------------------------------- later work
