@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <cstdlib>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -150,6 +154,41 @@ TEST_F(WindowsTest, TheWindowsColourIsTheOneItShowsWithNoSettingsFile) {
   EXPECT_EQ(platform::QColorToWinColor(face->palette().color(face->backgroundRole())), 0x00FF00);
   EXPECT_EQ(form->SettingsColorOf(maker::SettingsColor::kForm), 0x00FF00);
   EXPECT_EQ(wordList->palette().color(QPalette::Base), listBase);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowsTest, TheGeneralSettingsWindowShowsEveryControlWhole) {
+  Start();
+  Trigger("GeneralSettings1");
+  QWidget& w = *windows.SettingsForm;
+  ASSERT_TRUE(w.isVisible());
+  if (const char* folder = std::getenv("QUILLET_SHOTS"))
+    w.grab().save(QString::fromStdString(std::string(folder) + "/maker-general-settings.png"));
+  // Every control lies whole inside the client area, clear of its edge.
+  const QRect inside = w.rect().adjusted(0, 0, 0, -4);
+  for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (c->isHidden()) continue;
+    SCOPED_TRACE(c->objectName().toStdString());
+    EXPECT_TRUE(inside.contains(c->geometry())) << c->geometry().bottom() << " in " << w.height();
+    if (qobject_cast<QLineEdit*>(c))
+      EXPECT_GE(c->height(), c->minimumSizeHint().height()) << "cut at its own bottom";
+  }
+  // The placement frame holds its two boxes whole.
+  auto* group = w.findChild<QGroupBox*>("PutCopyrightGroup");
+  ASSERT_NE(group, nullptr);
+  for (QWidget* box : group->findChildren<QWidget*>()) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_TRUE(group->contentsRect().contains(box->geometry()));
+  }
+  // The copyright row's edit and button are as tall as the other edits.
+  EXPECT_EQ(w.findChild<QWidget*>("CopyrightEdit")->height(), w.findChild<QWidget*>("LetFreqLabel")->height());
+  EXPECT_EQ(w.findChild<QWidget*>("CopyrightSymbolButton")->height(), w.findChild<QWidget*>("LetFreqLabel")->height());
+  // The window keeps its width; its client area grows only by what it needs.
+  EXPECT_EQ(w.width(), 579);
+  EXPECT_LE(w.height(), 454);
 }
 
 }  // namespace
