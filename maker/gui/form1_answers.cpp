@@ -300,8 +300,9 @@ void TForm1::HighLightCommonClick() {
 }
 
 void TForm1::RepaintPuzzleGrid() {
-  // The whole grid drawn afresh covers the print preview.
-  DropPrintPreview();
+  // The print preview lies over the squares and stays through their
+  // repaint (swap and highlight marks change no clue); whatever changes it
+  // draws it again.
   PuzzleGrid->viewport()->update();
 }
 

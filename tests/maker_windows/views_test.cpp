@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,43 @@ TEST_F(ViewsTest, TheCurrentAnswerCellShowsAsTheGridShowsItWithoutAPuzzle) {
     const QColor now = answers->grab().toImage().pixelColor(cell.center() + QPoint(0, 7));
     EXPECT_NE(now, before);
     EXPECT_EQ(now, plainMark) << now.name().toStdString() << " against " << plainMark.name().toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- print preview
+
+TEST_F(ViewsTest, ThePrintPreviewStaysUnderTheGridThroughDistributionAndSwapClicks) {
+  Start();
+  MakeExamplePuzzle();
+  Click("GridButton");
+  ASSERT_FALSE(form->PreviewOps().empty());
+  const size_t drawn = form->PreviewOps().size();
+  auto* grid = Control<QTableWidget>("PuzzleGrid");
+  auto* bar = Control<QTableWidget>("DistributionBar");
+  auto clickCell = [](QTableWidget* g, int row, int col) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, col)).center());
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Step steps[] = {
+      {"Distribution shown", [&] { Click("DistributionButton"); }},
+      {"a distribution bar click", [&] { clickCell(bar, 0, 1); }},
+      {"Distribution closed", [&] { Click("DistributionButton"); }},
+      {"a swap click on a square", [&] { clickCell(grid, 0, 5); }},
+      {"a second swap click", [&] { clickCell(grid, 0, 7); }},
+      {"Grid again", [&] { Click("GridButton"); }},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(form->PreviewOps().size(), drawn);
   }
 }
 
