@@ -70,6 +70,8 @@ void TForm1::SetHelpRect() { platform::SetTextInset(HelpFile, 2, 2, 2, 2); }
 
 void TForm1::ShowHelpTopic(int k) {
   if (k == 1) SetHelpRect();
+  // The side picture belongs to the puzzle view alone.
+  SideBitMap->setVisible(false);
   RestoreStatusArea();
   ClearBottomGridControls();
   RestoreBottomArea();

@@ -227,6 +227,8 @@ void TForm1::IniFile1Click() {
 }
 
 void TForm1::IniFile2Click() {
+  // The side picture belongs to the puzzle view alone.
+  SideBitMap->setVisible(false);
   if (CharPoolIsInvisible()) ReappearCharPool();
   AllEditorsInvisible();
   IniFile->setVisible(true);

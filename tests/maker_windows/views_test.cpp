@@ -335,3 +335,46 @@ TEST_F(ViewsTest, ThePrintPreviewStaysUnderTheGridThroughDistributionAndSwapClic
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- side picture
+
+TEST_F(ViewsTest, TheSidePictureShowsWholeAndOnlyInThePuzzleView) {
+  Start();
+  MakeExamplePuzzle();
+  Click("PuzzleViewButton");
+  Trigger("BitmapView1");
+  auto* side = Control<QLabel>("SideBitMap");
+  ASSERT_TRUE(side->isVisible());
+  const QImage picture = windows.BitmapForm->Picture();
+  // The fitting aims a little wider than the box: the picture is wider.
+  ASSERT_GT(picture.width(), side->width()) << picture.width() << "x" << picture.height();
+  // The side picture keeps the picture as drawn and shows it whole, scaled
+  // down in proportion to its box.
+  EXPECT_EQ(side->pixmap().toImage().convertToFormat(picture.format()), picture);
+  const QPixmap fitted = maker_gui::FitSidePicture(side->pixmap(), side->size());
+  EXPECT_LE(fitted.width(), side->width());
+  EXPECT_LE(fitted.height(), side->height());
+  EXPECT_NEAR(fitted.height(), picture.height() * double(fitted.width()) / picture.width(), 1.0);
+  const QImage shown = side->grab().toImage();
+  const QImage expected = fitted.toImage().convertToFormat(shown.format());
+  EXPECT_EQ(shown.copy(QRect(QPoint(0, 0), expected.size())), expected);
+
+  struct Case {
+    const char* view;
+    const char* command;
+  };
+  const Case views[] = {{"settings text", "IniFile2"}, {"help", "Basics1"}, {"quotes", "Quotes3"},
+                        {"grid", "Grid1"}, {"output", "Output1"}};
+  for (const Case& c : views) {
+    SCOPED_TRACE(c.view);
+    Click("PuzzleViewButton");
+    Trigger("BitmapView1");
+    ASSERT_TRUE(side->isVisible());
+    Trigger(c.command);
+    EXPECT_FALSE(side->isVisible());
+  }
+}
+
+}  // namespace
