@@ -21,6 +21,7 @@
 
 #include "common/lines.h"
 #include "common/paths.h"
+#include "common/font.h"
 #include "maker/core/pool_status.h"
 #include "maker/gui/puzzle_browse_form.h"
 #include "platform/qt/controls.h"
@@ -374,6 +375,43 @@ TEST_F(ViewsTest, TheSidePictureShowsWholeAndOnlyInThePuzzleView) {
     ASSERT_TRUE(side->isVisible());
     Trigger(c.command);
     EXPECT_FALSE(side->isVisible());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewsTest, TheSidePictureFittingSetsTheFontsFaceAndSizeAndKeepsTheirStyle) {
+  Start();
+  MakeExamplePuzzle();
+  Click("PuzzleViewButton");
+  maker_gui::TBitmapForm& picture = *windows.BitmapForm;
+  struct Case {
+    const char* button;
+    common::FontSpec chosen;
+    common::FontSpec maker_gui::TBitmapForm::*font;
+    const char* face;
+    int size;
+  };
+  const Case cases[] = {
+      {"LabelFontButton", {"DejaVu Serif", 14, 0, true, true, false, false, 0x0000FF},
+       &maker_gui::TBitmapForm::LabelFont, "Small Fonts", 5},
+      {"KeyFontButton", {"DejaVu Sans", 9, 0, false, true, true, false, 0xFF0000}, &maker_gui::TBitmapForm::KeyFont,
+       "Arial", 10},
+  };
+  for (const Case& c : cases) {
+    fake.dialogs.AnswerFont(true, c.chosen);
+    QTest::mouseClick(picture.findChild<QPushButton*>(c.button), Qt::LeftButton);
+    ASSERT_EQ(picture.*c.font, c.chosen) << c.button;
+  }
+  Trigger("BitmapView1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    common::FontSpec expected = c.chosen;
+    expected.name = c.face;
+    expected.size = c.size;
+    EXPECT_EQ(picture.*c.font, expected);
   }
 }
 
