@@ -416,3 +416,38 @@ TEST_F(ViewsTest, TheSidePictureFittingSetsTheFontsFaceAndSizeAndKeepsTheirStyle
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ViewsTest, TheSqueezeAndStretchButtonsShowPicturesOfWhatTheyDo) {
+  Start();
+  MakePuzzle();
+  Click("GridButton");
+  // Ink in the outer and the inner quarters of a button's picture.
+  struct Ink {
+    int outer = 0, inner = 0;
+  };
+  auto inkOf = [this](const char* name) {
+    auto* b = Control<QPushButton>(name);
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_TRUE(b->text().isEmpty()) << "a picture, not a character";
+    EXPECT_FALSE(b->icon().isNull());
+    const QImage image = b->icon().pixmap(b->iconSize()).toImage();
+    Ink ink;
+    const int w = image.width();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < w; ++x) {
+        if (qAlpha(image.pixel(x, y)) < 128) continue;
+        if (x < w / 4 || x >= w - w / 4) ++ink.outer;
+        else if (x != w / 2) ++ink.inner;
+      }
+    return ink;
+  };
+  // Squeeze: arrowheads pointing in, broad at the edges. Stretch: pointing out.
+  const Ink squeeze = inkOf("GridSqueezeButton");
+  const Ink stretch = inkOf("GridStretchButton");
+  EXPECT_GT(squeeze.outer, squeeze.inner);
+  EXPECT_GT(stretch.inner, stretch.outer);
+}
+
+}  // namespace
