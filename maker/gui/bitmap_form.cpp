@@ -51,6 +51,12 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
   return PlaceControl(new QPushButton(QString::fromLatin1(caption), parent), name, x, y, width, 25);
 }
 
+void SetFaceAndSize(common::FontSpec& font, const char* name, int points) {
+  font.name = name;
+  font.size = points;
+  font.pixelHeight = 0;
+}
+
 }  // namespace
 
 // The fitting's steps on the window's controls: each sets its control
@@ -59,8 +65,9 @@ class BitmapFitSteps : public maker::PictureFitSteps {
  public:
   explicit BitmapFitSteps(TBitmapForm& form) : f_(form) {}
   void StartFitting() override {
-    f_.LabelFont = common::FontSpec{"Small Fonts", 5};
-    f_.KeyFont = common::FontSpec{"Arial", 10};
+    // Face and size only: the user's style and colour stay.
+    SetFaceAndSize(f_.LabelFont, "Small Fonts", 5);
+    SetFaceAndSize(f_.KeyFont, "Arial", 10);
     f_.LabelFontLabel->setFont(platform::FontSpecToQFont(f_.LabelFont));
     f_.KfontLabel->setFont(platform::FontSpecToQFont(f_.KeyFont));
     QSignalBlocker block(f_.KeyCheckBox);

@@ -2,6 +2,8 @@
 // picture on a 96-dpi image, the fitting's steps and the save as a bitmap.
 #pragma once
 #include <QImage>
+#include <QPixmap>
+#include <QSize>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +34,10 @@ struct BitmapFormHost {
   // The block colour changed: the grid view shows it.
   std::function<void()> blockColorChanged;
 };
+
+// The picture as the side picture shows it in its box: whole, scaled down
+// (in proportion) when it is larger than the box.
+QPixmap FitSidePicture(const QPixmap& picture, const QSize& box);
 
 class TBitmapForm : public QWidget {
   Q_OBJECT

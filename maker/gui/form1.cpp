@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QThread>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "maker/core/clues.h"
 #include "maker/core/file_type.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/window_placement.h"
 #include "platform/qt/rtf_bridge.h"
 
 namespace maker_gui {
@@ -105,6 +107,8 @@ void TForm1::BuildControls() {
   // menu bar; the frame itself belongs to the window manager.
   setFixedSize(Central->width(), Central->height() + menuBar()->sizeHint().height());
   move(151, 69);
+  // On a screen too small for that corner the window opens inside it.
+  platform::OpenOnScreen(this, platform::Opening::kWhereItIs);
 }
 
 void TForm1::bindHandlers() {
@@ -232,6 +236,11 @@ bool TForm1::FormClose() {
 void TForm1::closeEvent(QCloseEvent* event) {
   if (exitRequested_ || FormClose()) {
     event->accept();
+    // The main window's close ends the program even while other windows
+    // show; they go with it. The loop ends directly, without closing each
+    // window (a close of all windows would run this handler again). With
+    // no loop running (the window used on its own) there is none to end.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
   } else {
     event->ignore();
   }
@@ -467,8 +476,14 @@ void TForm1::ShowNewPuzzleViews() {
   RankSortButtonClick();
   SortPoolButtonClick();
   AlphaSortView();
-  UpdateCharStatus();
+  SelectFirstAnswer();
   PreviewHeld_ = previewHeld;
+}
+
+void TForm1::SelectFirstAnswer() {
+  if (KeyWords->rowCount() < 1 || KeyWords->columnCount() < 2) return;
+  KeyWords->setCurrentCell(0, 1);
+  KeyWordsClick();
 }
 
 // ---------------------------------------------------------------- later work

@@ -286,6 +286,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void DisappearCharPool() override;
   void GridShapeChanged() override;
   void ShowNewPuzzleViews() override;
+  // A new or loaded puzzle starts on its first answer, at the cell a click
+  // on that row picks.
+  void SelectFirstAnswer();
   void FillManualEntry(const std::string& work, const std::string& author, const std::string& quotation) override;
 
   platform::Ports ports_;

@@ -17,6 +17,7 @@
 #include "maker/core/clues.h"
 #include "maker/core/grid_view.h"
 #include "maker/gui/form1.h"
+#include "platform/qt/keyboard_click.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_printer.h"
@@ -56,7 +57,9 @@ class AnswerGridDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const int c = index.column(), r = index.row();
     const std::string text = core_.KeyWords.Cell(c, r);
-    if (!core_.PuzzleActive || (c == 1 && text.empty())) {
+    // The current cell keeps the grid's own mark, as without a puzzle, so
+    // the user sees where the typing goes.
+    if (!core_.PuzzleActive || (c == 1 && text.empty()) || (option.state & QStyle::State_Selected)) {
       QStyledItemDelegate::paint(painter, option, index);
       return;
     }
@@ -145,6 +148,8 @@ void TForm1::BindAnswerControls() {
   connect(KeyWords, &QTableWidget::currentCellChanged, this, &TForm1::KeyWordsSelectCell);
   connect(KeyWords, &QTableWidget::cellClicked, this, &TForm1::KeyWordsClick);
   connect(NumberGrid, &QTableWidget::cellClicked, this, &TForm1::KeyWordsClick);
+  platform::ClickOnKeyMove(KeyWords, [this] { KeyWordsClick(); });
+  platform::ClickOnKeyMove(NumberGrid, [this] { KeyWordsClick(); });
   connect(PuzzleGrid, &QTableWidget::cellClicked, this, &TForm1::PuzzleGridDblClick);
   connect(SwapListBox, &QListWidget::itemDoubleClicked, this, &TForm1::SwapListBoxDblClick);
   connect(Candidates, &platform::LineListView::rowDoubleClicked, this, &TForm1::CandidatesDblClick, Qt::UniqueConnection);
@@ -295,8 +300,9 @@ void TForm1::HighLightCommonClick() {
 }
 
 void TForm1::RepaintPuzzleGrid() {
-  // The whole grid drawn afresh covers the print preview.
-  DropPrintPreview();
+  // The print preview lies over the squares and stays through their
+  // repaint (swap and highlight marks change no clue); whatever changes it
+  // draws it again.
   PuzzleGrid->viewport()->update();
 }
 

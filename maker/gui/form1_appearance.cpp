@@ -34,7 +34,12 @@ void TForm1::bindAppearanceHandlers() {
       common::WinColor c = preset ? BackgroundOf(target) : LastColor_;
       if (ports_.dialogs->ChooseColor(c)) {
         LastColor_ = c;
-        platform::SetBackgroundColor(target, c);
+        // The window's face takes the colour alone; its controls keep theirs.
+        if (target == Central) {
+          platform::SetWindowColor(target, c);
+        } else {
+          platform::SetBackgroundColor(target, c);
+        }
       }
       if (after) after();
     });

@@ -1,6 +1,8 @@
 // The main window's side of the grid picture: its menu commands, the side
 // picture SideBitMap with its pop-up menu, and the Bitmap View with the fitting.
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QPixmap>
 #include <QStatusBar>
@@ -12,6 +14,37 @@
 
 namespace maker_gui {
 
+namespace {
+
+// The fitting aims at a box a little wider than the side picture's (and its
+// last step may overshoot): the label keeps the picture as it is and shows
+// one larger than itself scaled down whole, so the labels of its last
+// column stay in view.
+class WholeSidePicture : public QObject {
+ public:
+  explicit WholeSidePicture(QLabel* side) : QObject(side), side_(side) { side->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != side_ || event->type() != QEvent::Paint) return false;
+    const QPixmap pixmap = side_->pixmap();
+    if (pixmap.isNull() || (pixmap.width() <= side_->width() && pixmap.height() <= side_->height())) return false;
+    QPainter painter(side_);
+    painter.drawPixmap(0, 0, FitSidePicture(pixmap, side_->size()));
+    return true;
+  }
+
+ private:
+  QLabel* side_;
+};
+
+}  // namespace
+
+QPixmap FitSidePicture(const QPixmap& picture, const QSize& box) {
+  if (picture.width() <= box.width() && picture.height() <= box.height()) return picture;
+  return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 void TForm1::AttachBitmapForm(TBitmapForm* form) {
   BitmapForm_ = form;
   BitmapFormHost host;
@@ -21,6 +54,7 @@ void TForm1::AttachBitmapForm(TBitmapForm* form) {
   host.squeezeGrid = [this] { SqueezeGrid1Click(); };
   host.stretchGrid = [this] { StretchGrid1Click(); };
   host.pictureDrawn = [this](const QImage& picture) { SideBitMap->setPixmap(QPixmap::fromImage(picture)); };
+  new WholeSidePicture(SideBitMap);
   host.blockColorChanged = [this] { RepaintVisiblePuzzleGrid(); };
   form->Attach(host);
 

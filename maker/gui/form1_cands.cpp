@@ -20,6 +20,7 @@
 #include "maker/core/frequency.h"
 #include "maker/core/pool_status.h"
 #include "maker/gui/form1.h"
+#include "platform/qt/keyboard_click.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 
@@ -118,6 +119,7 @@ void TForm1::bindCandidateHandlers() {
     if (QAction* a = action(it.name)) connect(a, &QAction::triggered, this, it.slot);
 
   connect(Candidates, &QAbstractItemView::clicked, this, &TForm1::CandidatesClick);
+  platform::ClickOnKeyMove(Candidates, [this] { CandidatesClick(); });
   connect(KeyWords, &QTableWidget::cellDoubleClicked, this, &TForm1::KeyWordsDblClick);
   connect(SpeedButton2, &QPushButton::clicked, this, &TForm1::SpeedButton2Click);
   connect(ConditionsCheckbox, &QCheckBox::toggled, this, &TForm1::ConditionsCheckboxClick);

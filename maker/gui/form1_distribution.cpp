@@ -12,6 +12,7 @@
 #include "maker/core/distribution.h"
 #include "maker/core/grid_view.h"
 #include "maker/gui/form1.h"
+#include "platform/qt/keyboard_click.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 
@@ -58,6 +59,8 @@ void TForm1::bindDistributionHandlers() {
   DistributionBar->setFont(platform::PixelFont("Comic Sans MS", 13, true));
   connect(DistributionBar, &QTableWidget::cellClicked, this, &TForm1::DistributionBarClick);
   connect(AnswerBar, &QTableWidget::cellClicked, this, &TForm1::AnswerBarClick);
+  platform::ClickOnKeyMove(DistributionBar, [this] { DistributionBarClick(); });
+  platform::ClickOnKeyMove(AnswerBar, [this] { AnswerBarClick(); });
   connect(DistributionButton, &QPushButton::clicked, this, &TForm1::DistributionButtonClick);
   EnableCommand("ShowAcrosticDistribution1");
   if (QAction* item = MenuItem("ShowAcrosticDistribution1"))

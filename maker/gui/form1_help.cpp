@@ -2,7 +2,9 @@
 // the shown topic, the puzzle grid's colour help and the shortcut keys window.
 #include <QAction>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "common/paths.h"
@@ -68,6 +70,8 @@ void TForm1::SetHelpRect() { platform::SetTextInset(HelpFile, 2, 2, 2, 2); }
 
 void TForm1::ShowHelpTopic(int k) {
   if (k == 1) SetHelpRect();
+  // The side picture belongs to the puzzle view alone.
+  SideBitMap->setVisible(false);
   RestoreStatusArea();
   ClearBottomGridControls();
   RestoreBottomArea();
@@ -89,6 +93,11 @@ void TForm1::ShowHelpTopic(int k) {
     CurrentHelpFile = path;
     // A load resets the document's margins.
     SetHelpRect();
+    // A topic opens at its top, also when loaded before the window first
+    // shows (the load leaves the caret at the end, which the first layout
+    // scrolls to).
+    HelpFile->moveCursor(QTextCursor::Start);
+    HelpFile->verticalScrollBar()->setValue(0);
   } else {
     ports_.dialogs->ShowMessage(maker::kCouldNotLoadFile);
   }

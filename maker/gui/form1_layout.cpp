@@ -5,9 +5,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -104,6 +107,25 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, int x, int
   return Place(new QLabel(QString::fromLatin1(caption), parent), name, x, y, w, h);
 }
 
+// The squeeze and stretch pictures: two arrowheads on either side of a
+// column line, pointing at it (fewer columns) or away from it (more).
+QIcon GridShapeIcon(bool squeeze) {
+  QPixmap pixmap(15, 12);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  p.drawRect(7, 0, 1, 12);
+  const int tip[2] = {squeeze ? 5 : 0, squeeze ? 9 : 14};
+  const int base[2] = {squeeze ? 0 : 5, squeeze ? 14 : 9};
+  for (int side = 0; side < 2; ++side) {
+    const QPoint head[3] = {{base[side], 2}, {base[side], 9}, {tip[side], 5}};
+    p.drawPolygon(head, 3);
+  }
+  return QIcon(pixmap);
+}
+
 }  // namespace
 
 void TForm1::BuildLayout() {
@@ -142,10 +164,13 @@ void TForm1::BuildLayout() {
   CluesOnlyButton = Place(new QRadioButton("Clues", c), "CluesOnlyButton", 486, 69, 48, 17);
   PrintBothButton = Place(new QRadioButton("Both", c), "PrintBothButton", 534, 69, 48, 17);
   PrintBothButton->setChecked(true);
-  GridSqueezeButton = Button(c, "GridSqueezeButton", "<", 740, 30, 23, 22);
+  GridSqueezeButton = Button(c, "GridSqueezeButton", "", 740, 30, 23, 22);
   GridSqueezeButton->setToolTip("Squeeze Grid");
-  GridStretchButton = Button(c, "GridStretchButton", ">", 764, 30, 23, 22);
+  GridSqueezeButton->setIcon(GridShapeIcon(true));
+  GridStretchButton = Button(c, "GridStretchButton", "", 764, 30, 23, 22);
   GridStretchButton->setToolTip("Stretch Grid");
+  GridStretchButton->setIcon(GridShapeIcon(false));
+  for (QPushButton* b : {GridSqueezeButton, GridStretchButton}) b->setIconSize(QSize(15, 12));
   TinyPrintFontButton = Button(c, "TinyPrintFontButton", "Tiny Font", 440, 30, 62, 17);
   KeyFontButton = Button(c, "KeyFontButton", "Key Font", 504, 30, 56, 17);
   ClueFontButton = Button(c, "ClueFontButton", "Clue Font", 562, 30, 56, 17);
@@ -190,6 +215,12 @@ void TForm1::BuildLayout() {
     lists->addButton(b);
   }
   PuzzleViewButton->setChecked(true);
+  // The bottom row's buttons are speed buttons: a click never takes the
+  // keyboard focus from the control the user types in.
+  for (QPushButton* b : {PuzzleViewButton, GridButton, QuotesViewButton, OutPutViewButton, SpeedButton2,
+                         WordlistButton[1], WordlistButton[2], WordlistButton[3], WordlistButton[4], ClueListButton,
+                         CandidateButton, RankSortButton, SpeedButton1, SortPoolButton})
+    b->setFocusPolicy(Qt::NoFocus);
 
   // Print layout row.
   TitleLabel = Label(c, "TitleLabel", "Title: ", 178, 496, 32);

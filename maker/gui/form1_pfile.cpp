@@ -129,6 +129,7 @@ void TForm1::Puzzle1Click() {
   }
   PuzzleFileWindowSteps steps(*this);
   maker::LayInPuzzleFile(core, content, steps);
+  if (core.PuzzleActive) SelectFirstAnswer();
 }
 
 // ---------------------------------------------------------------- writing

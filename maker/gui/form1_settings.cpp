@@ -1,6 +1,7 @@
 // The main window's settings commands: reading quillet.ini into the settings
 // text IniFile and applying it, the writers, the saves at close and from the
 // menus, the default file, and the controls the readers and writers touch.
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -31,15 +32,23 @@ namespace {
 // ($FF0000nn) is written back as it was read.
 const char* const kWinColorProperty = "winColor";
 
+// An edit, list or grid shows its base role; a plain widget (the window's
+// face) shows its window role, and its base stays with its controls.
+bool ShowsBase(const QWidget* w) { return qobject_cast<const QAbstractScrollArea*>(w) != nullptr; }
+
 void SetBackground(QWidget* w, common::WinColor color) {
   if (!w) return;
-  platform::SetBackgroundColor(w, color);
+  if (ShowsBase(w)) {
+    platform::SetBackgroundColor(w, color);
+  } else {
+    platform::SetWindowColor(w, color);
+  }
   w->setProperty(kWinColorProperty, color);
 }
 
 common::WinColor Background(const QWidget* w) {
   if (!w) return 0;
-  const QColor shown = w->palette().color(QPalette::Base);
+  const QColor shown = w->palette().color(ShowsBase(w) ? QPalette::Base : QPalette::Window);
   const QVariant stored = w->property(kWinColorProperty);
   if (stored.isValid() && platform::WinColorToQColor(stored.toInt()) == shown) return stored.toInt();
   return platform::QColorToWinColor(shown);
@@ -218,6 +227,8 @@ void TForm1::IniFile1Click() {
 }
 
 void TForm1::IniFile2Click() {
+  // The side picture belongs to the puzzle view alone.
+  SideBitMap->setVisible(false);
   if (CharPoolIsInvisible()) ReappearCharPool();
   AllEditorsInvisible();
   IniFile->setVisible(true);

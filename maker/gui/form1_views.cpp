@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -486,6 +487,10 @@ void TForm1::AddanItem1Click() { ShowAddItemEdit(); }
 // A double-click on the window's own background adds a list item.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Central && event->type() == QEvent::MouseButtonDblClick) {
+    // A label passes its mouse on to the window; its double-click is its
+    // own (or nothing), never the background's.
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (qobject_cast<QLabel*>(Central->childAt(at))) return false;
     AddanItem1Click();
     return true;
   }

@@ -41,6 +41,11 @@ void PrintPreviewOverlay::paintEvent(QPaintEvent*) {
 bool PrintPreviewOverlay::eventFilter(QObject* watched, QEvent* event) {
   if (watched == viewport_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
     FollowViewport();
+  // A grid that goes out of view keeps no preview; its next showing draws one.
+  if (watched == viewport_ && event->type() == QEvent::Hide && !ops_.empty()) {
+    ops_.clear();
+    QWidget::hide();
+  }
   return QWidget::eventFilter(watched, event);
 }
 

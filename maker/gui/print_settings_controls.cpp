@@ -31,8 +31,7 @@ void AddPrintSettingsControls(QWidget* form) {
 void AddCopyrightPlacementControls(QWidget* form) {
   auto* group = new QGroupBox("Copyright Placement", form);
   group->setObjectName("PutCopyrightGroup");
-  // Inside the window's 414-pixel client area.
-  group->setGeometry(28, 352, 193, 60);
+  group->setGeometry(28, 352, 193, 65);
   auto* under = new QCheckBox("Put Copyright under the Byline", group);
   under->setObjectName("CopyrightUnderByline");
   under->setChecked(true);

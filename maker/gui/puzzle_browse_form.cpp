@@ -8,6 +8,7 @@
 
 #include "common/paths.h"
 #include "maker/core/puzzle_synopsis.h"
+#include "platform/qt/keyboard_click.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 
@@ -36,6 +37,7 @@ TBrowseForm::TBrowseForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TBrowseForm::bindHandlers() {
   connect(FileListBox1, &QListWidget::itemClicked, this, &TBrowseForm::FileListBox1Click);
+  platform::ClickOnKeyMove(FileListBox1, [this] { FileListBox1Click(); });
   connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TBrowseForm::OpenButtonClick);
   connect(OpenButton, &QPushButton::clicked, this, &TBrowseForm::OpenButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TBrowseForm::CancelButtonClick);

@@ -8,6 +8,7 @@
 #include "maker/gui/print_settings_controls.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/window_placement.h"
 
 namespace maker_gui {
 
@@ -53,6 +54,17 @@ SecondaryWindows CreateSecondaryWindows() {
   w.SplashForm = std::make_unique<TSplashForm>();
   w.BrowseForm = std::make_unique<TBrowseForm>();
   w.ProblemsForm = std::make_unique<TProblemsForm>();
+  // Every window opens wholly on the screen: those with a place of their
+  // own (a fixed corner, or centred by their show) keep it where it lies
+  // on the screen; the others open over the main window.
+  using platform::Opening;
+  for (QWidget* own : std::initializer_list<QWidget*>{w.ShortCutsForm.get(), w.SettingsForm.get(),
+                                                      w.BitmapForm.get(), w.ListEditForm.get()})
+    platform::OpenOnScreen(own, Opening::kWhereItIs);
+  for (QWidget* near : std::initializer_list<QWidget*>{w.GetString.get(), w.PrintSettingsForm.get(),
+                                                       w.ManualEntry.get(), w.YesNoForm1.get(), w.InputForm1.get(),
+                                                       w.SplashForm.get(), w.BrowseForm.get(), w.ProblemsForm.get()})
+    platform::OpenOnScreen(near, Opening::kNearMainWindow);
   return w;
 }
 

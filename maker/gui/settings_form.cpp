@@ -28,6 +28,9 @@ constexpr int kWidth = 579;
 constexpr int kHeight = 454;
 // The caption bar's share of the window's height, given to nothing.
 constexpr int kCaptionHeight = 40;
+// What the bottom row needs beyond that client area: the copyright frame
+// and edit end at 417, and a few pixels keep them off the edge.
+constexpr int kBottomRowSpace = 11;
 constexpr int kDefaultProblemCount = 14;
 
 std::string TextOf(const QLineEdit* edit) { return platform::FromQString(edit->text()); }
@@ -119,10 +122,9 @@ void TSettingsForm::BuildControls() {
   LetFreqLabel = LabelledEdit(this, "LetFreqLabel", "Letter Frequency String", 252, 356, 209);
   NumProbsEdit = LabelledEdit(this, "NumProbsEdit", "Num Problems", 472, 348, 41);
   NumProbsEdit->setText("14");
-  // The bottom row keeps inside the 414-pixel client area.
-  CopyrightEdit = LabelledEdit(this, "CopyrightEdit", "Copyright String", 252, 396, 209, 17);
+  CopyrightEdit = LabelledEdit(this, "CopyrightEdit", "Copyright String", 252, 396, 209);
   CopyrightEdit->setText(platform::ToQString("\xA9 2003 by"));
-  CopyrightSymbolButton = Button(this, "CopyrightSymbolButton", platform::ToQString("\xA9"), 472, 396, 25, 17);
+  CopyrightSymbolButton = Button(this, "CopyrightSymbolButton", platform::ToQString("\xA9"), 472, 396, 25, 21);
   AddCopyrightPlacementControls(this);
 }
 
@@ -165,7 +167,7 @@ void TSettingsForm::Attach(TForm1* form, platform::Dialogs* dialogs) {
 
 void TSettingsForm::FormCreate() {
   // No caption bar: the client area is the window less the caption's height.
-  resize(kWidth, kHeight - kCaptionHeight);
+  resize(kWidth, kHeight - kCaptionHeight + kBottomRowSpace);
   FillFromSettings();
 }
 

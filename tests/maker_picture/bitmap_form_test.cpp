@@ -295,7 +295,8 @@ TEST_F(BitmapFormTest, FittingFindsColumnsAndSquareSizeForTheBox) {
     EXPECT_TRUE(Pic<QCheckBox>("KeyCheckBox")->isChecked());
     EXPECT_EQ(Pic<QSpinBox>("KeyVertical")->value(), c.keyVertical);
     EXPECT_EQ(bitmap->LabelFont, (common::FontSpec{"Small Fonts", 5}));
-    EXPECT_EQ(bitmap->KeyFont, (common::FontSpec{"Arial", 10}));
+    // The key font keeps its own style (bold as made) in the face and size set.
+    EXPECT_EQ(bitmap->KeyFont, (common::FontSpec{"Arial", 10, 0, true}));
     EXPECT_FALSE(Control<QLabel>("SideBitMap")->isHidden());
     EXPECT_EQ(fake.dialogs.CountOf(platform::DialogCall::Kind::Message), 0);
   }

@@ -94,7 +94,7 @@ TEST_F(GeneralSettingsTest, TheWindowIsFramelessMoneyGreenAndHoldsEveryControlIn
   StartQuiet();
   ShowWindow();
   EXPECT_TRUE(settingsForm->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(settingsForm->size(), QSize(579, 414));
+  EXPECT_EQ(settingsForm->size(), QSize(579, 425));
   EXPECT_EQ(platform::QColorToWinColor(settingsForm->palette().color(QPalette::Window)), common::kClMoneyGreen);
   for (QWidget* w : settingsForm->findChildren<QWidget*>()) {
     if (w->parentWidget() != settingsForm.get()) continue;
@@ -102,7 +102,7 @@ TEST_F(GeneralSettingsTest, TheWindowIsFramelessMoneyGreenAndHoldsEveryControlIn
     EXPECT_GE(w->x(), 0);
     EXPECT_GE(w->y(), 0);
     EXPECT_LE(w->geometry().right(), 579 - 1);
-    EXPECT_LE(w->geometry().bottom(), 414 - 1);
+    EXPECT_LE(w->geometry().bottom(), 425 - 1);
   }
   auto* heading = Setting<QLabel>("HeadingLabel");
   EXPECT_EQ(heading->text(), "General Settings in Initialization File");
@@ -229,7 +229,8 @@ TEST_F(GeneralSettingsTest, TheColourButtonsPresetWithTheirControlsColourAndOkCo
     fake.dialogs.AnswerColor(true, next + 1);
     Click(c.button);
     EXPECT_EQ(form->SettingsColorOf(c.which), next + 1);
-    EXPECT_EQ(platform::QColorToWinColor(Control<QWidget>(c.control)->palette().color(QPalette::Base)), next + 1);
+    QWidget* control = Control<QWidget>(c.control);
+    EXPECT_EQ(platform::QColorToWinColor(control->palette().color(control->backgroundRole())), next + 1);
     next += 0x010101;
   }
   // What the settings file gets is the colour chosen here.

@@ -1,0 +1,104 @@
+// Placing secondary windows on the screen at each show.
+#include "platform/qt/window_placement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMargins>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+int Inside(int pos, int length, int areaStart, int areaLength) {
+  if (length >= areaLength) return areaStart;
+  return std::clamp(pos, areaStart, areaStart + areaLength - length);
+}
+
+bool Fits(QPoint corner, QSize frame, QRect available) { return available.contains(QRect(corner, frame)); }
+
+QWidget* MainWindow(const QWidget* except) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w != except && w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;
+  }
+  return nullptr;
+}
+
+// The frame's width around the client area: a frameless window has none;
+// others are taken to have the main window's (none before a window manager
+// has framed it).
+QMargins FrameMargins(const QWidget* window, const QWidget* main) {
+  if (window->windowFlags() & Qt::FramelessWindowHint) return {};
+  const QWidget* framed = window->isVisible() ? window : main;
+  if (!framed) return {};
+  const QRect outer = framed->frameGeometry();
+  const QRect inner = framed->geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+class ScreenKeeper : public QObject {
+ public:
+  ScreenKeeper(QWidget* window, Opening opening) : QObject(window), window_(window), opening_(opening) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show) {
+      Place();
+      // A window manager frames the window only once it maps: check again
+      // with the frame it really got.
+      QTimer::singleShot(0, this, [this] {
+        if (window_->isVisible()) Place();
+      });
+    }
+    return false;
+  }
+
+ private:
+  void Place() {
+    QWidget* main = MainWindow(window_);
+    QScreen* screen = main ? main->screen() : window_->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QMargins m = FrameMargins(window_, main);
+    const QSize frame = window_->size().grownBy(m);
+    QPoint wanted = window_->pos();  // a window's position is its frame's
+    std::optional<QRect> anchor;
+    if (main) anchor = main->frameGeometry();
+    if (opening_ == Opening::kNearMainWindow && !placed_) {
+      // Centred on the main window: a corner that is never taken as it is.
+      wanted = screen->availableGeometry().bottomRight() + QPoint(1, 1);
+    }
+    placed_ = true;
+    const QPoint corner = FramePlaceOnScreen(wanted, frame, screen->availableGeometry(), anchor);
+    if (corner != window_->pos()) window_->move(corner);
+  }
+
+  QWidget* window_;
+  Opening opening_;
+  bool placed_ = false;
+};
+
+}  // namespace
+
+QPoint FramePlaceOnScreen(QPoint wanted, QSize frame, QRect available, std::optional<QRect> anchor) {
+  QPoint corner = wanted;
+  if (!Fits(corner, frame, available)) {
+    const QPoint centre = anchor ? anchor->center() : available.center();
+    corner = centre - QPoint(frame.width() / 2, frame.height() / 2);
+  }
+  return {Inside(corner.x(), frame.width(), available.left(), available.width()),
+          Inside(corner.y(), frame.height(), available.top(), available.height())};
+}
+
+void OpenOnScreen(QWidget* window, Opening opening) {
+  if (window) new ScreenKeeper(window, opening);
+}
+
+}  // namespace platform
