@@ -162,3 +162,32 @@ TEST(SmallTextHelpersTest, PadLeftFillsInFrontUpToTheWidth) {
 }
 
 }  // namespace
+
+TEST(SortDictTest, SlicedSortGivesThePlainOrderAndTicksBetweenSlices) {
+  // More than three slices, with entries equal but for case, so that a merge
+  // of the slices that lost the order of equals would show.
+  struct Item {
+    std::string text;
+    int id;
+  };
+  std::vector<Item> items;
+  const size_t n = 3 * common::kSortSlice + 123;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t k = (i * 7919) % 5000;
+    std::string t = {static_cast<char>('a' + k % 26), static_cast<char>('a' + k / 26 % 26),
+                     static_cast<char>('a' + k / 676)};
+    if (i % 2) t[0] = static_cast<char>(t[0] - 32);
+    items.push_back({t, static_cast<int>(i)});
+  }
+  std::vector<Item> plain = items;
+  std::stable_sort(plain.begin(), plain.end(),
+                   [](const Item& a, const Item& b) { return common::CompareDict(a.text, b.text) < 0; });
+  int ticks = 0;
+  common::SortDictBy(items, [](const Item& it) -> const std::string& { return it.text; }, [&ticks] { ++ticks; });
+  ASSERT_EQ(items.size(), plain.size());
+  for (size_t i = 0; i < n; ++i) {
+    ASSERT_EQ(items[i].id, plain[i].id) << i;
+  }
+  // Four slices sorted, three merges, and the moves into place.
+  EXPECT_GE(ticks, 4 + 3 + 3);
+}
