@@ -16,6 +16,7 @@
 
 #include "common/colour.h"
 #include "common/paths.h"
+#include "common/text.h"
 #include "harvex/gui/report_pane.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
@@ -361,6 +362,7 @@ void TForm1::HarvexButtonClick() {
   hooks.filter = [this] { return CurrentFilter(); };
   hooks.show = [this](const harvex::ScanRun& r, const std::string& name, bool last) { ShowRun(r, name, last); };
   hooks.stop = [this] { return closing_; };
+  platform::BusyGuard busy(ports_.busy);
   harvex::RunScan(run, paths, RecordCounter_, ports_, hooks);
   if (!paths.empty()) harvex::gui::ShowPlainLines(*Editor1, run.fileLines());
 
@@ -369,10 +371,24 @@ void TForm1::HarvexButtonClick() {
   SetRunControlsEnabled(true);
 }
 
+namespace {
+
+// The save dialog's preset follows the format chosen: "output.txt" becomes
+// "output.rtf" for rich text, and a name saved as rich text goes back to
+// ".txt" for plain text.
+std::string PresetName(const std::string& name, bool rich) {
+  std::string ext = common::ExtractFileExt(name);
+  for (char& c : ext) c = static_cast<char>(common::UpCase(c));
+  if (rich) return ext == ".RTF" ? name : common::ChangeFileExt(name, ".rtf");
+  return ext == ".RTF" ? common::ChangeFileExt(name, ".txt") : name;
+}
+
+}  // namespace
+
 void TForm1::Button2Click() {
   const bool rich = ports_.dialogs->Confirm(kSaveQuestion);
   memo1PlainText_ = !rich;
-  SaveDialog1.fileName = OutputFileName_;
+  SaveDialog1.fileName = PresetName(OutputFileName_, rich);
   if (ports_.dialogs->Execute(SaveDialog1, true)) {
     const std::string name = SaveDialog1.fileName;
     std::string error;
@@ -392,6 +408,7 @@ std::string TForm1::ClickedPath() const {
 
 void TForm1::FileListBox1Click() {
   const std::string path = ClickedPath();
+  platform::BusyGuard busy(ports_.busy);
   harvex::Lines lines;
   if (path.empty() || !harvex::ReadPuzzleLines(path, lines)) return;
   harvex::gui::ShowPlainLines(*Editor1, lines);
