@@ -7,7 +7,12 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -61,6 +66,83 @@ void BM_WindowScan(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_WindowScan)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A puzzle file as the maker writes it: grid, number grid, title, byline,
+// labels and fourteen answer groups.
+std::string FullPuzzleText(int i) {
+  std::string t = "! This file made by Quillet 3.0 program. DO NOT EDIT!\r\n[QUOTE]\r\n";
+  t += "Author " + std::to_string(i) + "@Work@\"A quotation of some length, number " + std::to_string(i) + "\"\r\n";
+  t += "[GRID]\r\nA#QUOTATION#OF#SOME#LENGTH\r\n[NUMGRID]\r\n";
+  for (int a = 0; a < 14; ++a) t += "1 2 3 4 5 \r\n";
+  t += "[title]\r\nTitle " + std::to_string(i) + "\r\n[byline]\r\nby Anonymous\r\n[copyright]\r\n\r\n[labels]\r\n";
+  t += "1 A|2 B|3 C|4 D|5 E|6 F|7 G|8 H|9 I|10 J|\r\n[keywords]\r\n";
+  for (int a = 0; a < 14; ++a) {
+    t += std::string(1, static_cast<char>('A' + a)) + (a % 3 ? ". A written clue" : ".") + "\r\n";
+    t += (a % 4 ? "WORD" : "") + std::string("\r\n1 2 3 4 \r\n");
+  }
+  return t + "[randseed]\r\n1500\r\n";
+}
+
+std::string FullFolder(int n) {
+  static std::map<int, std::string> made;
+  auto it = made.find(n);
+  if (it != made.end()) return it->second;
+  std::string folder = bench_common::MakeTempFolder("harvex-wfull");
+  for (int i = 0; i < n; ++i)
+    std::ofstream(folder + "/p" + std::to_string(i) + ".qlt", std::ios::binary) << FullPuzzleText(i);
+  return made[n] = folder;
+}
+
+double SecondsOf(const std::function<void()>& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// 2,000 files through the shown window (Report style, the real pump) against
+// the core scan of the same files in the same run (target: within 3 x).
+void BM_WindowScanVsCore2000(benchmark::State& state) {
+  const int n = 2000;
+  const std::string folder = FullFolder(n);
+  std::vector<std::string> paths;
+  for (int i = 0; i < n; ++i) paths.push_back(folder + "/p" + std::to_string(i) + ".qlt");
+  platform::FakePorts fakes;
+  platform::QtPump pump;
+  platform::Ports ports = fakes.ports();
+  ports.pump = &pump;
+  harvex::TForm1 form(ports);
+  pump.SetMainWindow(&form);
+  form.show();
+  auto* folders = form.findChild<platform::FolderListBox*>("DirectoryListBox1");
+  auto* files = form.findChild<platform::FileListBox*>("FileListBox1");
+  folders->SetDirectory(folder);
+  files->selectAll();
+  form.Button1Click();
+  QApplication::processEvents();
+  // The least of the runs, for each side: other work on the machine only adds.
+  double window = 1e9, core = 1e9;
+  for (auto _ : state) {
+    // The window's time runs to the first paint after the run, as a user sees it.
+    window = std::min(window, SecondsOf([&] {
+      form.HarvexButtonClick();
+      QApplication::processEvents();
+    }));
+    state.PauseTiming();
+    form.Button3Click();
+    QApplication::processEvents();
+    core = std::min(core, SecondsOf([&] {
+      harvex::ScanRun run(harvex::Style::Report);
+      int counter = 1;
+      harvex::RunScan(run, paths, counter, platform::Ports{}, harvex::ScanHooks{});
+      benchmark::DoNotOptimize(run.records().size());
+    }));
+    state.ResumeTiming();
+  }
+  state.counters["window_vs_core"] = core > 0 ? window / core : 0;
+  std::printf("harvex: scan of %d files: window %.3f s, core %.3f s, ratio %.2f (target <= 3)\n", n, window, core,
+              core > 0 ? window / core : 0);
+}
+BENCHMARK(BM_WindowScanVsCore2000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -23,8 +23,8 @@ QTextCharFormat FormatOf(const ReportLine& line) {
 
 // A pane holding one empty line counts as holding none, so the first line
 // appended goes into it; later lines of the same call always open a new one.
+// The cursor is at the document's end.
 void StartLine(QTextCursor& cursor, const QTextCharFormat& format, bool first) {
-  cursor.movePosition(QTextCursor::End);
   if (first && cursor.document()->isEmpty()) {
     cursor.setBlockCharFormat(format);
     cursor.setCharFormat(format);
@@ -36,11 +36,25 @@ void StartLine(QTextCursor& cursor, const QTextCharFormat& format, bool first) {
 }  // namespace
 
 void AppendLines(QTextEdit& pane, const ReportLines& lines, size_t from, size_t to) {
+  AppendLines(*pane.document(), lines, from, to);
+}
+
+void AppendLines(QTextDocument& doc, const ReportLines& lines, size_t from, size_t to) {
   if (from >= to) return;
-  QTextCursor cursor(pane.document());
+  QTextCursor cursor(&doc);
+  cursor.movePosition(QTextCursor::End);  // and there it stays: each line goes in at the end
   cursor.beginEditBlock();
+  // A report has a handful of fonts: each format is made once per call, not
+  // once per line (a font and its colour cost more than the line's insert).
+  std::vector<std::pair<const ReportLine*, QTextCharFormat>> made;
+  auto formatOf = [&made](const ReportLine& line) -> const QTextCharFormat& {
+    for (const auto& [key, format] : made)
+      if (key->font == line.font) return format;
+    made.emplace_back(&line, FormatOf(line));
+    return made.back().second;
+  };
   for (size_t i = from; i < to; ++i) {
-    QTextCharFormat format = FormatOf(lines[i]);
+    const QTextCharFormat& format = formatOf(lines[i]);
     StartLine(cursor, format, i == from);
     cursor.insertText(platform::ToQString(lines[i].text), format);
   }
@@ -53,6 +67,7 @@ QTextCursor AppendEmptyLines(QTextEdit& pane, int count) {
   QTextDocument* doc = pane.document();
   const int firstBlock = doc->isEmpty() ? 0 : doc->blockCount();
   QTextCursor cursor(doc);
+  cursor.movePosition(QTextCursor::End);
   for (int i = 0; i < count; ++i) StartLine(cursor, QTextCharFormat(), i == 0);
   return QTextCursor(doc->findBlockByNumber(firstBlock));
 }

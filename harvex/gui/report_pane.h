@@ -6,6 +6,7 @@
 #include <vector>
 #include "harvex/core/report.h"
 
+class QTextDocument;
 class QTextEdit;
 
 namespace harvex::gui {
@@ -14,6 +15,7 @@ namespace harvex::gui {
 // line; the first line added to an empty pane takes its empty first line.
 // A line without a font is shown in the pane's own font.
 void AppendLines(QTextEdit& pane, const ReportLines& lines, size_t from, size_t to);
+void AppendLines(QTextDocument& doc, const ReportLines& lines, size_t from, size_t to);
 void AppendLines(QTextEdit& pane, const ReportLines& lines);
 // Appends count empty lines and returns a cursor at the start of the first,
 // which follows later edits of the pane.

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -182,6 +183,7 @@ void TForm1::CreateControls() {
   Memo1 = Named(new QTextEdit(this), "Memo1");
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setToolTip(ToQString("This is the info about your puzzles. Save this (step 3)"));
+  reportPlaceholder_ = new QTextDocument(this);
   bottom->addWidget(Memo1, 1);
   CurrentFileLabel = Named(new QLabel(this), "CurrentFileLabel");
   bottom->addWidget(CurrentFileLabel);
@@ -323,7 +325,7 @@ void TForm1::ShowRun(const harvex::ScanRun& run, const std::string& fileName, bo
   if (!fileName.empty()) CurrentFileLabel->setText(platform::PathToQString(fileName));
   const harvex::ReportLines& lines = run.records();
   if (shownLines_ < lines.size()) {
-    harvex::gui::AppendLines(*Memo1, lines, shownLines_, lines.size());
+    harvex::gui::AppendLines(runDoc_ ? *runDoc_ : *Memo1->document(), lines, shownLines_, lines.size());
     shownLines_ = lines.size();
   }
   // Rewriting a line above the records lays the whole pane out again, so
@@ -333,6 +335,32 @@ void TForm1::ShowRun(const harvex::ScanRun& run, const std::string& fileName, bo
     shownHeader_ = *run.header();
     harvex::gui::ReplaceLine(header_, shownHeader_);
   }
+  if (last) PutReportBack();
+}
+
+// While a run adds its records, the report's document is out of the pane and
+// not laid out: a shown pane lays out each appended line at once, which costs
+// several times the scan itself. Put back when the run ends (or before a
+// message), the pane lays the whole report out lazily, the part in view first.
+void TForm1::TakeReportOut() {
+  runDoc_ = Memo1->document();
+  runDocParent_ = runDoc_->parent();
+  runDoc_->setParent(reportPlaceholder_);  // no longer the pane's own, so the swap keeps it
+  Memo1->setDocument(reportPlaceholder_);
+  runDoc_->setPageSize(QSizeF(0, 0));  // a null page: no layout
+  // The records a run adds are not undone line by line (nor were they in the
+  // edit control this window was made for); an undo list of every line would
+  // cost as much again.
+  runDoc_->setUndoRedoEnabled(false);
+}
+
+void TForm1::PutReportBack() {
+  if (!runDoc_) return;
+  QTextDocument* doc = runDoc_;
+  runDoc_ = nullptr;
+  doc->setParent(runDocParent_);
+  doc->setUndoRedoEnabled(true);
+  Memo1->setDocument(doc);
 }
 
 void TForm1::HarvexButtonClick() {
@@ -363,7 +391,9 @@ void TForm1::HarvexButtonClick() {
   hooks.show = [this](const harvex::ScanRun& r, const std::string& name, bool last) { ShowRun(r, name, last); };
   hooks.stop = [this] { return closing_; };
   platform::BusyGuard busy(ports_.busy);
+  TakeReportOut();
   harvex::RunScan(run, paths, RecordCounter_, ports_, hooks);
+  PutReportBack();
   if (!paths.empty()) harvex::gui::ShowPlainLines(*Editor1, run.fileLines());
 
   header_ = QTextCursor();
@@ -386,6 +416,8 @@ std::string PresetName(const std::string& name, bool rich) {
 }  // namespace
 
 void TForm1::Button2Click() {
+  // The report is out of the pane while a run adds to it.
+  if (running_) return;
   const bool rich = ports_.dialogs->Confirm(kSaveQuestion);
   memo1PlainText_ = !rich;
   SaveDialog1.fileName = PresetName(OutputFileName_, rich);

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -411,6 +412,33 @@ TEST_F(HarvexWindow, UnreadableFileIsToldOverAnUpToDatePaneUnderTheBusyCursor) {
     EXPECT_GE(fakes_.busy.begins, 1);
   }
   fs::remove(Path("pipe.qlt"));
+}
+
+TEST_F(HarvexWindow, ReportComesBackWholeAndLaidOutAfterARun) {
+  Memo()->setPlainText("kept from before");
+  QTextDocument* doc = Memo()->document();
+  Gather({"demo.qlt", "complete.qlt", "multi.qlt", "partial.qlt"});
+  int during = 0;
+  fakes_.pump.onProcess = [&] {
+    ++during;
+    form_->Button2Click();  // no save while the run adds to the report
+  };
+  Click("HarvexButton");
+  fakes_.pump.onProcess = nullptr;
+  EXPECT_GT(during, 0);
+  EXPECT_TRUE(fakes_.dialogs.Calls().empty());
+  EXPECT_EQ(Memo()->document(), doc);  // the same document, edits and all
+  const std::vector<std::string> lines = MemoLines();
+  ASSERT_EQ(lines.size(), 3u + 4 * 9);
+  EXPECT_EQ(lines[0], "kept from before");
+  EXPECT_EQ(lines[1], "Quillet 3.0 Report on: 4 puzzles");
+  EXPECT_EQ(lines.back(), "-----------------------------");
+  QApplication::processEvents();
+  EXPECT_GT(Memo()->verticalScrollBar()->maximum(), 0);
+  // Typing goes on in the report as before.
+  Memo()->moveCursor(QTextCursor::End);
+  QTest::keyClicks(Memo(), "x");
+  EXPECT_EQ(MemoLines().back(), "-----------------------------x");
 }
 
 TEST_F(HarvexWindow, PreviewRunsUnderTheBusyCursor) {
