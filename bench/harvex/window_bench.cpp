@@ -1,8 +1,10 @@
 // The harvex window's scan over generated puzzle files, 500 against 5,000 in
-// one run, with the Qt event pump: records reach the report pane at most every
+// one run, with the Qt event pump: records reach the report at most every
 // 20 ms and the header line once at the end, so the cost per file stays flat
 // as the report grows (a header rewritten at every update lays the whole pane
-// out again each time and makes the run quadratic).
+// out again each time and makes the run quadratic). Also the window's scan of
+// 2,000 files against the core's, and the preview of a 30 MB file against
+// reading it, each printed as a ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -143,6 +145,50 @@ void BM_WindowScanVsCore2000(benchmark::State& state) {
               core > 0 ? window / core : 0);
 }
 BENCHMARK(BM_WindowScanVsCore2000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The preview of one puzzle file of 30 MB (3 M lines) through the shown
+// window, against reading and splitting the same file (target: within 3 x).
+void BM_PreviewOfBigFileVsRead(benchmark::State& state) {
+  const std::string folder = bench_common::MakeTempFolder("harvex-wbig");
+  const std::string path = folder + "/big.qlt";
+  {
+    std::string text = FullPuzzleText(1);
+    text.reserve(31u << 20);
+    while (text.size() < (30u << 20)) text += "1 2 3 4 \r\n";
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  platform::FakePorts fakes;
+  platform::QtPump pump;
+  platform::Ports ports = fakes.ports();
+  ports.pump = &pump;
+  harvex::TForm1 form(ports);
+  pump.SetMainWindow(&form);
+  form.show();
+  auto* folders = form.findChild<platform::FolderListBox*>("DirectoryListBox1");
+  auto* files = form.findChild<platform::FileListBox*>("FileListBox1");
+  folders->SetDirectory(folder);
+  files->setCurrentRow(0);
+  QApplication::processEvents();
+  double preview = 1e9, read = 1e9;
+  size_t lines = 0;
+  for (auto _ : state) {
+    preview = std::min(preview, SecondsOf([&] {
+      form.FileListBox1Click();
+      QApplication::processEvents();
+    }));
+    state.PauseTiming();
+    read = std::min(read, SecondsOf([&] {
+      harvex::Lines got;
+      harvex::ReadPuzzleLines(path, got);
+      lines = got.size();
+    }));
+    state.ResumeTiming();
+  }
+  state.counters["preview_vs_read"] = read > 0 ? preview / read : 0;
+  std::printf("harvex: preview of a 30 MB file of %zu lines: %.3f s, read and split %.3f s, ratio %.2f (target <= 3)\n",
+              lines, preview, read, read > 0 ? preview / read : 0);
+}
+BENCHMARK(BM_PreviewOfBigFileVsRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,11 +1,13 @@
 // Lines into QTextEdit panes with their character formats.
 #include "harvex/gui/report_pane.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
+#include "common/cp1252.h"
 #include "platform/qt/convert.h"
 
 namespace harvex::gui {
@@ -33,7 +35,57 @@ void StartLine(QTextCursor& cursor, const QTextCharFormat& format, bool first) {
   }
 }
 
+// For a pane that is never shown: nothing is laid out, nothing drawn.
+class UnlaidLayout : public QAbstractTextDocumentLayout {
+ public:
+  using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+  void draw(QPainter*, const PaintContext&) override {}
+  int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+  int pageCount() const override { return 1; }
+  QSizeF documentSize() const override { return {}; }
+  QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+  QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
+
+ protected:
+  void documentChanged(int, int, int) override {}
+};
+
 }  // namespace
+
+void MakeReadingPane(QTextEdit& pane) {
+  QTextDocument* doc = pane.document();
+  doc->setDocumentLayout(new UnlaidLayout(doc));
+  // An undo list would hold a step per file read.
+  doc->setUndoRedoEnabled(false);
+}
+
+void ShowReadingLines(QTextEdit& pane, const std::vector<std::string>& lines) {
+  size_t size = lines.empty() ? 0 : lines.size() - 1;
+  for (const std::string& line : lines) size += line.size();
+  // Written straight into one string through a table: a string per line and
+  // a check per character cost more than the document's own insert.
+  char16_t unicode[256];
+  for (int b = 0; b < 256; ++b) unicode[b] = static_cast<char16_t>(common::Cp1252ToUnicode(static_cast<unsigned char>(b)));
+  QString text(static_cast<qsizetype>(size), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) *out++ = QChar(QChar::LineSeparator);
+    for (unsigned char c : lines[i]) *out++ = QChar(unicode[c]);
+  }
+  // The document's own plain-text fill: the edit's goes through a formatting
+  // cursor, ten times slower on a big text.
+  pane.document()->setPlainText(text);
+}
+
+std::vector<std::string> ReadingLines(const QTextEdit& pane) {
+  std::vector<std::string> lines;
+  const QTextDocument* doc = pane.document();
+  if (doc->isEmpty()) return lines;
+  // Every paragraph (one, as filled) and every line in it.
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    for (const QString& line : b.text().split(QChar(QChar::LineSeparator))) lines.push_back(platform::FromQString(line));
+  return lines;
+}
 
 void AppendLines(QTextEdit& pane, const ReportLines& lines, size_t from, size_t to) {
   AppendLines(*pane.document(), lines, from, to);
@@ -77,15 +129,6 @@ void ReplaceLine(QTextCursor& at, const std::string& text) {
   at.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   at.insertText(platform::ToQString(text), QTextCharFormat());
   at.movePosition(QTextCursor::StartOfBlock);
-}
-
-void ShowPlainLines(QTextEdit& pane, const std::vector<std::string>& lines) {
-  QString text;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i) text += QChar('\n');
-    text += platform::ToQString(lines[i]);
-  }
-  pane.setPlainText(text);
 }
 
 std::vector<std::string> PaneLines(const QTextEdit& pane) {

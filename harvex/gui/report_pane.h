@@ -22,8 +22,14 @@ void AppendLines(QTextEdit& pane, const ReportLines& lines);
 QTextCursor AppendEmptyLines(QTextEdit& pane, int count);
 // Replaces the text of the line at the cursor (the pane's own font).
 void ReplaceLine(QTextCursor& at, const std::string& text);
-// Shows the lines as plain text (Windows-1252, each byte as its character).
-void ShowPlainLines(QTextEdit& pane, const std::vector<std::string>& lines);
+// The hidden reading pane: MakeReadingPane gives it a layout that never lays
+// anything out (the pane is never shown); ShowReadingLines then fills it in
+// one insert, the lines joined by line separators in one paragraph, which
+// costs about what reading the file costs even for millions of lines (a
+// paragraph per line costs seconds per million). ReadingLines gives them back.
+void MakeReadingPane(QTextEdit& pane);
+void ShowReadingLines(QTextEdit& pane, const std::vector<std::string>& lines);
+std::vector<std::string> ReadingLines(const QTextEdit& pane);
 // The pane's lines as Windows-1252.
 std::vector<std::string> PaneLines(const QTextEdit& pane);
 // Insets the pane's text by margin pixels on all four sides.

@@ -171,6 +171,7 @@ void TForm1::CreateControls() {
   Editor1->setLineWrapMode(QTextEdit::NoWrap);
   Editor1->setToolTip(ToQString("This is just the file being looked at"));
   Editor1->hide();
+  harvex::gui::MakeReadingPane(*Editor1);
   Editor2 = Named(new QTextEdit(this), "Editor2");
   auto* panes = new QGridLayout;
   panes->addWidget(Editor1, 0, 0);
@@ -394,7 +395,7 @@ void TForm1::HarvexButtonClick() {
   TakeReportOut();
   harvex::RunScan(run, paths, RecordCounter_, ports_, hooks);
   PutReportBack();
-  if (!paths.empty()) harvex::gui::ShowPlainLines(*Editor1, run.fileLines());
+  if (!paths.empty()) harvex::gui::ShowReadingLines(*Editor1, run.fileLines());
 
   header_ = QTextCursor();
   running_ = false;
@@ -443,7 +444,7 @@ void TForm1::FileListBox1Click() {
   platform::BusyGuard busy(ports_.busy);
   harvex::Lines lines;
   if (path.empty() || !harvex::ReadPuzzleLines(path, lines)) return;
-  harvex::gui::ShowPlainLines(*Editor1, lines);
+  harvex::gui::ShowReadingLines(*Editor1, lines);
   Editor2->clear();
   Editor1->hide();
   Editor2->show();
@@ -461,7 +462,7 @@ void TForm1::FileListBox1Click() {
 void TForm1::FileListBox1DblClick() {
   harvex::Lines lines;
   const std::string path = ClickedPath();
-  if (!path.empty() && harvex::ReadPuzzleLines(path, lines)) harvex::gui::ShowPlainLines(*Editor1, lines);
+  if (!path.empty() && harvex::ReadPuzzleLines(path, lines)) harvex::gui::ShowReadingLines(*Editor1, lines);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

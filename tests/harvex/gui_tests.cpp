@@ -441,6 +441,24 @@ TEST_F(HarvexWindow, ReportComesBackWholeAndLaidOutAfterARun) {
   EXPECT_EQ(MemoLines().back(), "-----------------------------x");
 }
 
+TEST(ReadingPane, GivesBackTheLinesItWasFilledWith) {
+  QTextEdit pane;
+  harvex::gui::MakeReadingPane(pane);
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"[QUOTE]"},
+      {"", "", ""},
+      {"caf\xE9 \x80 \xA0nbsp\xA0", "", "\x81\x8D\x8F\x90\x9D undefined", "tab\there"},
+      std::vector<std::string>(5000, "1 2 3 4 "),
+  };
+  for (const auto& lines : cases) {
+    SCOPED_TRACE(lines.size());
+    harvex::gui::ShowReadingLines(pane, lines);
+    EXPECT_EQ(harvex::gui::ReadingLines(pane), lines);
+    EXPECT_FALSE(pane.document()->isUndoAvailable());
+  }
+}
+
 TEST_F(HarvexWindow, PreviewRunsUnderTheBusyCursor) {
   ClickFile("demo.qlt");
   EXPECT_GE(fakes_.busy.begins, 1);
@@ -475,7 +493,7 @@ TEST_F(HarvexWindow, PreviewLeavesReportAndCounterAlone) {
   EXPECT_FALSE(form_->Editor2PlainText());
   EXPECT_TRUE(editor2->isVisible());
   EXPECT_FALSE(Find<QTextEdit>("Editor1")->isVisible());
-  EXPECT_EQ(platform::GetLines(Find<QTextEdit>("Editor1"))[1], "[QUOTE]");
+  EXPECT_EQ(harvex::gui::ReadingLines(*Find<QTextEdit>("Editor1"))[1], "[QUOTE]");
   EXPECT_EQ(MemoLines(), std::vector<std::string>{"kept"});
   EXPECT_EQ(form_->RecordCounter(), 1);
 
@@ -534,14 +552,14 @@ TEST_F(HarvexWindow, DoubleClickReadsTheFileIntoTheReadingPaneOnly) {
   ClickFile("multi.qlt");
   editor1->clear();
   QTest::mouseDClick(Files()->viewport(), Qt::LeftButton, {}, Files()->visualItemRect(FileItem("multi.qlt")).center());
-  EXPECT_EQ(platform::GetLines(editor1), common::SplitLines(ReadAll(Path("multi.qlt"))));
+  EXPECT_EQ(harvex::gui::ReadingLines(*editor1), common::SplitLines(ReadAll(Path("multi.qlt"))));
   EXPECT_EQ(harvex::gui::PaneLines(*editor2).at(0), Path("multi.qlt"));
 
   // The double-click alone changes nothing that shows: the preview stays.
   const std::vector<std::string> preview = harvex::gui::PaneLines(*editor2);
   Files()->setCurrentItem(FileItem("demo.qlt"));
   form_->FileListBox1DblClick();
-  EXPECT_EQ(platform::GetLines(editor1), common::SplitLines(ReadAll(Path("demo.qlt"))));
+  EXPECT_EQ(harvex::gui::ReadingLines(*editor1), common::SplitLines(ReadAll(Path("demo.qlt"))));
   EXPECT_EQ(harvex::gui::PaneLines(*editor2), preview);
   EXPECT_FALSE(editor1->isVisible());
   EXPECT_TRUE(editor2->isVisible());
@@ -550,7 +568,7 @@ TEST_F(HarvexWindow, DoubleClickReadsTheFileIntoTheReadingPaneOnly) {
   Files()->setCurrentItem(FileItem("partial.qlt"));
   fs::remove(Path("partial.qlt"));
   form_->FileListBox1DblClick();
-  EXPECT_EQ(platform::GetLines(editor1), common::SplitLines(ReadAll(Path("demo.qlt"))));
+  EXPECT_EQ(harvex::gui::ReadingLines(*editor1), common::SplitLines(ReadAll(Path("demo.qlt"))));
   EXPECT_EQ(harvex::gui::PaneLines(*editor2), preview);
   EXPECT_TRUE(fakes_.dialogs.Calls().empty());
 }
