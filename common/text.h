@@ -87,6 +87,7 @@ void SortDictBy(std::vector<T>& items, TextOf textOf, Tick tick) {
       prefix = (prefix << 8) | c;
     }
     keyed[i] = {prefix, static_cast<uint32_t>(i)};
+    if (i % kSortSlice == kSortSlice - 1) tick();
   }
   auto less = [&items, &textOf](const Keyed& x, const Keyed& y) {
     if (x.prefix != y.prefix) return x.prefix < y.prefix;
@@ -109,9 +110,10 @@ void SortDictBy(std::vector<T>& items, TextOf textOf, Tick tick) {
   }
   // Move the entries into place along the permutation's cycles, in the
   // vector itself: a second vector of items costs more than the sort.
+  // One cycle can hold nearly every entry, so the ticks count the moves.
   constexpr uint32_t kPlaced = UINT32_MAX;
+  size_t moved = 0;
   for (size_t i = 0; i < keyed.size(); ++i) {
-    if (i % kSortSlice == kSortSlice - 1) tick();
     if (keyed[i].index == kPlaced) continue;
     if (keyed[i].index == i) {
       keyed[i].index = kPlaced;
@@ -128,6 +130,7 @@ void SortDictBy(std::vector<T>& items, TextOf textOf, Tick tick) {
       }
       items[j] = std::move(items[from]);
       j = from;
+      if (++moved % kSortSlice == 0) tick();
     }
   }
 }

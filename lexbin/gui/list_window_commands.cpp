@@ -160,10 +160,13 @@ void TForm1::ShowProgress(std::vector<std::string>&& lines, bool restart) {
   }
   // The lines are moved into the log, which holds the only copy; the view
   // lays out and scrolls once per pump, never measuring the whole log.
-  // The list keeps its lines sorted: the merge's lines come in List 1's
-  // order, so the "Added: " and the "In List: " lines of a report each fall
-  // into one gap of it, two inserts per report.
-  std::stable_sort(lines.begin(), lines.end(), DictLess);
+  // The list keeps its lines sorted. The merge's lines come in List 1's
+  // order, so the "Added: " lines and the "In List: " lines of a report are
+  // each in order already: parted, the report is sorted (checked, else sorted
+  // in full), and each part falls into one gap of the list, two inserts.
+  std::stable_partition(lines.begin(), lines.end(),
+                        [](const std::string& line) { return line.rfind("Added: ", 0) == 0; });
+  if (!std::is_sorted(lines.begin(), lines.end(), DictLess)) std::stable_sort(lines.begin(), lines.end(), DictLess);
   log.MergeSorted(std::move(lines), DictLess);
   if (Worklist1->count() > 0) {
     Worklist1->setCurrentRow(Worklist1->count() - 1);
