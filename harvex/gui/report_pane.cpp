@@ -99,6 +99,7 @@ void AppendLines(QTextDocument& doc, const ReportLines& lines, size_t from, size
   // A report has a handful of fonts: each format is made once per call, not
   // once per line (a font and its colour cost more than the line's insert).
   std::vector<std::pair<const ReportLine*, QTextCharFormat>> made;
+  made.reserve(8);
   auto formatOf = [&made](const ReportLine& line) -> const QTextCharFormat& {
     for (const auto& [key, format] : made)
       if (key->font == line.font) return format;

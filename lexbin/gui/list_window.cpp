@@ -481,6 +481,7 @@ void TForm1::FileListBox1DblClick() {
   if (name.empty()) return;
   const std::string path = common::IncludeTrailingSlash(FileListBox1->Directory()) + name;
   const int n = BrowseTarget == 2 ? 2 : 1;
+  platform::BusyGuard busy(ports_.busy);
   std::vector<std::string> lines;
   if (lexbin::IsRtfListName(path)) {
     if (!ReadRtfList(n, path, lines)) return;

@@ -557,6 +557,14 @@ TEST_F(WindowTest, LongWorkRunsUnderTheBusyCursorAndRestoresItHoweverItEnds) {
          fake.dialogs.AnswerFile(true, dir / "missing.txt");
          Trigger("OpenFile2");
        }, "Could not load file "},
+      {"list load by a double click in the browse panel", [&] {
+         dir.Write("d.txt", "three\r\n");
+         auto* files = Find<platform::FileListBox>("FileListBox1");
+         files->Refresh();
+         ASSERT_TRUE(files->SelectName("d.txt"));
+         form->FileListBox1DblClick();
+         EXPECT_EQ(form->List1().Texts(), std::vector<std::string>{"three"});
+       }, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
