@@ -349,9 +349,9 @@ void TForm1::TakeReportOut() {
   runDoc_->setParent(reportPlaceholder_);  // no longer the pane's own, so the swap keeps it
   Memo1->setDocument(reportPlaceholder_);
   runDoc_->setPageSize(QSizeF(0, 0));  // a null page: no layout
-  // The records a run adds are not undone line by line (nor were they in the
-  // edit control this window was made for); an undo list of every line would
-  // cost as much again.
+  // The records a run adds are the program's, not edits to undo; an undo
+  // list of every line would cost as much again. (This also ends the undo
+  // list of the user's edits before the run.)
   runDoc_->setUndoRedoEnabled(false);
 }
 
