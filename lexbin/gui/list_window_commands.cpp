@@ -136,7 +136,10 @@ void TForm1::CullTextButtonClick() {
   stop_ = false;
   SetRunning(true);
   platform::BusyGuard busy(ports_.busy);
-  lexbin::RunContext ctx{ports_.dialogs, ports_.pump, &stop_};
+  lexbin::RunContext ctx;
+  ctx.dialogs = ports_.dialogs;
+  ctx.pump = ports_.pump;
+  ctx.stop = &stop_;
   ctx.listsReady = [this] { AfterListChange(); };
   // The words go straight into the view's lines at their sorted places; the
   // model takes them all at the end.
@@ -180,7 +183,10 @@ void TForm1::Spit26buttonClick() {
   stop_ = false;
   SetRunning(true);
   platform::BusyGuard busy(ports_.busy);
-  lexbin::RunContext ctx{ports_.dialogs, ports_.pump, &stop_};
+  lexbin::RunContext ctx;
+  ctx.dialogs = ports_.dialogs;
+  ctx.pump = ports_.pump;
+  ctx.stop = &stop_;
   lexbin::MergeHooks hooks;
   hooks.list1Ready = [this] {
     ShowList(1);
