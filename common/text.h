@@ -28,6 +28,12 @@ void SortDict(std::vector<std::string>& items);
 // The same for any items, by the text textOf(item) gives (a string or view).
 template <class T, class TextOf>
 void SortDictBy(std::vector<T>& items, TextOf textOf);
+// The same order, with tick() called between slices of the work (a window's
+// pump): runs of at most kSortSlice records are sorted and then merged pass by
+// pass, so no slice of a list of a million entries takes more than a few ms.
+template <class T, class TextOf, class Tick>
+void SortDictBy(std::vector<T>& items, TextOf textOf, Tick tick);
+inline constexpr size_t kSortSlice = 1 << 15;
 
 // A word-list or dictionary line as the scans use it: cut at the first "@",
 // remove spaces, upper-case, remove the puzzle maker's drop set.
@@ -59,6 +65,11 @@ std::string PadLeft(std::string_view s, size_t width, char fill = ' ');
 
 template <class T, class TextOf>
 void SortDictBy(std::vector<T>& items, TextOf textOf) {
+  SortDictBy(items, textOf, [] {});
+}
+
+template <class T, class TextOf, class Tick>
+void SortDictBy(std::vector<T>& items, TextOf textOf, Tick tick) {
   // Each record carries the first eight upper-cased bytes of its entry
   // (big-endian, so integer order is byte order), which settle nearly every
   // comparison without touching the strings; equal prefixes fall back to the
@@ -76,15 +87,32 @@ void SortDictBy(std::vector<T>& items, TextOf textOf) {
       prefix = (prefix << 8) | c;
     }
     keyed[i] = {prefix, static_cast<uint32_t>(i)};
+    if (i % kSortSlice == kSortSlice - 1) tick();
   }
-  std::sort(keyed.begin(), keyed.end(), [&items, &textOf](const Keyed& x, const Keyed& y) {
+  auto less = [&items, &textOf](const Keyed& x, const Keyed& y) {
     if (x.prefix != y.prefix) return x.prefix < y.prefix;
     const int c = CompareDict(textOf(items[x.index]), textOf(items[y.index]));
     return c != 0 ? c < 0 : x.index < y.index;
-  });
+  };
+  // The order is total (the position settles ties), so sorted runs merged
+  // give exactly what one sort gives.
+  const size_t n = keyed.size();
+  for (size_t from = 0; from < n; from += kSortSlice) {
+    std::sort(keyed.begin() + from, keyed.begin() + std::min(n, from + kSortSlice), less);
+    tick();
+  }
+  for (size_t width = kSortSlice; width < n; width *= 2) {
+    for (size_t from = 0; from + width < n; from += 2 * width) {
+      const size_t mid = from + width, to = std::min(n, from + 2 * width);
+      std::inplace_merge(keyed.begin() + from, keyed.begin() + mid, keyed.begin() + to, less);
+      tick();
+    }
+  }
   // Move the entries into place along the permutation's cycles, in the
   // vector itself: a second vector of items costs more than the sort.
+  // One cycle can hold nearly every entry, so the ticks count the moves.
   constexpr uint32_t kPlaced = UINT32_MAX;
+  size_t moved = 0;
   for (size_t i = 0; i < keyed.size(); ++i) {
     if (keyed[i].index == kPlaced) continue;
     if (keyed[i].index == i) {
@@ -102,6 +130,7 @@ void SortDictBy(std::vector<T>& items, TextOf textOf) {
       }
       items[j] = std::move(items[from]);
       j = from;
+      if (++moved % kSortSlice == 0) tick();
     }
   }
 }

@@ -1,13 +1,20 @@
 // The harvex window's scan over generated puzzle files, 500 against 5,000 in
-// one run, with the Qt event pump: records reach the report pane at most every
+// one run, with the Qt event pump: records reach the report at most every
 // 20 ms and the header line once at the end, so the cost per file stays flat
 // as the report grows (a header rewritten at every update lays the whole pane
-// out again each time and makes the run quadratic).
+// out again each time and makes the run quadratic). Also the window's scan of
+// 2,000 files against the core's, and the preview of a 30 MB file against
+// reading it, each printed as a ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QListWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -61,6 +68,127 @@ void BM_WindowScan(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_WindowScan)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A puzzle file as the maker writes it: grid, number grid, title, byline,
+// labels and fourteen answer groups.
+std::string FullPuzzleText(int i) {
+  std::string t = "! This file made by Quillet 3.0 program. DO NOT EDIT!\r\n[QUOTE]\r\n";
+  t += "Author " + std::to_string(i) + "@Work@\"A quotation of some length, number " + std::to_string(i) + "\"\r\n";
+  t += "[GRID]\r\nA#QUOTATION#OF#SOME#LENGTH\r\n[NUMGRID]\r\n";
+  for (int a = 0; a < 14; ++a) t += "1 2 3 4 5 \r\n";
+  t += "[title]\r\nTitle " + std::to_string(i) + "\r\n[byline]\r\nby Anonymous\r\n[copyright]\r\n\r\n[labels]\r\n";
+  t += "1 A|2 B|3 C|4 D|5 E|6 F|7 G|8 H|9 I|10 J|\r\n[keywords]\r\n";
+  for (int a = 0; a < 14; ++a) {
+    t += std::string(1, static_cast<char>('A' + a)) + (a % 3 ? ". A written clue" : ".") + "\r\n";
+    t += (a % 4 ? "WORD" : "") + std::string("\r\n1 2 3 4 \r\n");
+  }
+  return t + "[randseed]\r\n1500\r\n";
+}
+
+std::string FullFolder(int n) {
+  static std::map<int, std::string> made;
+  auto it = made.find(n);
+  if (it != made.end()) return it->second;
+  std::string folder = bench_common::MakeTempFolder("harvex-wfull");
+  for (int i = 0; i < n; ++i)
+    std::ofstream(folder + "/p" + std::to_string(i) + ".qlt", std::ios::binary) << FullPuzzleText(i);
+  return made[n] = folder;
+}
+
+double SecondsOf(const std::function<void()>& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// 2,000 files through the shown window (Report style, the real pump) against
+// the core scan of the same files in the same run (target: within 3 x).
+void BM_WindowScanVsCore2000(benchmark::State& state) {
+  const int n = 2000;
+  const std::string folder = FullFolder(n);
+  std::vector<std::string> paths;
+  for (int i = 0; i < n; ++i) paths.push_back(folder + "/p" + std::to_string(i) + ".qlt");
+  platform::FakePorts fakes;
+  platform::QtPump pump;
+  platform::Ports ports = fakes.ports();
+  ports.pump = &pump;
+  harvex::TForm1 form(ports);
+  pump.SetMainWindow(&form);
+  form.show();
+  auto* folders = form.findChild<platform::FolderListBox*>("DirectoryListBox1");
+  auto* files = form.findChild<platform::FileListBox*>("FileListBox1");
+  folders->SetDirectory(folder);
+  files->selectAll();
+  form.Button1Click();
+  QApplication::processEvents();
+  // The least of the runs, for each side: other work on the machine only adds.
+  double window = 1e9, core = 1e9;
+  for (auto _ : state) {
+    // The window's time runs to the first paint after the run, as a user sees it.
+    window = std::min(window, SecondsOf([&] {
+      form.HarvexButtonClick();
+      QApplication::processEvents();
+    }));
+    state.PauseTiming();
+    form.Button3Click();
+    QApplication::processEvents();
+    core = std::min(core, SecondsOf([&] {
+      harvex::ScanRun run(harvex::Style::Report);
+      int counter = 1;
+      harvex::RunScan(run, paths, counter, platform::Ports{}, harvex::ScanHooks{});
+      benchmark::DoNotOptimize(run.records().size());
+    }));
+    state.ResumeTiming();
+  }
+  state.counters["window_vs_core"] = core > 0 ? window / core : 0;
+  std::printf("harvex: scan of %d files: window %.3f s, core %.3f s, ratio %.2f (target <= 3)\n", n, window, core,
+              core > 0 ? window / core : 0);
+}
+BENCHMARK(BM_WindowScanVsCore2000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The preview of one puzzle file of 30 MB (3 M lines) through the shown
+// window, against reading and splitting the same file (target: within 3 x).
+void BM_PreviewOfBigFileVsRead(benchmark::State& state) {
+  const std::string folder = bench_common::MakeTempFolder("harvex-wbig");
+  const std::string path = folder + "/big.qlt";
+  {
+    std::string text = FullPuzzleText(1);
+    text.reserve(31u << 20);
+    while (text.size() < (30u << 20)) text += "1 2 3 4 \r\n";
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  platform::FakePorts fakes;
+  platform::QtPump pump;
+  platform::Ports ports = fakes.ports();
+  ports.pump = &pump;
+  harvex::TForm1 form(ports);
+  pump.SetMainWindow(&form);
+  form.show();
+  auto* folders = form.findChild<platform::FolderListBox*>("DirectoryListBox1");
+  auto* files = form.findChild<platform::FileListBox*>("FileListBox1");
+  folders->SetDirectory(folder);
+  files->setCurrentRow(0);
+  QApplication::processEvents();
+  double preview = 1e9, read = 1e9;
+  size_t lines = 0;
+  for (auto _ : state) {
+    preview = std::min(preview, SecondsOf([&] {
+      form.FileListBox1Click();
+      QApplication::processEvents();
+    }));
+    state.PauseTiming();
+    read = std::min(read, SecondsOf([&] {
+      harvex::Lines got;
+      harvex::ReadPuzzleLines(path, got);
+      lines = got.size();
+    }));
+    state.ResumeTiming();
+  }
+  state.counters["preview_vs_read"] = read > 0 ? preview / read : 0;
+  std::printf("harvex: preview of a 30 MB file of %zu lines: %.3f s, read and split %.3f s, ratio %.2f (target <= 3)\n",
+              lines, preview, read, read > 0 ? preview / read : 0);
+}
+BENCHMARK(BM_PreviewOfBigFileVsRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -167,15 +168,55 @@ double SecondsOf(const std::function<void()>& f) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The real pump, timing the longest stretch in which the window let no
+// messages through (from Start to Finish).
+class GapPump : public platform::EventPump {
+ public:
+  explicit GapPump(platform::QtPump& pump) : pump_(pump) {}
+  void ProcessMessages() override { pump_.ProcessMessages(), Note(); }
+  void ProcessMessagesNow() override { pump_.ProcessMessagesNow(), Note(); }
+  bool WaitUntil(const std::function<bool()>& flag) override {
+    const bool r = pump_.WaitUntil(flag);
+    Note();
+    return r;
+  }
+  bool Terminated() const override { return pump_.Terminated(); }
+  bool ProgressDue() override { return pump_.ProgressDue(); }
+  void Start() {
+    last_ = Clock::now();
+    seen_ = pump_.PumpCount();
+    longest_ = 0;
+  }
+  double Finish() {
+    longest_ = std::max(longest_, std::chrono::duration<double>(Clock::now() - last_).count());
+    return longest_;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  void Note() {
+    if (pump_.PumpCount() == seen_) return;  // throttled: nothing was let through
+    const auto now = Clock::now();
+    longest_ = std::max(longest_, std::chrono::duration<double>(now - last_).count());
+    last_ = now;
+    seen_ = pump_.PumpCount();
+  }
+  platform::QtPump& pump_;
+  Clock::time_point last_ = Clock::now();
+  int seen_ = 0;
+  double longest_ = 0;
+};
+
 // The window with the real event pump, its folder lists on `folder`.
 struct Window {
   platform::FakePorts fakes;
   platform::QtPump pump;
+  GapPump gaps{pump};
   std::unique_ptr<lexbin::TForm1> form;
   explicit Window(const std::string& folder) {
     common::SetCurrentDir(folder);
     platform::Ports ports = fakes.ports();
-    ports.pump = &pump;
+    ports.pump = &gaps;
     form = std::make_unique<lexbin::TForm1>(ports);
     pump.SetMainWindow(form.get());
     form->show();
@@ -205,7 +246,8 @@ BENCHMARK(BM_WindowOpenInsaneIntoList1)->Unit(benchmark::kMillisecond)->Iteratio
 
 // Split 26 of the whole list through the window into letter files made from
 // wamerican, against the core merge of the same list into a second copy; the
-// files must be byte-identical (target: at most 1.5 x the core).
+// files must be byte-identical (target: at most 1.5 x the core), and the
+// longest stretch in which the window let no messages through (under 100 ms).
 void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
   if (Dict(kInsane).empty() || Dict(kSmall).empty()) {
     state.SkipWithError("wamerican and wamerican-insane are needed");
@@ -214,7 +256,7 @@ void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
   const std::string windowDir = bench_common::MakeTempFolder("lexbin-wsplit") + "/";
   const std::string coreDir = bench_common::MakeTempFolder("lexbin-csplit") + "/";
   Window w(windowDir);
-  double windowSeconds = 0, coreSeconds = 0;
+  double windowSeconds = 0, coreSeconds = 0, longestGap = 0;
   bool same = true;
   for (auto _ : state) {
     state.PauseTiming();
@@ -223,7 +265,9 @@ void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
     w.Open(kInsane);
     w.fakes.dialogs.AnswerMessage(platform::MsgResult::Ok);
     state.ResumeTiming();
+    w.gaps.Start();
     windowSeconds = SecondsOf([&] { w.form->Spit26buttonClick(); });
+    longestGap = w.gaps.Finish();
     state.PauseTiming();
     QuietDialogs dialogs;
     lexbin::RunContext ctx{&dialogs, nullptr, nullptr};
@@ -242,6 +286,10 @@ void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
   }
   if (!same) state.SkipWithError("the window's letter files differ from the core's");
   state.counters["split_vs_core"] = coreSeconds > 0 ? windowSeconds / coreSeconds : 0;
+  state.counters["longest_gap_ms"] = longestGap * 1000;
+  std::printf("lexbin: Split 26 through the window: longest stretch without letting messages through %.1f ms "
+              "(target < 100 ms)\n",
+              longestGap * 1000);
   std::printf("lexbin: Split 26 of american-english-insane: window %.3f s, core %.3f s, ratio %.2f (target <= 1.5), "
               "files %s\n",
               windowSeconds, coreSeconds, coreSeconds > 0 ? windowSeconds / coreSeconds : 0,

@@ -136,6 +136,13 @@ void RunScan(ScanRun& run, const std::vector<std::string>& paths, int& recordCou
   auto show = [&](bool last) {
     if (hooks.show) hooks.show(run, name, last);
   };
+  // Before a message covers the window, the pane shows every record read so
+  // far and the label the file that failed, painted.
+  auto tell = [&](const std::string& message) {
+    show(true);
+    if (ports.pump) ports.pump->ProcessMessagesNow();
+    if (ports.dialogs) ports.dialogs->ShowMessage(message);
+  };
   for (const std::string& path : paths) {
     name = common::ExtractFileName(path);
     if (ports.pump && ports.pump->ProgressDue()) {
@@ -145,13 +152,12 @@ void RunScan(ScanRun& run, const std::vector<std::string>& paths, int& recordCou
     // A FIFO or an oversized file would block or exhaust the scan: it is
     // skipped with its message, and the run goes on.
     if (std::string why; RefusedPuzzleFile(path, why)) {
-      if (ports.dialogs) ports.dialogs->ShowMessage("Cannot load " + path + "\r" + why);
+      tell("Cannot load " + path + "\r" + why);
       continue;
     }
     Filter filter = hooks.filter ? hooks.filter() : Filter::All;
     if (run.ScanFile(path, filter, recordCounter) == ScanRun::Outcome::CannotLoad) {
-      show(true);
-      if (ports.dialogs) ports.dialogs->ShowMessage("Cannot load " + path);
+      tell("Cannot load " + path);
       return;
     }
     if ((hooks.stop && hooks.stop()) || (ports.pump && ports.pump->Terminated())) break;

@@ -6,6 +6,7 @@
 #include <vector>
 #include "harvex/core/report.h"
 
+class QTextDocument;
 class QTextEdit;
 
 namespace harvex::gui {
@@ -14,14 +15,21 @@ namespace harvex::gui {
 // line; the first line added to an empty pane takes its empty first line.
 // A line without a font is shown in the pane's own font.
 void AppendLines(QTextEdit& pane, const ReportLines& lines, size_t from, size_t to);
+void AppendLines(QTextDocument& doc, const ReportLines& lines, size_t from, size_t to);
 void AppendLines(QTextEdit& pane, const ReportLines& lines);
 // Appends count empty lines and returns a cursor at the start of the first,
 // which follows later edits of the pane.
 QTextCursor AppendEmptyLines(QTextEdit& pane, int count);
 // Replaces the text of the line at the cursor (the pane's own font).
 void ReplaceLine(QTextCursor& at, const std::string& text);
-// Shows the lines as plain text (Windows-1252, each byte as its character).
-void ShowPlainLines(QTextEdit& pane, const std::vector<std::string>& lines);
+// The hidden reading pane: MakeReadingPane gives it a layout that never lays
+// anything out (the pane is never shown); ShowReadingLines then fills it in
+// one insert, the lines joined by line separators in one paragraph, which
+// costs about what reading the file costs even for millions of lines (a
+// paragraph per line costs seconds per million). ReadingLines gives them back.
+void MakeReadingPane(QTextEdit& pane);
+void ShowReadingLines(QTextEdit& pane, const std::vector<std::string>& lines);
+std::vector<std::string> ReadingLines(const QTextEdit& pane);
 // The pane's lines as Windows-1252.
 std::vector<std::string> PaneLines(const QTextEdit& pane);
 // Insets the pane's text by margin pixels on all four sides.

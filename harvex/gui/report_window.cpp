@@ -11,11 +11,13 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "common/colour.h"
 #include "common/paths.h"
+#include "common/text.h"
 #include "harvex/gui/report_pane.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
@@ -169,6 +171,7 @@ void TForm1::CreateControls() {
   Editor1->setLineWrapMode(QTextEdit::NoWrap);
   Editor1->setToolTip(ToQString("This is just the file being looked at"));
   Editor1->hide();
+  harvex::gui::MakeReadingPane(*Editor1);
   Editor2 = Named(new QTextEdit(this), "Editor2");
   auto* panes = new QGridLayout;
   panes->addWidget(Editor1, 0, 0);
@@ -181,6 +184,7 @@ void TForm1::CreateControls() {
   Memo1 = Named(new QTextEdit(this), "Memo1");
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setToolTip(ToQString("This is the info about your puzzles. Save this (step 3)"));
+  reportPlaceholder_ = new QTextDocument(this);
   bottom->addWidget(Memo1, 1);
   CurrentFileLabel = Named(new QLabel(this), "CurrentFileLabel");
   bottom->addWidget(CurrentFileLabel);
@@ -322,7 +326,7 @@ void TForm1::ShowRun(const harvex::ScanRun& run, const std::string& fileName, bo
   if (!fileName.empty()) CurrentFileLabel->setText(platform::PathToQString(fileName));
   const harvex::ReportLines& lines = run.records();
   if (shownLines_ < lines.size()) {
-    harvex::gui::AppendLines(*Memo1, lines, shownLines_, lines.size());
+    harvex::gui::AppendLines(runDoc_ ? *runDoc_ : *Memo1->document(), lines, shownLines_, lines.size());
     shownLines_ = lines.size();
   }
   // Rewriting a line above the records lays the whole pane out again, so
@@ -332,6 +336,32 @@ void TForm1::ShowRun(const harvex::ScanRun& run, const std::string& fileName, bo
     shownHeader_ = *run.header();
     harvex::gui::ReplaceLine(header_, shownHeader_);
   }
+  if (last) PutReportBack();
+}
+
+// While a run adds its records, the report's document is out of the pane and
+// not laid out: a shown pane lays out each appended line at once, which costs
+// several times the scan itself. Put back when the run ends (or before a
+// message), the pane lays the whole report out lazily, the part in view first.
+void TForm1::TakeReportOut() {
+  runDoc_ = Memo1->document();
+  runDocParent_ = runDoc_->parent();
+  runDoc_->setParent(reportPlaceholder_);  // no longer the pane's own, so the swap keeps it
+  Memo1->setDocument(reportPlaceholder_);
+  runDoc_->setPageSize(QSizeF(0, 0));  // a null page: no layout
+  // The records a run adds are the program's, not edits to undo; an undo
+  // list of every line would cost as much again. (This also ends the undo
+  // list of the user's edits before the run.)
+  runDoc_->setUndoRedoEnabled(false);
+}
+
+void TForm1::PutReportBack() {
+  if (!runDoc_) return;
+  QTextDocument* doc = runDoc_;
+  runDoc_ = nullptr;
+  doc->setParent(runDocParent_);
+  doc->setUndoRedoEnabled(true);
+  Memo1->setDocument(doc);
 }
 
 void TForm1::HarvexButtonClick() {
@@ -361,18 +391,37 @@ void TForm1::HarvexButtonClick() {
   hooks.filter = [this] { return CurrentFilter(); };
   hooks.show = [this](const harvex::ScanRun& r, const std::string& name, bool last) { ShowRun(r, name, last); };
   hooks.stop = [this] { return closing_; };
+  platform::BusyGuard busy(ports_.busy);
+  TakeReportOut();
   harvex::RunScan(run, paths, RecordCounter_, ports_, hooks);
-  if (!paths.empty()) harvex::gui::ShowPlainLines(*Editor1, run.fileLines());
+  PutReportBack();
+  if (!paths.empty()) harvex::gui::ShowReadingLines(*Editor1, run.fileLines());
 
   header_ = QTextCursor();
   running_ = false;
   SetRunControlsEnabled(true);
 }
 
+namespace {
+
+// The save dialog's preset follows the format chosen: "output.txt" becomes
+// "output.rtf" for rich text, and a name saved as rich text goes back to
+// ".txt" for plain text.
+std::string PresetName(const std::string& name, bool rich) {
+  std::string ext = common::ExtractFileExt(name);
+  for (char& c : ext) c = static_cast<char>(common::UpCase(c));
+  if (rich) return ext == ".RTF" ? name : common::ChangeFileExt(name, ".rtf");
+  return ext == ".RTF" ? common::ChangeFileExt(name, ".txt") : name;
+}
+
+}  // namespace
+
 void TForm1::Button2Click() {
+  // The report is out of the pane while a run adds to it.
+  if (running_) return;
   const bool rich = ports_.dialogs->Confirm(kSaveQuestion);
   memo1PlainText_ = !rich;
-  SaveDialog1.fileName = OutputFileName_;
+  SaveDialog1.fileName = PresetName(OutputFileName_, rich);
   if (ports_.dialogs->Execute(SaveDialog1, true)) {
     const std::string name = SaveDialog1.fileName;
     std::string error;
@@ -392,9 +441,10 @@ std::string TForm1::ClickedPath() const {
 
 void TForm1::FileListBox1Click() {
   const std::string path = ClickedPath();
+  platform::BusyGuard busy(ports_.busy);
   harvex::Lines lines;
   if (path.empty() || !harvex::ReadPuzzleLines(path, lines)) return;
-  harvex::gui::ShowPlainLines(*Editor1, lines);
+  harvex::gui::ShowReadingLines(*Editor1, lines);
   Editor2->clear();
   Editor1->hide();
   Editor2->show();
@@ -412,7 +462,7 @@ void TForm1::FileListBox1Click() {
 void TForm1::FileListBox1DblClick() {
   harvex::Lines lines;
   const std::string path = ClickedPath();
-  if (!path.empty() && harvex::ReadPuzzleLines(path, lines)) harvex::gui::ShowPlainLines(*Editor1, lines);
+  if (!path.empty() && harvex::ReadPuzzleLines(path, lines)) harvex::gui::ShowReadingLines(*Editor1, lines);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

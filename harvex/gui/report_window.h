@@ -14,6 +14,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QTextDocument;
 class QTextEdit;
 
 namespace platform {
@@ -70,6 +71,8 @@ class TForm1 : public QWidget {
   void SetRunControlsEnabled(bool enabled);
   // Brings the report pane up to the run's lines (and header when last).
   void ShowRun(const harvex::ScanRun& run, const std::string& fileName, bool last);
+  void TakeReportOut();
+  void PutReportBack();
 
   platform::Ports ports_;
 
@@ -109,6 +112,11 @@ class TForm1 : public QWidget {
   bool running_ = false;
   bool closing_ = false;
   QTextCursor header_;
+  // The report's document while a run adds to it, out of the pane, which
+  // shows the empty placeholder meanwhile.
+  QTextDocument* runDoc_ = nullptr;
+  QObject* runDocParent_ = nullptr;
+  QTextDocument* reportPlaceholder_ = nullptr;
   std::string shownHeader_;
   size_t shownLines_ = 0;
 };

@@ -20,9 +20,11 @@ void SortItems(std::vector<ListItem>& items) {
 }
 }  // namespace
 
-void CheckList::SetSorted(bool on) {
+void CheckList::SetSorted(bool on) { SetSorted(on, [] {}); }
+
+void CheckList::SetSorted(bool on, const std::function<void()>& tick) {
   if (on && !sorted_) {
-    SortItems(items_);
+    common::SortDictBy(items_, [](const ListItem& it) -> const std::string& { return it.text; }, tick);
     selected_ = -1;
   }
   sorted_ = on;

@@ -1,6 +1,7 @@
 // The model behind each check-list pane: items with check marks, sorted in
 // the dictionary order or kept in the order they came, and a selection.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class CheckList {
   bool Sorted() const { return sorted_; }
   // Switching on sorts the items (stable, dictionary order); off keeps them.
   void SetSorted(bool on);
+  // The same, calling tick() between slices of the sort (a long list in a
+  // window that must keep answering).
+  void SetSorted(bool on, const std::function<void()>& tick);
 
   // Adds one item unchecked: at the end, or after its equals when sorted.
   // Returns its index.

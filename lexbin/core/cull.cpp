@@ -104,10 +104,20 @@ CullResult CullWords2(CheckList& list1, CheckList& list2, const std::vector<std:
   std::set<std::string, DictLessT> fresh;
   const std::vector<std::string> list1Texts = list1.Texts();
   const std::vector<std::string> list2Texts = list2.Texts();
+  if (ctx.listsReady) ctx.listsReady();
+  // The words added since the window last showed them.
+  std::vector<std::string> shown;
+  auto show = [&] {
+    if (!ctx.culled || shown.empty()) return;
+    std::sort(shown.begin(), shown.end(), DictLessT());
+    ctx.culled(std::move(shown));
+    shown.clear();
+  };
   const common::CharSet& delims = WordDelimiters();
   for (const std::string& line : memoLines) {
     WordScanner scanner(line, delims);
     while (scanner.HasText()) {
+      if (ctx.culled && ctx.pump && ctx.pump->ProgressDue()) show();
       ctx.Pump();
       if (ctx.Stopped()) {
         result.stopped = true;
@@ -116,7 +126,7 @@ CullResult CullWords2(CheckList& list1, CheckList& list2, const std::vector<std:
       std::string word = scanner.Next();
       if (AlgorithmA(list1Texts, word).found) continue;
       if (AlgorithmA(list2Texts, word).found) continue;
-      fresh.insert(word);
+      if (fresh.insert(word).second && ctx.culled) shown.push_back(std::move(word));
     }
     if (result.stopped) break;
   }

@@ -2,6 +2,7 @@
 // ignore) nor in List 2 go into List 2. Also the bisection both the cull and
 // the merge look words up with, and the comma format of List 2.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct RunContext {
   platform::Dialogs* dialogs = nullptr;
   platform::EventPump* pump = nullptr;
   const bool* stop = nullptr;
+  // The window's view of a cull: the lists were rearranged (cleared, sorted)
+  // and are to be shown again; then, at most every 20 ms, the words new in
+  // List 2 since the last call, in dictionary order.
+  std::function<void()> listsReady;
+  std::function<void(std::vector<std::string>&& words)> culled;
   bool Stopped() const { return (stop && *stop) || (pump && pump->Terminated()); }
   void Pump() const {
     if (pump) pump->ProcessMessages();

@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "lexbin/core/list_commands.h"
+#include "lexbin/core/text_rules.h"
 
 namespace lexbin {
 
@@ -32,6 +33,8 @@ bool CreateEmptyLetterFile(const std::string& path, std::string* error) {
 
 namespace {
 constexpr int kEntriesPerPump = 64;
+// Normal forms made between two asks of the pump (well under a millisecond).
+constexpr int kNormalizedPerPump = 1024;
 
 struct DictLessT {
   bool operator()(const std::string& a, const std::string& b) const { return common::CompareDict(a, b) < 0; }
@@ -114,12 +117,18 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
   show(true);
   report();
   ctx.Pump();
-  NormalizeList(list1, punct);
+  // A list of half a million entries takes a quarter of a second to
+  // normalise and sort: the pump is asked between slices of both.
+  for (int i = 0; i < list1.Count(); ++i) {
+    list1.SetText(i, NormalizeItem(list1.Text(i), punct));
+    if (i % kNormalizedPerPump == kNormalizedPerPump - 1) ctx.Pump();
+  }
   r.progress.clear();
   restart = true;
   report();
-  list1.SetSorted(true);
+  list1.SetSorted(true, [&ctx] { ctx.Pump(); });
   DeleteBlanks(list1);
+  if (hooks.list1Ready) hooks.list1Ready();
 
   const std::string dir = common::IncludeTrailingSlash(folder);
   char letter = 'A';
@@ -177,7 +186,10 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
       ++r.added;
       r.progress.push_back("Added: " + text);
     }
-    if (tick && ctx.pump && ctx.pump->ProgressDue()) report();
+    if (tick && ctx.pump && ctx.pump->ProgressDue()) {
+      if (hooks.current) hooks.current(i);
+      report();
+    }
   }
   if (!image.Write(r.error)) return fail();
   r.written.push_back(image.path);

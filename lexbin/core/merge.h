@@ -25,6 +25,10 @@ struct MergeHooks {
   // emptied before them). The result's progress then stays empty, so a long
   // merge holds its progress lines once.
   std::function<void(std::vector<std::string>&& lines, bool restart)> takeProgress;
+  // List 1 has been normalised, sorted and cleared of blanks: show it again.
+  std::function<void()> list1Ready;
+  // The row of List 1 being merged, at each progress report.
+  std::function<void(int row)> current;
 };
 
 struct MergeResult {

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -390,6 +391,7 @@ void TForm1::OpenListFromDialog(int n) {
   OpenDialog1.fileName = ListFileName(n);
   if (!ports_.dialogs->Execute(OpenDialog1, false)) return;
   const std::string path = OpenDialog1.fileName;
+  platform::BusyGuard busy(ports_.busy);
   std::vector<std::string> lines;
   if (lexbin::IsRtfListName(path)) {
     if (!ReadRtfList(n, path, lines)) return;
@@ -489,6 +491,7 @@ void TForm1::FileListBox1DblClick() {
   if (name.empty()) return;
   const std::string path = common::IncludeTrailingSlash(FileListBox1->Directory()) + name;
   const int n = BrowseTarget == 2 ? 2 : 1;
+  platform::BusyGuard busy(ports_.busy);
   std::vector<std::string> lines;
   if (lexbin::IsRtfListName(path)) {
     if (!ReadRtfList(n, path, lines)) return;
@@ -621,8 +624,11 @@ void TForm1::SetEditRect() { platform::SetTextInset(HelpFile, HelpMargin, 2, Hel
 
 void TForm1::Help1Click() {
   SetEditRect();
+  // The help opens at its top, whatever the load or the last reading left.
+  HelpFile->moveCursor(QTextCursor::Start);
   HelpFile->show();
   HelpFile->raise();
+  HelpFile->verticalScrollBar()->setValue(0);
 }
 
 void TForm1::HelpFileMouseDown() { HelpFile->hide(); }

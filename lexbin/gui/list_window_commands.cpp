@@ -4,9 +4,13 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <algorithm>
+
+#include "common/text.h"
 #include "lexbin/core/cull.h"
 #include "lexbin/core/list_commands.h"
 #include "lexbin/core/merge.h"
@@ -116,6 +120,10 @@ void TForm1::PlainRichButtonClick() {
 
 // ---- Culling and the merge.
 
+namespace {
+bool DictLess(const std::string& a, const std::string& b) { return common::CompareDict(a, b) < 0; }
+}  // namespace
+
 void TForm1::SetRunning(bool on) {
   running_ = on;
   for (QAction* a : listActions_) a->setEnabled(!on);
@@ -127,7 +135,18 @@ void TForm1::CullTextButtonClick() {
   const std::vector<std::string> memo = platform::GetLines(Textmemo);
   stop_ = false;
   SetRunning(true);
-  lexbin::RunContext ctx{ports_.dialogs, ports_.pump, &stop_};
+  platform::BusyGuard busy(ports_.busy);
+  lexbin::RunContext ctx;
+  ctx.dialogs = ports_.dialogs;
+  ctx.pump = ports_.pump;
+  ctx.stop = &stop_;
+  ctx.listsReady = [this] { AfterListChange(); };
+  // The words go straight into the view's lines at their sorted places; the
+  // model takes them all at the end.
+  ctx.culled = [this](std::vector<std::string>&& words) {
+    CheckListBox2->Model().MergeSorted(std::move(words), DictLess);
+    List2CountLabel->setText(ToQString(lexbin::CountCaption(CheckListBox2->count())));
+  };
   lexbin::CullText(list1_, list2_, memo, ctx);
   SetRunning(false);
   AfterListChange();
@@ -144,7 +163,14 @@ void TForm1::ShowProgress(std::vector<std::string>&& lines, bool restart) {
   }
   // The lines are moved into the log, which holds the only copy; the view
   // lays out and scrolls once per pump, never measuring the whole log.
-  log.AppendMade(lines.size(), [&lines](size_t i) { return std::move(lines[i]); });
+  // The list keeps its lines sorted. The merge's lines come in List 1's
+  // order, so the "Added: " lines and the "In List: " lines of a report are
+  // each in order already: parted, the report is sorted (checked, else sorted
+  // in full), and each part falls into one gap of the list, two inserts.
+  std::stable_partition(lines.begin(), lines.end(),
+                        [](const std::string& line) { return line.rfind("Added: ", 0) == 0; });
+  if (!std::is_sorted(lines.begin(), lines.end(), DictLess)) std::stable_sort(lines.begin(), lines.end(), DictLess);
+  log.MergeSorted(std::move(lines), DictLess);
   if (Worklist1->count() > 0) {
     Worklist1->setCurrentRow(Worklist1->count() - 1);
     Worklist1->ScrollToEndLater();
@@ -156,8 +182,21 @@ void TForm1::Spit26buttonClick() {
   if (Busy()) return;
   stop_ = false;
   SetRunning(true);
-  lexbin::RunContext ctx{ports_.dialogs, ports_.pump, &stop_};
+  platform::BusyGuard busy(ports_.busy);
+  lexbin::RunContext ctx;
+  ctx.dialogs = ports_.dialogs;
+  ctx.pump = ports_.pump;
+  ctx.stop = &stop_;
   lexbin::MergeHooks hooks;
+  hooks.list1Ready = [this] {
+    ShowList(1);
+    UpdateCount();
+  };
+  hooks.current = [this](int row) {
+    QSignalBlocker block(CheckListBox1);
+    CheckListBox1->setCurrentRow(row);
+    CheckListBox1->scrollTo(CheckListBox1->Model().index(row));
+  };
   hooks.showProgress = [this](bool on) {
     Worklist1->setVisible(on);
     if (on) Worklist1->raise();

@@ -199,6 +199,7 @@ void TForm1::ReplaceCandidates(const std::vector<std::string>& entries) {
 
 void TForm1::ScanDictionary(platform::LineListView* source, platform::LineListView* destination, bool useConditions,
                             const maker::WordTest& alsoPasses) {
+  platform::BusyGuard busy(ports_.busy);
   SetListView(1);
   source->clear();
   std::vector<std::string> list1, found;
@@ -250,6 +251,7 @@ void TForm1::KeyWordsDblClick() {
 void TForm1::CandidateStatusBarDblClick() { Scan1Click(); }
 
 void TForm1::ScanWordlist(int n) {
+  platform::BusyGuard busy(ports_.busy);
   platform::SortedListBox* list = n >= 1 && n <= 4 ? Wordlist[n] : nullptr;
   std::vector<std::string> found =
       maker::ScanWordlist(*core_, KeyWords->currentRow(), n, list ? platform::ListItems(list) : std::vector<std::string>(),

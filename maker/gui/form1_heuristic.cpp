@@ -176,6 +176,7 @@ void TForm1::EndSearchEarly(const std::string& message, bool ding) {
 void TForm1::HeuristicButtonClick() {
   // A second start would replace the lists under the running loops.
   if (SearchRunning) return;
+  platform::BusyGuard busy(ports_.busy);  // the weeder's wait shows the arrow
   maker::MakerCore& core = *core_;
   platform::Dialogs& dialogs = *ports_.dialogs;
   const bool sounds = core.SoundsOn && ports_.sound;

@@ -233,6 +233,7 @@ void TForm1::OpenWordList(int n) {
   OpenDialog1.fileName = WordListFiles[n];
   if (!ports_.dialogs->Execute(OpenDialog1, false)) return;
   const std::string chosen = OpenDialog1.fileName;
+  platform::BusyGuard busy(ports_.busy);
   if (!LoadFileIntoControl(*Wordlist[n], chosen)) {
     ports_.dialogs->ShowMessage(maker::kCouldNotLoadFile);
     return;
@@ -276,6 +277,7 @@ void TForm1::SaveList31Click() { Wordlist32Click(); }
 void TForm1::SaveList41Click() { Wordlist42Click(); }
 
 void TForm1::ReloadWordLists() {
+  platform::BusyGuard busy(ports_.busy);
   for (int n = 1; n <= 4; ++n) {
     const std::string name = WordListFiles[n];
     // A bare name is found in the program folder, which stays the current folder.

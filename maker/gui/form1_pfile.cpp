@@ -75,6 +75,7 @@ void TForm1::LoadPuzzleSilently() {
 }
 
 void TForm1::Puzzle1Click() {
+  platform::BusyGuard busy(ports_.busy);  // dialogs asked here show the arrow
   maker::MakerCore& core = *core_;
   platform::Dialogs& dialogs = *ports_.dialogs;
   resetHeuristicSearch();

@@ -77,6 +77,7 @@ void TForm1::MajorProblemScanClick() {
 }
 
 void TForm1::RunProblemScan() {
+  platform::BusyGuard busy(ports_.busy);
   auto* bucket = findChild<platform::LineListView*>("bucket");
   bucket->clear();
   Candidates->clear();

@@ -107,6 +107,7 @@ void TForm1::SetActiveMode(TextMode mode) {
 
 // Every load into an editor tells, once, what saving the document would drop.
 bool TForm1::ReadIntoEditor(QTextEdit* memo, int editor, const std::string& path) {
+  platform::BusyGuard busy(ports_.busy);
   common::RtfLosses losses;
   if (!platform::qt::LoadTextFile(*memo, path, EditorMode[editor], nullptr, &losses)) return false;
   // The view shows the top, so typing starts there too; a caret left at the

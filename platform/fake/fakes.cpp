@@ -68,6 +68,12 @@ void FakeDialogs::Clear() {
   calls_.clear();
 }
 
+void FakeDialogs::Record(DialogCall& call) {
+  if (busy) call.busyDepth = busy->depth;
+  if (onCall) onCall(call);
+  calls_.push_back(call);
+}
+
 MsgResult FakeDialogs::Message(MsgKind kind, MsgButtons buttons, const std::string& text,
                                const std::string& caption) {
   DialogCall call;
@@ -84,7 +90,7 @@ MsgResult FakeDialogs::Message(MsgKind kind, MsgButtons buttons, const std::stri
     messages_.pop_front();
   }
   call.ok = call.result == MsgResult::Ok || call.result == MsgResult::Yes;
-  calls_.push_back(call);
+  Record(call);
   return call.result;
 }
 
@@ -101,7 +107,7 @@ bool FakeDialogs::InputBox(const std::string& caption, const std::string& prompt
     if (call.ok) value = inputs_.front().text;
     inputs_.pop_front();
   }
-  calls_.push_back(call);
+  Record(call);
   return call.ok;
 }
 
@@ -139,7 +145,7 @@ bool FakeDialogs::Execute(FileDialog& dialog, bool save) {
       }
     }
   }
-  calls_.push_back(call);
+  Record(call);
   return call.ok;
 }
 
@@ -155,7 +161,7 @@ bool FakeDialogs::SelectFolder(const std::string& caption, std::string& folder) 
     if (call.ok) folder = folders_.front().text;
     folders_.pop_front();
   }
-  calls_.push_back(call);
+  Record(call);
   return call.ok;
 }
 
@@ -170,7 +176,7 @@ bool FakeDialogs::ChooseFont(common::FontSpec& font) {
     if (call.ok) font = fonts_.front().font;
     fonts_.pop_front();
   }
-  calls_.push_back(call);
+  Record(call);
   return call.ok;
 }
 
@@ -185,7 +191,7 @@ bool FakeDialogs::ChooseColor(common::WinColor& color) {
     if (call.ok) color = colors_.front().color;
     colors_.pop_front();
   }
-  calls_.push_back(call);
+  Record(call);
   return call.ok;
 }
 
@@ -198,7 +204,7 @@ bool FakeDialogs::PrinterSetup() {
     call.ok = printerSetups_.front();
     printerSetups_.pop_front();
   }
-  calls_.push_back(call);
+  Record(call);
   return call.ok;
 }
 

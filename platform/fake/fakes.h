@@ -26,6 +26,27 @@ struct DialogCall {
   bool answeredByDefault = false;  // nothing was scripted for it
   MsgResult result = MsgResult::Cancel;  // messages: the answer given
   bool ok = false;                       // other dialogs: OK or Cancel
+  int busyDepth = 0;  // how many busy-cursor spans were open when it was asked
+};
+
+// Records the busy cursor's spans: a test checks that work ran under it
+// (depth > 0, e.g. from the pump's onProcess) and that it ended restored.
+class FakeBusyCursor : public BusyCursor {
+ public:
+  void Begin() override {
+    ++begins;
+    ++depth;
+    if (depth > maxDepth) maxDepth = depth;
+  }
+  void End() override {
+    ++ends;
+    --depth;
+  }
+  bool Busy() const { return depth > 0; }
+  int depth = 0;
+  int maxDepth = 0;
+  int begins = 0;
+  int ends = 0;
 };
 
 // Answers dialogs from one queue per dialog kind, in order. With nothing
@@ -55,6 +76,11 @@ class FakeDialogs : public Dialogs {
   // Scripted answers not used yet (a test can check it used all it gave).
   size_t PendingAnswers() const;
   void Clear();  // forgets calls and answers
+  // When set, each call records the cursor's depth in busyDepth.
+  const FakeBusyCursor* busy = nullptr;
+  // Run as each dialog is asked, before it is answered (a test looks at the
+  // window as the user would see it behind the dialog).
+  std::function<void(const DialogCall&)> onCall;
 
   // Dialogs
   MsgResult Message(MsgKind kind, MsgButtons buttons, const std::string& text,
@@ -79,6 +105,7 @@ class FakeDialogs : public Dialogs {
   std::deque<ColorAnswer> colors_;
   std::deque<bool> printerSetups_;
   std::vector<DialogCall> calls_;
+  void Record(DialogCall& call);
 };
 
 // Counts calls and never blocks. WaitUntil runs the scripted callback (the
@@ -202,6 +229,10 @@ class FakePrinter : public Printer {
 
 // One of each fake and the bundle pointing at them.
 struct FakePorts {
+  FakePorts() { dialogs.busy = &busy; }
+  FakePorts(const FakePorts&) = delete;
+  FakePorts& operator=(const FakePorts&) = delete;
+  FakeBusyCursor busy;
   FakeDialogs dialogs;
   FakePump pump;
   FakeShell shell;
@@ -211,7 +242,7 @@ struct FakePorts {
   FakeClock clock;
   FakeFileTypes fileTypes;
   FakePrinter printer;
-  Ports ports() { return Ports{&dialogs, &pump, &shell, &sound, &keys, &clipboard, &clock, &fileTypes, &printer}; }
+  Ports ports() { return Ports{&dialogs, &pump, &shell, &sound, &keys, &clipboard, &clock, &fileTypes, &printer, &busy}; }
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The bundle of ports that every window and core operation is handed; the
 // programs fill it with the Qt implementations, tests with the fakes.
 #pragma once
+#include "platform/ports/busy.h"
 #include "platform/ports/dialogs.h"
 #include "platform/ports/printer.h"
 #include "platform/ports/pump.h"
@@ -20,6 +21,7 @@ struct Ports {
   Clock* clock = nullptr;
   FileTypes* fileTypes = nullptr;
   Printer* printer = nullptr;
+  BusyCursor* busy = nullptr;
 };
 
 }  // namespace platform

@@ -152,6 +152,16 @@ void LineListModel::Insert(int row, std::string line) {
   endInsertRows();
 }
 
+void LineListModel::InsertLines(int row, std::vector<std::string>&& lines) {
+  if (lines.empty()) return;
+  row = std::clamp(row, 0, Count());
+  const int n = static_cast<int>(lines.size());
+  beginInsertRows(QModelIndex(), row, row + n - 1);
+  lines_.insert(lines_.begin() + row, std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+  if (checkable_) checked_.insert(checked_.begin() + row, lines.size(), 0);
+  endInsertRows();
+}
+
 void LineListModel::Remove(int row) {
   if (row < 0 || row >= Count()) return;
   beginRemoveRows(QModelIndex(), row, row);

@@ -65,6 +65,13 @@ class LineListModel : public QAbstractListModel {
   }
   // Row clamped to [0, count].
   void Insert(int row, std::string line);
+  // Many lines at one row, in one insert (row clamped to [0, count]).
+  void InsertLines(int row, std::vector<std::string>&& lines);
+  // Lines already in the order less gives go to their sorted places in a
+  // list kept in that order, each after its equals. A batch that falls into
+  // a few gaps is a few inserts; one spread all over is one merge and reset.
+  template <class Less>
+  void MergeSorted(std::vector<std::string>&& sorted, Less less);
   void Remove(int row);
   void Clear();
 
@@ -100,6 +107,43 @@ class LineListModel : public QAbstractListModel {
   bool checkable_ = false;
   QSize rowSize_;
 };
+
+template <class Less>
+void LineListModel::MergeSorted(std::vector<std::string>&& sorted, Less less) {
+  constexpr int kMaxInserts = 4;
+  std::vector<std::pair<size_t, size_t>> runs;  // [from, to) of sorted, each going into one gap
+  for (size_t i = 0; i < sorted.size() && runs.size() <= kMaxInserts;) {
+    const auto at = std::upper_bound(lines_.begin(), lines_.end(), sorted[i], less);
+    size_t j = i + 1;
+    while (j < sorted.size() && (at == lines_.end() || less(sorted[j], *at))) ++j;
+    runs.push_back({i, j});
+    i = j;
+  }
+  if (runs.size() <= kMaxInserts) {
+    for (const auto& [from, to] : runs) {
+      const auto at = std::upper_bound(lines_.begin(), lines_.end(), sorted[from], less);
+      std::vector<std::string> run(std::make_move_iterator(sorted.begin() + from),
+                                   std::make_move_iterator(sorted.begin() + to));
+      InsertLines(static_cast<int>(at - lines_.begin()), std::move(run));
+    }
+    return;
+  }
+  std::vector<std::string> merged;
+  std::vector<char> checks;
+  merged.reserve(lines_.size() + sorted.size());
+  if (checkable_) checks.reserve(lines_.size() + sorted.size());
+  for (size_t a = 0, b = 0; a < lines_.size() || b < sorted.size();) {
+    if (b == sorted.size() || (a < lines_.size() && !less(sorted[b], lines_[a]))) {
+      merged.push_back(std::move(lines_[a]));
+      if (checkable_) checks.push_back(checked_[a]);
+      ++a;
+    } else {
+      merged.push_back(std::move(sorted[b++]));
+      if (checkable_) checks.push_back(0);
+    }
+  }
+  SetLines(std::move(merged), std::move(checks));
+}
 
 // A list box over a LineListModel: single selection, rows of one size. Row
 // n sits at n times the row height, so an append, a scroll or a paint costs

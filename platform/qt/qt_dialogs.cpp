@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QSortFilterProxyModel>
 #include "platform/qt/convert.h"
+#include "platform/qt/qt_busy.h"
 
 namespace platform {
 
@@ -110,6 +111,7 @@ MsgResult QtDialogs::Message(MsgKind kind, MsgButtons buttons, const std::string
       box.setEscapeButton(QMessageBox::Cancel);
       break;
   }
+  NormalCursorWhileAsking arrow;
   int r = box.exec();
   switch (r) {
     case QMessageBox::Ok: return MsgResult::Ok;
@@ -170,6 +172,7 @@ bool QtDialogs::Execute(FileDialog& dialog, bool save) {
     QObject::connect(&fd, &QFileDialog::directoryEntered, &fd,
                      [callback](const QString& dir) { callback(PathFromQString(WithoutTrailingSlash(dir))); });
 
+  NormalCursorWhileAsking arrow;
   if (fd.exec() != QDialog::Accepted) return false;
   QStringList chosen = fd.selectedFiles();
   if (chosen.isEmpty()) return false;

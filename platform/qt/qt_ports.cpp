@@ -11,7 +11,7 @@ void QtPorts::SetMainWindow(QWidget* window) {
 }
 
 Ports QtPorts::ports() {
-  return Ports{&dialogs, &pump, &shell, &sound, &keys, &clipboard, &clock, &fileTypes, &printer};
+  return Ports{&dialogs, &pump, &shell, &sound, &keys, &clipboard, &clock, &fileTypes, &printer, &busy};
 }
 
 }  // namespace platform

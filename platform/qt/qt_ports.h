@@ -3,6 +3,7 @@
 #pragma once
 #include <QWidget>
 #include "platform/ports/platform.h"
+#include "platform/qt/qt_busy.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_pump.h"
@@ -28,6 +29,7 @@ class QtPorts {
   QtClock clock;
   XdgFileTypes fileTypes;
   QtPrinter printer;
+  QtBusyCursor busy;
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // Throttled processEvents and event-loop waits.
 #include "platform/qt/qt_pump.h"
 
+#include "platform/qt/qt_busy.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -55,7 +57,9 @@ void QtPump::ProcessMessagesNow() {
 
 bool QtPump::WaitUntil(const std::function<bool()>& flag) {
   // Sleeps in a nested loop; the timer wakes it to look at the flag, as a
-  // flag set outside a signal would not end the loop by itself.
+  // flag set outside a signal would not end the loop by itself. The wait is
+  // for the user, so the busy cursor of the work around it makes way.
+  NormalCursorWhileAsking arrow;
   while (!flag() && !Terminated()) {
     QEventLoop loop;
     QTimer::singleShot(kIntervalMs, &loop, &QEventLoop::quit);

@@ -162,3 +162,53 @@ TEST(SmallTextHelpersTest, PadLeftFillsInFrontUpToTheWidth) {
 }
 
 }  // namespace
+
+TEST(SortDictTest, SlicedSortGivesThePlainOrderAndTicksBetweenSlices) {
+  // More than three slices, with entries equal but for case, so that a merge
+  // of the slices that lost the order of equals would show.
+  // Moves are counted, to find the longest stretch of them without a tick.
+  static size_t moves = 0;
+  struct Item {
+    std::string text;
+    int id;
+    Item(std::string t, int i) : text(std::move(t)), id(i) {}
+    Item(const Item&) = default;
+    Item& operator=(const Item&) = default;
+    Item(Item&& o) noexcept : text(std::move(o.text)), id(o.id) { ++moves; }
+    Item& operator=(Item&& o) noexcept {
+      text = std::move(o.text);
+      id = o.id;
+      ++moves;
+      return *this;
+    }
+  };
+  std::vector<Item> items;
+  const size_t n = 3 * common::kSortSlice + 123;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t k = (i * 7919) % 5000;
+    std::string t = {static_cast<char>('a' + k % 26), static_cast<char>('a' + k / 26 % 26),
+                     static_cast<char>('a' + k / 676)};
+    if (i % 2) t[0] = static_cast<char>(t[0] - 32);
+    items.emplace_back(t, static_cast<int>(i));
+  }
+  std::vector<Item> plain = items;
+  std::stable_sort(plain.begin(), plain.end(),
+                   [](const Item& a, const Item& b) { return common::CompareDict(a.text, b.text) < 0; });
+  int ticks = 0;
+  size_t longest = 0;
+  moves = 0;
+  common::SortDictBy(items, [](const Item& it) -> const std::string& { return it.text; }, [&] {
+    ++ticks;
+    longest = std::max(longest, moves);
+    moves = 0;
+  });
+  longest = std::max(longest, moves);
+  ASSERT_EQ(items.size(), plain.size());
+  for (size_t i = 0; i < n; ++i) {
+    ASSERT_EQ(items[i].id, plain[i].id) << i;
+  }
+  // Four slices sorted, three merges, and the moves into place, where one
+  // cycle of the permutation may hold nearly every entry.
+  EXPECT_GE(ticks, 4 + 3 + 3);
+  EXPECT_LE(longest, 2 * common::kSortSlice);
+}

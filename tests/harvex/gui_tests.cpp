@@ -8,10 +8,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextFrame>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -312,7 +315,7 @@ TEST_F(HarvexWindow, SaveAsRichOrPlainWhateverTheStyle) {
   fakes_.dialogs.AnswerFile(true, rich);
   Click("Button2");
   EXPECT_EQ(fakes_.dialogs.Calls().front().text, " Save as Rich Text Format? (No = Plaintext) ");
-  EXPECT_EQ(fakes_.dialogs.Calls()[1].text, "output.txt");  // the preset name
+  EXPECT_EQ(fakes_.dialogs.Calls()[1].text, "output.rtf");  // the preset name, in the format chosen
   const std::string rtf = ReadAll(rich);
   EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
   EXPECT_NE(rtf.find("Quillet 3.0 Report on: 1 puzzles"), std::string::npos);
@@ -333,6 +336,135 @@ TEST_F(HarvexWindow, SaveAsRichOrPlainWhateverTheStyle) {
   EXPECT_EQ(text.substr(text.size() - 31), "-----------------------------\r\n");
   EXPECT_EQ(form_->OutputFileName(), plain);
   EXPECT_FALSE(form_->Memo1PlainText());
+}
+
+TEST_F(HarvexWindow, SaveDialogPresetFollowsTheFormatChosen) {
+  struct Step {
+    bool rich;
+    std::string preset;  // what the dialog offers
+    std::string saveAs;  // what the user then saves to
+  };
+  const Step steps[] = {
+      {true, "output.rtf", Path("r.rtf")},
+      {false, Path("r.txt"), Path("p.txt")},
+      {false, Path("p.txt"), Path("P.RTF")},
+      {true, Path("P.RTF"), Path("q")},
+      {true, Path("q.rtf"), Path("q.rtf")},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.preset);
+    fakes_.dialogs.Clear();
+    fakes_.dialogs.AnswerMessage(s.rich ? platform::MsgResult::Yes : platform::MsgResult::No);
+    fakes_.dialogs.AnswerFile(true, s.saveAs);
+    Click("Button2");
+    ASSERT_EQ(fakes_.dialogs.Calls().size(), 2u);
+    EXPECT_EQ(fakes_.dialogs.Calls()[1].text, s.preset);
+    EXPECT_EQ(form_->OutputFileName(), s.saveAs);
+  }
+}
+
+TEST_F(HarvexWindow, UnreadableFileIsToldOverAnUpToDatePaneUnderTheBusyCursor) {
+  struct Case {
+    const char* name;
+    const char* failing;
+    bool fifo;
+  };
+  const Case cases[] = {{"missing file", "partial.qlt", false}, {"a FIFO", "pipe.qlt", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Click("Button3");
+    Click("ClearSelected");
+    if (c.fifo) {
+      // The file list shows no FIFO: it comes as a name gathered before the
+      // file was replaced by one.
+      Gather({"demo.qlt", "complete.qlt", "multi.qlt"});
+      ASSERT_EQ(::mkfifo(Path("pipe.qlt").c_str(), 0600), 0);
+      QListWidgetItem* last = Find<QListWidget>("SelectedFilesList")->item(2);
+      last->setData(Qt::UserRole, QByteArray::fromStdString(Path("pipe.qlt")));
+    } else {
+      Gather({"demo.qlt", c.failing, "complete.qlt"});  // complete, demo, then the failing one
+      fs::remove(Path(c.failing));
+    }
+    fakes_.dialogs.Clear();
+    fakes_.busy = platform::FakeBusyCursor();
+    fakes_.pump.progressEvery = 1000;  // no progress falls due during the run
+    std::string label;
+    std::vector<std::string> pane;
+    int depth = 0, painted = -1;
+    fakes_.dialogs.onCall = [&](const platform::DialogCall& call) {
+      if (call.kind != platform::DialogCall::Kind::Message) return;
+      label = Find<QLabel>("CurrentFileLabel")->text().toStdString();
+      pane = MemoLines();
+      depth = call.busyDepth;
+      painted = fakes_.pump.processNowCalls;
+    };
+    const int nowBefore = fakes_.pump.processNowCalls;
+    Click("HarvexButton");
+    fakes_.dialogs.onCall = nullptr;
+    ASSERT_EQ(fakes_.dialogs.MessageTexts().size(), 1u);
+    EXPECT_EQ(fakes_.dialogs.MessageTexts()[0].rfind("Cannot load " + Path(c.failing), 0), 0u);
+    EXPECT_EQ(label, c.failing);
+    ASSERT_GE(pane.size(), 20u);
+    EXPECT_EQ(pane[2], "1. " + Path("complete.qlt"));
+    EXPECT_EQ(pane[11], "2. " + Path("demo.qlt"));
+    EXPECT_GT(painted, nowBefore);  // the window was let paint before the message
+    EXPECT_GE(depth, 1);
+    EXPECT_EQ(fakes_.busy.depth, 0);
+    EXPECT_GE(fakes_.busy.begins, 1);
+  }
+  fs::remove(Path("pipe.qlt"));
+}
+
+TEST_F(HarvexWindow, ReportComesBackWholeAndLaidOutAfterARun) {
+  Memo()->setPlainText("kept from before");
+  QTextDocument* doc = Memo()->document();
+  Gather({"demo.qlt", "complete.qlt", "multi.qlt", "partial.qlt"});
+  int during = 0;
+  fakes_.pump.onProcess = [&] {
+    ++during;
+    form_->Button2Click();  // no save while the run adds to the report
+  };
+  Click("HarvexButton");
+  fakes_.pump.onProcess = nullptr;
+  EXPECT_GT(during, 0);
+  EXPECT_TRUE(fakes_.dialogs.Calls().empty());
+  EXPECT_EQ(Memo()->document(), doc);  // the same document, edits and all
+  const std::vector<std::string> lines = MemoLines();
+  ASSERT_EQ(lines.size(), 3u + 4 * 9);
+  EXPECT_EQ(lines[0], "kept from before");
+  EXPECT_EQ(lines[1], "Quillet 3.0 Report on: 4 puzzles");
+  EXPECT_EQ(lines.back(), "-----------------------------");
+  QApplication::processEvents();
+  EXPECT_GT(Memo()->verticalScrollBar()->maximum(), 0);
+  // Typing goes on in the report as before.
+  Memo()->moveCursor(QTextCursor::End);
+  QTest::keyClicks(Memo(), "x");
+  EXPECT_EQ(MemoLines().back(), "-----------------------------x");
+}
+
+TEST(ReadingPane, GivesBackTheLinesItWasFilledWith) {
+  QTextEdit pane;
+  harvex::gui::MakeReadingPane(pane);
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"[QUOTE]"},
+      {"", "", ""},
+      {"caf\xE9 \x80 \xA0nbsp\xA0", "", "\x81\x8D\x8F\x90\x9D undefined", "tab\there"},
+      std::vector<std::string>(5000, "1 2 3 4 "),
+  };
+  for (const auto& lines : cases) {
+    SCOPED_TRACE(lines.size());
+    harvex::gui::ShowReadingLines(pane, lines);
+    EXPECT_EQ(harvex::gui::ReadingLines(pane), lines);
+    EXPECT_FALSE(pane.document()->isUndoAvailable());
+  }
+}
+
+TEST_F(HarvexWindow, PreviewRunsUnderTheBusyCursor) {
+  ClickFile("demo.qlt");
+  EXPECT_GE(fakes_.busy.begins, 1);
+  EXPECT_EQ(fakes_.busy.depth, 0);
+  EXPECT_FALSE(platform::GetLines(Find<QTextEdit>("Editor2")).empty());
 }
 
 TEST_F(HarvexWindow, CancelledOrFailedSaveKeepsTheName) {
@@ -362,7 +494,7 @@ TEST_F(HarvexWindow, PreviewLeavesReportAndCounterAlone) {
   EXPECT_FALSE(form_->Editor2PlainText());
   EXPECT_TRUE(editor2->isVisible());
   EXPECT_FALSE(Find<QTextEdit>("Editor1")->isVisible());
-  EXPECT_EQ(platform::GetLines(Find<QTextEdit>("Editor1"))[1], "[QUOTE]");
+  EXPECT_EQ(harvex::gui::ReadingLines(*Find<QTextEdit>("Editor1"))[1], "[QUOTE]");
   EXPECT_EQ(MemoLines(), std::vector<std::string>{"kept"});
   EXPECT_EQ(form_->RecordCounter(), 1);
 
@@ -421,14 +553,14 @@ TEST_F(HarvexWindow, DoubleClickReadsTheFileIntoTheReadingPaneOnly) {
   ClickFile("multi.qlt");
   editor1->clear();
   QTest::mouseDClick(Files()->viewport(), Qt::LeftButton, {}, Files()->visualItemRect(FileItem("multi.qlt")).center());
-  EXPECT_EQ(platform::GetLines(editor1), common::SplitLines(ReadAll(Path("multi.qlt"))));
+  EXPECT_EQ(harvex::gui::ReadingLines(*editor1), common::SplitLines(ReadAll(Path("multi.qlt"))));
   EXPECT_EQ(harvex::gui::PaneLines(*editor2).at(0), Path("multi.qlt"));
 
   // The double-click alone changes nothing that shows: the preview stays.
   const std::vector<std::string> preview = harvex::gui::PaneLines(*editor2);
   Files()->setCurrentItem(FileItem("demo.qlt"));
   form_->FileListBox1DblClick();
-  EXPECT_EQ(platform::GetLines(editor1), common::SplitLines(ReadAll(Path("demo.qlt"))));
+  EXPECT_EQ(harvex::gui::ReadingLines(*editor1), common::SplitLines(ReadAll(Path("demo.qlt"))));
   EXPECT_EQ(harvex::gui::PaneLines(*editor2), preview);
   EXPECT_FALSE(editor1->isVisible());
   EXPECT_TRUE(editor2->isVisible());
@@ -437,7 +569,7 @@ TEST_F(HarvexWindow, DoubleClickReadsTheFileIntoTheReadingPaneOnly) {
   Files()->setCurrentItem(FileItem("partial.qlt"));
   fs::remove(Path("partial.qlt"));
   form_->FileListBox1DblClick();
-  EXPECT_EQ(platform::GetLines(editor1), common::SplitLines(ReadAll(Path("demo.qlt"))));
+  EXPECT_EQ(harvex::gui::ReadingLines(*editor1), common::SplitLines(ReadAll(Path("demo.qlt"))));
   EXPECT_EQ(harvex::gui::PaneLines(*editor2), preview);
   EXPECT_TRUE(fakes_.dialogs.Calls().empty());
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "common/text.h"
 #include "lexbin/core/merge.h"
 #include "lexbin/core/text_rules.h"
 #include "platform/fake/fakes.h"
@@ -219,4 +220,53 @@ TEST(SplitListToFiles, ProgressHandedOverInBatchesMatchesThePlainReports) {
   EXPECT_TRUE(handed.restarts[1]);  // emptied before the merge proper
   for (size_t i = 2; i < handed.restarts.size(); ++i) EXPECT_FALSE(handed.restarts[i]) << i;
   for (char c = 'A'; c <= 'Z'; ++c) EXPECT_EQ(handed.dir.Read(std::string(1, c) + ".txt"), plain.dir.Read(std::string(1, c) + ".txt")) << c;
+}
+
+TEST_F(MergeFixture, NormalisingAndSortingABigListLetMessagesThrough) {
+  // Entries in reverse order: both the normal forms and the sort have work.
+  std::vector<std::string> entries;
+  const int n = 70000;
+  for (int i = n - 1; i >= 0; --i)
+    entries.push_back({'q', static_cast<char>('a' + i / 676 % 26), static_cast<char>('a' + i / 26 % 26),
+                       static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 17576)});
+  platform::FakePump pump;
+  int atNormalised = -1, atSorted = -1, firstMerged = -1;
+  hooks.progress = [&](const std::vector<std::string>& lines) {
+    if (lines.empty() && atNormalised < 0) atNormalised = pump.processCalls;
+  };
+  hooks.list1Ready = [&] { atSorted = pump.processCalls; };
+  hooks.current = [&](int) {
+    if (firstMerged < 0) firstMerged = pump.processCalls;
+  };
+  list1.SetTexts(entries);
+  RunContext ctx{&dialogs, &pump, nullptr};
+  MergeResult r = SplitListToFiles(list1, list2, dir.path(), StartupPunctSet(), ctx, hooks);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_GE(atNormalised, n / 1024);                               // between slices of the normal forms
+  EXPECT_GE(atSorted - atNormalised, n / int(common::kSortSlice) + 2);  // between slices of the sort
+  EXPECT_GE(firstMerged, atSorted);
+  ASSERT_EQ(list1.Count(), n);
+  for (int i = 1; i < n; ++i) ASSERT_LT(common::CompareDict(list1.Text(i - 1), list1.Text(i)), 0) << i;
+}
+
+TEST_F(MergeFixture, EachReportNamesTheRowOfList1BeingMerged) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < 300; ++i)
+    entries.push_back({static_cast<char>('a' + i % 3), static_cast<char>('a' + i / 26 % 26), static_cast<char>('a' + i % 26)});
+  platform::FakePump pump;  // every progress check is due
+  std::vector<int> rows;
+  std::vector<std::string> texts;
+  hooks.current = [&](int row) {
+    rows.push_back(row);
+    texts.push_back(list1.Selected() == row ? list1.Text(row) : "(not the selected row)");
+  };
+  list1.SetTexts(entries);
+  RunContext ctx{&dialogs, &pump, nullptr};
+  ASSERT_TRUE(SplitListToFiles(list1, list2, dir.path(), StartupPunctSet(), ctx, hooks).ok);
+  ASSERT_GE(rows.size(), 4u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i]);
+    EXPECT_EQ(texts[i], list1.Text(rows[i]));
+    if (i) EXPECT_GT(rows[i], rows[i - 1]);
+  }
 }

@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "common/paths.h"
+#include "common/text.h"
+#include "lexbin/core/list_commands.h"
 #include "lexbin/gui/list_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
@@ -370,7 +376,7 @@ TEST_F(WindowTest, MergeThroughTheButtonIntoTheBrowsedFolder) {
   EXPECT_FALSE(form->Running());
 }
 
-TEST_F(WindowTest, MergeProgressListShowsEachRunsLinesInOrder) {
+TEST_F(WindowTest, MergeProgressListKeepsEachRunsLinesSorted) {
   using Lines = std::vector<std::string>;
   std::vector<Lines> seen;  // the progress list at each pump while it is shown
   int lastRow = -1;         // its current row then: the line last added
@@ -379,8 +385,8 @@ TEST_F(WindowTest, MergeProgressListShowsEachRunsLinesInOrder) {
     if (log->isVisible() && (seen.empty() || seen.back() != log->Lines())) seen.push_back(log->Lines());
     if (log->isVisible()) lastRow = log->currentRow();
   };
-  const Lines second = {"In List: apple", "Added: cherry"};
-  for (const Lines& expected : {Lines{"Added: apple", "In List: apple", "Added: Apricot", "Added: banana"}, second}) {
+  const Lines second = {"Added: cherry", "In List: apple"};
+  for (const Lines& expected : {Lines{"Added: apple", "Added: Apricot", "Added: banana", "In List: apple"}, second}) {
     SCOPED_TRACE(expected.front());
     seen.clear();
     SetList(1, expected == second ? Lines{"cherry", "apple"} : Lines{"banana", "apple", "Apricot", "apple"});
@@ -389,6 +395,8 @@ TEST_F(WindowTest, MergeProgressListShowsEachRunsLinesInOrder) {
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen.front(), (Lines{"Normalizing List1", "Please wait ...."}));
     EXPECT_EQ(seen.back(), expected);
+    for (const Lines& lines : seen)
+      for (size_t i = 1; i < lines.size(); ++i) EXPECT_LE(common::CompareDict(lines[i - 1], lines[i]), 0) << lines[i];
     EXPECT_EQ(lastRow, static_cast<int>(expected.size()) - 1);
     EXPECT_EQ(Find<platform::LineListView>("Worklist1")->count(), 0);  // emptied when the merge ends
   }
@@ -505,6 +513,158 @@ TEST_F(WindowTest, ReadsItsHelpTextAtStartAndSavesIt) {
   other.HelpFilePath = dir / "no/LHelp1.rtf";
   other.SaveHelpFile1Click();
   EXPECT_EQ(Messages().back(), "Error saving");
+}
+
+TEST_F(WindowTest, LongWorkRunsUnderTheBusyCursorAndRestoresItHoweverItEnds) {
+  struct Case {
+    const char* name;
+    std::function<void()> work;
+    std::string message;  // the start of one asked during the work, under the busy cursor ("" for none)
+  };
+  std::vector<std::string> many;
+  for (int i = 0; i < 200; ++i) many.push_back({static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 26)});
+  const Case cases[] = {
+      {"merge", [&] {
+         SetList(1, many);
+         fake.dialogs.AnswerMessage(MsgResult::Ok);
+         Click("Spit26button");
+       }, "Added 200 words to dictionary files"},
+      {"merge ended by a letter file it cannot read", [&] {
+         std::filesystem::remove(dir / "Z.txt");
+         std::filesystem::create_directory(dir / "Z.txt");
+         SetList(1, {"zebra"});
+         fake.dialogs.AnswerMessage(MsgResult::Ok);
+         Click("Spit26button");
+         std::filesystem::remove(dir / "Z.txt");
+       }, "Could not "},
+      {"merge cancelled", [&] {
+         SetList(1, {"apple"});
+         fake.dialogs.AnswerMessage(MsgResult::Cancel);
+         Click("Spit26button");
+       }, ""},
+      {"cull", [&] {
+         SetList(1, {"the"});
+         Find<QTextEdit>("Textmemo")->setPlainText("the cat and the dog");
+         fake.dialogs.AnswerMessage(MsgResult::Ok);
+         fake.dialogs.AnswerMessage(MsgResult::Yes);
+         Click("CullTextButton");
+       }, ""},
+      {"list load", [&] {
+         dir.Write("l.txt", "one\r\ntwo\r\n");
+         fake.dialogs.AnswerFile(true, dir / "l.txt");
+         Trigger("OpenFile1");
+       }, ""},
+      {"list load that fails", [&] {
+         fake.dialogs.AnswerFile(true, dir / "missing.txt");
+         Trigger("OpenFile2");
+       }, "Could not load file "},
+      {"list load by a double click in the browse panel", [&] {
+         dir.Write("d.txt", "three\r\n");
+         auto* files = Find<platform::FileListBox>("FileListBox1");
+         files->Refresh();
+         ASSERT_TRUE(files->SelectName("d.txt"));
+         form->FileListBox1DblClick();
+         EXPECT_EQ(form->List1().Texts(), std::vector<std::string>{"three"});
+       }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.dialogs.Clear();
+    fake.busy = platform::FakeBusyCursor();
+    int pumps = 0, idlePumps = 0;
+    fake.pump.onProcess = [&] {
+      ++pumps;
+      if (!fake.busy.Busy()) ++idlePumps;
+    };
+    c.work();
+    fake.pump.onProcess = nullptr;
+    EXPECT_GE(fake.busy.begins, 1);
+    EXPECT_EQ(fake.busy.depth, 0);
+    EXPECT_EQ(idlePumps, 0) << pumps << " pumps";
+    if (!c.message.empty()) {
+      bool asked = false;
+      for (const auto& call : fake.dialogs.Calls())
+        if (call.text.rfind(c.message, 0) == 0) {
+          asked = true;
+          EXPECT_GE(call.busyDepth, 1);
+        }
+      EXPECT_TRUE(asked) << c.message;
+    }
+  }
+}
+
+TEST_F(WindowTest, MergeShowsList1AsMergedAndTheEntryBeingMerged) {
+  // Unsorted, with blanks and entries the normal form changes.
+  std::vector<std::string> items;
+  for (int i = 299; i >= 0; --i) {
+    items.push_back({static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 26), '.'});
+    if (i % 50 == 0) items.push_back("   ");
+  }
+  SetList(1, items);
+  std::set<int> rows;  // current rows seen while the view showed the merged list
+  int stale = 0;
+  fake.pump.onProcess = [&] {
+    if (!form->Running() || form->List1().Selected() < 0) return;
+    auto* box = Find<platform::LineListView>("CheckListBox1");
+    if (box->Lines() != form->List1().Texts()) {
+      ++stale;
+      return;
+    }
+    const int row = box->currentRow();
+    if (row >= 0) rows.insert(row);
+  };
+  fake.dialogs.AnswerMessage(MsgResult::Ok);
+  Click("Spit26button");
+  EXPECT_EQ(stale, 0);
+  // Each report moves the current row on to the entry then merged.
+  EXPECT_GE(rows.size(), 4u);
+  EXPECT_EQ(form->List1().Count(), 300);
+}
+
+TEST_F(WindowTest, CullShowsTheWordsAddedSoFar) {
+  SetList(1, {"the"});
+  std::string text;
+  std::vector<std::string> words;
+  for (int i = 0; i < 120; ++i) {
+    words.push_back({static_cast<char>('a' + i * 7 % 26), static_cast<char>('a' + i / 26), 'x'});
+    text += words.back() + " the ";
+  }
+  Find<QTextEdit>("Textmemo")->setPlainText(QString::fromStdString(text));
+  std::vector<size_t> sizes;
+  int unsorted = 0;
+  fake.pump.onProcess = [&] {
+    if (!form->Running()) return;
+    const std::vector<std::string> shown = Shown("CheckListBox2");
+    if (sizes.empty() || sizes.back() != shown.size()) sizes.push_back(shown.size());
+    for (size_t i = 1; i < shown.size(); ++i) unsorted += common::CompareDict(shown[i - 1], shown[i]) > 0;
+    EXPECT_EQ(Text("List2CountLabel"), lexbin::CountCaption(static_cast<int>(shown.size())));
+  };
+  fake.dialogs.AnswerMessage(MsgResult::Ok);
+  fake.dialogs.AnswerMessage(MsgResult::Yes);
+  Click("CullTextButton");
+  EXPECT_EQ(unsorted, 0);
+  // The list grew during the run, word by word, not only at its end.
+  EXPECT_GE(sizes.size(), 10u);
+  EXPECT_EQ(Shown("CheckListBox2").size(), 121u);
+}
+
+TEST_F(WindowTest, HelpOpensAtItsTop) {
+  std::filesystem::copy_file(QUILLET_TEST_DATA "/../../lexbin/res/LHelp1.rtf", dir / "LHelp1.rtf");
+  lexbin::TForm1 other(fake.ports());
+  other.show();
+  auto* help = other.findChild<QTextEdit*>("HelpFile");
+  ASSERT_NE(help, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    other.Help1Click();
+    QApplication::processEvents();
+    EXPECT_GT(help->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(help->verticalScrollBar()->value(), 0);
+    // Read down to the end and closed: the next opening is at the top again.
+    help->verticalScrollBar()->setValue(help->verticalScrollBar()->maximum());
+    help->moveCursor(QTextCursor::End);
+    other.HelpFileMouseDown();
+  }
 }
 
 TEST_F(WindowTest, Screenshot) {

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "common/lines.h"
@@ -156,6 +157,56 @@ TEST_F(CandsWindowTest, MissingLetterFileEndsWithNoCandidatesFound) {
   EXPECT_TRUE(Items("Wordlist1").empty());
   EXPECT_EQ(Items("Candidates"), (List{"No candidates found"}));
   EXPECT_EQ(fake.sound.Names(), (List{"PSHEW"}));
+}
+
+TEST_F(CandsWindowTest, ScansListLoadsAndPuzzleOpenRunUnderTheBusyCursor) {
+  QTemporaryDir empty;
+  struct Case {
+    const char* name;
+    std::function<void()> work;
+    std::string message;  // the start of one asked during the work ("" for none)
+  };
+  const Case cases[] = {
+      {"dictionary scan", [&] { form->Scan1Click(); }, ""},
+      {"dictionary scan without its letter file", [&] {
+         form->Core().DictionaryFolder = empty.path().toStdString() + "/";
+         form->Scan1Click();
+         form->Core().DictionaryFolder = kDict;
+       }, "File does not exist: "},
+      {"word list scan", [&] { Trigger("ScanList21"); }, ""},
+      {"word list load", [&] {
+         fake.dialogs.AnswerFile(true, kDict + "A.txt");
+         form->Wordlist11Click();
+       }, ""},
+      {"word list load that fails", [&] {
+         fake.dialogs.AnswerFile(true, empty.path().toStdString() + "/none.txt");
+         form->Wordlist11Click();
+       }, "Could not load file "},
+      {"puzzle open of a file that is gone", [&] {
+         form->Core().PuzzleFileName = empty.path().toStdString() + "/gone.qlt";
+         form->AskBeforeOpen = false;
+         form->Puzzle1Click();
+       }, "File "},
+      {"heuristic search that cannot start", [&] { form->HeuristicButtonClick(); }, " There must be 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Control<QTableWidget>("KeyWords")->setCurrentCell(0, 1);
+    fake.dialogs.Clear();
+    fake.busy = platform::FakeBusyCursor();
+    c.work();
+    EXPECT_GE(fake.busy.begins, 1);
+    EXPECT_EQ(fake.busy.depth, 0);
+    if (!c.message.empty()) {
+      bool asked = false;
+      for (const auto& call : fake.dialogs.Calls())
+        if (call.kind == platform::DialogCall::Kind::Message && call.text.rfind(c.message, 0) == 0) {
+          asked = true;
+          EXPECT_GE(call.busyDepth, 1) << call.text;
+        }
+      EXPECT_TRUE(asked) << c.message;
+    }
+  }
 }
 
 TEST_F(CandsWindowTest, ListScansConditionsAndSorts) {

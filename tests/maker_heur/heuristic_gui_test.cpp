@@ -3,6 +3,10 @@
 // the fake ports answering the questions and standing in for the pump.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include <functional>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -136,6 +140,40 @@ TEST_F(HeuristicGuiTest, ALetterFileThatCannotBeLoadedLeavesItsListToBeScanned) 
   EXPECT_EQ(Items("Wordlist1"), (Lines{"APE", "ATE", "AXE"}));
   EXPECT_EQ(Items("Wordlist2"), (Lines{"BOX"}));
   EXPECT_EQ(Items("Wordlist3"), (Lines{"COX", "CUP", "CUT"}));
+}
+
+TEST_F(HeuristicGuiTest, SearchRunsUnderTheBusyCursorAndRestoresItHoweverItEnds) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    std::string lastMessage;
+  };
+  const Case cases[] = {
+      {"to its end", [] {}, "Do you want to prune the 3 lists?"},
+      {"ended early", [this] { std::remove((common::ProgramFolder() + "C.txt").c_str()); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    fake.dialogs.Clear();
+    fake.busy = platform::FakeBusyCursor();
+    fake.dialogs.AnswerMessage(MsgResult::No);  // no weeding
+    int pumps = 0, idlePumps = 0;
+    fake.pump.onProcess = [&] {
+      ++pumps;
+      idlePumps += fake.busy.Busy() ? 0 : 1;
+    };
+    Search();
+    fake.pump.onProcess = nullptr;
+    EXPECT_GT(pumps, 0);
+    EXPECT_EQ(idlePumps, 0);
+    EXPECT_FALSE(form->SearchRunning);
+    EXPECT_GE(fake.busy.begins, 1);
+    EXPECT_EQ(fake.busy.depth, 0);
+    ASSERT_FALSE(fake.dialogs.Calls().empty());
+    for (const auto& call : fake.dialogs.Calls()) EXPECT_GE(call.busyDepth, 1) << call.text;
+    if (!c.lastMessage.empty()) EXPECT_EQ(fake.dialogs.MessageTexts().back(), c.lastMessage);
+  }
 }
 
 TEST_F(HeuristicGuiTest, DoubleClickNearTheEndOfABigSolutionListLaysThatSolutionIn) {

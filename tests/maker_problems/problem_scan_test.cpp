@@ -3,6 +3,8 @@
 // then reads the candidate list, word list 1 and the answer grid's row.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -120,6 +122,30 @@ TEST_F(ProblemScanTest, MissingLetterFileIsReportedAndTheScanGoesOn) {
   std::remove((dict_ + "F.txt").c_str());
   Scan(1, 18);
   EXPECT_EQ(fake.dialogs.MessageTexts(), (List{"File does not exist: " + dict_ + "F.txt"}));
+  EXPECT_EQ(Items("Candidates"), (List{"JAZZY", "JAB", "JAM"}));
+}
+
+TEST_F(ProblemScanTest, ScanRunsUnderTheBusyCursorButTheWaitForTheWindowDoesNot) {
+  std::remove((dict_ + "F.txt").c_str());  // a message half-way
+  AnswerSearch(1, 18);
+  const std::function<void()> answer = fake.pump.onWait;
+  int depthInWait = -1, pumps = 0, idlePumps = 0;
+  fake.pump.onWait = [&] {
+    depthInWait = fake.busy.depth;
+    answer();
+  };
+  fake.pump.onProcess = [&] {
+    ++pumps;
+    idlePumps += fake.busy.Busy() ? 0 : 1;
+  };
+  StartScan();
+  fake.pump.onProcess = nullptr;
+  EXPECT_EQ(depthInWait, 0);
+  EXPECT_GT(pumps, 0);
+  EXPECT_EQ(idlePumps, 0);
+  ASSERT_EQ(fake.dialogs.Calls().size(), 1u);
+  EXPECT_GE(fake.dialogs.Calls()[0].busyDepth, 1);
+  EXPECT_EQ(fake.busy.depth, 0);
   EXPECT_EQ(Items("Candidates"), (List{"JAZZY", "JAB", "JAM"}));
 }
 

@@ -213,6 +213,30 @@ TEST_F(PenloftWindow, OpenReadsWordProcessorRtfAndPlainText) {
   EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(PenloftWindow, DocumentLoadsRunUnderTheBusyCursorAndRestoreIt) {
+  Start();
+  const std::string plain = Write("plain.txt", "first\r\n");
+  struct Case {
+    const char* name;
+    std::string path;
+    bool loads;
+  } cases[] = {
+      {"rich text", kData + "/rtf/pandoc.rtf", true},
+      {"plain text", plain, true},
+      {"a file that is gone", folder_ + "missing.rtf", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakes_.busy = platform::FakeBusyCursor();
+    fakes_.dialogs.Clear();
+    fakes_.dialogs.AnswerFile(true, c.path);
+    Click("SpeedButton20");
+    EXPECT_EQ(fakes_.dialogs.MessageTexts().empty(), c.loads);
+    EXPECT_GE(fakes_.busy.begins, 1);
+    EXPECT_EQ(fakes_.busy.depth, 0);
+  }
+}
+
 TEST_F(PenloftWindow, WordProcessorFilesKeepStylesAndIndents) {
   struct Case {
     const char* file;

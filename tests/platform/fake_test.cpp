@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 
 #include "platform/fake/fakes.h"
 
@@ -243,4 +245,59 @@ TEST(FakePrinter, SplitsPagesAtBreaksAndMeasuresFixedPitch) {
   PrinterInfo before = ports.printer->Probe();
   ports.printer->SetLandscape(true);
   EXPECT_EQ(ports.printer->Probe().pageWidth, before.pageHeight);
+}
+
+TEST(BusyGuard, EveryWayOutOfTheWorkRestoresTheCursor) {
+  struct Case {
+    const char* name;
+    std::function<void(FakePorts&)> work;
+  };
+  const Case cases[] = {
+      {"runs to its end", [](FakePorts& f) { BusyGuard busy(f.ports().busy); }},
+      {"ends early", [](FakePorts& f) {
+         BusyGuard busy(f.ports().busy);
+         if (f.busy.Busy()) return;
+         ADD_FAILURE() << "not busy inside the work";
+       }},
+      {"ends with a message", [](FakePorts& f) {
+         BusyGuard busy(f.ports().busy);
+         f.dialogs.ShowMessage("Cannot load x");
+       }},
+      {"throws", [](FakePorts& f) {
+         try {
+           BusyGuard busy(f.ports().busy);
+           throw std::runtime_error("read failed");
+         } catch (const std::runtime_error&) {
+         }
+       }},
+      {"nests", [](FakePorts& f) {
+         BusyGuard outer(f.ports().busy);
+         { BusyGuard inner(f.ports().busy); }
+         EXPECT_EQ(f.busy.depth, 1);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePorts f;
+    c.work(f);
+    EXPECT_GE(f.busy.begins, 1);
+    EXPECT_EQ(f.busy.begins, f.busy.ends);
+    EXPECT_EQ(f.busy.depth, 0);
+  }
+}
+
+TEST(BusyGuard, DialogsRecordWhetherTheyWereAskedUnderTheBusyCursor) {
+  FakePorts f;
+  f.dialogs.ShowMessage("before");
+  {
+    BusyGuard busy(f.ports().busy);
+    f.dialogs.ShowMessage("during");
+  }
+  f.dialogs.ShowMessage("after");
+  ASSERT_EQ(f.dialogs.Calls().size(), 3u);
+  EXPECT_EQ(f.dialogs.Calls()[0].busyDepth, 0);
+  EXPECT_EQ(f.dialogs.Calls()[1].busyDepth, 1);
+  EXPECT_EQ(f.dialogs.Calls()[2].busyDepth, 0);
+  // A core run without a window has no cursor at all.
+  BusyGuard none(nullptr);
 }

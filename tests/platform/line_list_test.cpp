@@ -297,3 +297,44 @@ TEST(LineListView, WidestItemWidthIsTheWidestMeasuredLine) {
   LineListView empty;
   EXPECT_EQ(WidestItemWidth(&empty), 0);
 }
+
+TEST(LineListModel, MergeSortedPutsEachLineAfterItsEqualsAndKeepsTheChecks) {
+  auto less = [](const std::string& a, const std::string& b) { return a < b; };
+  struct Case {
+    const char* name;
+    Lines before, added, after;
+    int resets;  // a batch spread over many gaps is one merge and reset
+  };
+  const Case cases[] = {
+      {"into an empty list", {}, {"a", "b"}, {"a", "b"}, 0},
+      {"at the end", {"a", "b"}, {"c", "d"}, {"a", "b", "c", "d"}, 0},
+      {"into two gaps", {"a", "m", "z"}, {"b", "c", "n"}, {"a", "b", "c", "m", "n", "z"}, 0},
+      {"after its equals", {"a", "b", "b", "c"}, {"b"}, {"a", "b", "b", "b", "c"}, 0},
+      {"spread over many gaps", {"b", "d", "f", "h", "j", "l"}, {"a", "c", "e", "g", "i", "k", "m"},
+       {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LineListModel model;
+    model.SetCheckable(true);
+    model.SetLines(c.before);
+    // Every old line checked: the new ones come unchecked, the old keep theirs.
+    for (int i = 0; i < model.Count(); ++i) model.SetChecked(i, true);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    Lines added = c.added;
+    model.MergeSorted(std::move(added), less);
+    EXPECT_EQ(model.Lines(), c.after);
+    EXPECT_EQ(resets.count(), c.resets);
+    if (!c.resets) EXPECT_LE(inserts.count(), 2);
+    int checked = 0;
+    for (int i = 0; i < model.Count(); ++i) checked += model.Checked(i) ? 1 : 0;
+    EXPECT_EQ(checked, static_cast<int>(c.before.size()));
+    // The equal line already there keeps its check mark and its place first.
+    if (std::string(c.name) == "after its equals") {
+      EXPECT_TRUE(model.Checked(1));
+      EXPECT_TRUE(model.Checked(2));
+      EXPECT_FALSE(model.Checked(3));
+    }
+  }
+}
