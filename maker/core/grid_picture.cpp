@@ -73,14 +73,13 @@ DrawList LayOutGridPicture(const MakerCore& core, const PictureDimensions& d, co
 
   const int cols = core.PuzzleGridCols;
   const int rows = core.PuzzleGridRows;
-  const int squares = cols * rows;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       const int x = c * cs;
       const int y = r * cs;
-      const int k = r * cols + c + 1;
-      // A shape from a file may name squares past the quotation: those are fillers.
-      const int cell = k > squares - p.GridTail ? 0 : SquareCell(core, c, r);
+      // Squares outside the quotation are fillers; as in the print, the tail
+      // never turns a square of the quotation into one.
+      const int cell = SquareCell(core, c, r);
       if (cell == 0) {
         AddFillRect(ops, x, y, x + cs, y + cs, core.BlockColor);
         canvas.Brush = common::kClWhite;

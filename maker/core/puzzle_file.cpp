@@ -39,6 +39,99 @@ bool IsLetterCell(const Tpuzzle& p, int32_t k) {
   return k >= 1 && k <= p.NumCells && !p.Cells[k].Special && p.Cells[k].CellNumber > 0;
 }
 
+// One message for the first answer that cannot be laid in, naming it.
+std::string AnswerRefusal(int row, const std::string& answer, const std::string& reason) {
+  std::string shown;
+  for (char ch : answer.substr(0, 40)) shown += static_cast<unsigned char>(ch) < 0x20 ? '?' : ch;
+  if (answer.size() > 40) shown += "...";
+  return std::string(kSetKeywordsError) + "for answer " + common::RowLabel(row + 1) + " \"" + shown + "\": " + reason;
+}
+
+std::string LetterAt(size_t i, char letter) {
+  return "letter " + common::IntToStr(static_cast<long long>(i) + 1) + " (" + std::string(1, letter) + ")";
+}
+
+// The answer groups, checked whole: every letter is A to Z and can be tied,
+// so that laying them in never leaves a letter out or a cell wrong.
+bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, PuzzleFileContent& out,
+                 std::string& refusal) {
+  const int answers = static_cast<int>(out.acrostic.size());
+  const std::string& master = out.master;
+  std::vector<bool> taken(master.size() + 1, false);
+  std::array<int, 27> wanted{}, present{};
+  for (char ch : master) ++present[static_cast<size_t>(LetterIndex(ch))];
+  long long index = keywordsAt + 1;
+  for (int r = 0; r < answers; ++r, index += 3) {
+    if (index + 1 >= static_cast<long long>(lines.size())) {
+      refusal = std::string(kSetKeywordsError) + "for answer " + common::RowLabel(r + 1) +
+                ": the file ends before its lines.";
+      return false;
+    }
+    PuzzleFileContent::Answer a;
+    a.clueLine = LineAt(lines, index);
+    const std::string written = common::Trim(LineAt(lines, index + 1));
+    a.letters = common::UpperCase(written);
+    if (a.letters.size() > static_cast<size_t>(kMaxAnswerLetters)) {
+      refusal = AnswerRefusal(r, written,
+                              "it has " + common::IntToStr(static_cast<long long>(a.letters.size())) +
+                                  " letters; an answer holds at most " + common::IntToStr(kMaxAnswerLetters) + ".");
+      return false;
+    }
+    for (size_t i = 0; i < a.letters.size(); ++i) {
+      if (LetterIndex(a.letters[i]) == 0) {
+        refusal = AnswerRefusal(r, written, "letter " + common::IntToStr(static_cast<long long>(i) + 1) +
+                                                " is not a letter from A to Z.");
+        return false;
+      }
+    }
+    if (out.layout31) {
+      static const std::vector<std::string> none;
+      const std::vector<std::string>& ties = static_cast<size_t>(r) < out.numberRows.size() ? out.numberRows[r] : none;
+      for (size_t i = 0; i < a.letters.size(); ++i) {
+        const char letter = a.letters[i];
+        if (i >= ties.size()) {
+          refusal = AnswerRefusal(r, written, LetterAt(i, letter) + " has no cell in the number grid.");
+          return false;
+        }
+        const int32_t k = *common::ParseInt(ties[i]);
+        if (k < 1 || k > static_cast<int32_t>(master.size()) || LetterIndex(master[k - 1]) == 0) {
+          refusal = AnswerRefusal(r, written, LetterAt(i, letter) + " is tied to cell " + ties[i] +
+                                                  ", which is no letter of the quotation.");
+          return false;
+        }
+        if (master[k - 1] != letter) {
+          refusal = AnswerRefusal(r, written, LetterAt(i, letter) + " is tied to cell " + ties[i] + ", which holds " +
+                                                  std::string(1, master[k - 1]) + ".");
+          return false;
+        }
+        if (taken[static_cast<size_t>(k)]) {
+          refusal = AnswerRefusal(r, written, LetterAt(i, letter) + " is tied to cell " + ties[i] +
+                                                  ", which another letter holds already.");
+          return false;
+        }
+        taken[static_cast<size_t>(k)] = true;
+      }
+      if (ties.size() > a.letters.size()) {
+        refusal = AnswerRefusal(r, written, "the number grid ties " + common::IntToStr(static_cast<long long>(ties.size())) +
+                                                " letters, the answer has " +
+                                                common::IntToStr(static_cast<long long>(a.letters.size())) + ".");
+        return false;
+      }
+    } else {
+      for (size_t i = 0; i < a.letters.size(); ++i) {
+        const int li = LetterIndex(a.letters[i]);
+        if (++wanted[static_cast<size_t>(li)] > present[static_cast<size_t>(li)]) {
+          refusal = AnswerRefusal(r, written, LetterAt(i, a.letters[i]) + " finds no free cell: the quotation holds " +
+                                                  common::IntToStr(present[static_cast<size_t>(li)]) + " of it.");
+          return false;
+        }
+      }
+    }
+    out.answers.push_back(std::move(a));
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsBlockRow(const std::string& text) { return text.find_first_not_of('#') == std::string::npos; }
@@ -258,13 +351,12 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
     return false;
   }
 
-  // The grid's shape: its lines up to the next marker line, all of one length.
+  // The grid's shape: its lines up to the next marker line. The columns are
+  // the first line's length; a last line of another length is read up to it.
   std::vector<std::string> grid;
   for (long long i = at[kGrid] + 1; i < static_cast<long long>(lines.size()) && !HoldsBracket(lines[i]); ++i)
     grid.push_back(common::Trim(lines[static_cast<size_t>(i)]));
-  bool gridOk = !grid.empty() && !grid.front().empty();
-  for (const std::string& row : grid) gridOk = gridOk && row.size() == grid.front().size();
-  if (!gridOk) {
+  if (grid.empty() || grid.front().empty()) {
     refusal = "The grid of this puzzle file cannot be read.";
     return false;
   }
@@ -272,8 +364,18 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
   out.gridCols = static_cast<int>(grid.front().size());
   size_t lead = grid.front().find_first_not_of('#');
   out.gridOffset = lead == std::string::npos ? out.gridCols : static_cast<int>(lead);
-  size_t last = grid.back().find_last_not_of('#');
+  const std::string lastRow = grid.back().substr(0, static_cast<size_t>(out.gridCols));
+  size_t last = lastRow.find_last_not_of('#');
   out.gridTail = out.gridCols - (last == std::string::npos ? 0 : static_cast<int>(last) + 1);
+  // The writer draws a space of the quotation as "#", like a blank square: a
+  // quotation that begins or ends with a space (a blank after the second
+  // "@") has those "#" counted back to it, so the grid keeps its place.
+  const size_t first = out.master.find_first_not_of(' ');
+  const size_t lastLetter = out.master.find_last_not_of(' ');
+  if (first != std::string::npos) {
+    out.gridOffset = std::max(0, out.gridOffset - static_cast<int>(first));
+    out.gridTail = std::max(0, out.gridTail - static_cast<int>(out.master.size() - 1 - lastLetter));
+  }
 
   out.seed = WholeNumber(LineAt(lines, at[kRandSeed] + 1));
 
@@ -304,7 +406,7 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
       out.numberRows.push_back(row);
     }
   }
-  return true;
+  return ReadAnswers(lines, at[kKeywords], out, refusal);
 }
 
 void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileSteps& steps) {
@@ -363,45 +465,31 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
     for (size_t k = 0; k < file.numberRows[r].size(); ++k)
       core.NumberGrid.SetCell(static_cast<int>(k) + 1, static_cast<int>(r), file.numberRows[r][k]);
 
-  long long index = file.keywordsLine + 1;
-  for (int r = 0; r < p.NumKeywords; ++r, index += 3) {
+  // The answers were checked whole when the file was read: each letter has
+  // its cell (3.1) or a free cell of its letter (3.0).
+  for (int r = 0; r < p.NumKeywords; ++r) {
     if (core.SoundsOn && core.SoundPort()) core.SoundPort()->Play("qclick", false);
-    steps.SetClueLine(r, LineAt(lines, index));
-    const std::string answer = common::Trim(LineAt(lines, index + 1));
+    const PuzzleFileContent::Answer& answer = file.answers[static_cast<size_t>(r)];
+    steps.SetClueLine(r, answer.clueLine);
     const std::string& label = p.RowLabels[static_cast<size_t>(r) + 1];
     core.KeyWords.SetCell(0, r, label);
-    std::vector<bool> placed(kGridColumns, false);
-    for (size_t i = 0; i < answer.size(); ++i) {
+    for (size_t i = 0; i < answer.letters.size(); ++i) {
       const int c = static_cast<int>(i) + 1;
-      const char letter = common::UpCase(answer[i]);
+      const char letter = answer.letters[i];
       if (!file.layout31) {
-        if (core.MapAnswerLetter(letter, c, r) != 0) {
-          core.KeyWords.SetCell(c, r, std::string(1, letter));
-          placed[static_cast<size_t>(c)] = true;
-        }
+        if (core.MapAnswerLetter(letter, c, r) != 0) core.KeyWords.SetCell(c, r, std::string(1, letter));
         continue;
       }
-      auto v = c <= kMaxAnswerLetters ? WholeNumber(core.NumberGrid.Cell(c, r)) : std::nullopt;
-      // A tie outside the quotation, to a blank or hyphen, or to a square
-      // already taken would corrupt the cells: the letter is left out.
-      if (!v || !IsLetterCell(p, *v) || p.Cells[*v].Mapped) {
-        dialogs.ShowMessage(kSetKeywordsError);
-        continue;
-      }
+      const int32_t k = *common::ParseInt(file.numberRows[static_cast<size_t>(r)][i]);
       core.KeyWords.SetCell(c, r, std::string(1, letter));
-      TMasterCellRec& cell = p.Cells[*v];
-      cell.Char = letter;
+      TMasterCellRec& cell = p.Cells[k];
       cell.Mapped = true;
       cell.KeywordCol = c;
       cell.KeywordRow = r;
       cell.Special = false;
       cell.KeyLabel = label.substr(0, kMaxKeyLabel);
       core.TakeFromPool(std::string(1, letter));
-      placed[static_cast<size_t>(c)] = true;
     }
-    // An entry without its letter would untie a stranger's square later.
-    for (int c = 1; c <= kMaxAnswerLetters; ++c)
-      if (!placed[static_cast<size_t>(c)]) core.NumberGrid.SetCell(c, r, "");
   }
 
   if (file.layout31) {

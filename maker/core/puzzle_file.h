@@ -58,6 +58,13 @@ struct PuzzleFileContent {
   std::string acrostic, master;
   int gridCols = 1, gridRows = 1, gridOffset = 0, gridTail = 0;
   std::vector<std::vector<std::string>> numberRows;  // trimmed tokens, layout 3.1
+  // One per answer row: its clue line as written and its letters, upper-cased
+  // (only A to Z), each tied to a letter cell of the quotation that holds it
+  // (layout 3.1) or with letters enough in the quotation to be tied anew (3.0).
+  struct Answer {
+    std::string clueLine, letters;
+  };
+  std::vector<Answer> answers;
 };
 
 // Reads the lines; false with the message to show when the file cannot

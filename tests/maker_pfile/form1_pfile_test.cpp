@@ -255,6 +255,13 @@ TEST_F(PuzzleFileWindowTest, DeclinedCancelledAndRefusedOpensKeepThePuzzle) {
   const std::string caption = Caption();
   const std::string notPuzzle = Copy(DataPath("example.qlt"), "notes.txt");
   common::WriteFileAtomic(notPuzzle, "just some notes\r\n[QUOTE]\r\n");
+  const std::string set = "Error in value in set keywords for answer ";
+  const std::string hugeAnswer = Folder() + "huge.qlt";
+  {
+    std::string bytes = ReadBytes(DataPath("example.qlt"));
+    bytes.replace(bytes.find("\r\nTEAM\r\n"), 8, "\r\nS" + std::string(100000, 'K') + "\r\n");
+    common::WriteFileAtomic(hugeAnswer, bytes);
+  }
 
   struct Case {
     std::string name;
@@ -280,6 +287,18 @@ TEST_F(PuzzleFileWindowTest, DeclinedCancelledAndRefusedOpensKeepThePuzzle) {
       {"file cannot be loaded",
        [&] { Open(Folder() + "nowhere/x.qlt"); },
        {ask, "Could not load file ", "This is not a Puzzle File!"}},
+      {"an answer of 201 letters",
+       [&] { Open(Copy(DataPath("answer_201_letters.qlt"), "long.qlt")); },
+       {ask, set + "A \"S" + std::string(39, 'K') + "...\": it has 201 letters; an answer holds at most 51."}},
+      {"an answer line of 100 kB", [&] { Open(hugeAnswer); },
+       {ask, set + "A \"S" + std::string(39, 'K') + "...\": it has 100001 letters; an answer holds at most 51."}},
+      {"letters tied to cells of another letter",
+       [&] { Open(Copy(DataPath("answer_tied_to_other_letter.qlt"), "texm.qlt")); },
+       {ask, set + "A \"TEXM\": letter 3 (X) is tied to cell 7, which holds A."}},
+      {"a NUL in an answer", [&] { Open(Copy(DataPath("answer_with_nul.qlt"), "nul.qlt")); },
+       {ask, set + "B \"I?N\": letter 2 is not a letter from A to Z."}},
+      {"fewer answer groups than answers", [&] { Open(Copy(DataPath("answer_groups_short.qlt"), "short.qlt")); },
+       {ask, set + "C \"1500\": letter 1 is not a letter from A to Z."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
