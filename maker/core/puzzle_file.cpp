@@ -309,6 +309,14 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
   if (!HoldsBracket(bylineLine)) out.byline = bylineLine;
   const std::string& copyrightLine = LineAt(lines, at[kCopyright] + 1);
   if (!HoldsBracket(copyrightLine)) out.copyright = copyrightLine;
+  for (const auto& [what, text] : {std::pair{"title", &out.title}, std::pair{"byline", &out.byline}}) {
+    if (*text && (*text)->size() > static_cast<size_t>(kMaxTitleLength)) {
+      refusal = std::string("The ") + what + " of this puzzle file has " +
+                common::IntToStr(static_cast<long long>((*text)->size())) + " characters; it can hold at most " +
+                common::IntToStr(kMaxTitleLength) + ".";
+      return false;
+    }
+  }
   if (!HoldsBracket(LineAt(lines, 0))) out.numProblems = WholeNumber(LineAt(lines, 0));
   if (!HoldsBracket(LineAt(lines, 1))) out.gridColor = WholeNumber(LineAt(lines, 1));
 

@@ -14,6 +14,9 @@ namespace maker {
 
 inline constexpr const char* kPuzzleFileHeader = "! This file made by Quillet 3.0 program. DO NOT EDIT!";
 inline constexpr const char* kNotAPuzzleFile = "This is not a Puzzle File!";
+// What the window's title and byline edits hold; a longer text from a file
+// is refused rather than cut.
+inline constexpr int kMaxTitleLength = 32767;
 
 // True for an empty text or one of "#" only (a grid row without quotation).
 bool IsBlockRow(const std::string& text);

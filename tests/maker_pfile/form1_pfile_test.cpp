@@ -356,6 +356,34 @@ TEST_F(PuzzleFileWindowTest, EightBitTextSurvivesTheOutputEditor) {
   EXPECT_EQ(ReadBytes(Folder() + "copy.qlt"), bytes);
 }
 
+// The edits hold the longest title and byline the reader takes, whole: saved
+// again, the file is the same. One character more is refused on open.
+TEST_F(PuzzleFileWindowTest, LongestTitleAndBylineSurviveOpenAndSave) {
+  std::string bytes = ReadBytes(DataPath("example.qlt"));
+  const std::string title = "T" + std::string(32765, 'i') + "e";
+  const std::string byline = "b" + std::string(32765, 'y') + "e";
+  bytes.replace(bytes.find("\r\nDemo\r\n"), 8, "\r\n" + title + "\r\n");
+  bytes.replace(bytes.find("\r\nby Anonymous\r\n"), 16, "\r\n" + byline + "\r\n");
+  const std::string path = Folder() + "long.qlt";
+  common::WriteFileAtomic(path, bytes);
+  Open(path);
+  EXPECT_EQ(Control<QLineEdit>("TitleEdit")->text().toStdString(), title);
+  EXPECT_EQ(Control<QLineEdit>("BylineEdit")->text().toStdString(), byline);
+  fake.dialogs.AnswerFile(true, Folder() + "copy.qlt");
+  Trigger("Puzzle2");
+  EXPECT_EQ(ReadBytes(Folder() + "copy.qlt"), bytes);
+
+  fake.dialogs.Clear();
+  std::string longer = bytes;
+  longer.replace(longer.find(title), title.size(), title + "s");
+  common::WriteFileAtomic(path, longer);
+  Open(path);
+  EXPECT_EQ(fake.dialogs.MessageTexts().back(),
+            "The title of this puzzle file has 32768 characters; it can hold at most 32767.");
+  EXPECT_EQ(Control<QLineEdit>("TitleEdit")->text().toStdString(), title);
+  EXPECT_EQ(form->Core().PuzzleFileName, Folder() + "copy.qlt");
+}
+
 TEST_F(PuzzleFileWindowTest, StartUpLoadsTheFileNamedOnTheCommandLine) {
   const std::string path = Copy(DataPath("example.qlt"), "start.qlt");
   platform::FakePorts ports;
