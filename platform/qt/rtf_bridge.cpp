@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/cp1252.h"
 #include "common/lines.h"
 #include "common/rtf/reader.h"
 #include "common/rtf/writer.h"
@@ -213,16 +214,29 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, com
     return;
   }
   if (losses) *losses = common::RtfLosses();
+  SetPlainLines(edit, common::SplitLines(bytes));
+}
+
+void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines) {
   const QTextFrameFormat root = edit.document()->rootFrame()->frameFormat();
-  QString text;
+  // One text for the one call: every 1252 byte is one UTF-16 unit.
+  size_t total = lines.empty() ? 0 : lines.size() - 1;
+  for (const std::string& line : lines) total += line.size();
+  QString text(static_cast<qsizetype>(total), Qt::Uninitialized);
+  QChar* out = text.data();
   bool first = true;
-  for (const std::string& line : common::SplitLines(bytes)) {
-    if (!first) text += QChar('\n');
-    text += platform::ToQString(line);
+  for (const std::string& line : lines) {
+    if (!first) *out++ = QChar('\n');
     first = false;
+    for (unsigned char c : line) *out++ = QChar(static_cast<char16_t>(common::Cp1252ToUnicode(c)));
   }
   edit.setPlainText(text);
-  edit.document()->rootFrame()->setFrameFormat(root);
+  // Putting the inset back is no edit of the user's to undo.
+  QTextDocument* doc = edit.document();
+  const bool undo = doc->isUndoRedoEnabled();
+  doc->setUndoRedoEnabled(false);
+  doc->rootFrame()->setFrameFormat(root);
+  doc->setUndoRedoEnabled(undo);
 }
 
 bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error,
