@@ -39,12 +39,19 @@ bool IsLetterCell(const Tpuzzle& p, int32_t k) {
   return k >= 1 && k <= p.NumCells && !p.Cells[k].Special && p.Cells[k].CellNumber > 0;
 }
 
+// A text of the file as a message shows it: control characters as "?", and
+// cut after 40 characters.
+std::string Shown(const std::string& text) {
+  std::string shown;
+  for (char ch : text.substr(0, 40)) shown += static_cast<unsigned char>(ch) < 0x20 ? '?' : ch;
+  if (text.size() > 40) shown += "...";
+  return shown;
+}
+
 // One message for the first answer that cannot be laid in, naming it.
 std::string AnswerRefusal(int row, const std::string& answer, const std::string& reason) {
-  std::string shown;
-  for (char ch : answer.substr(0, 40)) shown += static_cast<unsigned char>(ch) < 0x20 ? '?' : ch;
-  if (answer.size() > 40) shown += "...";
-  return std::string(kSetKeywordsError) + "for answer " + common::RowLabel(row + 1) + " \"" + shown + "\": " + reason;
+  return std::string(kSetKeywordsError) + "for answer " + common::RowLabel(row + 1) + " \"" + Shown(answer) +
+         "\": " + reason;
 }
 
 std::string LetterAt(size_t i, char letter) {
@@ -285,7 +292,6 @@ bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::s
 
 bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& out, std::string& refusal) {
   out = PuzzleFileContent{};
-  out.lines = lines;
   // A missing title, byline or copyright marker sends the reader to line 1.
   std::array<long long, 9> at = {-1, -1, -1, 0, 0, 0, -1, -1, -1};
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -300,8 +306,6 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
     }
   }
   out.layout31 = at[kNumGrid] >= 0;
-  out.keywordsLine = static_cast<int>(at[kKeywords]);
-  out.labelsLine = static_cast<int>(at[kLabels]);
 
   const std::string& titleLine = LineAt(lines, at[kTitle] + 1);
   if (!HoldsBracket(titleLine)) out.title = common::Trim(titleLine);
@@ -414,14 +418,33 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
       out.numberRows.push_back(row);
     }
   }
-  return ReadAnswers(lines, at[kKeywords], out, refusal);
+  if (!ReadAnswers(lines, at[kKeywords], out, refusal)) return false;
+
+  if (out.layout31) {
+    long long i = at[kLabels] + 1;
+    std::string line = LineAt(lines, i);
+    while (true) {
+      std::string number, text;
+      while (NextLabelPair(number, text, line)) {
+        auto n = common::ParseInt(number);
+        if (!n) {
+          refusal = "Error in value in setting cellnumbers: \"" + Shown(number) + "\" is no square number.";
+          return false;
+        }
+        out.labels.emplace_back(*n, text.substr(0, kMaxKeyLabel));
+      }
+      if (HoldsBracket(line)) break;
+      if (++i >= static_cast<long long>(lines.size())) break;
+      line = lines[static_cast<size_t>(i)];
+    }
+  }
+  return true;
 }
 
 void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileSteps& steps) {
   Tpuzzle& p = core.Puzzle;
   platform::Dialogs& dialogs = core.DialogPort();
   MakerViews& views = core.Views();
-  const std::vector<std::string>& lines = file.lines;
 
   core.ResetPuzzle();
   if (!file.layout31)
@@ -500,25 +523,10 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
     }
   }
 
-  if (file.layout31) {
-    long long i = file.labelsLine + 1;
-    std::string line = LineAt(lines, i);
-    while (true) {
-      std::string number, text;
-      while (NextLabelPair(number, text, line)) {
-        auto n = common::ParseInt(number);
-        if (!n) {
-          dialogs.ShowMessage("Error in value in setting cellnumbers");
-          continue;
-        }
-        // Blanks and hyphens carry 0; only a square number names a cell.
-        int k = *n >= 1 ? core.CellOfNumber(*n) : 0;
-        if (k) p.Cells[k].KeyLabel = text.substr(0, kMaxKeyLabel);
-      }
-      if (HoldsBracket(line)) break;
-      if (++i >= static_cast<long long>(lines.size())) break;
-      line = lines[static_cast<size_t>(i)];
-    }
+  for (const auto& [number, text] : file.labels) {
+    // Blanks and hyphens carry 0; only a square number names a cell.
+    int k = number >= 1 ? core.CellOfNumber(number) : 0;
+    if (k) p.Cells[k].KeyLabel = text;
   }
 
   core.TakeFromPool(p.Acrostic);

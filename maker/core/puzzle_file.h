@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "maker/core/maker.h"
@@ -51,9 +52,7 @@ bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::s
 
 // A file's lines, read and checked; nothing of the puzzle is touched yet.
 struct PuzzleFileContent {
-  std::vector<std::string> lines;
   bool layout31 = true;
-  int keywordsLine = -1, labelsLine = -1;
   std::optional<std::string> title, byline, copyright;  // none: the line held "["
   std::optional<int32_t> numProblems, gridColor, seed;
   std::string quoteLine, author, work, quote;  // the quote line and its parts, as written
@@ -68,6 +67,8 @@ struct PuzzleFileContent {
     std::string clueLine, letters;
   };
   std::vector<Answer> answers;
+  // The "[labels]" pairs in order, layout 3.1: square number and label.
+  std::vector<std::pair<int32_t, std::string>> labels;
 };
 
 // Reads the lines; false with the message to show when the file cannot

@@ -258,9 +258,9 @@ TEST(PuzzleFileReader, DamagedAndOddFilesReadAsGiven) {
          EXPECT_EQ(m.core.PuzzleGridCols, 11);
          EXPECT_EQ(m.core.Puzzle.GridTail, 4);
        }},
-      {"label pairs: empty label, bad number, zero, unknown square, empty line",
-       Edited("1 B|2 C|3 A|4 A|5 A|6 A|7 C|8 B|\r\n", "1 |x C|0 Q|3 A|4 A|\r\n\r\n5 A|6 A|7 C|99 Z|\r\n"),
-       {"Error in value in setting cellnumbers"},
+      {"label pairs: empty label, zero, unknown square, empty line",
+       Edited("1 B|2 C|3 A|4 A|5 A|6 A|7 C|8 B|\r\n", "1 |0 Q|3 A|4 A|\r\n\r\n5 A|6 A|7 C|99 Z|\r\n"),
+       {},
        [](const Maker& m) {
          EXPECT_EQ(m.core.Puzzle.Cells[1].KeyLabel, "");   // square 1
          EXPECT_EQ(m.core.Puzzle.Cells[3].KeyLabel, "C");  // square 2 keeps its tie's label
@@ -346,6 +346,17 @@ TEST(PuzzleFileReader, RefusedFilesKeepTheCurrentPuzzle) {
       {"a byline longer than its edit by its blanks",
        Edited("\r\nby Anonymous\r\n", "\r\n " + std::string(32767, 'b') + "\r\n"),
        "The byline of this puzzle file has 32768 characters; it can hold at most 32767."},
+      {"a label pair whose number is none",
+       Edited("1 B|2 C|3 A|4 A|5 A|6 A|7 C|8 B|\r\n", "1 |x C|0 Q|3 A|4 A|\r\n\r\n5 A|6 A|7 C|99 Z|\r\n"),
+       "Error in value in setting cellnumbers: \"x\" is no square number."},
+      {"a label line of many bad pairs",
+       Edited("1 B|2 C|",
+              [] {
+                std::string pairs;
+                for (int i = 0; i < 20000; ++i) pairs += "? A|";
+                return pairs;
+              }()),
+       "Error in value in setting cellnumbers: \"?\" is no square number."},
       {"grid without lines", Edited("#####I#MET#A#MAN#####\r\n", ""), "The grid of this puzzle file cannot be read."},
       {"grid with an empty first line", Edited("[GRID]\r\n", "[GRID]\r\n\r\n"),
        "The grid of this puzzle file cannot be read."},
@@ -469,6 +480,9 @@ TEST(PuzzleFileReader, OldLayoutIsTiedAnewTheSameWayEveryTime) {
 TEST(PuzzleFileReader, EveryPrefixAndJunkReadWithoutHarm) {
   // Whatever was read ties each letter to its own square of the quotation.
   auto expectSoundTies = [](const Maker& m, const std::string& what) {
+    // A file taken is laid in whole: nothing to report but the old layout.
+    for (const std::string& message : m.dialogs.MessageTexts())
+      EXPECT_EQ(message, "This file is format 3.0, not 3.1 \rThis will be converted to 3.1 when you save it!") << what;
     std::vector<bool> taken(maker::kMaxCells + 1, false);
     for (int r = 0; r < m.core.Puzzle.NumKeywords; ++r) {
       for (int c = 1; c <= maker::kMaxAnswerLetters; ++c) {
