@@ -139,6 +139,38 @@ bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, Pu
   return true;
 }
 
+// The "[labels]" pairs, cut as NextLabelPair cuts them but by walking an
+// index, so a long line is read once. A pair whose number no letter square
+// carries is passed over; of pairs for one square the last one counts.
+bool ReadLabels(const std::vector<std::string>& lines, long long labelsAt, PuzzleFileContent& out,
+                std::string& refusal) {
+  const size_t squares = static_cast<size_t>(
+      std::count_if(out.master.begin(), out.master.end(), [](char ch) { return ch != ' ' && ch != '-'; }));
+  out.squareLabels.assign(squares + 1, std::nullopt);
+  for (long long i = labelsAt + 1; i < static_cast<long long>(lines.size()); ++i) {
+    const std::string& line = lines[static_cast<size_t>(i)];
+    size_t at = 0;
+    for (size_t bar = line.find('|'); bar != std::string::npos; bar = line.find('|', at)) {
+      const size_t blank = line.find(' ', at);
+      const std::string number = blank == std::string::npos ? std::string() : line.substr(at, blank - at);
+      const auto n = common::ParseInt(number);
+      if (!n) {
+        refusal = "Error in value in setting cellnumbers: \"" + Shown(number) + "\" is no square number.";
+        return false;
+      }
+      if (*n >= 1 && static_cast<size_t>(*n) <= squares) {
+        const std::string label =
+            (blank != std::string::npos && blank < bar) ? common::Trim(line.substr(blank, bar - blank)) : std::string();
+        out.squareLabels[static_cast<size_t>(*n)] = label.substr(0, kMaxKeyLabel);
+      }
+      at = bar + 1;
+    }
+    // What is left after the last pair: the next marker line ends the section.
+    if (line.find('[', at) != std::string::npos) break;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsBlockRow(const std::string& text) { return text.find_first_not_of('#') == std::string::npos; }
@@ -420,24 +452,7 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
   }
   if (!ReadAnswers(lines, at[kKeywords], out, refusal)) return false;
 
-  if (out.layout31) {
-    long long i = at[kLabels] + 1;
-    std::string line = LineAt(lines, i);
-    while (true) {
-      std::string number, text;
-      while (NextLabelPair(number, text, line)) {
-        auto n = common::ParseInt(number);
-        if (!n) {
-          refusal = "Error in value in setting cellnumbers: \"" + Shown(number) + "\" is no square number.";
-          return false;
-        }
-        out.labels.emplace_back(*n, text.substr(0, kMaxKeyLabel));
-      }
-      if (HoldsBracket(line)) break;
-      if (++i >= static_cast<long long>(lines.size())) break;
-      line = lines[static_cast<size_t>(i)];
-    }
-  }
+  if (out.layout31 && !ReadLabels(lines, at[kLabels], out, refusal)) return false;
   return true;
 }
 
@@ -523,10 +538,10 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
     }
   }
 
-  for (const auto& [number, text] : file.labels) {
+  for (size_t n = 1; n < file.squareLabels.size(); ++n) {
     // Blanks and hyphens carry 0; only a square number names a cell.
-    int k = number >= 1 ? core.CellOfNumber(number) : 0;
-    if (k) p.Cells[k].KeyLabel = text;
+    const int k = file.squareLabels[n] ? core.CellOfNumber(static_cast<int32_t>(n)) : 0;
+    if (k) p.Cells[k].KeyLabel = *file.squareLabels[n];
   }
 
   core.TakeFromPool(p.Acrostic);

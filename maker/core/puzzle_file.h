@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "maker/core/maker.h"
@@ -67,8 +66,9 @@ struct PuzzleFileContent {
     std::string clueLine, letters;
   };
   std::vector<Answer> answers;
-  // The "[labels]" pairs in order, layout 3.1: square number and label.
-  std::vector<std::pair<int32_t, std::string>> labels;
+  // Layout 3.1: the label the "[labels]" section gives square n (1-based),
+  // if it gives one.
+  std::vector<std::optional<std::string>> squareLabels;
 };
 
 // Reads the lines; false with the message to show when the file cannot

@@ -258,6 +258,15 @@ TEST(PuzzleFileReader, DamagedAndOddFilesReadAsGiven) {
          EXPECT_EQ(m.core.PuzzleGridCols, 11);
          EXPECT_EQ(m.core.Puzzle.GridTail, 4);
        }},
+      {"a label line of 100,000 pairs, the last for a square counting",
+       Edited("1 B|2 C|",
+              [] {
+                std::string pairs;
+                for (int i = 0; i < 100000; ++i) pairs += i % 2 ? "1 Q|" : "2 ZZ|";
+                return pairs + "1 B|2 C|";
+              }()),
+       {},
+       ExpectExampleState},
       {"label pairs: empty label, zero, unknown square, empty line",
        Edited("1 B|2 C|3 A|4 A|5 A|6 A|7 C|8 B|\r\n", "1 |0 Q|3 A|4 A|\r\n\r\n5 A|6 A|7 C|99 Z|\r\n"),
        {},
