@@ -1,5 +1,6 @@
 // Fuzzes the puzzle file reader: any lines are refused or checked without
-// fault; a file the reader takes is laid in and written out again.
+// fault; a file the reader takes is laid in without a message (but the old
+// layout's notice) and written out again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   maker_test::StartFresh(core);
   NoSteps steps;
   maker::LayInPuzzleFile(core, content, steps);
+  // A file the reader takes is laid in whole: it reports nothing but the old layout.
+  for (const std::string& message : dialogs.MessageTexts())
+    if (message != "This file is format 3.0, not 3.1 \rThis will be converted to 3.1 when you save it!") __builtin_trap();
   maker::PuzzleFileTexts texts;
   texts.title = content.title.value_or("");
   texts.byline = content.byline.value_or("");

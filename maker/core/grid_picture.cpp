@@ -30,16 +30,10 @@ void AddText(DrawList& ops, int x, int y, const std::string& text, const common:
   ops.push_back(op);
 }
 
-void AddGridLines(DrawList& ops, const PictureDimensions& d, const PictureGeometry& g, common::WinColor color) {
-  auto line = [&ops, &d, color](int x, int y, int x2, int y2) { AddLine(ops, x, y, x2, y2, color, d.LineWidth); };
-  for (int r = 0; r <= d.Rows; ++r) line(0, r * d.CellSize, g.Width, r * d.CellSize);
-  for (int c = 0; c <= d.Cols; ++c) line(c * d.CellSize, 0, c * d.CellSize, g.Height);
-}
-
 }  // namespace
 
-std::optional<PictureDimensions> ReadPictureDimensions(const std::string& rows, const std::string& cols,
-                                                       const std::string& cellSize, const std::string& lineWidth) {
+std::optional<PictureDimensions> GetDimensions(const std::string& rows, const std::string& cols,
+                                               const std::string& cellSize, const std::string& lineWidth) {
   const auto r = common::ParseInt(common::Trim(rows));
   const auto c = common::ParseInt(common::Trim(cols));
   const auto cs = common::ParseInt(common::Trim(cellSize));
@@ -57,30 +51,35 @@ PictureGeometry GeometryOf(const PictureDimensions& d) {
   return {d.CellSize * d.Cols + d.LineWidth, d.CellSize * d.Rows + d.LineWidth, d.CellSize};
 }
 
-DrawList LayOutGridPicture(const MakerCore& core, const PictureDimensions& d, const PictureStyle& style,
-                           PictureCanvas& canvas, platform::TextMeasure& measure) {
+void ClearCanvas(DrawList& ops, const PictureGeometry& g, const PictureCanvas& canvas) {
+  // Cleared whole, so no pixel is left from before.
+  AddFillRect(ops, 0, 0, g.Width, g.Height, canvas.Brush);
+}
+
+void Drawgridlines(DrawList& ops, const PictureDimensions& d, common::WinColor color) {
+  const PictureGeometry g = GeometryOf(d);
+  auto line = [&ops, &d, color](int x, int y, int x2, int y2) { AddLine(ops, x, y, x2, y2, color, d.LineWidth); };
+  for (int r = 0; r <= d.Rows; ++r) line(0, r * d.CellSize, g.Width, r * d.CellSize);
+  for (int c = 0; c <= d.Cols; ++c) line(c * d.CellSize, 0, c * d.CellSize, g.Height);
+}
+
+void FillGrid(DrawList& ops, const MakerCore& core, const PictureDimensions& d, const PictureStyle& style,
+              PictureCanvas& canvas, platform::TextMeasure& measure) {
   const Tpuzzle& p = core.Puzzle;
   // Shifts beyond the picture draw nothing more, and keep the sums in range.
   PictureStyle s = style;
   for (int* v : {&s.KeyVertical, &s.LabelIndentLeft, &s.LabelIndentRight, &s.LabelIndentTop})
     *v = std::clamp(*v, -kMaxPictureSide, kMaxPictureSide);
-  const PictureGeometry g = GeometryOf(d);
   const int cs = d.CellSize;
-  DrawList ops;
-  // Cleared whole, so no pixel is left from before.
-  AddFillRect(ops, 0, 0, g.Width, g.Height, canvas.Brush);
-  AddGridLines(ops, d, g, s.LineColor);
-
   const int cols = core.PuzzleGridCols;
   const int rows = core.PuzzleGridRows;
-  const int squares = cols * rows;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       const int x = c * cs;
       const int y = r * cs;
-      const int k = r * cols + c + 1;
-      // A shape from a file may name squares past the quotation: those are fillers.
-      const int cell = k > squares - p.GridTail ? 0 : SquareCell(core, c, r);
+      // Squares outside the quotation are fillers; as in the print, the tail
+      // never turns a square of the quotation into one.
+      const int cell = SquareCell(core, c, r);
       if (cell == 0) {
         AddFillRect(ops, x, y, x + cs, y + cs, core.BlockColor);
         canvas.Brush = common::kClWhite;
@@ -113,8 +112,16 @@ DrawList LayOutGridPicture(const MakerCore& core, const PictureDimensions& d, co
       }
     }
   }
+}
+
+DrawList LayOutGridPicture(const MakerCore& core, const PictureDimensions& d, const PictureStyle& style,
+                           PictureCanvas& canvas, platform::TextMeasure& measure) {
+  DrawList ops;
+  ClearCanvas(ops, GeometryOf(d), canvas);
+  Drawgridlines(ops, d, style.LineColor);
+  FillGrid(ops, core, d, style, canvas, measure);
   // Again, so that the lines lie over the squares.
-  AddGridLines(ops, d, g, s.LineColor);
+  Drawgridlines(ops, d, style.LineColor);
   return ops;
 }
 

@@ -26,8 +26,8 @@ struct PictureDimensions {
 // Reads the trimmed edits as whole numbers. No value when one of them is no
 // number, or when the line width is negative or the picture would be wider
 // or taller than kMaxPictureSide (such values count as no number).
-std::optional<PictureDimensions> ReadPictureDimensions(const std::string& rows, const std::string& cols,
-                                                       const std::string& cellSize, const std::string& lineWidth);
+std::optional<PictureDimensions> GetDimensions(const std::string& rows, const std::string& cols,
+                                               const std::string& cellSize, const std::string& lineWidth);
 
 // The width and height of the last drawn picture and its square size.
 struct PictureGeometry {
@@ -56,9 +56,16 @@ struct PictureCanvas {
   common::FontSpec Font;
 };
 
-// The whole picture at the dimensions: cleared whole, lines, squares, lines
-// again. The squares follow the puzzle grid's own shape. Updates the canvas.
-// Indents and the key's shift count up to kMaxPictureSide either way.
+// The steps of one drawing. ClearCanvas fills the whole picture with the
+// canvas's brush (what the last square of the previous drawing left there).
+void ClearCanvas(platform::DrawList& ops, const PictureGeometry& geometry, const PictureCanvas& canvas);
+// The grid lines: rows + 1 across and columns + 1 down, in the line width.
+void Drawgridlines(platform::DrawList& ops, const PictureDimensions& dims, common::WinColor color);
+// The squares in the puzzle grid's own shape; updates the canvas's brush and
+// font. Indents and the key's shift count up to kMaxPictureSide either way.
+void FillGrid(platform::DrawList& ops, const MakerCore& core, const PictureDimensions& dims, const PictureStyle& style,
+              PictureCanvas& canvas, platform::TextMeasure& measure);
+// The whole picture at the dimensions: cleared, lines, squares, lines again.
 platform::DrawList LayOutGridPicture(const MakerCore& core, const PictureDimensions& dims, const PictureStyle& style,
                                      PictureCanvas& canvas, platform::TextMeasure& measure);
 PictureGeometry GeometryOf(const PictureDimensions& dims);

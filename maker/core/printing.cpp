@@ -264,12 +264,10 @@ DrawList LayOutPrint(MakerCore& core, const PrintOptions& options, const PrintPa
       const int y = top + r * cs;
       const int x2 = c == cols - 1 ? right : x + cs;
       const int y2 = y + cs;
-      if (k <= p.GridOffset || k > squares - p.GridTail) {
-        AddFillRect(ops, x, y, x2, y2, options.BlockColor);
-        continue;
-      }
+      // Squares before and after the quotation are blocks. The quotation's
+      // own squares are never cut by the tail: a shape read from a file may
+      // count more blank squares after it than the grid has room for.
       const int m = k - p.GridOffset;
-      // A grid shape from a file may name squares past the quotation.
       if (m < 1 || m > p.NumCells || m > kMaxCells) {
         AddFillRect(ops, x, y, x2, y2, options.BlockColor);
         continue;

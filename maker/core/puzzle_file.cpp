@@ -39,6 +39,138 @@ bool IsLetterCell(const Tpuzzle& p, int32_t k) {
   return k >= 1 && k <= p.NumCells && !p.Cells[k].Special && p.Cells[k].CellNumber > 0;
 }
 
+// A text of the file as a message shows it: control characters as "?", and
+// cut after 40 characters.
+std::string Shown(const std::string& text) {
+  std::string shown;
+  for (char ch : text.substr(0, 40)) shown += static_cast<unsigned char>(ch) < 0x20 ? '?' : ch;
+  if (text.size() > 40) shown += "...";
+  return shown;
+}
+
+// One message for the first answer that cannot be laid in, naming it.
+std::string AnswerRefusal(int row, const std::string& answer, const std::string& reason) {
+  return std::string(kSetKeywordsError) + "for answer " + common::RowLabel(row + 1) + " \"" + Shown(answer) +
+         "\": " + reason;
+}
+
+std::string LetterAt(size_t i, char letter) {
+  return "letter " + common::IntToStr(static_cast<long long>(i) + 1) + " (" + std::string(1, letter) + ")";
+}
+
+// The answer groups, checked whole: every letter is A to Z and can be tied,
+// so that laying them in never leaves a letter out or a cell wrong.
+bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, PuzzleFileContent& out,
+                 std::string& refusal) {
+  const int answers = static_cast<int>(out.acrostic.size());
+  const std::string& master = out.master;
+  std::vector<bool> taken(master.size() + 1, false);
+  std::array<int, 27> wanted{}, present{};
+  for (char ch : master) ++present[static_cast<size_t>(LetterIndex(ch))];
+  long long index = keywordsAt + 1;
+  for (int r = 0; r < answers; ++r, index += 3) {
+    if (index + 1 >= static_cast<long long>(lines.size())) {
+      refusal = std::string(kSetKeywordsError) + "for answer " + common::RowLabel(r + 1) +
+                ": the file ends before its lines.";
+      return false;
+    }
+    PuzzleFileContent::Answer a;
+    a.clueLine = LineAt(lines, index);
+    const std::string written = common::Trim(LineAt(lines, index + 1));
+    a.letters = common::UpperCase(written);
+    if (a.letters.size() > static_cast<size_t>(kMaxAnswerLetters)) {
+      refusal = AnswerRefusal(r, written,
+                              "it has " + common::IntToStr(static_cast<long long>(a.letters.size())) +
+                                  " letters; an answer holds at most " + common::IntToStr(kMaxAnswerLetters) + ".");
+      return false;
+    }
+    for (size_t i = 0; i < a.letters.size(); ++i) {
+      if (LetterIndex(a.letters[i]) == 0) {
+        refusal = AnswerRefusal(r, written, "letter " + common::IntToStr(static_cast<long long>(i) + 1) +
+                                                " is not a letter from A to Z.");
+        return false;
+      }
+    }
+    if (out.layout31) {
+      static const std::vector<std::string> none;
+      const std::vector<std::string>& ties = static_cast<size_t>(r) < out.numberRows.size() ? out.numberRows[r] : none;
+      for (size_t i = 0; i < a.letters.size(); ++i) {
+        const char letter = a.letters[i];
+        if (i >= ties.size()) {
+          refusal = AnswerRefusal(r, written, LetterAt(i, letter) + " has no cell in the number grid.");
+          return false;
+        }
+        const int32_t k = *common::ParseInt(ties[i]);
+        if (k < 1 || k > static_cast<int32_t>(master.size()) || LetterIndex(master[k - 1]) == 0) {
+          refusal = AnswerRefusal(r, written, LetterAt(i, letter) + " is tied to cell " + ties[i] +
+                                                  ", which is no letter of the quotation.");
+          return false;
+        }
+        if (master[k - 1] != letter) {
+          refusal = AnswerRefusal(r, written, LetterAt(i, letter) + " is tied to cell " + ties[i] + ", which holds " +
+                                                  std::string(1, master[k - 1]) + ".");
+          return false;
+        }
+        if (taken[static_cast<size_t>(k)]) {
+          refusal = AnswerRefusal(r, written, LetterAt(i, letter) + " is tied to cell " + ties[i] +
+                                                  ", which another letter holds already.");
+          return false;
+        }
+        taken[static_cast<size_t>(k)] = true;
+      }
+      if (ties.size() > a.letters.size()) {
+        refusal = AnswerRefusal(r, written, "the number grid ties " + common::IntToStr(static_cast<long long>(ties.size())) +
+                                                " letters, the answer has " +
+                                                common::IntToStr(static_cast<long long>(a.letters.size())) + ".");
+        return false;
+      }
+    } else {
+      for (size_t i = 0; i < a.letters.size(); ++i) {
+        const int li = LetterIndex(a.letters[i]);
+        if (++wanted[static_cast<size_t>(li)] > present[static_cast<size_t>(li)]) {
+          refusal = AnswerRefusal(r, written, LetterAt(i, a.letters[i]) + " finds no free cell: the quotation holds " +
+                                                  common::IntToStr(present[static_cast<size_t>(li)]) + " of it.");
+          return false;
+        }
+      }
+    }
+    out.answers.push_back(std::move(a));
+  }
+  return true;
+}
+
+// The "[labels]" pairs, cut as NextLabelPair cuts them but by walking an
+// index, so a long line is read once. A pair whose number no letter square
+// carries is passed over; of pairs for one square the last one counts.
+bool ReadLabels(const std::vector<std::string>& lines, long long labelsAt, PuzzleFileContent& out,
+                std::string& refusal) {
+  const size_t squares = static_cast<size_t>(
+      std::count_if(out.master.begin(), out.master.end(), [](char ch) { return ch != ' ' && ch != '-'; }));
+  out.squareLabels.assign(squares + 1, std::nullopt);
+  for (long long i = labelsAt + 1; i < static_cast<long long>(lines.size()); ++i) {
+    const std::string& line = lines[static_cast<size_t>(i)];
+    size_t at = 0;
+    for (size_t bar = line.find('|'); bar != std::string::npos; bar = line.find('|', at)) {
+      const size_t blank = line.find(' ', at);
+      const std::string number = blank == std::string::npos ? std::string() : line.substr(at, blank - at);
+      const auto n = common::ParseInt(number);
+      if (!n) {
+        refusal = "Error in value in setting cellnumbers: \"" + Shown(number) + "\" is no square number.";
+        return false;
+      }
+      if (*n >= 1 && static_cast<size_t>(*n) <= squares) {
+        const std::string label =
+            (blank != std::string::npos && blank < bar) ? common::Trim(line.substr(blank, bar - blank)) : std::string();
+        out.squareLabels[static_cast<size_t>(*n)] = label.substr(0, kMaxKeyLabel);
+      }
+      at = bar + 1;
+    }
+    // What is left after the last pair: the next marker line ends the section.
+    if (line.find('[', at) != std::string::npos) break;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsBlockRow(const std::string& text) { return text.find_first_not_of('#') == std::string::npos; }
@@ -192,7 +324,6 @@ bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::s
 
 bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& out, std::string& refusal) {
   out = PuzzleFileContent{};
-  out.lines = lines;
   // A missing title, byline or copyright marker sends the reader to line 1.
   std::array<long long, 9> at = {-1, -1, -1, 0, 0, 0, -1, -1, -1};
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -207,8 +338,6 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
     }
   }
   out.layout31 = at[kNumGrid] >= 0;
-  out.keywordsLine = static_cast<int>(at[kKeywords]);
-  out.labelsLine = static_cast<int>(at[kLabels]);
 
   const std::string& titleLine = LineAt(lines, at[kTitle] + 1);
   if (!HoldsBracket(titleLine)) out.title = common::Trim(titleLine);
@@ -216,6 +345,14 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
   if (!HoldsBracket(bylineLine)) out.byline = bylineLine;
   const std::string& copyrightLine = LineAt(lines, at[kCopyright] + 1);
   if (!HoldsBracket(copyrightLine)) out.copyright = copyrightLine;
+  for (const auto& [what, text] : {std::pair{"title", &out.title}, std::pair{"byline", &out.byline}}) {
+    if (*text && (*text)->size() > static_cast<size_t>(kMaxTitleLength)) {
+      refusal = std::string("The ") + what + " of this puzzle file has " +
+                common::IntToStr(static_cast<long long>((*text)->size())) + " characters; it can hold at most " +
+                common::IntToStr(kMaxTitleLength) + ".";
+      return false;
+    }
+  }
   if (!HoldsBracket(LineAt(lines, 0))) out.numProblems = WholeNumber(LineAt(lines, 0));
   if (!HoldsBracket(LineAt(lines, 1))) out.gridColor = WholeNumber(LineAt(lines, 1));
 
@@ -258,13 +395,12 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
     return false;
   }
 
-  // The grid's shape: its lines up to the next marker line, all of one length.
+  // The grid's shape: its lines up to the next marker line. The columns are
+  // the first line's length; a last line of another length is read up to it.
   std::vector<std::string> grid;
   for (long long i = at[kGrid] + 1; i < static_cast<long long>(lines.size()) && !HoldsBracket(lines[i]); ++i)
     grid.push_back(common::Trim(lines[static_cast<size_t>(i)]));
-  bool gridOk = !grid.empty() && !grid.front().empty();
-  for (const std::string& row : grid) gridOk = gridOk && row.size() == grid.front().size();
-  if (!gridOk) {
+  if (grid.empty() || grid.front().empty()) {
     refusal = "The grid of this puzzle file cannot be read.";
     return false;
   }
@@ -272,8 +408,18 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
   out.gridCols = static_cast<int>(grid.front().size());
   size_t lead = grid.front().find_first_not_of('#');
   out.gridOffset = lead == std::string::npos ? out.gridCols : static_cast<int>(lead);
-  size_t last = grid.back().find_last_not_of('#');
+  const std::string lastRow = grid.back().substr(0, static_cast<size_t>(out.gridCols));
+  size_t last = lastRow.find_last_not_of('#');
   out.gridTail = out.gridCols - (last == std::string::npos ? 0 : static_cast<int>(last) + 1);
+  // The writer draws a space of the quotation as "#", like a blank square: a
+  // quotation that begins or ends with a space (a blank after the second
+  // "@") has those "#" counted back to it, so the grid keeps its place.
+  const size_t first = out.master.find_first_not_of(' ');
+  const size_t lastLetter = out.master.find_last_not_of(' ');
+  if (first != std::string::npos) {
+    out.gridOffset = std::max(0, out.gridOffset - static_cast<int>(first));
+    out.gridTail = std::max(0, out.gridTail - static_cast<int>(out.master.size() - 1 - lastLetter));
+  }
 
   out.seed = WholeNumber(LineAt(lines, at[kRandSeed] + 1));
 
@@ -304,6 +450,9 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
       out.numberRows.push_back(row);
     }
   }
+  if (!ReadAnswers(lines, at[kKeywords], out, refusal)) return false;
+
+  if (out.layout31 && !ReadLabels(lines, at[kLabels], out, refusal)) return false;
   return true;
 }
 
@@ -311,7 +460,6 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
   Tpuzzle& p = core.Puzzle;
   platform::Dialogs& dialogs = core.DialogPort();
   MakerViews& views = core.Views();
-  const std::vector<std::string>& lines = file.lines;
 
   core.ResetPuzzle();
   if (!file.layout31)
@@ -363,66 +511,37 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
     for (size_t k = 0; k < file.numberRows[r].size(); ++k)
       core.NumberGrid.SetCell(static_cast<int>(k) + 1, static_cast<int>(r), file.numberRows[r][k]);
 
-  long long index = file.keywordsLine + 1;
-  for (int r = 0; r < p.NumKeywords; ++r, index += 3) {
+  // The answers were checked whole when the file was read: each letter has
+  // its cell (3.1) or a free cell of its letter (3.0).
+  for (int r = 0; r < p.NumKeywords; ++r) {
     if (core.SoundsOn && core.SoundPort()) core.SoundPort()->Play("qclick", false);
-    steps.SetClueLine(r, LineAt(lines, index));
-    const std::string answer = common::Trim(LineAt(lines, index + 1));
+    const PuzzleFileContent::Answer& answer = file.answers[static_cast<size_t>(r)];
+    steps.SetClueLine(r, answer.clueLine);
     const std::string& label = p.RowLabels[static_cast<size_t>(r) + 1];
     core.KeyWords.SetCell(0, r, label);
-    std::vector<bool> placed(kGridColumns, false);
-    for (size_t i = 0; i < answer.size(); ++i) {
+    for (size_t i = 0; i < answer.letters.size(); ++i) {
       const int c = static_cast<int>(i) + 1;
-      const char letter = common::UpCase(answer[i]);
+      const char letter = answer.letters[i];
       if (!file.layout31) {
-        if (core.MapAnswerLetter(letter, c, r) != 0) {
-          core.KeyWords.SetCell(c, r, std::string(1, letter));
-          placed[static_cast<size_t>(c)] = true;
-        }
+        if (core.MapAnswerLetter(letter, c, r) != 0) core.KeyWords.SetCell(c, r, std::string(1, letter));
         continue;
       }
-      auto v = c <= kMaxAnswerLetters ? WholeNumber(core.NumberGrid.Cell(c, r)) : std::nullopt;
-      // A tie outside the quotation, to a blank or hyphen, or to a square
-      // already taken would corrupt the cells: the letter is left out.
-      if (!v || !IsLetterCell(p, *v) || p.Cells[*v].Mapped) {
-        dialogs.ShowMessage(kSetKeywordsError);
-        continue;
-      }
+      const int32_t k = *common::ParseInt(file.numberRows[static_cast<size_t>(r)][i]);
       core.KeyWords.SetCell(c, r, std::string(1, letter));
-      TMasterCellRec& cell = p.Cells[*v];
-      cell.Char = letter;
+      TMasterCellRec& cell = p.Cells[k];
       cell.Mapped = true;
       cell.KeywordCol = c;
       cell.KeywordRow = r;
       cell.Special = false;
       cell.KeyLabel = label.substr(0, kMaxKeyLabel);
       core.TakeFromPool(std::string(1, letter));
-      placed[static_cast<size_t>(c)] = true;
     }
-    // An entry without its letter would untie a stranger's square later.
-    for (int c = 1; c <= kMaxAnswerLetters; ++c)
-      if (!placed[static_cast<size_t>(c)]) core.NumberGrid.SetCell(c, r, "");
   }
 
-  if (file.layout31) {
-    long long i = file.labelsLine + 1;
-    std::string line = LineAt(lines, i);
-    while (true) {
-      std::string number, text;
-      while (NextLabelPair(number, text, line)) {
-        auto n = common::ParseInt(number);
-        if (!n) {
-          dialogs.ShowMessage("Error in value in setting cellnumbers");
-          continue;
-        }
-        // Blanks and hyphens carry 0; only a square number names a cell.
-        int k = *n >= 1 ? core.CellOfNumber(*n) : 0;
-        if (k) p.Cells[k].KeyLabel = text.substr(0, kMaxKeyLabel);
-      }
-      if (HoldsBracket(line)) break;
-      if (++i >= static_cast<long long>(lines.size())) break;
-      line = lines[static_cast<size_t>(i)];
-    }
+  for (size_t n = 1; n < file.squareLabels.size(); ++n) {
+    // Blanks and hyphens carry 0; only a square number names a cell.
+    const int k = file.squareLabels[n] ? core.CellOfNumber(static_cast<int32_t>(n)) : 0;
+    if (k) p.Cells[k].KeyLabel = *file.squareLabels[n];
   }
 
   core.TakeFromPool(p.Acrostic);

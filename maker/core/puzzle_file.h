@@ -14,6 +14,9 @@ namespace maker {
 
 inline constexpr const char* kPuzzleFileHeader = "! This file made by Quillet 3.0 program. DO NOT EDIT!";
 inline constexpr const char* kNotAPuzzleFile = "This is not a Puzzle File!";
+// What the window's title and byline edits hold; a longer text from a file
+// is refused rather than cut.
+inline constexpr int kMaxTitleLength = 32767;
 
 // True for an empty text or one of "#" only (a grid row without quotation).
 bool IsBlockRow(const std::string& text);
@@ -48,9 +51,7 @@ bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::s
 
 // A file's lines, read and checked; nothing of the puzzle is touched yet.
 struct PuzzleFileContent {
-  std::vector<std::string> lines;
   bool layout31 = true;
-  int keywordsLine = -1, labelsLine = -1;
   std::optional<std::string> title, byline, copyright;  // none: the line held "["
   std::optional<int32_t> numProblems, gridColor, seed;
   std::string quoteLine, author, work, quote;  // the quote line and its parts, as written
@@ -58,6 +59,16 @@ struct PuzzleFileContent {
   std::string acrostic, master;
   int gridCols = 1, gridRows = 1, gridOffset = 0, gridTail = 0;
   std::vector<std::vector<std::string>> numberRows;  // trimmed tokens, layout 3.1
+  // One per answer row: its clue line as written and its letters, upper-cased
+  // (only A to Z), each tied to a letter cell of the quotation that holds it
+  // (layout 3.1) or with letters enough in the quotation to be tied anew (3.0).
+  struct Answer {
+    std::string clueLine, letters;
+  };
+  std::vector<Answer> answers;
+  // Layout 3.1: the label the "[labels]" section gives square n (1-based),
+  // if it gives one.
+  std::vector<std::optional<std::string>> squareLabels;
 };
 
 // Reads the lines; false with the message to show when the file cannot

@@ -217,8 +217,8 @@ maker::PictureStyle TBitmapForm::Style() const {
 bool TBitmapForm::DrawgridButtonClick() {
   if (!host_.core) return false;
   auto text = [](const QLineEdit* e) { return platform::FromQString(e->text()); };
-  const auto dims = maker::ReadPictureDimensions(text(RowsEdit), text(ColsEdit),
-                                                 platform::FromQString(CellsizeEdit->text()), text(LinewidthEdit));
+  const auto dims = maker::GetDimensions(text(RowsEdit), text(ColsEdit),
+                                         platform::FromQString(CellsizeEdit->text()), text(LinewidthEdit));
   if (!dims) {
     host_.dialogs->ShowMessage(maker::kPictureNumberError);
     return false;

@@ -663,6 +663,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void BindPuzzleFileCommands();
   SaveOutcome SavePuzzleFile();
   void LoadPuzzleSilently();
+  bool LoadIntoOutputEditor(const std::string& path, std::vector<std::string>& lines);
   void SetClueListLine(int row, const std::string& line);
   // --- formatted printing ---
  public slots:

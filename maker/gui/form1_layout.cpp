@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <QValidator>
 
+#include "maker/core/puzzle_file.h"
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
@@ -354,6 +355,9 @@ void TForm1::BuildLayout() {
 
   TitleEdit = Place(new QLineEdit(c), "TitleEdit", 212, 492, 263, 21);
   BylineEdit = Place(new QLineEdit(c), "BylineEdit", 525, 492, 121, 21);
+  // The reader refuses longer texts, so that nothing is cut when they are set.
+  TitleEdit->setMaxLength(maker::kMaxTitleLength);
+  BylineEdit->setMaxLength(maker::kMaxTitleLength);
   DistributionBar = MakeGrid(c, "DistributionBar", 1, 1, 15);
   DistributionBar->setGeometry(50, 492, 740, 22);
   DistributionBar->verticalHeader()->setDefaultSectionSize(22);

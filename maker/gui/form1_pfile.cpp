@@ -68,6 +68,21 @@ void TForm1::SetClueListLine(int row, const std::string& line) {
 
 // ---------------------------------------------------------------- reading
 
+// The file, split once, goes into the output editor in one call and its lines
+// to the reader: a big file is not read back out of the editor line by line.
+// False (the editor emptied, no lines) when it cannot be read.
+bool TForm1::LoadIntoOutputEditor(const std::string& path, std::vector<std::string>& lines) {
+  QTextEdit* output = OutputEditor;
+  output->clear();
+  lines.clear();
+  std::string bytes;
+  if (!common::ReadFileBytes(path, bytes)) return false;
+  lines = common::SplitLines(bytes);
+  bytes = std::string();
+  platform::qt::SetPlainLines(*output, lines);
+  return true;
+}
+
 void TForm1::LoadPuzzleSilently() {
   PuzzleViewButtonClick();
   AskBeforeOpen = false;
@@ -81,9 +96,9 @@ void TForm1::Puzzle1Click() {
   resetHeuristicSearch();
   ReloadWordLists1Click();
 
-  QTextEdit* output = OutputEditor;
   const bool fromDialog = AskBeforeOpen;
   std::string chosen;
+  std::vector<std::string> lines;  // the file's lines, as the output editor shows them
   bool loaded = false;
   if (fromDialog) {
     if (dialogs.Message(platform::MsgKind::Warning, platform::MsgButtons::YesNo,
@@ -96,8 +111,7 @@ void TForm1::Puzzle1Click() {
     OpenDialog1.initialDir = PuzzleFolder;
     if (!dialogs.Execute(OpenDialog1, false)) return;
     chosen = OpenDialog1.fileName;
-    output->clear();
-    loaded = platform::qt::LoadTextFile(*output, chosen, platform::qt::TextMode::kPlain);
+    loaded = LoadIntoOutputEditor(chosen, lines);
     if (!loaded) dialogs.ShowMessage("Could not load file ");
   } else {
     chosen = core.PuzzleFileName;
@@ -106,8 +120,7 @@ void TForm1::Puzzle1Click() {
       AskBeforeOpen = true;
       return;
     }
-    output->clear();
-    loaded = platform::qt::LoadTextFile(*output, chosen, platform::qt::TextMode::kPlain);
+    loaded = LoadIntoOutputEditor(chosen, lines);
     if (!loaded) dialogs.ShowMessage("Last file, " + chosen + " not found");
     AskBeforeOpen = true;
   }
@@ -116,7 +129,7 @@ void TForm1::Puzzle1Click() {
   // name and the caption as they were.
   maker::PuzzleFileContent content;
   std::string refusal;
-  if (!maker::ParsePuzzleFile(platform::GetLines(output), content, refusal)) {
+  if (!maker::ParsePuzzleFile(lines, content, refusal)) {
     dialogs.ShowMessage(refusal);
     return;
   }

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/cp1252.h"
 #include "common/lines.h"
 #include "common/rtf/reader.h"
 #include "common/rtf/writer.h"
@@ -397,17 +398,30 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, com
     return;
   }
   if (losses) *losses = common::RtfLosses();
+  SetPlainLines(edit, common::SplitLines(bytes));
+}
+
+void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines) {
   const QTextFrameFormat root = edit.document()->rootFrame()->frameFormat();
-  QString text;
+  // One text for the one call: every 1252 byte is one UTF-16 unit.
+  size_t total = lines.empty() ? 0 : lines.size() - 1;
+  for (const std::string& line : lines) total += line.size();
+  QString text(static_cast<qsizetype>(total), Qt::Uninitialized);
+  QChar* out = text.data();
   bool first = true;
-  for (const std::string& line : common::SplitLines(bytes)) {
-    if (!first) text += QChar('\n');
-    text += platform::ToQString(line);
+  for (const std::string& line : lines) {
+    if (!first) *out++ = QChar('\n');
     first = false;
+    for (unsigned char c : line) *out++ = QChar(static_cast<char16_t>(common::Cp1252ToUnicode(c)));
   }
   edit.setPlainText(text);
-  edit.document()->rootFrame()->setFrameFormat(root);
-  edit.setTextCursor(QTextCursor(edit.document()));
+  // Putting the inset back is no edit of the user's to undo.
+  QTextDocument* doc = edit.document();
+  const bool undo = doc->isUndoRedoEnabled();
+  doc->setUndoRedoEnabled(false);
+  doc->rootFrame()->setFrameFormat(root);
+  doc->setUndoRedoEnabled(undo);
+  edit.setTextCursor(QTextCursor(doc));
 }
 
 bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error,

@@ -2,6 +2,7 @@
 // saving a QTextEdit as RTF or plain text through the common reader/writer.
 #pragma once
 #include <string>
+#include <vector>
 #include "common/rtf/document.h"
 #include "common/rtf/reader.h"
 
@@ -62,6 +63,9 @@ common::CharFormat DefaultFormatOf(const QTextEdit& edit);
 // in plain mode, which shows the file's bytes as they are).
 bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error = nullptr,
                   common::RtfLosses* losses = nullptr);
+// The lines as the control's whole plain text, set in one call (a plain load
+// of a file split into these lines); the text inset is kept.
+void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines);
 // Loads bytes already read, as LoadTextFile does.
 void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses = nullptr);
 // Saves the control whole (temporary file and rename): RTF in rich mode,

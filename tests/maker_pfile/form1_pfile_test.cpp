@@ -257,6 +257,13 @@ TEST_F(PuzzleFileWindowTest, DeclinedCancelledAndRefusedOpensKeepThePuzzle) {
   const std::string caption = Caption();
   const std::string notPuzzle = Copy(DataPath("example.qlt"), "notes.txt");
   common::WriteFileAtomic(notPuzzle, "just some notes\r\n[QUOTE]\r\n");
+  const std::string set = "Error in value in set keywords for answer ";
+  const std::string hugeAnswer = Folder() + "huge.qlt";
+  {
+    std::string bytes = ReadBytes(DataPath("example.qlt"));
+    bytes.replace(bytes.find("\r\nTEAM\r\n"), 8, "\r\nS" + std::string(100000, 'K') + "\r\n");
+    common::WriteFileAtomic(hugeAnswer, bytes);
+  }
 
   struct Case {
     std::string name;
@@ -282,6 +289,18 @@ TEST_F(PuzzleFileWindowTest, DeclinedCancelledAndRefusedOpensKeepThePuzzle) {
       {"file cannot be loaded",
        [&] { Open(Folder() + "nowhere/x.qlt"); },
        {ask, "Could not load file ", "This is not a Puzzle File!"}},
+      {"an answer of 201 letters",
+       [&] { Open(Copy(DataPath("answer_201_letters.qlt"), "long.qlt")); },
+       {ask, set + "A \"S" + std::string(39, 'K') + "...\": it has 201 letters; an answer holds at most 51."}},
+      {"an answer line of 100 kB", [&] { Open(hugeAnswer); },
+       {ask, set + "A \"S" + std::string(39, 'K') + "...\": it has 100001 letters; an answer holds at most 51."}},
+      {"letters tied to cells of another letter",
+       [&] { Open(Copy(DataPath("answer_tied_to_other_letter.qlt"), "texm.qlt")); },
+       {ask, set + "A \"TEXM\": letter 3 (X) is tied to cell 7, which holds A."}},
+      {"a NUL in an answer", [&] { Open(Copy(DataPath("answer_with_nul.qlt"), "nul.qlt")); },
+       {ask, set + "B \"I?N\": letter 2 is not a letter from A to Z."}},
+      {"fewer answer groups than answers", [&] { Open(Copy(DataPath("answer_groups_short.qlt"), "short.qlt")); },
+       {ask, set + "C \"1500\": letter 1 is not a letter from A to Z."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -337,6 +356,34 @@ TEST_F(PuzzleFileWindowTest, EightBitTextSurvivesTheOutputEditor) {
   fake.dialogs.AnswerFile(true, Folder() + "copy.qlt");
   Trigger("Puzzle2");
   EXPECT_EQ(ReadBytes(Folder() + "copy.qlt"), bytes);
+}
+
+// The edits hold the longest title and byline the reader takes, whole: saved
+// again, the file is the same. One character more is refused on open.
+TEST_F(PuzzleFileWindowTest, LongestTitleAndBylineSurviveOpenAndSave) {
+  std::string bytes = ReadBytes(DataPath("example.qlt"));
+  const std::string title = "T" + std::string(32765, 'i') + "e";
+  const std::string byline = "b" + std::string(32765, 'y') + "e";
+  bytes.replace(bytes.find("\r\nDemo\r\n"), 8, "\r\n" + title + "\r\n");
+  bytes.replace(bytes.find("\r\nby Anonymous\r\n"), 16, "\r\n" + byline + "\r\n");
+  const std::string path = Folder() + "long.qlt";
+  common::WriteFileAtomic(path, bytes);
+  Open(path);
+  EXPECT_EQ(Control<QLineEdit>("TitleEdit")->text().toStdString(), title);
+  EXPECT_EQ(Control<QLineEdit>("BylineEdit")->text().toStdString(), byline);
+  fake.dialogs.AnswerFile(true, Folder() + "copy.qlt");
+  Trigger("Puzzle2");
+  EXPECT_EQ(ReadBytes(Folder() + "copy.qlt"), bytes);
+
+  fake.dialogs.Clear();
+  std::string longer = bytes;
+  longer.replace(longer.find(title), title.size(), title + "s");
+  common::WriteFileAtomic(path, longer);
+  Open(path);
+  EXPECT_EQ(fake.dialogs.MessageTexts().back(),
+            "The title of this puzzle file has 32768 characters; it can hold at most 32767.");
+  EXPECT_EQ(Control<QLineEdit>("TitleEdit")->text().toStdString(), title);
+  EXPECT_EQ(form->Core().PuzzleFileName, Folder() + "copy.qlt");
 }
 
 TEST_F(PuzzleFileWindowTest, StartUpLoadsTheFileNamedOnTheCommandLine) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "maker/core/grid_picture.h"
+#include "maker/core/printing.h"
 #include "pfile_fixture.h"
 
 namespace pfile_test {
@@ -14,6 +16,15 @@ std::string Example() { return ReadBytes(DataPath("example.qlt")); }
 // The example text with one piece replaced (the piece must occur).
 std::string Edited(const std::string& from, const std::string& to) {
   std::string s = Example();
+  size_t at = s.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return s;
+}
+
+// The example in the old layout (no number grid), with one piece replaced.
+std::string OldLayout(const std::string& from, const std::string& to) {
+  std::string s = Edited("[NUMGRID]\r\n5 4 7 9 \r\n1 11 \r\n3 10 \r\n", "");
   size_t at = s.find(from);
   EXPECT_NE(at, std::string::npos) << from;
   if (at != std::string::npos) s.replace(at, from.size(), to);
@@ -230,52 +241,35 @@ TEST(PuzzleFileReader, DamagedAndOddFilesReadAsGiven) {
          ExpectExampleState(m);
        }},
       {"last number without its blank", Edited("5 4 7 9 \r\n", "5 4 7 9\r\n"), {}, ExpectExampleState},
-      {"tie out of range",
-       Edited("5 4 7 9 ", "5 4 7 99 "),
-       {e},
-       [](const Maker& m) {
-         EXPECT_EQ(m.Answer(0), "TEA");
-         EXPECT_EQ(m.Ties(0), "5 4 7 ");
-         EXPECT_EQ(m.core.PoolLetters(), "M");
-       }},
-      {"tie to a blank, to 0 and to a taken square",
-       Edited("5 4 7 9 \r\n1 11 ", "5 2 0 9 \r\n5 11 "),
-       {e, e, e},
-       [](const Maker& m) {
-         EXPECT_EQ(m.Answer(0), "TM");
-         EXPECT_EQ(m.Ties(0), "5 9 ");
-         EXPECT_EQ(m.Answer(1), "N");
-         EXPECT_FALSE(m.core.Puzzle.Cells[2].Mapped);
-         EXPECT_EQ(m.core.Puzzle.Cells[2].Char, ' ');
-         EXPECT_EQ(m.core.Puzzle.Cells[5].KeywordRow, 0);
-         EXPECT_EQ(m.core.PoolLetters(), "AEI");
-       }},
-      {"answer letters go where the number grid says",
-       Edited("TEAM", "TEXM"),
+      {"grid lines of unequal length read as the first line's width",
+       Edited("#####I#MET#A#MAN#####\r\n", "#####I#MET#\r\nA#MAN#####\r\n"),
        {},
        [](const Maker& m) {
-         EXPECT_EQ(m.core.Puzzle.Cells[7].Char, 'X');
-         EXPECT_EQ(m.Answer(0), "TEXM");
-       }},
-      {"empty number grid line ends the section",
-       Edited("1 11 \r\n", "\r\n"),
-       {e, e, e, e},
-       [](const Maker& m) {
+         EXPECT_EQ(m.core.PuzzleGridCols, 11);
+         EXPECT_EQ(m.core.PuzzleGridRows, 2);
+         EXPECT_EQ(m.core.Puzzle.GridOffset, 5);
+         EXPECT_EQ(m.core.Puzzle.GridTail, 6);
          EXPECT_EQ(m.Answer(0), "TEAM");
-         EXPECT_EQ(m.Answer(1), "");
-         EXPECT_EQ(m.Answer(2), "");
-         EXPECT_EQ(m.Ties(2), "");
        }},
-      {"fewer answer groups",
-       Edited("C. Mother\r\nMA\r\n2 7 \r\n", ""),
-       {e, e},
+      {"last grid line longer than the first is read up to its width",
+       Edited("#####I#MET#A#MAN#####\r\n", "#####I#MET#\r\nA#MAN#X####Y\r\n"),
+       {},
        [](const Maker& m) {
-         EXPECT_EQ(m.steps.clueLines[2], "[randseed]");
-         EXPECT_EQ(m.Answer(2), "15");  // tied through the number grid's third row
+         EXPECT_EQ(m.core.PuzzleGridCols, 11);
+         EXPECT_EQ(m.core.Puzzle.GridTail, 4);
        }},
-      {"label pairs: empty label, bad number, zero, unknown square, empty line",
-       Edited("1 B|2 C|3 A|4 A|5 A|6 A|7 C|8 B|\r\n", "1 |x C|0 Q|3 A|4 A|\r\n\r\n5 A|6 A|7 C|99 Z|\r\n"),
-       {"Error in value in setting cellnumbers"},
+      {"a label line of 100,000 pairs, the last for a square counting",
+       Edited("1 B|2 C|",
+              [] {
+                std::string pairs;
+                for (int i = 0; i < 100000; ++i) pairs += i % 2 ? "1 Q|" : "2 ZZ|";
+                return pairs + "1 B|2 C|";
+              }()),
+       {},
+       ExpectExampleState},
+      {"label pairs: empty label, zero, unknown square, empty line",
+       Edited("1 B|2 C|3 A|4 A|5 A|6 A|7 C|8 B|\r\n", "1 |0 Q|3 A|4 A|\r\n\r\n5 A|6 A|7 C|99 Z|\r\n"),
+       {},
        [](const Maker& m) {
          EXPECT_EQ(m.core.Puzzle.Cells[1].KeyLabel, "");   // square 1
          EXPECT_EQ(m.core.Puzzle.Cells[3].KeyLabel, "C");  // square 2 keeps its tie's label
@@ -320,8 +314,58 @@ TEST(PuzzleFileReader, RefusedFilesKeepTheCurrentPuzzle) {
                 return s;
               }()),
        "A row of the number grid of this puzzle file has more than 51 entries."},
-      {"grid lines of unequal length", Edited("#####I#MET#A#MAN#####\r\n", "#####I#MET#\r\nA#MAN#####\r\n"),
-       "The grid of this puzzle file cannot be read."},
+      {"tie out of range", Edited("5 4 7 9 ", "5 4 7 99 "),
+       "Error in value in set keywords for answer A \"TEAM\": letter 4 (M) is tied to cell 99, which is no letter of the quotation."},
+      {"tie to a blank", Edited("5 4 7 9 ", "5 2 7 9 "),
+       "Error in value in set keywords for answer A \"TEAM\": letter 2 (E) is tied to cell 2, which is no letter of the quotation."},
+      {"tie to cell 0", Edited("5 4 7 9 ", "5 4 0 9 "),
+       "Error in value in set keywords for answer A \"TEAM\": letter 3 (A) is tied to cell 0, which is no letter of the quotation."},
+      {"tie to a cell of another letter", Edited("1 11 ", "9 11 "),
+       "Error in value in set keywords for answer B \"IN\": letter 1 (I) is tied to cell 9, which holds M."},
+      {"tie to a cell another answer holds", Edited("3 10 ", "9 10 "),
+       "Error in value in set keywords for answer C \"MA\": letter 1 (M) is tied to cell 9, which another letter "
+       "holds already."},
+      {"two letters of one letter tied to one cell", Edited("3 10 ", "3 3 "),
+       "Error in value in set keywords for answer C \"MA\": letter 2 (A) is tied to cell 3, which holds M."},
+      {"answer letters that differ from their cells", ReadBytes(DataPath("answer_tied_to_other_letter.qlt")),
+       "Error in value in set keywords for answer A \"TEXM\": letter 3 (X) is tied to cell 7, which holds A."},
+      {"a NUL in an answer", ReadBytes(DataPath("answer_with_nul.qlt")),
+       "Error in value in set keywords for answer B \"I?N\": letter 2 is not a letter from A to Z."},
+      {"a digit in an answer", Edited("\r\nIN\r\n", "\r\nI1\r\n"),
+       "Error in value in set keywords for answer B \"I1\": letter 2 is not a letter from A to Z."},
+      {"an answer of 201 letters", ReadBytes(DataPath("answer_201_letters.qlt")),
+       "Error in value in set keywords for answer A \"S" + std::string(39, 'K') + "...\": it has 201 letters; an answer holds at most 51."},
+      {"more ties than letters", Edited("\r\nTEAM\r\n", "\r\nTEA\r\n"),
+       "Error in value in set keywords for answer A \"TEA\": the number grid ties 4 letters, the answer has 3."},
+      {"empty number grid line ends the section", Edited("1 11 \r\n", "\r\n"),
+       "Error in value in set keywords for answer B \"IN\": letter 1 (I) has no cell in the number grid."},
+      {"fewer answer groups: the seed read as an answer", ReadBytes(DataPath("answer_groups_short.qlt")),
+       "Error in value in set keywords for answer C \"1500\": letter 1 is not a letter from A to Z."},
+      {"answer groups running past the end",
+       Edited("C. Mother\r\nMA\r\n2 7 \r\n[randseed]\r\n1500\r\n", "") + "[randseed]\r\n1500\r\n[keywords]\r\nA.\r\nTEAM\r\n",
+       "Error in value in set keywords for answer B: the file ends before its lines."},
+      {"old layout with a letter the quotation lacks", OldLayout("\r\nTEAM\r\n", "\r\nTEAK\r\n"),
+       "Error in value in set keywords for answer A \"TEAK\": letter 4 (K) finds no free cell: the quotation holds 0 of it."},
+      {"old layout with more of a letter than the quotation holds", OldLayout("\r\nIN\r\n", "\r\nIM\r\n"),
+       "Error in value in set keywords for answer C \"MA\": letter 1 (M) finds no free cell: the quotation holds 2 of it."},
+      {"a title longer than its edit", Edited("\r\nDemo\r\n", "\r\n" + std::string(32768, 'D') + "\r\n"),
+       "The title of this puzzle file has 32768 characters; it can hold at most 32767."},
+      {"a byline longer than its edit", Edited("\r\nby Anonymous\r\n", "\r\n" + std::string(32768, 'b') + "\r\n"),
+       "The byline of this puzzle file has 32768 characters; it can hold at most 32767."},
+      {"a byline longer than its edit by its blanks",
+       Edited("\r\nby Anonymous\r\n", "\r\n " + std::string(32767, 'b') + "\r\n"),
+       "The byline of this puzzle file has 32768 characters; it can hold at most 32767."},
+      {"a label pair whose number is none",
+       Edited("1 B|2 C|3 A|4 A|5 A|6 A|7 C|8 B|\r\n", "1 |x C|0 Q|3 A|4 A|\r\n\r\n5 A|6 A|7 C|99 Z|\r\n"),
+       "Error in value in setting cellnumbers: \"x\" is no square number."},
+      {"a label line of many bad pairs",
+       Edited("1 B|2 C|",
+              [] {
+                std::string pairs;
+                for (int i = 0; i < 20000; ++i) pairs += "? A|";
+                return pairs;
+              }()),
+       "Error in value in setting cellnumbers: \"?\" is no square number."},
       {"grid without lines", Edited("#####I#MET#A#MAN#####\r\n", ""), "The grid of this puzzle file cannot be read."},
       {"grid with an empty first line", Edited("[GRID]\r\n", "[GRID]\r\n\r\n"),
        "The grid of this puzzle file cannot be read."},
@@ -339,6 +383,80 @@ TEST(PuzzleFileReader, RefusedFilesKeepTheCurrentPuzzle) {
     EXPECT_EQ(m.core.PuzzleFileName, "/old/ann.qlt");
     EXPECT_TRUE(m.core.PuzzleChanged);
     EXPECT_EQ(m.Write(), before);
+  }
+}
+
+// A quotation that begins or ends with a blank (a blank after the second "@")
+// is written with that blank as "#"; read back, the grid keeps its shape and
+// the print and the grid picture draw as they did before the save.
+TEST(PuzzleFileReader, BlanksAtTheQuotationsEndsKeepTheGridInPlace) {
+  struct Case {
+    std::string line;
+    int offset, tail;
+  };
+  const Case cases[] = {
+      {"Tim@@ I met a man", 4, 5},
+      {"Tim@@I met a man ", 4, 5},
+      {"Tim@@ I met a man ", 4, 4},
+      {"Tim@@I met a man", 5, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Maker first;
+    first.Build(c.line);
+    first.TypeAnswer(0, "EAM");
+    first.TypeAnswer(1, "N");
+    first.TypeAnswer(2, "A");
+    ASSERT_EQ(first.core.Puzzle.GridOffset, c.offset);
+    ASSERT_EQ(first.core.Puzzle.GridTail, c.tail);
+    auto draw = [](Maker& m) {
+      platform::FakeTextMeasure measure;
+      maker::PrintOptions options;
+      options.PrintKey = true;
+      platform::DrawList ops = maker::LayOutPrint(m.core, options, maker::PrintPage{}, measure, m.dialogs);
+      maker::PictureStyle style;
+      style.Key = true;
+      maker::PictureCanvas canvas;
+      const maker::PictureDimensions d{m.core.PuzzleGridCols, m.core.PuzzleGridRows, 23, 1};
+      platform::DrawList picture = maker::LayOutGridPicture(m.core, d, style, canvas, measure);
+      ops.insert(ops.end(), picture.begin(), picture.end());
+      return ops;
+    };
+    const platform::DrawList before = draw(first);
+    const std::string bytes = first.Write();
+    Maker second;
+    ASSERT_TRUE(second.Read(bytes));
+    EXPECT_EQ(second.core.Puzzle.GridOffset, c.offset);
+    EXPECT_EQ(second.core.Puzzle.GridTail, c.tail);
+    EXPECT_EQ(second.Write(), bytes);
+    const platform::DrawList after = draw(second);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(after[i].kind, before[i].kind) << i;
+      EXPECT_EQ(after[i].text, before[i].text) << i;
+      EXPECT_EQ(after[i].x, before[i].x) << i;
+      EXPECT_EQ(after[i].y, before[i].y) << i;
+      EXPECT_EQ(after[i].color, before[i].color) << i;
+    }
+  }
+}
+
+// A shape whose tail leaves the grid too few squares for the quotation (a
+// hand-made file) still prints and draws every letter square of it.
+TEST(PuzzleFileReader, ATailTooLongForTheGridCutsNoLetterSquare) {
+  Maker m;
+  ASSERT_TRUE(m.Read(Edited("#####I#MET#A#MAN#####", "#####I#MET#A#MA######")));
+  ASSERT_EQ(m.core.Puzzle.GridTail, 6);
+  platform::FakeTextMeasure measure;
+  maker::PrintOptions options;
+  const platform::DrawList print = maker::LayOutPrint(m.core, options, maker::PrintPage{}, measure, m.dialogs);
+  maker::PictureCanvas canvas;
+  const platform::DrawList picture =
+      maker::LayOutGridPicture(m.core, {21, 1, 23, 1}, maker::PictureStyle{}, canvas, measure);
+  for (const platform::DrawList* ops : {&print, &picture}) {
+    bool numbered = false;
+    for (const platform::DrawOp& op : *ops) numbered = numbered || (op.kind == platform::DrawOp::Kind::Text && op.text == "8");
+    EXPECT_TRUE(numbered) << (ops == &print ? "print" : "picture");
   }
 }
 
@@ -371,6 +489,9 @@ TEST(PuzzleFileReader, OldLayoutIsTiedAnewTheSameWayEveryTime) {
 TEST(PuzzleFileReader, EveryPrefixAndJunkReadWithoutHarm) {
   // Whatever was read ties each letter to its own square of the quotation.
   auto expectSoundTies = [](const Maker& m, const std::string& what) {
+    // A file taken is laid in whole: nothing to report but the old layout.
+    for (const std::string& message : m.dialogs.MessageTexts())
+      EXPECT_EQ(message, "This file is format 3.0, not 3.1 \rThis will be converted to 3.1 when you save it!") << what;
     std::vector<bool> taken(maker::kMaxCells + 1, false);
     for (int r = 0; r < m.core.Puzzle.NumKeywords; ++r) {
       for (int c = 1; c <= maker::kMaxAnswerLetters; ++c) {

@@ -185,6 +185,54 @@ TEST_F(GridPictureTest, SquaresPastTheQuotationAreFillers) {
   for (int k = 12; k <= 24; ++k) EXPECT_EQ(fills[static_cast<size_t>(k)].color, kBlock) << k;
 }
 
+// The drawing is its four steps in order: the clear in the canvas's brush,
+// the lines, the squares, the lines again.
+TEST_F(GridPictureTest, DrawingIsClearLinesSquaresLines) {
+  BuildExample();
+  const maker::PictureDimensions d{21, 1, 23, 2};
+  maker::PictureStyle style;
+  style.Key = true;
+  style.LineColor = 0x0000FF;
+  maker::PictureCanvas canvas;
+  canvas.Brush = 0x123456;
+  maker::PictureCanvas stepsCanvas = canvas;
+  const DrawList whole = maker::LayOutGridPicture(core, d, style, canvas, measure);
+
+  DrawList clear, lines, squares;
+  maker::ClearCanvas(clear, maker::GeometryOf(d), stepsCanvas);
+  maker::Drawgridlines(lines, d, style.LineColor);
+  maker::FillGrid(squares, core, d, style, stepsCanvas, measure);
+  ASSERT_EQ(clear.size(), 1u);
+  EXPECT_EQ(clear[0].kind, DrawOp::Kind::FillRect);
+  EXPECT_EQ(clear[0].color, 0x123456);
+  EXPECT_EQ(clear[0].x2, 23 * 21 + 2);
+  EXPECT_EQ(clear[0].y2, 23 + 2);
+  ASSERT_EQ(lines.size(), 2u + 22u);
+  for (const DrawOp& op : lines) {
+    EXPECT_EQ(op.kind, DrawOp::Kind::Line);
+    EXPECT_EQ(op.color, 0x0000FF);
+  }
+  EXPECT_EQ(OfKind(squares, DrawOp::Kind::Line).size(), 0u);
+  EXPECT_EQ(OfKind(squares, DrawOp::Kind::FillRect).size(), 21u);
+
+  DrawList steps = clear;
+  for (const DrawList* part : {&lines, &squares, &lines}) steps.insert(steps.end(), part->begin(), part->end());
+  ASSERT_EQ(whole.size(), steps.size());
+  for (size_t i = 0; i < whole.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(whole[i].kind, steps[i].kind);
+    EXPECT_EQ(whole[i].x, steps[i].x);
+    EXPECT_EQ(whole[i].y, steps[i].y);
+    EXPECT_EQ(whole[i].x2, steps[i].x2);
+    EXPECT_EQ(whole[i].y2, steps[i].y2);
+    EXPECT_EQ(whole[i].color, steps[i].color);
+    EXPECT_EQ(whole[i].text, steps[i].text);
+  }
+  // The squares leave the canvas as the whole drawing does.
+  EXPECT_EQ(stepsCanvas.Brush, canvas.Brush);
+  EXPECT_EQ(stepsCanvas.Font, canvas.Font);
+}
+
 TEST(PictureDimensionsTest, EditsReadAsNumbersOrRefuseThePicture) {
   struct Case { const char* rows; const char* cols; const char* size; const char* width; bool ok; };
   const Case cases[] = {
@@ -195,7 +243,7 @@ TEST(PictureDimensionsTest, EditsReadAsNumbersOrRefuseThePicture) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rows << "/" << c.cols << "/" << c.size << "/" << c.width);
-    const auto d = maker::ReadPictureDimensions(c.rows, c.cols, c.size, c.width);
+    const auto d = maker::GetDimensions(c.rows, c.cols, c.size, c.width);
     EXPECT_EQ(d.has_value(), c.ok);
     if (d && c.ok) EXPECT_LE(maker::GeometryOf(*d).Width, maker::kMaxPictureSide);
   }

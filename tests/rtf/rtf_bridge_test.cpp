@@ -22,6 +22,7 @@
 #include "common/rtf/reader.h"
 #include "common/rtf/writer.h"
 #include "platform/fake/fakes.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/rich_load_guard.h"
 #include "platform/qt/rich_text_edit.h"
 #include "platform/qt/rtf_bridge.h"
@@ -247,6 +248,35 @@ TEST_F(RtfBridge, LoadKeepsTheTextInset) {
   for (TextMode mode : {TextMode::kRich, TextMode::kPlain}) {
     platform::qt::LoadTextBytes(edit_, "{\\rtf1 a\\par b\\par}", mode);
     EXPECT_DOUBLE_EQ(edit_.document()->rootFrame()->frameFormat().margin(), 20);
+  }
+}
+
+// Lines set in one call are the control's lines, 8-bit text and empty lines
+// included, as a plain load of the same lines shows them; the inset stays.
+TEST_F(RtfBridge, PlainLinesSetInOneCallAreTheControlsLines) {
+  QTextFrameFormat root = edit_.document()->rootFrame()->frameFormat();
+  root.setMargin(12);
+  edit_.document()->rootFrame()->setFrameFormat(root);
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {""},
+      {"one"},
+      {"caf\xe9 \x80\x81\x9f\xff", "", "  blanks  ", "[QUOTE]", ""},
+      {"", "", "x"},
+  };
+  for (const auto& lines : cases) {
+    SCOPED_TRACE(testing::Message() << lines.size() << " lines");
+    platform::qt::SetPlainLines(edit_, lines);
+    const QString shown = edit_.toPlainText();
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
+    EXPECT_EQ(platform::FromQString(shown), joined);
+    EXPECT_EQ(edit_.document()->blockCount(), std::max<int>(1, static_cast<int>(lines.size())));
+    EXPECT_DOUBLE_EQ(edit_.document()->rootFrame()->frameFormat().margin(), 12);
+    EXPECT_FALSE(edit_.document()->isUndoAvailable());
+    const std::string bytes = common::JoinLinesCrLf(lines);
+    platform::qt::LoadTextBytes(edit_, bytes, TextMode::kPlain);
+    EXPECT_EQ(edit_.toPlainText(), shown);
   }
 }
 
