@@ -233,7 +233,7 @@ bool FakeShell::StartProgram(const std::string& path, const std::vector<std::str
 
 bool FakeShell::OpenUrl(const std::string& url) {
   urls.push_back(url);
-  return IsWebAddress(url);
+  return openResult && IsWebAddress(url);
 }
 
 std::vector<std::string> FakeSound::Names() const {

@@ -114,6 +114,7 @@ class FakeShell : public Shell {
   std::vector<Start> programs;
   std::vector<std::string> urls;
   bool startResult = true;
+  bool openResult = true;  // false: as when no browser can be started
 };
 
 class FakeSound : public Sound {

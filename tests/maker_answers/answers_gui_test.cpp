@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <cstdlib>
 #include <memory>
@@ -128,6 +130,31 @@ TEST_F(AnswersWindowTest, ClearPuzzleAsksKeepsTheAcrosticAndEmptiesTheClues) {
   EXPECT_EQ(Text(Control<QTableWidget>("NumberGrid"), 0, 1), acrostic);
   EXPECT_EQ(platform::GetLines(clues), (std::vector<std::string>{"A.", "B.", "C."}));
   EXPECT_EQ(keyWords->currentRow(), 2);
+}
+
+TEST_F(AnswersWindowTest, WriteClueFromTheClueListTakesTheLineWhereTheSelectionStarts) {
+  auto* clues = Control<QTextEdit>("Cluelist");
+  struct Case {
+    const char* what;
+    int anchorLine, caretLine;  // the selection runs from the anchor to the caret
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      {"caret only", 1, 1, {"A.", "B. Clue", "C."}},
+      {"selected downwards", 0, 2, {"A. Clue", "B.", "C."}},
+      {"selected upwards", 2, 1, {"A.", "B. Clue", "C."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::SetLines(clues, {"A.", "B.", "C."});
+    QTextCursor cursor(clues->document()->findBlockByNumber(c.anchorLine));
+    cursor.setPosition(clues->document()->findBlockByNumber(c.caretLine).position() + 1, QTextCursor::KeepAnchor);
+    clues->setTextCursor(cursor);
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerInput(true, "Clue");
+    Action("WriteClue2")->trigger();
+    EXPECT_EQ(platform::GetLines(clues), c.after);
+  }
 }
 
 TEST_F(AnswersWindowTest, ClickingSquaresListsAndMakesSwaps) {

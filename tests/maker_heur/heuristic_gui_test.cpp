@@ -212,40 +212,70 @@ TEST_F(HeuristicGuiTest, StopsSkipsAndAbortsDuringTheLoops) {
   }
 }
 
-TEST_F(HeuristicGuiTest, SecondStartIsRefusedAndChangesEndTheLoops) {
+TEST_F(HeuristicGuiTest, SecondStartIsRefusedAndOnlyAnIndexNoLongerValidEndsTheLoops) {
+  // One pair a slice; the pairs go APE with BET, BOP, BOX, then ATE ...
+  const Lines all = {"APE * BOX * CUT", "ATE * BOX * CUP", "AXE * BOP * CUT", "Found 3 solutions"};
+  const std::string ended = "Index out of range in Brute Force Search";
+  auto list = [](HeuristicGuiTest& t, int n) {
+    return t.form->findChild<platform::LineListView*>(("Wordlist" + std::to_string(n)).c_str());
+  };
   struct Case {
     const char* name;
+    int atPump;
     std::function<void(HeuristicGuiTest&)> change;
+    Lines tail;  // list 4 after the log's start
+    bool ends;
   };
   const std::vector<Case> cases = {
-      {"a word added to list 3",
-       [](HeuristicGuiTest& t) {
-         t.form->findChild<platform::SortedListBox*>("Wordlist3")->AddItem("CAT");
-       }},
-      {"a letter typed into an answer", [](HeuristicGuiTest& t) { t.form->Core().KeyWords.SetCell(2, 0, "P"); }},
+      {"a word added to list 3", 2,
+       [](HeuristicGuiTest& t) { t.form->findChild<platform::SortedListBox*>("Wordlist3")->AddItem("CAT"); }, all,
+       false},
+      {"a word inserted at the top of list 1", 2, [&](HeuristicGuiTest& t) { list(t, 1)->InsertLine(0, "AAA"); },
+       all, false},
+      {"list 2 refilled with as many words", 2,
+       [&](HeuristicGuiTest& t) { list(t, 2)->SetLines({"BAA", "BEE", "BII"}); }, all, false},
+      {"a letter typed into an answer", 2, [](HeuristicGuiTest& t) { t.form->Core().KeyWords.SetCell(2, 0, "P"); },
+       all, false},
+      {"the pool changed", 2, [](HeuristicGuiTest& t) { --t.form->Core().Puzzle.PoolCount[5]; }, all, false},
+      // List 3 is walked whole for every pair: its lost last word is an index
+      // the next pair reaches.
+      {"a word removed from list 3", 2, [&](HeuristicGuiTest& t) { list(t, 3)->RemoveRow(0); }, {}, true},
+      // List 1 keeps APE: its solution comes, then ATE's index is gone.
+      {"list 1 cut to its first word", 2, [&](HeuristicGuiTest& t) { list(t, 1)->SetLines({"APE"}); },
+       {"APE * BOX * CUT"}, true},
+      {"list 2 cut to two words", 1, [&](HeuristicGuiTest& t) { list(t, 2)->RemoveRow(2); }, {}, true},
+      {"list 1 emptied", 2, [&](HeuristicGuiTest& t) { list(t, 1)->SetLines({}); }, {}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     form->SearchPairsPerSlice = 1;
+    const maker::LetterTable pool = form->Core().Puzzle.PoolCount;
     fake.dialogs.Clear();
     fake.dialogs.AnswerMessage(MsgResult::No);
+    Control<QLabel>("StatusBar1Panel3")->setText("");
     int starts = 0;
     DuringLoops([&](int n) {
       if (n == 1) {
         ++starts;
         Search();  // refused: the loops keep their lists
       }
-      if (n == 2) c.change(*this);
+      if (n == c.atPump) c.change(*this);
     });
     Search();
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(fake.dialogs.PendingAnswers(), 0u);
-    EXPECT_EQ(Panel3(), "Index out of range in Brute Force Search");
-    EXPECT_EQ(Items("Wordlist4"), (Lines{"Beginning brute force search", "Use Right-click menu to EXIT"}));
+    Lines log = Items("Wordlist4");
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "Beginning brute force search");
+    log.erase(log.begin(), log.begin() + 2);
+    EXPECT_EQ(log, c.tail);
+    if (c.ends) EXPECT_EQ(Panel3(), ended);
+    else EXPECT_NE(Panel3(), ended);
     EXPECT_FALSE(form->SearchRunning);
     EXPECT_TRUE(Control<QCheckBox>("ConditionsCheckbox")->isChecked());
     fake.pump.onProcess = nullptr;
     form->Core().KeyWords.SetCell(2, 0, "");
+    form->Core().Puzzle.PoolCount = pool;
   }
 }
 

@@ -369,11 +369,13 @@ TEST_F(BitmapFormTest, SavesA24BitBitmapThatReadsBackEqual) {
   Trigger("MakeGridBitmap1");
   form->SaveDialog1.filter = "Puzzle Files|*.qlt";
   form->SaveDialog1.defaultExt = "qlt";
+  form->SaveDialog1.title = "Save Puzzle Key as Text File";  // left by an earlier save
   const std::string path = Folder() + "grid.qlt";
   fake.dialogs.AnswerFile(true, path);
   Pic<QPushButton>("SpeedButton3")->click();
   ASSERT_EQ(fake.dialogs.CountOf(platform::DialogCall::Kind::Save), 1);
   EXPECT_EQ(fake.dialogs.Calls().front().text, "Bitmap1.bmp");
+  EXPECT_EQ(fake.dialogs.Calls().front().caption, "Save Grid Bitmap");
   EXPECT_EQ(fake.dialogs.Calls().front().filter, "Puzzle Files|*.qlt");
   EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
   const std::string bytes = ReadBytes(path);

@@ -110,7 +110,7 @@ TEST_F(PrintLayoutTest, TheFileExampleShowsItsBlocksBelowTheGrid) {
   const maker::MakerCore& core = Core();
   EXPECT_EQ(core.ClueColumnWidth, 266);
   EXPECT_EQ(core.ClueRecords[1].ClueLines, std::vector<std::string>{" A. Group of players"});
-  EXPECT_EQ(core.ClueRecords[1].NumberLines, std::vector<std::string>{"4   3   5   6"});
+  EXPECT_EQ(core.ClueRecords[1].NumberLines, std::vector<std::string>{"  4   3   5   6"});
   EXPECT_EQ(core.ClueRecords[1].BlockHeight, 60);
   struct Case { std::string clue; int y; };
   const Case cases[] = {{" A. Group of players", 64}, {" B. At home", 124}, {" C. Mother", 184}};
@@ -121,7 +121,7 @@ TEST_F(PrintLayoutTest, TheFileExampleShowsItsBlocksBelowTheGrid) {
     EXPECT_EQ(std::make_pair(op->x, op->y), std::make_pair(1, c.y));
   }
   const DrawOp* blanks = Text("___ ___ ___ ___ ");
-  const DrawOp* numbers = Text("4   3   5   6");
+  const DrawOp* numbers = Text("  4   3   5   6");
   ASSERT_TRUE(blanks && numbers);
   EXPECT_EQ(blanks->y, 64 + 15);
   EXPECT_EQ(numbers->y, 64 + 30);
@@ -190,7 +190,7 @@ TEST_F(PrintLayoutTest, FiftyTwoAnswersFillThreeColumns) {
   EXPECT_LT(drawn, 52) << "three columns hold fewer than 52 blocks of this size";
   EXPECT_GT(drawn, 24);
   EXPECT_EQ(Text(Core().ClueRecords[1].ClueLines[0])->y, top);
-  EXPECT_EQ(Text(Core().ClueRecords[1].NumberLines[0]), Text("1"));
+  EXPECT_EQ(Text(Core().ClueRecords[1].NumberLines[0]), Text("  1"));
   EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
   // Each text stands on the grid's colour.
   const platform::DrawList& ops = form->PreviewOps();

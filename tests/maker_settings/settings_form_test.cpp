@@ -457,6 +457,28 @@ TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
   }
 }
 
+TEST_F(GeneralSettingsTest, QuotesReadAgainBySaveIniAreNotChanged) {
+  WriteDefaultFile();
+  Write("quotes.txt", {"Ann@Work@A quote"});
+  StartQuiet();
+  ASSERT_FALSE(form->Core().QuotesChanged);
+  struct Case { const char* what; bool ok; };
+  for (const Case& c : {Case{"saved", true}, Case{"cancelled", false}}) {
+    SCOPED_TRACE(c.what);
+    ShowWindow();
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerFile(c.ok, IniPath());
+    Click("SaveIniButton");
+    EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Ann@Work@A quote"});
+    EXPECT_FALSE(form->Core().QuotesChanged);
+  }
+  // The close asks nothing about a quotes file nobody edited.
+  fake.dialogs.Clear();
+  form->close();
+  for (const std::string& m : Messages()) EXPECT_NE(m, "Quotes file has changed.  Save it?");
+  EXPECT_EQ(Read(Folder() + "quotes.txt"), Lines{"Ann@Work@A quote"});
+}
+
 TEST_F(GeneralSettingsTest, AMissingQuotesFileAtTheEndShowsTheSettingsText) {
   WriteDefaultFile();
   Write("quotes.txt", {"Ann@Work@A quote"});
