@@ -156,12 +156,18 @@ TEST_F(BitmapFormTest, ExamplePictureHasItsSquaresNumbersAndLines) {
 
 TEST_F(BitmapFormTest, ColourButtonsPresetTheirColourAndRedraw) {
   BuildExample();
-  struct Case { const char* button; common::WinColor color; int x, y; };
-  const Case cases[] = {{"BkgdColorButton", 0x00EEDD, 5 * 23 + 11, 14},
-                        {"SpeedButton1", 0x0000AA, 23, 14},
-                        {"BlockColorButton", 0x550055, 11, 11}};
+  // Each colour starts apart from the others, so a dialog preset with the
+  // wrong one shows.
+  bitmap->BitmapBkgdColor = 0x112233;
+  bitmap->BitmapLineColor = 0x445566;
+  form->Core().BlockColor = 0x778899;
+  struct Case { const char* button; common::WinColor before, color; int x, y; };
+  const Case cases[] = {{"BkgdColorButton", 0x112233, 0x00EEDD, 5 * 23 + 11, 14},
+                        {"SpeedButton1", 0x445566, 0x0000AA, 23, 14},
+                        {"BlockColorButton", 0x778899, 0x550055, 11, 11}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
+    fake.dialogs.Clear();
     fake.dialogs.AnswerColor(true, c.color);
     Pic<QPushButton>(c.button)->click();
     EXPECT_EQ(Picture().pixel(c.x, c.y), Rgb(c.color));
@@ -169,9 +175,37 @@ TEST_F(BitmapFormTest, ColourButtonsPresetTheirColourAndRedraw) {
     fake.dialogs.AnswerColor(false);
     Pic<QPushButton>(c.button)->click();
     EXPECT_EQ(Picture().pixel(c.x, c.y), Rgb(c.color));
+    // The dialog opened on the colour in force each time.
+    ASSERT_EQ(fake.dialogs.Calls().size(), 2u);
+    EXPECT_EQ(fake.dialogs.Calls()[0].text, std::to_string(c.before));
+    EXPECT_EQ(fake.dialogs.Calls()[1].text, std::to_string(c.color));
   }
   EXPECT_EQ(bitmap->BitmapBkgdColor, 0x00EEDDu);
   EXPECT_EQ(bitmap->BitmapLineColor, 0x0000AAu);
+}
+
+TEST_F(BitmapFormTest, KeyVerticalMovesTheKeyLettersDown) {
+  BuildExample();
+  // Lines and blocks in their own colours, no labels: what is black is the key.
+  bitmap->BitmapLineColor = 0x0000FF;
+  form->Core().BlockColor = 0x00FF00;
+  Pic<QCheckBox>("LabelsCheckBox")->setChecked(false);
+  Pic<QCheckBox>("KeyCheckBox")->setChecked(true);
+  auto topOfKey = [&] {
+    const QImage image = Picture().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qRed(image.pixel(x, y)) < 80 && qGreen(image.pixel(x, y)) < 80 && qBlue(image.pixel(x, y)) < 80) return y;
+    return -1;
+  };
+  Pic<QSpinBox>("KeyVertical")->setValue(0);
+  const int at0 = topOfKey();
+  ASSERT_GE(at0, 0) << "the key letters are drawn";
+  for (int v : {3, 6, -2}) {
+    SCOPED_TRACE(v);
+    Pic<QSpinBox>("KeyVertical")->setValue(v);
+    EXPECT_EQ(topOfKey(), at0 + v);
+  }
 }
 
 TEST_F(BitmapFormTest, IndentsAndFontsTakeTheirControlsChoice) {

@@ -148,6 +148,50 @@ TEST_F(PrintLayoutTest, TheFileExampleShowsItsBlocksBelowTheGrid) {
   EXPECT_EQ(Core().ClueColumnWidth, 4800 / 2);
 }
 
+// Text as tall as twice its font's size and as wide as the size per
+// character: each line's height tells which font measured it.
+class FontSizedMeasure : public platform::TextMeasure {
+ public:
+  int TextWidth(const common::FontSpec& font, const std::string& text) override {
+    return font.size * static_cast<int>(text.size());
+  }
+  int TextHeight(const common::FontSpec& font, const std::string&) override { return 2 * font.size; }
+};
+
+TEST_F(PrintLayoutTest, ThePreviewDrawsAndSpacesInTheClueAndNumberFonts) {
+  Start();
+  FontSizedMeasure sized;
+  form->SetScreenMeasure(&sized);
+  BuildExample();
+  Shape(21, 1, 34);
+  const common::FontSpec clue{"Arial", 9, 0, false, true};
+  const common::FontSpec number{"Courier New", 7, 0, true};
+  form->CluePrintFont = clue;
+  form->NumberPrintFont = number;
+  form->GridButtonClick();
+  const int thc = 18, thn = 14, top = 64;
+  // Each block: its clue line, the blanks, the numbers, then one empty
+  // number line before the next block.
+  struct Case { std::string text; const common::FontSpec* font; int y; };
+  const int block = thc + 3 * thn;
+  const Case cases[] = {
+      {" A. Group of players", &clue, top},
+      {"___ ___ ___ ___ ", &number, top + thc},
+      {"  4   3   5   6", &number, top + thc + thn},
+      {" B. At home", &clue, top + block},
+      {"___ ___ ", &number, top + block + thc},
+      {" C. Mother", &clue, top + 2 * block},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const DrawOp* op = Text(c.text);
+    ASSERT_NE(op, nullptr);
+    EXPECT_EQ(op->font, *c.font);
+    EXPECT_EQ(op->y, c.y);
+  }
+  form->SetScreenMeasure(&measure);
+}
+
 TEST_F(PrintLayoutTest, AHiddenGridShowsNoPreview) {
   Start();
   BuildExample();
