@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "common/lines.h"
@@ -46,7 +47,12 @@ class ShownInputDialogs : public platform::FakeDialogs {
     shown.push_back(value);
     return FakeDialogs::InputBox(caption, prompt, value);
   }
+  bool Execute(platform::FileDialog& dialog, bool save) override {
+    if (onExecute) onExecute();
+    return FakeDialogs::Execute(dialog, save);
+  }
   std::vector<std::string> shown;
+  std::function<void()> onExecute;  // what the window shows while a file dialog is open
 };
 
 class ExportsWindowTest : public maker_test::MakerWindowFixture<> {
@@ -415,6 +421,28 @@ TEST_F(ExportsWindowTest, InformationFilePlainAndRich) {
   EXPECT_FALSE(form->OutputEditorRich);
 }
 
+TEST_F(ExportsWindowTest, TextExportsShowTheirTextInTheOutputFont) {
+  OpenExample();
+  auto* output = Control<QTextEdit>("OutputEditor");
+  for (const char* command : {"SavePuzzleasText1", "SavePuzzleKey1"}) {
+    SCOPED_TRACE(command);
+    output->setFont(QFont("Times New Roman", 14));
+    dialogs.Clear();
+    dialogs.onExecute = [&] {
+      // While the user names the file, the text stands in Courier New 8.
+      EXPECT_EQ(output->font().family(), "Courier New");
+      EXPECT_EQ(output->font().pointSize(), 8);
+      EXPECT_EQ(output->document()->defaultFont().family(), "Courier New");
+      EXPECT_TRUE(Control<QPushButton>("OutPutViewButton")->isChecked());
+    };
+    dialogs.AnswerFile(false);
+    Trigger(command);
+    dialogs.onExecute = nullptr;
+    EXPECT_EQ(output->font().family(), "Courier New");
+    EXPECT_EQ(output->font().pointSize(), 8);
+  }
+}
+
 TEST_F(ExportsWindowTest, InformationFileSaveHasItsOwnTitle) {
   OpenExample("samplepuzzle1.qlt");
   // The key export first, which leaves its own title on the shared dialog.
@@ -427,6 +455,34 @@ TEST_F(ExportsWindowTest, InformationFileSaveHasItsOwnTitle) {
   Trigger("SaveInfo");
   EXPECT_EQ(dialogs.Calls().back().kind, DialogCall::Kind::Save);
   EXPECT_EQ(dialogs.Calls().back().caption, "Save Puzzle Information File");
+}
+
+TEST_F(ExportsWindowTest, InformationFileIsShownWrappedInTheOutputViewWhileSaving) {
+  OpenExample("samplepuzzle1.qlt");
+  auto* output = Control<QTextEdit>("OutputEditor");
+  for (const bool rich : {false, true}) {
+    SCOPED_TRACE(rich ? "rich" : "plain");
+    form->PuzzleViewButtonClick();
+    bool seen = false;
+    dialogs.onExecute = [&] {
+      seen = true;
+      EXPECT_EQ(output->lineWrapMode(), QTextEdit::WidgetWidth);
+      EXPECT_TRUE(output->isVisibleTo(form.get()));
+      EXPECT_TRUE(Control<QPushButton>("OutPutViewButton")->isChecked());
+      EXPECT_FALSE(Control<QPushButton>("PuzzleViewButton")->isChecked());
+      EXPECT_EQ(platform::GetLines(output), kExampleInfo);
+      EXPECT_EQ(form->MenuItem("Wordwrap3")->text(), "No Wrap");
+    };
+    dialogs.AnswerMessage(rich ? MsgResult::Yes : MsgResult::No);
+    dialogs.AnswerFile(false);
+    Trigger("SaveInfo");
+    EXPECT_TRUE(seen);
+    dialogs.onExecute = nullptr;
+    // Afterwards: no wrap, the puzzle view.
+    EXPECT_EQ(output->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_TRUE(Control<QPushButton>("PuzzleViewButton")->isChecked());
+    dialogs.Clear();
+  }
 }
 
 TEST_F(ExportsWindowTest, InformationFilePromptsAtFreshStart) {
