@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -360,8 +361,31 @@ TEST_F(Form1Test, StartUpTakesThePrinterFiguresAndTheQuoteWindowText) {
   EXPECT_TRUE(Control<QTableWidget>("CharPoolGrid")->isVisible());
 }
 
+// Notes each parentless window as its constructor gives it its title or
+// first child, which tells the order the windows were really made in.
+class CreationRecorder : public QObject {
+ public:
+  std::vector<std::string> names;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ChildAdded || type == QEvent::WindowTitleChange) && watched->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(watched);
+      const std::string name = w->objectName().toStdString();
+      if (w->isWindow() && !w->parentWidget() && !name.empty() &&
+          std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
+    }
+    return false;
+  }
+};
+
 TEST(SecondaryWindows, AreCreatedOnceInOrderAndHidden) {
+  CreationRecorder recorder;
+  qApp->installEventFilter(&recorder);
   maker_gui::SecondaryWindows windows = maker_gui::CreateSecondaryWindows();
+  qApp->removeEventFilter(&recorder);
   std::vector<std::string> names, titles;
   for (QWidget* w : windows.InOrder()) {
     names.push_back(w->objectName().toStdString());
@@ -373,6 +397,7 @@ TEST(SecondaryWindows, AreCreatedOnceInOrderAndHidden) {
                                              "InputForm1", "SplashForm", "BrowseForm", "ProblemsForm"}));
   EXPECT_EQ(titles[3], "Manual Entry Form");
   EXPECT_EQ(titles[11], "ProblemsForm");
+  EXPECT_EQ(recorder.names, names) << "made in the order listed";
 }
 
 }  // namespace
