@@ -3,6 +3,7 @@
 // ports answering and recording.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,9 @@
 #include "common/paths.h"
 #include "common/random.h"
 #include "maker/gui/form1.h"
+#include "maker/gui/program_wiring.h"
+#include "maker/gui/word_weeder_form.h"
+#include "platform/qt/line_list.h"
 #include "maker/gui/secondary_windows.h"
 #include "platform/fake/fakes.h"
 #include "tests/maker_common/maker_window_fixture.h"
@@ -398,6 +402,52 @@ TEST(SecondaryWindows, AreCreatedOnceInOrderAndHidden) {
   EXPECT_EQ(titles[3], "Manual Entry Form");
   EXPECT_EQ(titles[11], "ProblemsForm");
   EXPECT_EQ(recorder.names, names) << "made in the order listed";
+}
+
+class ProgramWiringTest : public maker_test::MakerWindowFixture<> {};
+
+TEST_F(ProgramWiringTest, TheStartNamesTheProgramAndAttachingEnablesTheWindowsItems) {
+  const QString before = QApplication::applicationName();
+  QApplication::setApplicationName("something else");
+  maker_gui::SetUpMakerApplication();
+  EXPECT_EQ(QApplication::applicationName().toStdString(), "Quillet 3");
+  QApplication::setApplicationName(before);
+
+  form = std::make_unique<maker_gui::TForm1>(fake.ports(), "/opt/quillet/Quillet3", std::vector<std::string>{});
+  form->FormCreate();
+  maker_gui::SecondaryWindows windows = maker_gui::CreateSecondaryWindows();
+  auto enabled = [&] {
+    std::vector<std::string> names;
+    for (QAction* a : form->findChildren<QAction*>())
+      if (a->isEnabled() && !a->objectName().isEmpty()) names.push_back(a->objectName().toStdString());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> alone = enabled();
+  maker_gui::AttachSecondaryWindows(*form, windows);
+  std::vector<std::string> gained;
+  for (const std::string& name : enabled())
+    if (!std::binary_search(alone.begin(), alone.end(), name)) gained.push_back(name);
+  EXPECT_EQ(gained, (std::vector<std::string>{"BitmapView1", "DecreaseCellsize1", "GeneralSettings1",
+                                              "IncreaseCellsize1", "MajorProblemScan", "MakeGridBitmap1",
+                                              "ManualEntry1", "Narrower1", "PrintToBitmap", "PuzzleHotkeys1",
+                                              "PuzzleMode1", "PuzzlebyBrowsing1", "Wider1"}));
+
+  // The print settings window opens from its button.
+  form->show();
+  form->findChild<QPushButton*>("PrintSettingsButton")->click();
+  EXPECT_TRUE(windows.PrintSettingsForm->isVisible());
+  windows.PrintSettingsForm->hide();
+  // The Word Weeder works on the main window's ports: its look-up opens.
+  auto* list1 = windows.ListEditForm->findChild<platform::LineListView*>("List1Box");
+  ASSERT_NE(list1, nullptr);
+  list1->AppendLine("Zebra");
+  list1->setCurrentRow(0);
+  windows.ListEditForm->findChild<QAction*>("LookupwordatMerriamWebster1")->trigger();
+  EXPECT_EQ(fake.shell.urls.size(), 1u);
+  // The input window's Enter reaches the main window.
+  ASSERT_TRUE(windows.GetString->onEnter);
+  form.reset();
 }
 
 }  // namespace
