@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <cstdlib>
@@ -481,6 +482,35 @@ TEST_F(MainWindowTest, EachFontCommandSetsItsOwnControlsFont) {
   EXPECT_EQ(at.charFormat().fontPointSize(), 17);
   EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
   EXPECT_TRUE(at.charFormat().fontItalic());
+}
+
+TEST_F(MainWindowTest, TheQuoteWindowKeepsItsChosenFontThroughQuoteClicksAndNewPuzzles) {
+  auto* quoteWindow = Control<QTextEdit>("QuoteWindow");
+  const common::FontSpec chosen{"Courier New", 15, 0, true, true};
+  fake.dialogs.AnswerFont(true, chosen);
+  Item("Font1")->trigger();
+  auto expectChosen = [&] {
+    EXPECT_EQ(quoteWindow->font().family(), "Courier New");
+    EXPECT_EQ(quoteWindow->font().pointSize(), 15);
+    EXPECT_TRUE(quoteWindow->font().bold());
+    EXPECT_TRUE(quoteWindow->font().italic());
+  };
+  expectChosen();
+  // A quote line clicked in the quotes editor, then built into a puzzle.
+  auto* quotes = Control<QPlainTextEdit>("QuotesEditor");
+  platform::SetLines(quotes, {"Tim@@I met a man"});
+  Click("QuotesViewButton");
+  QTextCursor at(quotes->document()->findBlockByNumber(0));
+  at.movePosition(QTextCursor::Right);
+  const QPoint where = quotes->cursorRect(at).center();
+  QTest::mouseClick(quotes->viewport(), Qt::LeftButton, {}, where);
+  expectChosen();
+  QTest::mouseDClick(quotes->viewport(), Qt::LeftButton, {}, where);
+  ASSERT_TRUE(form->Core().PuzzleActive);
+  EXPECT_NE(quoteWindow->toPlainText().toStdString().find("I met a man"), std::string::npos);
+  expectChosen();
+  Click("PuzzleViewButton");
+  expectChosen();
 }
 
 // Captions and shortcuts of the main menu, in order per menu.
