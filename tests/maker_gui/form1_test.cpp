@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -227,6 +228,41 @@ TEST_F(Form1Test, PoolViewDoubleClicksEditTheMustHaveLettersAndLockingShows) {
   EXPECT_EQ(alpha->item(26, 2)->background().color(), QColor(Qt::red));
   EXPECT_EQ(alpha->item(26, 2)->foreground().color(), QColor(Qt::white));
   EXPECT_EQ(rank->item(1, 2) ? rank->item(1, 2)->background().style() : Qt::NoBrush, Qt::NoBrush);
+}
+
+TEST_F(Form1Test, ThePoolSortButtonOfTheShownGridHasRedText) {
+  Start();
+  Control<QPlainTextEdit>("QuotesEditor")->setPlainText("Tim@@I met a man\n");
+  DoubleClickLine(0);
+  struct Case { const char* button; const char* grid; };
+  const Case cases[] = {{"RankSortButton", "RankGrid"},
+                        {"SortPoolButton", "PoolNumSortGrid"},
+                        {"SpeedButton1", "CharPoolGrid"},
+                        {"RankSortButton", "RankGrid"}};
+  auto redPixels = [](QWidget* w) {
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        n += qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90;
+      }
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    QTest::mouseClick(Control<QPushButton>(c.button), Qt::LeftButton);
+    EXPECT_TRUE(Control<QTableWidget>(c.grid)->isVisible());
+    for (const char* b : {"RankSortButton", "SortPoolButton", "SpeedButton1"}) {
+      SCOPED_TRACE(b);
+      auto* button = Control<QPushButton>(b);
+      const bool shown = std::string(b) == c.button;
+      EXPECT_EQ(button->palette().color(QPalette::ButtonText), shown ? QColor(Qt::red) : QColor(Qt::black));
+      // The caption is drawn in it.
+      if (shown) EXPECT_GT(redPixels(button), 0);
+      else EXPECT_EQ(redPixels(button), 0);
+    }
+  }
 }
 
 TEST_F(Form1Test, ShutDownSavesSettingsThenAsksAboutQuotesThenPuzzle) {
