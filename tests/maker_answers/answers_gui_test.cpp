@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -106,6 +107,44 @@ TEST_F(AnswersWindowTest, KeysInEitherGridGoToTheAnswerGridsCell) {
   keyWords->scrollToItem(keyWords->item(0, 0));
   if (const char* dir = std::getenv("QUILLET_SHOTS"))
     form->grab().save(QString::fromStdString(std::string(dir) + "/maker-answers-window.png"));
+}
+
+TEST_F(AnswersWindowTest, AnswerGridPaintsLabelsTiedAndUntiedPositionsInTheirColours) {
+  keyWords->setFocus();
+  keyWords->setCurrentCell(0, 2);
+  QTest::keyClicks(keyWords, "et");  // S E T: E and T tied
+  keyWords->setCurrentCell(1, 8);  // the current cell away from the cells looked at
+  QApplication::processEvents();
+  const QImage shot = keyWords->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal ratio = shot.devicePixelRatio();
+  auto colourAt = [&](int row, int col) {
+    const QRect r = keyWords->visualRect(keyWords->model()->index(row, col));
+    return QColor(shot.pixel(static_cast<int>((r.right() - 3) * ratio), static_cast<int>((r.bottom() - 3) * ratio)));
+  };
+  // Does any black text stand in the cell?
+  auto hasText = [&](int row, int col) {
+    const QRect r = keyWords->visualRect(keyWords->model()->index(row, col));
+    for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+      for (int x = r.left() + 4; x < r.right() - 1; ++x)
+        if (qGray(shot.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio))) < 80) return true;
+    return false;
+  };
+  struct Case { int row, col; QColor background; bool text; };
+  const Case cases[] = {
+      {0, 0, QColor(0xFF, 0xFB, 0xF0), true},   // label, cream
+      {1, 0, QColor(0xFF, 0xFB, 0xF0), true},
+      {0, 2, QColor(Qt::white), true},          // tied E
+      {0, 3, QColor(Qt::white), true},          // tied T
+      {0, 4, QColor(0x80, 0x80, 0x80), false},  // empty: grey
+      {1, 2, QColor(0x80, 0x80, 0x80), false},
+      {2, 5, QColor(0x80, 0x80, 0x80), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+    EXPECT_EQ(colourAt(c.row, c.col), c.background);
+    EXPECT_EQ(hasText(c.row, c.col), c.text);
+  }
+  if (const char* dir = std::getenv("QUILLET_SHOTS")) shot.save(QString(dir) + "/maker-answer-colours.png");
 }
 
 TEST_F(AnswersWindowTest, ClearPuzzleAsksKeepsTheAcrosticAndEmptiesTheClues) {
