@@ -109,6 +109,40 @@ TEST_F(AnswersWindowTest, KeysInEitherGridGoToTheAnswerGridsCell) {
     form->grab().save(QString::fromStdString(std::string(dir) + "/maker-answers-window.png"));
 }
 
+TEST_F(AnswersWindowTest, KeysMoveTheAnswerGridsCurrentCellAsTheyShould) {
+  keyWords->setFocus();
+  struct Case {
+    const char* what;
+    int row, col;  // where the key is typed
+    Qt::Key key;
+    int rowAfter, colAfter;
+    std::string answerAfter;  // of row 0
+  };
+  // Row 0 starts as S E T (E and T typed).
+  const Case cases[] = {
+      {"a letter in the acrostic column only moves on", 0, 1, Qt::Key_X, 0, 2, "SET"},
+      {"a letter steps right", 0, 4, Qt::Key_A, 0, 5, "SETA"},
+      {"backspace removes the letter before and stays there", 0, 5, Qt::Key_Backspace, 0, 4, "SET"},
+      {"backspace in column 2 does nothing", 0, 2, Qt::Key_Backspace, 0, 2, "SET"},
+      {"space unties the letter and steps right", 0, 3, Qt::Key_Space, 0, 4, "SE"},
+      {"space on an empty cell stays", 0, 6, Qt::Key_Space, 0, 6, "SE"},
+      {"enter goes to column 2 of the next row", 0, 7, Qt::Key_Return, 1, 2, "SE"},
+      {"enter in the last row stays in it", 2, 9, Qt::Key_Return, 2, 2, "SE"},
+      {"a letter in the last column stays there", 1, 51, Qt::Key_T, 1, 51, "SE"},
+  };
+  keyWords->setCurrentCell(0, 2);
+  QTest::keyClicks(keyWords, "et");
+  ASSERT_EQ(maker::Keystring(form->Core(), 0), "SET");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    keyWords->setCurrentCell(c.row, c.col);
+    QTest::keyClick(keyWords, c.key);
+    EXPECT_EQ(keyWords->currentRow(), c.rowAfter);
+    EXPECT_EQ(keyWords->currentColumn(), c.colAfter);
+    EXPECT_EQ(maker::Keystring(form->Core(), 0), c.answerAfter);
+  }
+}
+
 TEST_F(AnswersWindowTest, AnswerGridPaintsLabelsTiedAndUntiedPositionsInTheirColours) {
   keyWords->setFocus();
   keyWords->setCurrentCell(0, 2);
