@@ -129,6 +129,12 @@ TEST_F(AnswersWindowTest, KeysMoveTheAnswerGridsCurrentCellAsTheyShould) {
       {"enter goes to column 2 of the next row", 0, 7, Qt::Key_Return, 1, 2, "SE"},
       {"enter in the last row stays in it", 2, 9, Qt::Key_Return, 2, 2, "SE"},
       {"a letter in the last column stays there", 1, 51, Qt::Key_T, 1, 51, "SE"},
+      // The arrows move the grid's cursor and type nothing.
+      {"right arrow", 1, 3, Qt::Key_Right, 1, 4, "SE"},
+      {"left arrow", 1, 3, Qt::Key_Left, 1, 2, "SE"},
+      {"down arrow", 0, 3, Qt::Key_Down, 1, 3, "SE"},
+      {"up arrow", 2, 3, Qt::Key_Up, 1, 3, "SE"},
+      {"up arrow in the first row", 0, 3, Qt::Key_Up, 0, 3, "SE"},
   };
   keyWords->setCurrentCell(0, 2);
   QTest::keyClicks(keyWords, "et");
