@@ -20,6 +20,7 @@
 #include "common/lines.h"
 #include "common/paths.h"
 #include "common/random.h"
+#include "maker/core/answers.h"
 #include "maker/gui/form1.h"
 #include "maker/gui/word_weeder_form.h"
 #include "platform/fake/fakes.h"
@@ -277,6 +278,79 @@ TEST_F(HeuristicGuiTest, SecondStartIsRefusedAndOnlyAnIndexNoLongerValidEndsTheL
     form->Core().KeyWords.SetCell(2, 0, "");
     form->Core().Puzzle.PoolCount = pool;
   }
+}
+
+TEST_F(HeuristicGuiTest, ListsThatCannotMakeThePoolEndTheSearchBeforeTheLoops) {
+  struct Case {
+    const char* what;
+    std::string a, b, c;  // the letter files
+    std::string message;
+  };
+  const Case cases[] = {
+      // Every word fits, but the longest three give 1 + 1 + 1 of the 6 pool letters.
+      {"words too short", "ae\r\nat\r\n", "bo\r\n", "cu\r\nct\r\n",
+       "Acrostic search failed because words in list are too short"},
+      {"a pool letter in no list", "ape\r\nate\r\n", "bop\r\nbet\r\n", "cup\r\ncut\r\n",
+       "Ooops! Letter(s) missing from the lists: X"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write('A', c.a);
+    Write('B', c.b);
+    Write('C', c.c);
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerMessage(MsgResult::No);
+    Search();
+    EXPECT_EQ(Panel3(), c.message);
+    EXPECT_EQ(Items("Wordlist4"), (Lines{"One moment please.....", "Preparing the brute force search"}))
+        << "no loops ran";
+    EXPECT_FALSE(form->SearchRunning);
+    EXPECT_TRUE(Control<QCheckBox>("ConditionsCheckbox")->isChecked());
+  }
+}
+
+TEST_F(HeuristicGuiTest, TheButtonIsOnInRedOnlyWithExactlyThreeEmptyAnswers) {
+  auto* button = Control<QPushButton>("HeuristicButton");
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  auto red = [&] { return button->styleSheet().contains("#ff0000"); };
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_TRUE(red());
+  keyWords->setFocus();
+  keyWords->setCurrentCell(0, 2);
+  QTest::keyClick(keyWords, 'p');  // A P: two empty answers left
+  ASSERT_EQ(form->NumEmpty(), 2);
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_FALSE(red());
+  // The menu's way in says why it will not start.
+  fake.dialogs.Clear();
+  form->HeuristicButtonClick();
+  EXPECT_EQ(fake.dialogs.MessageTexts(), Lines{" There must be 3 and only 3 empty Answers available "});
+  EXPECT_FALSE(form->SearchRunning);
+  QTest::keyClick(keyWords, Qt::Key_Backspace);
+  ASSERT_EQ(form->NumEmpty(), 3);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_TRUE(red());
+}
+
+TEST_F(HeuristicGuiTest, LayInNeedsExactlyThreeEmptyAnswers) {
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  Search();
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  keyWords->setFocus();
+  keyWords->setCurrentCell(1, 2);
+  QTest::keyClick(keyWords, 'o');  // B O
+  ASSERT_EQ(form->NumEmpty(), 2);
+  fake.dialogs.Clear();
+  auto* list4 = Control<platform::LineListView>("Wordlist4");
+  const QRect row = list4->RowRect(2);  // APE * BOX * CUT
+  QTest::mouseClick(list4->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(list4->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(fake.dialogs.MessageTexts(), Lines{" There must be 3 and only 3 empty Answers available "});
+  const maker::MakerCore& core = form->Core();
+  EXPECT_EQ(maker::Keystring(core, 0), "A");
+  EXPECT_EQ(maker::Keystring(core, 1), "BO");
+  EXPECT_EQ(maker::Keystring(core, 2), "C");
+  EXPECT_TRUE(Control<QCheckBox>("ConditionsCheckbox")->isChecked());
 }
 
 TEST_F(HeuristicGuiTest, LayInRefusesWhatNoLongerFitsOrIsNoSolution) {
