@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <cstdlib>
 #include <memory>
@@ -105,6 +106,33 @@ TEST_F(CandsWindowTest, DoubleClickOnTheAcrosticLetterScansAndAClickShowsStatist
   QTest::mouseClick(candidates->viewport(), Qt::LeftButton, {}, QPoint(5, candidates->viewport()->height() - 3));
   EXPECT_EQ(Panel("CandidateStatusBar", 3), "Len 5");
   if (const char* shot = std::getenv("QUILLET_SHOTS")) form->grab().save(QString::fromStdString(std::string(shot) + "/maker-candidates.png"));
+}
+
+TEST_F(CandsWindowTest, AClickThatLeavesNothingSelectedKeepsTheStatistics) {
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  DoubleClickCell(keyWords, 0, 1);
+  auto* candidates = Control<platform::LineListView>("Candidates");
+  ASSERT_EQ(Items("Candidates"), (List{"APE", "AZURE"}));
+  ClickItem(candidates, 1);
+  const std::string avg = Panel("CandidateStatusBar", 4);
+  ASSERT_EQ(Panel("CandidateStatusBar", 3), "Len 5");
+  // The pool changes (a letter typed into answer O), so statistics made
+  // afresh would read otherwise.
+  keyWords->setFocus();
+  keyWords->setCurrentCell(1, 2);
+  QTest::keyClick(keyWords, 'p');
+  keyWords->setCurrentCell(0, 1);
+  // Ctrl+click on the selected row takes its selection away: the click
+  // arrives with nothing selected.
+  QSignalSpy clicks(candidates, &QAbstractItemView::clicked);
+  QTest::mouseClick(candidates->viewport(), Qt::LeftButton, Qt::ControlModifier, candidates->RowRect(1).center());
+  ASSERT_EQ(clicks.count(), 1);
+  ASSERT_FALSE(candidates->IsSelected(1));
+  EXPECT_EQ(Panel("CandidateStatusBar", 4), avg);
+  EXPECT_EQ(Panel("CandidateStatusBar", 3), "Len 5");
+  // Selected again, the row's statistics follow the new pool.
+  ClickItem(candidates, 1);
+  EXPECT_NE(Panel("CandidateStatusBar", 4), avg);
 }
 
 TEST_F(CandsWindowTest, DoubleClickOnACandidateLaysItIn) {
