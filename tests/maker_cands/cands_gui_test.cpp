@@ -21,6 +21,7 @@
 #include "common/lines.h"
 #include "common/paths.h"
 #include "common/random.h"
+#include "maker/core/answers.h"
 #include "maker/gui/form1.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
@@ -150,6 +151,27 @@ TEST_F(CandsWindowTest, DoubleClickOnACandidateLaysItIn) {
   EXPECT_EQ(Panel("CharStatus2", 1), "Pool 11");
   EXPECT_EQ(Panel("CharStatus1", 3), "1 Empty  Use up: ABEFLNPRST");
   EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+}
+
+TEST_F(CandsWindowTest, AutoRowAdvanceMovesOnAfterALayInOnlyWhenOn) {
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  auto* candidates = Control<platform::LineListView>("Candidates");
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    if (on) {
+      Trigger("ScanConditional");
+      ASSERT_TRUE(form->Core().AutoRowAdvance);
+      EXPECT_EQ(Control<QAction>("ScanConditional")->text().toStdString(), "Auto Row Advance Off");
+    }
+    DoubleClickCell(keyWords, 0, 1);
+    const List found = Items("Candidates");
+    ASSERT_FALSE(found.empty());
+    const QPoint at = candidates->RowRect(0).center();
+    QTest::mouseClick(candidates->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(candidates->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(maker::Keystring(form->Core(), 0), found[0]);
+    EXPECT_EQ(keyWords->currentRow(), on ? 1 : 0);
+  }
 }
 
 TEST_F(CandsWindowTest, StatusLinesFollowThePool) {
