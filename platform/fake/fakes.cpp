@@ -134,7 +134,7 @@ bool FakeDialogs::Execute(FileDialog& dialog, bool save) {
       std::string folder = FolderOf(name);
       if (!folder.empty()) {
         dialog.initialDir = folder;
-        if (dialog.onFolderChange) dialog.onFolderChange(folder);
+        if (dialog.onFolderChange && reportFolderChanges) dialog.onFolderChange(folder);
       }
     }
   }
