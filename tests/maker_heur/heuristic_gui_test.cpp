@@ -3,7 +3,10 @@
 // the fake ports answering the questions and standing in for the pump.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFile>
+#include <QTextEdit>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -370,6 +373,64 @@ TEST_F(HeuristicGuiTest, LayInRefusesWhatNoLongerFitsOrIsNoSolution) {
     EXPECT_EQ(fake.dialogs.MessageTexts(),
               rowIndex == 6 ? Lines{"These three words no longer complete the letter pool"} : Lines{});
   }
+}
+
+TEST_F(HeuristicGuiTest, WeederShowsItsCaptionsAndStatusPanels) {
+  struct Text { const char* control; const char* text; };
+  const Text texts[] = {
+      {"TitleLabel", "Word Weeder - Exclude Checked"}, {"List1Button", "1."}, {"List2Button", "2."},
+      {"List3Button", "3."}, {"DictionaryLookup", "Lookup"}, {"HelpButton", "Help"},
+      {"CopyButton", "Copy Checks"}, {"BailOutButton", "Cancel"}, {"OkayButton", "OK"},
+      {"ExpungeButton", "Expunge Checked Items from Dictionary - Caution!"},
+  };
+  for (const Text& t : texts) {
+    SCOPED_TRACE(t.control);
+    QWidget* w = Control<QWidget>(t.control, &weeder);
+    ASSERT_NE(w, nullptr);
+    const QString shown = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                  : qobject_cast<QAbstractButton*>(w)->text();
+    EXPECT_EQ(shown.toStdString(), t.text);
+  }
+  EXPECT_TRUE(Control<QWidget>("BailOutButton", &weeder)->styleSheet().contains("#0000ff"));
+  EXPECT_TRUE(Control<QWidget>("OkayButton", &weeder)->styleSheet().contains("#ff0000"));
+  EXPECT_TRUE(Control<QWidget>("OkayButton", &weeder)->styleSheet().contains("bold"));
+  struct Panel { const char* text; int width; };
+  const Panel panels[] = {{"Deleting:", 150}, {"Index:", 100}, {"Count: ", 50}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto* label = Control<QLabel>(("StatusBar1Panel" + std::to_string(i)).c_str(), &weeder);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), panels[i].text);
+    EXPECT_EQ(label->width(), panels[i].width);
+  }
+  for (const char* item : {"LookupwordatMerriamWebster1", "LookupwordatMerriamWebster2", "LookupwordatMerriamWebster3"})
+    EXPECT_EQ(weeder.findChild<QAction*>(item)->text().toStdString(), "Look up word at Merriam-Webster") << item;
+}
+
+TEST_F(HeuristicGuiTest, WeederHelpShowsItsFileOrSaysItIsMissing) {
+  auto* help = Control<QTextEdit>("WordWeederHelp", &weeder);
+  const std::string path = common::ProgramFolder() + "Help6.rtf";
+  QFile::remove(QString::fromStdString(path));
+  help->setPlainText("shown before");
+  weeder.show();
+  fake.dialogs.Clear();
+  QTest::mouseClick(Control<QPushButton>("HelpButton", &weeder), Qt::LeftButton);
+  EXPECT_EQ(fake.dialogs.MessageTexts(), Lines{"Cannot find help file " + path});
+  EXPECT_EQ(help->toPlainText().toStdString(), "shown before");
+  EXPECT_TRUE(help->isVisible());
+  for (const char* list : {"List1Box", "List2Box", "List3Box"})
+    EXPECT_FALSE(Control<QWidget>(list, &weeder)->isVisible()) << list;
+  // A press in the help closes it and shows list 1.
+  QTest::mouseClick(help->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_TRUE(Control<QWidget>("List1Box", &weeder)->isVisible());
+
+  ASSERT_TRUE(common::WriteFileAtomic(path, "{\\rtf1\\ansi Weeding help\\par}"));
+  fake.dialogs.Clear();
+  QTest::mouseClick(Control<QPushButton>("HelpButton", &weeder), Qt::LeftButton);
+  EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+  EXPECT_NE(help->toPlainText().toStdString().find("Weeding help"), std::string::npos);
+  weeder.hide();
 }
 
 TEST_F(HeuristicGuiTest, WeederDropsCheckedWordsAndCancelEndsTheSearch) {
