@@ -487,9 +487,43 @@ TEST_F(BitmapFormTest, Screenshots) {
   Trigger("MakeGridBitmap1");
   const QImage window = bitmap->grab().toImage();
   EXPECT_FALSE(window.isNull());
+  {
+    // The window shows the picture as drawn, from its picture box's corner.
+    const QImage shown = window.convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = Picture().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = Pic<QLabel>("GridImage")->pos();
+    const qreal ratio = shown.devicePixelRatio();
+    int compared = 0;
+    for (int y = 0; y < drawn.height(); y += 5)
+      for (int x = 0; x < drawn.width(); x += 7) {
+        ASSERT_EQ(shown.pixel(static_cast<int>((at.x() + x) * ratio), static_cast<int>((at.y() + y) * ratio)),
+                  drawn.pixel(x, y))
+            << x << "," << y;
+        ++compared;
+      }
+    EXPECT_GT(compared, 100);
+  }
   form->PuzzleViewButtonClick();
   Trigger("BitmapView1");
   const QImage main = form->grab().toImage();
+  {
+    // The side picture shows the grid's block squares and the key letters.
+    const QImage shown = main.convertToFormat(QImage::Format_RGB32);
+    auto* side = Control<QLabel>("SideBitMap");
+    const QRect r(side->mapTo(form.get(), QPoint(0, 0)), side->size());
+    const QRgb block = Rgb(form->Core().BlockColor);
+    const qreal ratio = shown.devicePixelRatio();
+    int blocks = 0, white = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QRgb p = shown.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+        blocks += p == block;
+        white += p == qRgb(255, 255, 255);
+      }
+    const int square = Pic<QSpinBox>("CellsizeEdit")->value();
+    EXPECT_GT(blocks, 4 * square * square / 2) << "block squares";
+    EXPECT_GT(white, square * square) << "letter squares";
+  }
   const std::string saved = Folder() + "shot.bmp";
   form->Core().BlockColor = common::kClBlack;
   Pic<QPushButton>("DrawgridButton")->click();
