@@ -111,7 +111,23 @@ TEST_F(HeuristicGuiTest, SearchWritesTheSolutionsAndLaysOneIn) {
   EXPECT_EQ(Control<QLabel>("SearchStatusBarPanel0")->text(), "AXE");
   EXPECT_EQ(Control<QLabel>("SearchStatusBarPanel2")->text(), "CUT");
   QImage shot = form->grab().toImage();
-  shot.save(QString::fromStdString(common::ProgramFolder() + "search.png"));
+  {
+    // The picture shows the six lines of list 4, each a row with text in it.
+    const QImage image = shot.convertToFormat(QImage::Format_RGB32);
+    auto* list4 = Control<platform::LineListView>("Wordlist4");
+    const QPoint origin = list4->viewport()->mapTo(form.get(), QPoint(0, 0));
+    const qreal ratio = image.devicePixelRatio();
+    for (int row = 0; row < 7; ++row) {
+      SCOPED_TRACE(row);
+      const QRect r = list4->RowRect(row).translated(origin);
+      int ink = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= std::min(r.right(), r.left() + 150); ++x)
+          ink += qGray(image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio))) < 100;
+      if (row < 6) EXPECT_GT(ink, 20);
+      else EXPECT_EQ(ink, 0) << "no seventh line";
+    }
+  }
   if (const char* keep = std::getenv("QUILLET_SHOTS")) shot.save(QString(keep) + "/heuristic_search.png");
 
   // Lay in the second solution.
