@@ -336,16 +336,20 @@ void TForm1::RunSearchLoops() {
       aborted = true;
       break;
     }
-    // Only a list that no longer holds a position the loops stand at ends
-    // them; list 3 is walked whole for every pair, so any shortening of it
-    // does. What was found from such a position on is not shown.
-    if (SearchListsChanged_ && !search.Done()) {
-      const auto lost = [&](const maker::SearchTriple& t) {
-        return int64_t{t.i1} >= Wordlist[1]->count() || int64_t{t.i2} >= Wordlist[2]->count() ||
-               static_cast<int64_t>(search.List(3).size()) > Wordlist[3]->count();
-      };
-      if (lost({search.CurrentFirst(), search.CurrentSecond(), 0})) {
-        auto first = std::find_if(found.begin() + static_cast<std::ptrdiff_t>(shown), found.end(), lost);
+    // Only a list that no longer holds a position the loops reach ends them:
+    // list 3 is walked whole for every pair, so any shortening of it does,
+    // and loops that have run to their end have passed every position. A
+    // slice may have run past the end of a shortened list 1 or 2: what it
+    // found from there on is not shown.
+    if (SearchListsChanged_) {
+      const int64_t n1 = Wordlist[1]->count(), n2 = Wordlist[2]->count(), n3 = Wordlist[3]->count();
+      const auto outside = [&](uint32_t i1, uint32_t i2) { return int64_t{i1} >= n1 || int64_t{i2} >= n2; };
+      const auto shorter = [&](int n, int64_t now) { return now < static_cast<int64_t>(search.List(n).size()); };
+      const bool gone = shorter(3, n3) || (search.Done() ? shorter(1, n1) || shorter(2, n2)
+                                                         : outside(search.CurrentFirst(), search.CurrentSecond()));
+      if (gone) {
+        auto first = std::find_if(found.begin() + static_cast<std::ptrdiff_t>(shown), found.end(),
+                                  [&](const maker::SearchTriple& t) { return outside(t.i1, t.i2); });
         found.erase(first, found.end());
         changed = true;
         break;

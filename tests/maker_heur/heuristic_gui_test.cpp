@@ -265,6 +265,19 @@ TEST_F(HeuristicGuiTest, SecondStartIsRefusedAndOnlyAnIndexNoLongerValidEndsTheL
        {"APE * BOX * CUT"}, true},
       {"list 2 cut to two words", 1, [&](HeuristicGuiTest& t) { list(t, 2)->RemoveRow(2); }, {}, true},
       {"list 1 emptied", 2, [&](HeuristicGuiTest& t) { list(t, 1)->SetLines({}); }, {}, true},
+      // The next slice runs to the end: what it found past APE is not shown.
+      {"list 1 cut while one slice runs to the end", 1,
+       [&](HeuristicGuiTest& t) {
+         list(t, 1)->SetLines({"APE"});
+         t.form->SearchPairsPerSlice = 1000;
+       },
+       {"APE * BOX * CUT"}, true},
+      {"list 2 cut while one slice runs to the end", 1,
+       [&](HeuristicGuiTest& t) {
+         list(t, 2)->RemoveRow(2);
+         t.form->SearchPairsPerSlice = 1000;
+       },
+       {}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
