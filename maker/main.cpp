@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "common/paths.h"
-#include "common/product.h"
 #include "maker/gui/form1.h"
+#include "maker/gui/program_wiring.h"
 #include "maker/gui/secondary_windows.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_ports.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromLatin1(common::kProductTitle));
-  platform::InstallFontSubstitutions();
+  maker_gui::SetUpMakerApplication();
   common::SetProgramFolder(common::ExecutableFolder());
 
   platform::QtPorts qtPorts;
@@ -28,15 +27,7 @@ int main(int argc, char** argv) {
   qtPorts.SetMainWindow(form1.get());
   form1->FormCreate();
   maker_gui::SecondaryWindows windows = maker_gui::CreateSecondaryWindows();
-  form1->SetListEditForm(windows.ListEditForm.get());
-  form1->AttachSettingsForm(windows.SettingsForm.get());
-  form1->AttachBitmapForm(windows.BitmapForm.get());
-  form1->SetProblemsForm(windows.ProblemsForm.get());
-  form1->AttachPrintSettingsForm(windows.PrintSettingsForm.get());
-  form1->AttachShortCutsForm(windows.ShortCutsForm.get());
-  form1->AttachManualEntry(windows.ManualEntry.get());
-  form1->AttachBrowseForm(windows.BrowseForm.get());
-  windows.GetString->onEnter = [&form1](const std::string& text) { form1->GetStringEntered(text); };
+  maker_gui::AttachSecondaryWindows(*form1, windows);
   form1->show();
   return app.exec();
 }

@@ -86,8 +86,8 @@ void BM_ScanLetterFile(benchmark::State& state) {
 BENCHMARK(BM_ScanLetterFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The scan of the huge list's largest file, then the candidate list filled;
-// argument 1 gives the list uniform item sizes, as the window does (the view
-// then skips measuring every row).
+// argument 1 gives the QListWidget uniform item sizes, which the window's own list
+// view has always (it then skips measuring every row).
 void ScanAndFill(benchmark::State& state, bool oneCall) {
   const std::string folder = LetterFolder(1);
   if (folder.empty()) {

@@ -36,16 +36,14 @@ const std::vector<std::string>& HugeLines() {
   return lines;
 }
 
-// The whole file through the loader the Open and Reload commands use;
-// argument 1 gives the list uniform item sizes, as the window's word lists
-// have (the view then does not measure every row).
+// The whole file through the loader the Open and Reload commands use. The
+// list's rows are all of one height, so the view never measures a row.
 void BM_WordListLoadOneInsertion(benchmark::State& state) {
   if (HugeLines().empty()) {
     state.SkipWithError("wamerican-huge not installed");
     return;
   }
   platform::SortedListBox list;
-  list.setUniformItemSizes(state.range(0) != 0);
   list.resize(241, 401);
   list.show();
   for (auto _ : state) {
@@ -54,7 +52,7 @@ void BM_WordListLoadOneInsertion(benchmark::State& state) {
   }
   state.counters["lines"] = static_cast<double>(list.count());
 }
-BENCHMARK(BM_WordListLoadOneInsertion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordListLoadOneInsertion)->Unit(benchmark::kMillisecond);
 
 // The user's way: File > Open > Word list 1 in the main window, wamerican-huge
 // chosen, from the click until the list is painted; the time is printed.
@@ -101,7 +99,6 @@ void WordListPrefix(benchmark::State& state, bool oneCall) {
   const std::vector<std::string> lines(HugeLines().begin(),
                                        HugeLines().begin() + std::min<size_t>(HugeLines().size(), state.range(0)));
   platform::SortedListBox list;
-  list.setUniformItemSizes(true);
   list.resize(241, 401);
   list.show();
   for (auto _ : state) {

@@ -38,6 +38,7 @@ class TripleSearch {
   // words); false while there is none.
   bool LastFitted(SearchTriple& triple) const;
   uint32_t CurrentFirst() const { return i1_; }
+  uint32_t CurrentSecond() const { return i2_; }
 
   const std::vector<std::string>& List(int n) const { return n == 1 ? words1_ : n == 2 ? words2_ : words3_; }
   uint64_t PairsTried() const { return pairsTried_; }

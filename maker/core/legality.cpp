@@ -3,6 +3,8 @@
 // grid and the cells' tie fields do.
 #include "maker/core/legality.h"
 
+#include <utility>
+
 #include "common/number.h"
 #include "common/text.h"
 #include "maker/core/grid_view.h"
@@ -55,6 +57,44 @@ bool IsBestSwap(const MakerCore& core, int i, int k) {
   const TMasterCellRec& a = core.Puzzle.Cells[i];
   const TMasterCellRec& b = core.Puzzle.Cells[k];
   return !LabelIn(a.KeyLabel, b.Labelstr) && !LabelIn(b.KeyLabel, a.Labelstr);
+}
+
+namespace {
+
+// The cells of the word that holds cell k, as GetCellWord walks them.
+std::pair<int, int> WordSpan(const Tpuzzle& p, int k) {
+  int first = k;
+  if (p.Cells[first].Special) {
+    ++first;
+  } else {
+    while (first > 1 && !p.Cells[first - 1].Special) --first;
+  }
+  int last = first;
+  while (last <= p.NumCells && !p.Cells[last].Special) ++last;
+  return {first, last - 1};
+}
+
+// How often the label now at cell `at` occurs in its word once a and b have
+// exchanged their labels; an empty label never repeats.
+int CountAfterSwap(const Tpuzzle& p, int a, int b, int at) {
+  auto labelAfter = [&](int j) -> const std::string& {
+    return p.Cells[j == a ? b : j == b ? a : j].KeyLabel;
+  };
+  const std::string want = common::Trim(labelAfter(at));
+  if (want.empty()) return 0;
+  auto [first, last] = WordSpan(p, at);
+  int n = 0;
+  for (int j = first; j <= last; ++j)
+    if (common::Trim(labelAfter(j)) == want) ++n;
+  return n;
+}
+
+}  // namespace
+
+bool IsSwapLegal(const MakerCore& core, int a, int b) {
+  if (!ValidCell(core, a) || !ValidCell(core, b)) return false;
+  const Tpuzzle& p = core.Puzzle;
+  return CountAfterSwap(p, a, b, a) <= 1 && CountAfterSwap(p, a, b, b) <= 1;
 }
 
 void UpdateAllCellWords(MakerCore& core) {
@@ -133,7 +173,7 @@ void PuzzleGridDblClick(MakerCore& core, int col, int row, SwapListState& list) 
       ++listed;
       const std::string prefix = Num(picked) + "," + Num(other) + ". ";
       const std::string target = Num(picked) + " with cell: " + Num(other) + "  " + other.Wordstr + " Lbl: " + other.KeyLabel;
-      if (IsLabelLegal(picked.KeyLabel, other.Labelstr)) {
+      if (IsSwapLegal(core, k, i)) {
         bool best = IsBestSwap(core, i, k);
         if (best) MarkCell(core, i);
         list.lines.push_back(LeftPad(prefix, 10) + (best ? "(Best " : "(Swap: ") + target + ")");
@@ -154,8 +194,7 @@ void PuzzleGridDblClick(MakerCore& core, int col, int row, SwapListState& list) 
     core.SwapFrom = k;
   } else {
     const int from = core.SwapFrom;
-    if (ValidCell(core, from) && p.Cells[from].Char == picked.Char &&
-        IsLabelLegal(picked.KeyLabel, p.Cells[from].Labelstr)) {
+    if (ValidCell(core, from) && p.Cells[from].Char == picked.Char && IsSwapLegal(core, k, from)) {
       SwapCells(core, k, from);
       core.UpdateCellWord(k);
       MarkIllegalCells(core);

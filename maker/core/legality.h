@@ -15,6 +15,9 @@ int CountLabel(const std::string& label, const std::string& labels);
 bool IsLabelLegal(const std::string& label, const std::string& labels);
 // Neither cell's label occurs (as a substring) in the other's label list.
 bool IsBestSwap(const MakerCore& core, int i, int k);
+// Swapping the ties of cells a and b adds no repeat: after it, the label that
+// moves into each of the two words occurs there once.
+bool IsSwapLegal(const MakerCore& core, int a, int b);
 
 void UpdateAllCellWords(MakerCore& core);
 void MarkIllegalCells(MakerCore& core);

@@ -34,12 +34,6 @@ struct ManualEntryWindowSteps {
 // The quote box's lines joined without a separator, then trimmed.
 std::string JoinQuoteBoxLines(const std::vector<std::string>& lines);
 
-// The refusal of quote parts that a saved puzzle would not read back as
-// built: a section marker in the author, work or quotation. Shows the
-// message and returns false; true when the parts are fine.
-bool QuotePartsStoreSafely(platform::Dialogs& dialogs, const std::string& author, const std::string& work,
-                           const std::string& quotation);
-
 // "MAKE PUZZLE NOW". True when a new puzzle was built.
 bool MakeManualPuzzle(MakerCore& core, ManualEntryStrings& strings, const ManualEntryInput& input,
                       const ManualEntryWindowSteps& steps);

@@ -47,12 +47,13 @@ std::string CellIndexText(const MakerCore& core, int row) {
 }
 
 // The square number of a cell index word; a word that names no cell of the
-// quotation keeps its digits.
+// quotation keeps its digits. Padded with "@" as the print pads it, so that
+// the unpadding keeps a short first number under its blank, as printed.
 std::string SquareNumberWord(const Tpuzzle& p, const std::string& word) {
   std::string out = DigitsOnly(word);
   if (auto v = common::ParseInt(out); v && *v >= 1 && *v <= p.NumCells && *v <= kMaxCells)
     out = common::IntToStr(p.Cells[static_cast<size_t>(*v)].CellNumber);
-  return common::PadLeft(out, 3);
+  return PreviewPadNumber(out);
 }
 
 }  // namespace

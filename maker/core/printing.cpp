@@ -395,28 +395,29 @@ DrawList LayOutPrint(MakerCore& core, const PrintOptions& options, const PrintPa
 
 // ---------------------------------------------------------------- Print Now
 
-bool PrintNow(MakerCore& core, const PrintOptions& options, bool printerReady, platform::Printer& printer,
-              platform::Dialogs& dialogs, PrintHost& host) {
+bool AskOfflinePdf(platform::Dialogs& dialogs, platform::FileDialog* pdfDialog, std::string& pdfPath) {
   using platform::MsgButtons;
   using platform::MsgKind;
   using platform::MsgResult;
-
-  std::string pdfPath;
-  if (!printerReady) {
-    if (dialogs.Message(MsgKind::Confirmation, MsgButtons::YesNo,
-                        "Printer appears to be off line!\rDo you want to try printing anyway? This may produce an "
-                        "error.\rTry anyway?") != MsgResult::Yes) {
-      dialogs.Message(MsgKind::Information, MsgButtons::Ok,
-                      "Exiting the Print function. Connect printer and try again.");
-      return false;
-    }
-    // Without a printer the pages go to a PDF file; it is named before
-    // anything changes, so that Cancel leaves the grid as it was.
-    if (!host.PdfDialog) return false;
-    platform::FileDialog& dialog = *host.PdfDialog;
-    if (!dialogs.Execute(dialog, true)) return false;
-    pdfPath = dialog.fileName;
+  if (dialogs.Message(MsgKind::Confirmation, MsgButtons::YesNo,
+                      "Printer appears to be off line!\rDo you want to try printing anyway? This may produce an "
+                      "error.\rTry anyway?") != MsgResult::Yes) {
+    dialogs.Message(MsgKind::Information, MsgButtons::Ok, "Exiting the Print function. Connect printer and try again.");
+    return false;
   }
+  if (!pdfDialog) return false;
+  platform::FileDialog& dialog = *pdfDialog;
+  if (!dialogs.Execute(dialog, true)) return false;
+  pdfPath = dialog.fileName;
+  return true;
+}
+
+bool PrintNow(MakerCore& core, const PrintOptions& options, bool printerReady, platform::Printer& printer,
+              platform::Dialogs& dialogs, PrintHost& host) {
+  // Without a printer the pages go to a PDF file; it is named before
+  // anything changes, so that Cancel leaves the grid as it was.
+  std::string pdfPath;
+  if (!printerReady && !AskOfflinePdf(dialogs, host.PdfDialog, pdfPath)) return false;
 
   PrintPage page;
   if (printerReady) {

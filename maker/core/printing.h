@@ -142,6 +142,10 @@ struct PrintHost {
   platform::FileDialog* PdfDialog = nullptr;
 };
 
+// With no printer ready: asks whether to print all the same and names the
+// PDF file that takes the pages. False when the user stops.
+bool AskOfflinePdf(platform::Dialogs& dialogs, platform::FileDialog* pdfDialog, std::string& pdfPath);
+
 // The steps of Print Now in their order: the printer check, the PDF name when
 // there is no printer, the fixed cell size, the layout and the print job.
 // Returns whether the pages went out.

@@ -85,5 +85,6 @@ bool IsStartableProgram(const std::string& path) {
 }
 
 std::string ProgramNotFoundMessage(const std::string& path) { return "Program not found: " + path; }
+std::string CouldNotOpenMessage(const std::string& address) { return "Could not open " + address; }
 
 }  // namespace maker

@@ -28,5 +28,6 @@ std::string EncyclopaediaAddress(const std::string& text);
 // True for a regular file that may be executed: what the Tools menu starts.
 bool IsStartableProgram(const std::string& path);
 std::string ProgramNotFoundMessage(const std::string& path);
+std::string CouldNotOpenMessage(const std::string& address);
 
 }  // namespace maker

@@ -323,6 +323,7 @@ void TBitmapForm::FitSidePicture() {
 
 void TBitmapForm::SpeedButton3Click() {
   platform::FileDialog& dialog = *host_.saveDialog;
+  dialog.title = "Save Grid Bitmap";
   dialog.fileName = BitmapFileName;
   if (!host_.dialogs->Execute(dialog, true)) return;
   const std::string name = dialog.fileName;

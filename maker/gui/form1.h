@@ -721,6 +721,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
  public:
   // Prints the output editor's lines as a plain-text job.
   void PrintOutputEditor();
+  platform::FileDialog& PreparedPdfDialog();
+  void UseOfflinePage();
 
  private:
   void bindExportHandlers();

@@ -254,7 +254,7 @@ void TForm1::WriteClue1Click() {
 
 void TForm1::WriteClue2Click() {
   Cluelist->raise();
-  const int line = platform::CaretLine(Cluelist);
+  const int line = platform::SelectionStartLine(Cluelist);
   std::vector<std::string> lines = ClueLines();
   if (!maker::WriteClue(*core_, lines, line)) return;
   SetClueLines(lines);

@@ -63,13 +63,6 @@ bool Showing(const QWidget* w) { return w && w->isVisible(); }
 // ---------------------------------------------------------------- binding
 
 void TForm1::bindCandidateHandlers() {
-  // One line of one font per entry: the views need not measure every row,
-  // which keeps filling a list with a whole letter file quick.
-  for (platform::LineListView* list : {Candidates, static_cast<platform::LineListView*>(Wordlist[1]),
-                                       static_cast<platform::LineListView*>(Wordlist[2]),
-                                       static_cast<platform::LineListView*>(Wordlist[3]),
-                                       static_cast<platform::LineListView*>(Wordlist[4])})
-    list->setUniformItemSizes(true);
   // The pool status bar has a panel for each of its five figures.
   const int widths[] = {80, 46, 46, 56, 0};
   for (int i = 0; i < 5; ++i) {

@@ -91,14 +91,19 @@ void TForm1::AsText1Click() {
 
 void TForm1::PrintOutputEditor() {
   platform::Dialogs& dialogs = *ports_.dialogs;
-  if (!PrinterReady || !ports_.printer) {
+  if (!ports_.printer) {
     dialogs.ShowMessage(
         "The printer appears to be off line.\rIt may be necessary to connect printer, and restart this program!");
     return;
   }
+  // Without a printer the lines go to a PDF file, as Print Now's pages do.
+  std::string pdfPath;
+  if (!PrinterReady) {
+    if (!maker::AskOfflinePdf(dialogs, &PreparedPdfDialog(), pdfPath)) return;
+    UseOfflinePage();
+  }
   std::string error;
-  if (!ports_.printer->PrintTextLines(platform::GetLines(OutputEditor), kPrintTextFont, "Puzzle", std::string(),
-                                      &error))
+  if (!ports_.printer->PrintTextLines(platform::GetLines(OutputEditor), kPrintTextFont, "Puzzle", pdfPath, &error))
     dialogs.ShowMessage(maker::kPrintFailedMessage);
 }
 
@@ -132,6 +137,7 @@ void TForm1::SaveInfoClick() {
   // The information file is not remembered: the dialog's default extension
   // is given back, and no name is kept.
   const std::string savedExt = SaveDialog1.defaultExt;
+  SaveDialog1.title = "Save Puzzle Information File";
   SaveDialog1.initialDir = PuzzleFolder;
   SaveDialog1.fileName = common::ExtractFileName(common::ChangeFileExt(core_->PuzzleFileName, ext));
   SaveDialog1.defaultExt = ext.substr(1);

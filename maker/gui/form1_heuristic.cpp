@@ -50,13 +50,6 @@ class ClickFilter : public QObject {
 
 std::string Tail(const std::string& w) { return w.size() > 1 ? w.substr(1) : std::string(); }
 
-bool SameAnswers(const maker::StringGrid& a, const maker::StringGrid& b, int rows) {
-  for (int r = 0; r < rows; ++r)
-    for (int c = 1; c <= maker::kMaxAnswerLetters; ++c)
-      if (a.Cell(c, r) != b.Cell(c, r)) return false;
-  return true;
-}
-
 }  // namespace
 
 void TForm1::bindHeuristicHandlers() {
@@ -69,12 +62,9 @@ void TForm1::bindHeuristicHandlers() {
     connect(stop, &QAction::triggered, this, &TForm1::EndHeuristicSearchNow1Click);
     EnableCommand("EndHeuristicSearchNow1");
   }
-  // One line each: the lists need not measure every item when tens of
-  // thousands of solution lines arrive.
-  Wordlist[4]->setUniformItemSizes(true);
-  Candidates->setUniformItemSizes(true);
   connect(Wordlist[4], &platform::LineListView::rowDoubleClicked, this, [this] { Wordlist4DblClick(); });
-  // The loops work on copies; a change of the lists by the user ends them.
+  // The loops work on copies; a change of the lists by the user has them
+  // check that their positions are still in the lists.
   for (int n = 1; n <= 3; ++n) {
     QAbstractItemModel* model = Wordlist[n]->model();
     auto mark = [this] { SearchListsChanged_ = true; };
@@ -305,9 +295,6 @@ void TForm1::RunSearchLoops() {
   platform::EventPump& pump = *ports_.pump;
   // Snapshots: the loops must not mix these with lists or a pool changed later.
   maker::TripleSearch search(ListLines(1), ListLines(2), ListLines(3), core.PoolSize(), core.Puzzle.PoolCount);
-  const maker::LetterTable pool = core.Puzzle.PoolCount;
-  const maker::StringGrid answers = core.KeyWords;
-  const int answerRows = core.Puzzle.NumKeywords;
   SearchListsChanged_ = false;
 
   std::vector<maker::SearchTriple> found;
@@ -366,10 +353,24 @@ void TForm1::RunSearchLoops() {
       aborted = true;
       break;
     }
-    if (SearchListsChanged_ || core.Puzzle.PoolCount != pool || core.Puzzle.NumKeywords != answerRows ||
-        !SameAnswers(core.KeyWords, answers, answerRows)) {
-      changed = true;
-      break;
+    // Only a list that no longer holds a position the loops reach ends them:
+    // list 3 is walked whole for every pair, so any shortening of it does,
+    // and loops that have run to their end have passed every position. A
+    // slice may have run past the end of a shortened list 1 or 2: what it
+    // found from there on is not shown.
+    if (SearchListsChanged_) {
+      const int64_t n1 = Wordlist[1]->count(), n2 = Wordlist[2]->count(), n3 = Wordlist[3]->count();
+      const auto outside = [&](uint32_t i1, uint32_t i2) { return int64_t{i1} >= n1 || int64_t{i2} >= n2; };
+      const auto shorter = [&](int n, int64_t now) { return now < static_cast<int64_t>(search.List(n).size()); };
+      const bool gone = shorter(3, n3) || (search.Done() ? shorter(1, n1) || shorter(2, n2)
+                                                         : outside(search.CurrentFirst(), search.CurrentSecond()));
+      if (gone) {
+        auto first = std::find_if(found.begin() + static_cast<std::ptrdiff_t>(shown), found.end(),
+                                  [&](const maker::SearchTriple& t) { return outside(t.i1, t.i2); });
+        found.erase(first, found.end());
+        changed = true;
+        break;
+      }
     }
     if (SearchSkip) {
       SearchSkip = false;

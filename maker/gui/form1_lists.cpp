@@ -107,10 +107,6 @@ void TForm1::bindListHandlers() {
   EnableCommand("Quotes2");
   connect(MenuItem("Quotes2"), &QAction::triggered, this, [this] { Quotes2Click(); });
 
-  // Every entry is one line in the list's one font: with uniform sizes the
-  // view does not measure each of a big file's rows (a third of the load).
-  for (int n = 1; n <= 4; ++n) Wordlist[n]->setUniformItemSizes(true);
-
   connect(AddListItemEdit, &QLineEdit::returnPressed, this, &TForm1::AddListItemEditKeyPress);
   void (TForm1::*keyDown[5])(int) = {nullptr, &TForm1::Wordlist1KeyDown, &TForm1::Wordlist2KeyDown,
                                      &TForm1::Wordlist3KeyDown, &TForm1::Wordlist4KeyDown};

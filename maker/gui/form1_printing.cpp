@@ -307,15 +307,25 @@ void TForm1::PrintNowButtonClick() {
   maker::PrintHost host;
   host.SqueezeGrid = [this] { SqueezeGrid1Click(); };
   host.StretchGrid = [this] { StretchGrid1Click(); };
-  host.PdfDialog = &PrintPdfDialog;
+  host.PdfDialog = &PreparedPdfDialog();
+  if (!PrinterReady) UseDefaultPdfPage(ports_.printer);
+  maker::PrintNow(*core_, CurrentPrintOptions(), PrinterReady, *ports_.printer, *ports_.dialogs, host);
+}
+
+// The one PDF dialog of both prints without a printer, offering the
+// puzzle's name the first time.
+platform::FileDialog& TForm1::PreparedPdfDialog() {
   PrintPdfDialog.title = "Print to PDF File";
   PrintPdfDialog.filter = "PDF Files|*.pdf|All Files|*.*";
   PrintPdfDialog.defaultExt = "pdf";
   if (PrintPdfDialog.initialDir.empty()) PrintPdfDialog.initialDir = PuzzleFolder;
   if (PrintPdfDialog.fileName.empty())
     PrintPdfDialog.fileName = common::ExtractFileName(common::ChangeFileExt(core_->PuzzleFileName, ".pdf"));
+  return PrintPdfDialog;
+}
+
+void TForm1::UseOfflinePage() {
   if (!PrinterReady) UseDefaultPdfPage(ports_.printer);
-  maker::PrintNow(*core_, CurrentPrintOptions(), PrinterReady, *ports_.printer, *ports_.dialogs, host);
 }
 
 }  // namespace maker_gui

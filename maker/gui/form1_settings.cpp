@@ -83,7 +83,10 @@ class FormSettingsControls : public maker::SettingsControls {
   }
 
   Load LoadQuotesEditor(const std::string& path) override {
-    return LoadFileIntoControl(*form_.QuotesEditor, path) ? Load::kLoaded : Load::kFailed;
+    if (!LoadFileIntoControl(*form_.QuotesEditor, path)) return Load::kFailed;
+    // The editor now holds the file as stored: nothing to save.
+    form_.Core().QuotesChanged = false;
+    return Load::kLoaded;
   }
   Load LoadWordList(int n, const std::string& path) override {
     platform::SortedListBox* list = n >= 1 && n <= 4 ? form_.Wordlist[n] : nullptr;

@@ -71,7 +71,8 @@ bool TForm1::SelectedCandidate(std::string& text) const {
 }
 
 void TForm1::OpenAddress(const std::string& address) {
-  if (ports_.shell) ports_.shell->OpenUrl(address);
+  // No browser, or one that refuses the address: the user hears of it.
+  if (!ports_.shell || !ports_.shell->OpenUrl(address)) ports_.dialogs->ShowMessage(maker::CouldNotOpenMessage(address));
 }
 
 void TForm1::AskAndOpen(const char* caption, const char* prompt, const std::string& offered, bool lowerCase,

@@ -376,6 +376,7 @@ void TSettingsForm::SaveIniButtonClick() {
 
   if (quotesEdits != maker::QuotesEdits::kKeep) {
     if (LoadFileIntoControl(*f.QuotesEditor, f.QuotesFile)) {
+      core.QuotesChanged = false;  // the file as stored: nothing to save
       const std::string folder = common::ExtractFilePath(f.QuotesFile);
       if (!folder.empty()) f.PuzzleFolder = folder;
     } else {

@@ -288,7 +288,9 @@ void TListEditForm::LookupwordatMerriamWebster3Click() { LookUpSelected(3); }
 
 void TListEditForm::OpenWordLookup(const std::string& word) {
   // The word as listed, not lower-cased.
-  if (ports_.shell) ports_.shell->OpenUrl(maker::DictionaryAddress(word));
+  const std::string address = maker::DictionaryAddress(word);
+  if ((!ports_.shell || !ports_.shell->OpenUrl(address)) && ports_.dialogs)
+    ports_.dialogs->ShowMessage(maker::CouldNotOpenMessage(address));
 }
 
 }  // namespace maker_gui

@@ -141,7 +141,7 @@ bool FakeDialogs::Execute(FileDialog& dialog, bool save) {
       std::string folder = FolderOf(name);
       if (!folder.empty()) {
         dialog.initialDir = folder;
-        if (dialog.onFolderChange) dialog.onFolderChange(folder);
+        if (dialog.onFolderChange && reportFolderChanges) dialog.onFolderChange(folder);
       }
     }
   }
@@ -240,7 +240,7 @@ bool FakeShell::StartProgram(const std::string& path, const std::vector<std::str
 
 bool FakeShell::OpenUrl(const std::string& url) {
   urls.push_back(url);
-  return IsWebAddress(url);
+  return openResult && IsWebAddress(url);
 }
 
 std::vector<std::string> FakeSound::Names() const {

@@ -68,6 +68,9 @@ class FakeDialogs : public Dialogs {
   void AnswerFont(bool ok, const common::FontSpec& font = common::FontSpec()) { fonts_.push_back({ok, font}); }
   void AnswerColor(bool ok, common::WinColor color = common::kClBlack) { colors_.push_back({ok, color}); }
   void AnswerPrinterSetup(bool ok) { printerSetups_.push_back(ok); }
+  // False: a file dialog answered OK reports no move to another folder, as
+  // when the user types a whole path without browsing there.
+  bool reportFolderChanges = true;
 
   // What was asked.
   const std::vector<DialogCall>& Calls() const { return calls_; }
@@ -142,6 +145,7 @@ class FakeShell : public Shell {
   std::vector<Start> programs;
   std::vector<std::string> urls;
   bool startResult = true;
+  bool openResult = true;  // false: as when no browser can be started
 };
 
 class FakeSound : public Sound {

@@ -92,6 +92,9 @@ int LineCount(const QTextDocument* doc) { return static_cast<int>(GetLines(doc).
 int CaretLine(const QTextEdit* edit) { return edit->textCursor().blockNumber(); }
 int CaretColumn(const QTextEdit* edit) { return edit->textCursor().positionInBlock(); }
 int CaretLine(const QPlainTextEdit* edit) { return edit->textCursor().blockNumber(); }
+int SelectionStartLine(const QTextEdit* edit) {
+  return edit->document()->findBlock(edit->textCursor().selectionStart()).blockNumber();
+}
 int CaretColumn(const QPlainTextEdit* edit) { return edit->textCursor().positionInBlock(); }
 
 void SetCaret(QTextEdit* edit, int line, int column) { MoveCaret(edit, line, column); }

@@ -47,6 +47,8 @@ int CaretLine(const QTextEdit* edit);
 int CaretColumn(const QTextEdit* edit);
 int CaretLine(const QPlainTextEdit* edit);
 int CaretColumn(const QPlainTextEdit* edit);
+// 0-based line of the selection's start, whichever way it was made.
+int SelectionStartLine(const QTextEdit* edit);
 // Moves the caret (clamped to the text) and scrolls it into view.
 void SetCaret(QTextEdit* edit, int line, int column = 0);
 void SetCaret(QPlainTextEdit* edit, int line, int column = 0);

@@ -154,8 +154,6 @@ class LineListView : public QAbstractItemView {
  public:
   explicit LineListView(QWidget* parent = nullptr);
 
-  // Rows are always of one size here; kept so list set-up reads as for any list.
-  void setUniformItemSizes(bool) {}
   int RowHeight() const;
 
   QRect visualRect(const QModelIndex& index) const override;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -671,10 +673,28 @@ TEST_F(WindowTest, Screenshot) {
   SetList(1, {"apple", "Apricot", "banana", "cherry"});
   SetList(2, {"", "cat", "dog"});
   Find<QTextEdit>("Textmemo")->setPlainText("The cat, the CAT and the dog.");
+  QApplication::processEvents();
   QImage shot = form->grab().toImage();
   ASSERT_FALSE(shot.isNull());
   EXPECT_GE(shot.width(), 790);
-  shot.save(QString::fromStdString((std::filesystem::temp_directory_path() / "lexbin.png").string()));
+  // Text drawn in a widget's area: each list's rows and the text memo.
+  const QImage image = shot.convertToFormat(QImage::Format_RGB32);
+  const qreal ratio = image.devicePixelRatio();
+  auto ink = [&](QWidget* w, QRect r) {
+    r.translate(w->mapTo(form.get(), QPoint(0, 0)));
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        n += qGray(image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio))) < 100;
+    return n;
+  };
+  auto* list1 = Find<platform::LineListView>("CheckListBox1");
+  for (int row = 0; row < 4; ++row)
+    EXPECT_GT(ink(list1->viewport(), list1->RowRect(row)), 10) << "list 1 row " << row;
+  EXPECT_EQ(ink(list1->viewport(), list1->RowRect(4)), 0) << "no fifth row";
+  auto* memo = Find<QTextEdit>("Textmemo");
+  EXPECT_GT(ink(memo->viewport(), memo->viewport()->rect()), 100) << "the memo's text";
+  if (const char* dir = std::getenv("QUILLET_SHOTS")) shot.save(QString(dir) + "/lexbin.png");
 }
 
 }  // namespace

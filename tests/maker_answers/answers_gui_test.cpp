@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <cstdlib>
 #include <memory>
@@ -106,6 +109,84 @@ TEST_F(AnswersWindowTest, KeysInEitherGridGoToTheAnswerGridsCell) {
     form->grab().save(QString::fromStdString(std::string(dir) + "/maker-answers-window.png"));
 }
 
+TEST_F(AnswersWindowTest, KeysMoveTheAnswerGridsCurrentCellAsTheyShould) {
+  keyWords->setFocus();
+  struct Case {
+    const char* what;
+    int row, col;  // where the key is typed
+    Qt::Key key;
+    int rowAfter, colAfter;
+    std::string answerAfter;  // of row 0
+  };
+  // Row 0 starts as S E T (E and T typed).
+  const Case cases[] = {
+      {"a letter in the acrostic column only moves on", 0, 1, Qt::Key_X, 0, 2, "SET"},
+      {"a letter steps right", 0, 4, Qt::Key_A, 0, 5, "SETA"},
+      {"backspace removes the letter before and stays there", 0, 5, Qt::Key_Backspace, 0, 4, "SET"},
+      {"backspace in column 2 does nothing", 0, 2, Qt::Key_Backspace, 0, 2, "SET"},
+      {"space unties the letter and steps right", 0, 3, Qt::Key_Space, 0, 4, "SE"},
+      {"space on an empty cell stays", 0, 6, Qt::Key_Space, 0, 6, "SE"},
+      {"enter goes to column 2 of the next row", 0, 7, Qt::Key_Return, 1, 2, "SE"},
+      {"enter in the last row stays in it", 2, 9, Qt::Key_Return, 2, 2, "SE"},
+      {"a letter in the last column stays there", 1, 51, Qt::Key_T, 1, 51, "SE"},
+      // The arrows move the grid's cursor and type nothing.
+      {"right arrow", 1, 3, Qt::Key_Right, 1, 4, "SE"},
+      {"left arrow", 1, 3, Qt::Key_Left, 1, 2, "SE"},
+      {"down arrow", 0, 3, Qt::Key_Down, 1, 3, "SE"},
+      {"up arrow", 2, 3, Qt::Key_Up, 1, 3, "SE"},
+      {"up arrow in the first row", 0, 3, Qt::Key_Up, 0, 3, "SE"},
+  };
+  keyWords->setCurrentCell(0, 2);
+  QTest::keyClicks(keyWords, "et");
+  ASSERT_EQ(maker::Keystring(form->Core(), 0), "SET");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    keyWords->setCurrentCell(c.row, c.col);
+    QTest::keyClick(keyWords, c.key);
+    EXPECT_EQ(keyWords->currentRow(), c.rowAfter);
+    EXPECT_EQ(keyWords->currentColumn(), c.colAfter);
+    EXPECT_EQ(maker::Keystring(form->Core(), 0), c.answerAfter);
+  }
+}
+
+TEST_F(AnswersWindowTest, AnswerGridPaintsLabelsTiedAndUntiedPositionsInTheirColours) {
+  keyWords->setFocus();
+  keyWords->setCurrentCell(0, 2);
+  QTest::keyClicks(keyWords, "et");  // S E T: E and T tied
+  keyWords->setCurrentCell(1, 8);  // the current cell away from the cells looked at
+  QApplication::processEvents();
+  const QImage shot = keyWords->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal ratio = shot.devicePixelRatio();
+  auto colourAt = [&](int row, int col) {
+    const QRect r = keyWords->visualRect(keyWords->model()->index(row, col));
+    return QColor(shot.pixel(static_cast<int>((r.right() - 3) * ratio), static_cast<int>((r.bottom() - 3) * ratio)));
+  };
+  // Does any black text stand in the cell?
+  auto hasText = [&](int row, int col) {
+    const QRect r = keyWords->visualRect(keyWords->model()->index(row, col));
+    for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+      for (int x = r.left() + 4; x < r.right() - 1; ++x)
+        if (qGray(shot.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio))) < 80) return true;
+    return false;
+  };
+  struct Case { int row, col; QColor background; bool text; };
+  const Case cases[] = {
+      {0, 0, QColor(0xFF, 0xFB, 0xF0), true},   // label, cream
+      {1, 0, QColor(0xFF, 0xFB, 0xF0), true},
+      {0, 2, QColor(Qt::white), true},          // tied E
+      {0, 3, QColor(Qt::white), true},          // tied T
+      {0, 4, QColor(0x80, 0x80, 0x80), false},  // empty: grey
+      {1, 2, QColor(0x80, 0x80, 0x80), false},
+      {2, 5, QColor(0x80, 0x80, 0x80), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+    EXPECT_EQ(colourAt(c.row, c.col), c.background);
+    EXPECT_EQ(hasText(c.row, c.col), c.text);
+  }
+  if (const char* dir = std::getenv("QUILLET_SHOTS")) shot.save(QString(dir) + "/maker-answer-colours.png");
+}
+
 TEST_F(AnswersWindowTest, ClearPuzzleAsksKeepsTheAcrosticAndEmptiesTheClues) {
   auto* clues = Control<QTextEdit>("Cluelist");
   keyWords->setCurrentCell(0, 2);
@@ -128,6 +209,31 @@ TEST_F(AnswersWindowTest, ClearPuzzleAsksKeepsTheAcrosticAndEmptiesTheClues) {
   EXPECT_EQ(Text(Control<QTableWidget>("NumberGrid"), 0, 1), acrostic);
   EXPECT_EQ(platform::GetLines(clues), (std::vector<std::string>{"A.", "B.", "C."}));
   EXPECT_EQ(keyWords->currentRow(), 2);
+}
+
+TEST_F(AnswersWindowTest, WriteClueFromTheClueListTakesTheLineWhereTheSelectionStarts) {
+  auto* clues = Control<QTextEdit>("Cluelist");
+  struct Case {
+    const char* what;
+    int anchorLine, caretLine;  // the selection runs from the anchor to the caret
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      {"caret only", 1, 1, {"A.", "B. Clue", "C."}},
+      {"selected downwards", 0, 2, {"A. Clue", "B.", "C."}},
+      {"selected upwards", 2, 1, {"A.", "B. Clue", "C."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::SetLines(clues, {"A.", "B.", "C."});
+    QTextCursor cursor(clues->document()->findBlockByNumber(c.anchorLine));
+    cursor.setPosition(clues->document()->findBlockByNumber(c.caretLine).position() + 1, QTextCursor::KeepAnchor);
+    clues->setTextCursor(cursor);
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerInput(true, "Clue");
+    Action("WriteClue2")->trigger();
+    EXPECT_EQ(platform::GetLines(clues), c.after);
+  }
 }
 
 TEST_F(AnswersWindowTest, ClickingSquaresListsAndMakesSwaps) {

@@ -2,6 +2,8 @@
 // the swap list's lines, the two-click cycle and the list's double-click.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "common/number.h"
 #include "maker/core/grid_view.h"
 #include "maker/core/legality.h"
@@ -192,6 +194,188 @@ TEST_F(Swaps, SwapWithAnUntiedSquareMovesTheTie) {
 
 TEST_F(Swaps, ListPrefixIsPaddedToTen) {
   EXPECT_EQ(maker::LeftPad("5,123. ", 10), "   5,123. ");
+}
+
+TEST_F(Swaps, ListLinesPadOnlyLegalSwapsToTen) {
+  core.Puzzle.Cells[3].CellNumber = 5;    // the S of TEST
+  core.Puzzle.Cells[6].CellNumber = 123;  // the S of SO
+  maker::PuzzleGridDblClick(core, 2, 0, list);
+  ASSERT_EQ(list.lines.size(), 4u);
+  EXPECT_EQ(list.lines[3], "   5,123. (Best 5 with cell: 123  SO Lbl: D)");
+  maker::SwapListBoxDblClick(core, 3, list);  // the padded numbers still name the cells
+  EXPECT_EQ(Labels(1), "A*C*D*B*");
+  ExpectTiesAgree();
+
+  // TEST now reads A C D B: its two T may trade labels, which is legal but
+  // no best swap (each label is in the other's word).
+  maker::PuzzleGridDblClick(core, 0, 0, list);
+  ASSERT_EQ(list.lines.size(), 4u);
+  EXPECT_EQ(list.lines[3], "     1,4. (Swap: 1 with cell: 4  TEST Lbl: B)");
+}
+
+// Free-form words, each letter tied to the answer its label names (one
+// label per letter, blank-separated; "." leaves a letter untied).
+class SwapWords : public MakerFixture {
+ protected:
+  void Build(const std::string& text, const std::string& labels) {
+    core.ResetPuzzle();
+    maker::Tpuzzle& p = core.Puzzle;
+    p.NumCells = static_cast<int>(text.size());
+    p.NumKeywords = 26;
+    std::vector<std::string> tokens;
+    std::istringstream words(labels);
+    for (std::string t; words >> t;) tokens.push_back(t);
+    std::vector<int> used(30, 0);
+    size_t next = 0;
+    int number = 0;
+    for (int k = 1; k <= p.NumCells; ++k) {
+      maker::TMasterCellRec& c = p.Cells[k];
+      c.Char = text[static_cast<size_t>(k - 1)];
+      c.Special = c.Char == ' ';
+      c.CellNumber = c.Special ? 0 : ++number;
+      if (c.Special) continue;
+      const std::string label = tokens.at(next++);
+      if (label == ".") continue;
+      int row = 0;
+      while (p.RowLabels[static_cast<size_t>(row + 1)] != label) ++row;
+      const int col = 2 + used.at(static_cast<size_t>(row))++;
+      c.Mapped = true;
+      c.KeywordRow = row;
+      c.KeywordCol = col;
+      c.KeyLabel = label;
+      core.NumberGrid.SetCell(col, row, std::to_string(k));
+    }
+    core.PuzzleGridCols = p.NumCells;
+    core.PuzzleGridRows = 1;
+    p.GridOffset = 0;
+    core.SwapPending = false;
+    core.SwapFrom = 0;
+    list = {};
+    maker::UpdateAllCellWords(core);
+    maker::MarkIllegalCells(core);
+  }
+  // The kind of each swap line, from the fourth on: "best", "swap" or "illegal".
+  std::vector<std::string> Kinds() const {
+    std::vector<std::string> kinds;
+    for (size_t i = 3; i < list.lines.size(); ++i) {
+      const std::string& l = list.lines[i];
+      kinds.push_back(l.find("(Best ") != std::string::npos    ? "best"
+                      : l.find("(Swap: ") != std::string::npos ? "swap"
+                      : l.find("(Illegal Swap cell ") != std::string::npos ? "illegal"
+                                                                           : l);
+    }
+    return kinds;
+  }
+  int IllegalCount() const {
+    int n = 0;
+    for (int k = 1; k <= core.Puzzle.NumCells; ++k) n += core.Puzzle.Cells[k].Illegal;
+    return n;
+  }
+  maker::SwapListState list;
+};
+
+TEST_F(SwapWords, ListCallsASwapLegalOnlyWhenItAddsNoRepeat) {
+  struct Case {
+    const char* what;
+    const char* text;
+    const char* labels;
+    std::vector<std::string> kinds;  // of the picked first square's swaps
+  };
+  const std::vector<Case> cases = {
+      // F moves into BETTER, which holds F already; C moves into THEY, which
+      // holds C already: both words would end with a repeat.
+      {"both words gain a repeat", "THEY BETTER", "F C A B D F C E G H", {"illegal", "illegal"}},
+      // Only the picked word gains a repeat: C comes back into THEY.
+      {"the picked word gains a repeat", "THEY BETTER", "F C A B D G C E I H", {"illegal", "best"}},
+      // Only the other word gains one: F is already in BETTER.
+      {"the other word gains a repeat", "THEY BETTER", "F J A B D F C E G H", {"illegal", "illegal"}},
+      {"neither word gains one", "THEY BETTER", "F J A B D G C E I H", {"best", "best"}},
+      // A square of the same answer: the word keeps its one A.
+      {"the same label", "TO TA", "A B A C", {"swap"}},
+      // Within one word the labels only trade places, and a word that
+      // already repeats the label keeps its repeat.
+      {"one word, no repeat", "TOT", "A B C", {"swap"}},
+      {"one word, a repeat stays", "TOTA", "A B C A", {"illegal"}},
+      // A square without a tie brings no label with it.
+      {"untied target", "TO TA", "A B . C", {"best"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build(c.text, c.labels);
+    maker::PuzzleGridDblClick(core, 0, 0, list);
+    EXPECT_EQ(Kinds(), c.kinds);
+  }
+}
+
+TEST_F(SwapWords, ListedLegalSwapsLeaveNoIllegalSquare) {
+  // Every "(Swap: " and "(Best " line of every pick, made from the list,
+  // leaves the puzzle with no illegal square.
+  const std::string text = "THEY BETTER TREE";
+  const std::string labels = "F C A B D F C E G H K L M N";  // no repeats yet, many to make
+  Build(text, labels);
+  ASSERT_EQ(IllegalCount(), 0);
+  int made = 0;
+  for (int col = 0; col < static_cast<int>(text.size()); ++col) {
+    if (text[static_cast<size_t>(col)] == ' ') continue;
+    Build(text, labels);
+    maker::PuzzleGridDblClick(core, col, 0, list);
+    const std::vector<std::string> lines = list.lines;
+    for (size_t i = 3; i < lines.size(); ++i) {
+      if (lines[i].find("(Swap: ") == std::string::npos && lines[i].find("(Best ") == std::string::npos) continue;
+      SCOPED_TRACE(lines[i]);
+      Build(text, labels);
+      maker::SwapListState trial;
+      trial.lines = lines;
+      maker::SwapListBoxDblClick(core, static_cast<int>(i), trial);
+      EXPECT_EQ(IllegalCount(), 0);
+      ++made;
+    }
+  }
+  EXPECT_GT(made, 5);
+}
+
+TEST_F(SwapWords, SecondClickRefusesASwapThatAddsARepeat) {
+  Build("THEY BETTER", "F J A B D F C E G H");
+  maker::PuzzleGridDblClick(core, 0, 0, list);  // T of THEY (F)
+  maker::PuzzleGridDblClick(core, 7, 0, list);  // T of BETTER (C): F would repeat there
+  EXPECT_FALSE(core.SwapPending);
+  EXPECT_EQ(core.Puzzle.Cells[1].KeyLabel, "F");
+  EXPECT_EQ(core.Puzzle.Cells[8].KeyLabel, "C");
+  EXPECT_EQ(IllegalCount(), 0);
+
+  Build("THEY BETTER", "F C A B D G C E I H");
+  maker::PuzzleGridDblClick(core, 0, 0, list);
+  maker::PuzzleGridDblClick(core, 7, 0, list);  // C would come back into THEY
+  EXPECT_EQ(core.Puzzle.Cells[1].KeyLabel, "F");
+
+  Build("THEY BETTER", "F J A B D G C E I H");
+  maker::PuzzleGridDblClick(core, 0, 0, list);
+  maker::PuzzleGridDblClick(core, 7, 0, list);
+  EXPECT_EQ(core.Puzzle.Cells[1].KeyLabel, "C");
+  EXPECT_EQ(core.Puzzle.Cells[8].KeyLabel, "F");
+  EXPECT_EQ(IllegalCount(), 0);
+}
+
+TEST_F(SwapWords, BestNeedsNeitherLabelInTheOtherWord) {
+  struct Case {
+    const char* what;
+    const char* labels;
+    const char* kind;
+  };
+  // Picking the T of TO offers the T of TA.
+  const std::vector<Case> cases = {
+      {"neither label there", "A B C D", "best"},
+      // The picked label "A" is found inside the other word's "AA".
+      {"picked label inside the other word", "A B C AA", "swap"},
+      // The other square's label "C" is found inside the picked word's "CC".
+      {"other label inside the picked word", "A CC C D", "swap"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build("TO TA", c.labels);
+    maker::PuzzleGridDblClick(core, 0, 0, list);
+    EXPECT_EQ(Kinds(), std::vector<std::string>{c.kind});
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "common/lines.h"
 #include "common/paths.h"
 #include "common/random.h"
+#include "maker/core/answers.h"
 #include "maker/gui/form1.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
@@ -108,6 +110,33 @@ TEST_F(CandsWindowTest, DoubleClickOnTheAcrosticLetterScansAndAClickShowsStatist
   if (const char* shot = std::getenv("QUILLET_SHOTS")) form->grab().save(QString::fromStdString(std::string(shot) + "/maker-candidates.png"));
 }
 
+TEST_F(CandsWindowTest, AClickThatLeavesNothingSelectedKeepsTheStatistics) {
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  DoubleClickCell(keyWords, 0, 1);
+  auto* candidates = Control<platform::LineListView>("Candidates");
+  ASSERT_EQ(Items("Candidates"), (List{"APE", "AZURE"}));
+  ClickItem(candidates, 1);
+  const std::string avg = Panel("CandidateStatusBar", 4);
+  ASSERT_EQ(Panel("CandidateStatusBar", 3), "Len 5");
+  // The pool changes (a letter typed into answer O), so statistics made
+  // afresh would read otherwise.
+  keyWords->setFocus();
+  keyWords->setCurrentCell(1, 2);
+  QTest::keyClick(keyWords, 'p');
+  keyWords->setCurrentCell(0, 1);
+  // Ctrl+click on the selected row takes its selection away: the click
+  // arrives with nothing selected.
+  QSignalSpy clicks(candidates, &QAbstractItemView::clicked);
+  QTest::mouseClick(candidates->viewport(), Qt::LeftButton, Qt::ControlModifier, candidates->RowRect(1).center());
+  ASSERT_EQ(clicks.count(), 1);
+  ASSERT_FALSE(candidates->IsSelected(1));
+  EXPECT_EQ(Panel("CandidateStatusBar", 4), avg);
+  EXPECT_EQ(Panel("CandidateStatusBar", 3), "Len 5");
+  // Selected again, the row's statistics follow the new pool.
+  ClickItem(candidates, 1);
+  EXPECT_NE(Panel("CandidateStatusBar", 4), avg);
+}
+
 TEST_F(CandsWindowTest, DoubleClickOnACandidateLaysItIn) {
   auto* keyWords = Control<QTableWidget>("KeyWords");
   DoubleClickCell(keyWords, 0, 1);
@@ -123,6 +152,27 @@ TEST_F(CandsWindowTest, DoubleClickOnACandidateLaysItIn) {
   EXPECT_EQ(Panel("CharStatus2", 1), "Pool 11");
   EXPECT_EQ(Panel("CharStatus1", 3), "1 Empty  Use up: ABEFLNPRST");
   EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+}
+
+TEST_F(CandsWindowTest, AutoRowAdvanceMovesOnAfterALayInOnlyWhenOn) {
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  auto* candidates = Control<platform::LineListView>("Candidates");
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    if (on) {
+      Trigger("ScanConditional");
+      ASSERT_TRUE(form->Core().AutoRowAdvance);
+      EXPECT_EQ(Control<QAction>("ScanConditional")->text().toStdString(), "Auto Row Advance Off");
+    }
+    DoubleClickCell(keyWords, 0, 1);
+    const List found = Items("Candidates");
+    ASSERT_FALSE(found.empty());
+    const QPoint at = candidates->RowRect(0).center();
+    QTest::mouseClick(candidates->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(candidates->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(maker::Keystring(form->Core(), 0), found[0]);
+    EXPECT_EQ(keyWords->currentRow(), on ? 1 : 0);
+  }
 }
 
 TEST_F(CandsWindowTest, StatusLinesFollowThePool) {

@@ -81,6 +81,20 @@ TEST_F(SortsTest, RarityScoresFollowTheFrequencyPositions) {
   EXPECT_EQ(l, (List{"ABCDEFGH", "AZURE", "BXE", "AXE"}));
 }
 
+TEST_F(SortsTest, RarityWeightChangesAfterPositionsSixAndThirteen) {
+  const std::string& order = P().Frequency;
+  ASSERT_EQ(order.size(), 26u);
+  struct Case { int position, score; } cases[] = {
+      {1, 1}, {5, 5}, {6, 6}, {7, 14}, {12, 24}, {13, 26}, {14, 42}, {15, 45}, {26, 78},
+  };
+  for (const auto& c : cases) {
+    const std::string letter = order.substr(static_cast<size_t>(c.position - 1), 1);
+    SCOPED_TRACE(letter + " at " + std::to_string(c.position));
+    EXPECT_EQ(maker::RarityScore(P(), letter), c.score);
+    EXPECT_EQ(maker::RarityScore(P(), letter + letter), 2 * c.score);
+  }
+}
+
 TEST_F(SortsTest, ProblemSortsCountLettersAfterTheFirstMostFirst) {
   List l = {"FIG", "FIZZ", "JAZZY", "ZOO"};
   maker::SortbyProblemChars(P(), l, true);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "common/lines.h"
@@ -46,7 +47,12 @@ class ShownInputDialogs : public platform::FakeDialogs {
     shown.push_back(value);
     return FakeDialogs::InputBox(caption, prompt, value);
   }
+  bool Execute(platform::FileDialog& dialog, bool save) override {
+    if (onExecute) onExecute();
+    return FakeDialogs::Execute(dialog, save);
+  }
   std::vector<std::string> shown;
+  std::function<void()> onExecute;  // what the window shows while a file dialog is open
 };
 
 class ExportsWindowTest : public maker_test::MakerWindowFixture<> {
@@ -230,19 +236,62 @@ TEST_F(PrintAsTextTest, FitWarningComesBeforeTheGridQuestion) {
   EXPECT_EQ(Kinds().back(), DialogCall::Kind::Save);
 }
 
-TEST_F(PrintAsTextTest, NotReadyOrFailingPrinterIsReported) {
+TEST_F(PrintAsTextTest, WithoutAPrinterTheLinesGoToTheNamedPdf) {
   Build43();
+  form->Core().PuzzleFileName = Folder() + "hats.qlt";
+  fake.printer.info.ready = false;
   form->PrinterReady = false;
+  const std::string offline =
+      "Printer appears to be off line!\rDo you want to try printing anyway? This may produce an error.\rTry anyway?";
+
+  // No: nothing is printed, but the text was built and offered for saving.
   dialogs.AnswerMessage(MsgResult::Ok);
-  dialogs.AnswerMessage(MsgResult::No);
+  dialogs.AnswerMessage(MsgResult::No);  // no text grid
+  dialogs.AnswerFile(false);
+  dialogs.AnswerMessage(MsgResult::No);  // not all the same
   Trigger("AsText1");
   EXPECT_EQ(form->Core().PuzzleGridCols, 14);
-  EXPECT_EQ(dialogs.MessageTexts().back(),
-            "The printer appears to be off line.\rIt may be necessary to connect printer, and restart this program!");
-  // The text was built and offered for saving before the message.
-  EXPECT_EQ(dialogs.Calls()[dialogs.Calls().size() - 2].kind, DialogCall::Kind::Save);
+  EXPECT_EQ(dialogs.MessageTexts(),
+            (std::vector<std::string>{" You will have a chance to save, or not, then Printing will begin ",
+                                      "Include Puzzle grid made of text chars?", offline,
+                                      "Exiting the Print function. Connect printer and try again."}));
   EXPECT_EQ(OutputLines().size(), 12u);
   EXPECT_TRUE(fake.printer.jobs.empty());
+
+  // Yes: the PDF dialog of Print Now, offering the puzzle's name.
+  dialogs.Clear();
+  const std::string pdf = Folder() + "hats text.pdf";
+  dialogs.AnswerMessage(MsgResult::Ok);
+  dialogs.AnswerMessage(MsgResult::No);
+  dialogs.AnswerFile(false);
+  dialogs.AnswerMessage(MsgResult::Yes);
+  dialogs.AnswerFile(true, pdf);
+  Trigger("AsText1");
+  const DialogCall& named = dialogs.Calls().back();
+  EXPECT_EQ(named.kind, DialogCall::Kind::Save);
+  EXPECT_EQ(named.caption, "Print to PDF File");
+  EXPECT_EQ(named.filter, "PDF Files|*.pdf|All Files|*.*");
+  EXPECT_EQ(named.text, "hats.pdf");
+  ASSERT_EQ(fake.printer.jobs.size(), 1u);
+  EXPECT_TRUE(fake.printer.jobs[0].toPdf);
+  EXPECT_EQ(fake.printer.jobs[0].pdfPath, pdf);
+  EXPECT_EQ(fake.printer.jobs[0].lines, OutputLines());
+
+  // Cancel in the PDF dialog prints nothing.
+  dialogs.Clear();
+  fake.printer.jobs.clear();
+  dialogs.AnswerMessage(MsgResult::Ok);
+  dialogs.AnswerMessage(MsgResult::No);
+  dialogs.AnswerFile(false);
+  dialogs.AnswerMessage(MsgResult::Yes);
+  dialogs.AnswerFile(false);
+  Trigger("AsText1");
+  EXPECT_TRUE(fake.printer.jobs.empty());
+  EXPECT_EQ(dialogs.MessageTexts().back(), offline);
+}
+
+TEST_F(PrintAsTextTest, NotReadyOrFailingPrinterIsReported) {
+  Build43();
 
   // A job that fails once opened: the print failure message, never silence.
   dialogs.Clear();
@@ -370,6 +419,70 @@ TEST_F(ExportsWindowTest, InformationFilePlainAndRich) {
     EXPECT_EQ(doc.paragraphs[f.line].runs[0].format.halfPoints, f.points * 2);
   }
   EXPECT_FALSE(form->OutputEditorRich);
+}
+
+TEST_F(ExportsWindowTest, TextExportsShowTheirTextInTheOutputFont) {
+  OpenExample();
+  auto* output = Control<QTextEdit>("OutputEditor");
+  for (const char* command : {"SavePuzzleasText1", "SavePuzzleKey1"}) {
+    SCOPED_TRACE(command);
+    output->setFont(QFont("Times New Roman", 14));
+    dialogs.Clear();
+    dialogs.onExecute = [&] {
+      // While the user names the file, the text stands in Courier New 8.
+      EXPECT_EQ(output->font().family(), "Courier New");
+      EXPECT_EQ(output->font().pointSize(), 8);
+      EXPECT_EQ(output->document()->defaultFont().family(), "Courier New");
+      EXPECT_TRUE(Control<QPushButton>("OutPutViewButton")->isChecked());
+    };
+    dialogs.AnswerFile(false);
+    Trigger(command);
+    dialogs.onExecute = nullptr;
+    EXPECT_EQ(output->font().family(), "Courier New");
+    EXPECT_EQ(output->font().pointSize(), 8);
+  }
+}
+
+TEST_F(ExportsWindowTest, InformationFileSaveHasItsOwnTitle) {
+  OpenExample("samplepuzzle1.qlt");
+  // The key export first, which leaves its own title on the shared dialog.
+  dialogs.AnswerFile(false);
+  Trigger("SavePuzzleKey1");
+  ASSERT_EQ(dialogs.Calls().back().caption, "Save Puzzle Key as Text File");
+  dialogs.Clear();
+  dialogs.AnswerMessage(MsgResult::No);
+  dialogs.AnswerFile(false);
+  Trigger("SaveInfo");
+  EXPECT_EQ(dialogs.Calls().back().kind, DialogCall::Kind::Save);
+  EXPECT_EQ(dialogs.Calls().back().caption, "Save Puzzle Information File");
+}
+
+TEST_F(ExportsWindowTest, InformationFileIsShownWrappedInTheOutputViewWhileSaving) {
+  OpenExample("samplepuzzle1.qlt");
+  auto* output = Control<QTextEdit>("OutputEditor");
+  for (const bool rich : {false, true}) {
+    SCOPED_TRACE(rich ? "rich" : "plain");
+    form->PuzzleViewButtonClick();
+    bool seen = false;
+    dialogs.onExecute = [&] {
+      seen = true;
+      EXPECT_EQ(output->lineWrapMode(), QTextEdit::WidgetWidth);
+      EXPECT_TRUE(output->isVisibleTo(form.get()));
+      EXPECT_TRUE(Control<QPushButton>("OutPutViewButton")->isChecked());
+      EXPECT_FALSE(Control<QPushButton>("PuzzleViewButton")->isChecked());
+      EXPECT_EQ(platform::GetLines(output), kExampleInfo);
+      EXPECT_EQ(form->MenuItem("Wordwrap3")->text(), "No Wrap");
+    };
+    dialogs.AnswerMessage(rich ? MsgResult::Yes : MsgResult::No);
+    dialogs.AnswerFile(false);
+    Trigger("SaveInfo");
+    EXPECT_TRUE(seen);
+    dialogs.onExecute = nullptr;
+    // Afterwards: no wrap, the puzzle view.
+    EXPECT_EQ(output->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_TRUE(Control<QPushButton>("PuzzleViewButton")->isChecked());
+    dialogs.Clear();
+  }
 }
 
 TEST_F(ExportsWindowTest, InformationFilePromptsAtFreshStart) {

@@ -3,9 +3,11 @@
 // ports answering and recording.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,12 +18,16 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 #include "common/paths.h"
 #include "common/random.h"
 #include "maker/gui/form1.h"
+#include "maker/gui/program_wiring.h"
+#include "maker/gui/word_weeder_form.h"
+#include "platform/qt/line_list.h"
 #include "maker/gui/secondary_windows.h"
 #include "platform/fake/fakes.h"
 #include "tests/maker_common/maker_window_fixture.h"
@@ -224,6 +230,41 @@ TEST_F(Form1Test, PoolViewDoubleClicksEditTheMustHaveLettersAndLockingShows) {
   EXPECT_EQ(rank->item(1, 2) ? rank->item(1, 2)->background().style() : Qt::NoBrush, Qt::NoBrush);
 }
 
+TEST_F(Form1Test, ThePoolSortButtonOfTheShownGridHasRedText) {
+  Start();
+  Control<QPlainTextEdit>("QuotesEditor")->setPlainText("Tim@@I met a man\n");
+  DoubleClickLine(0);
+  struct Case { const char* button; const char* grid; };
+  const Case cases[] = {{"RankSortButton", "RankGrid"},
+                        {"SortPoolButton", "PoolNumSortGrid"},
+                        {"SpeedButton1", "CharPoolGrid"},
+                        {"RankSortButton", "RankGrid"}};
+  auto redPixels = [](QWidget* w) {
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        n += qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90;
+      }
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    QTest::mouseClick(Control<QPushButton>(c.button), Qt::LeftButton);
+    EXPECT_TRUE(Control<QTableWidget>(c.grid)->isVisible());
+    for (const char* b : {"RankSortButton", "SortPoolButton", "SpeedButton1"}) {
+      SCOPED_TRACE(b);
+      auto* button = Control<QPushButton>(b);
+      const bool shown = std::string(b) == c.button;
+      EXPECT_EQ(button->palette().color(QPalette::ButtonText), shown ? QColor(Qt::red) : QColor(Qt::black));
+      // The caption is drawn in it.
+      if (shown) EXPECT_GT(redPixels(button), 0);
+      else EXPECT_EQ(redPixels(button), 0);
+    }
+  }
+}
+
 TEST_F(Form1Test, ShutDownSavesSettingsThenAsksAboutQuotesThenPuzzle) {
   Start();
   form->QuotesFile = "/q/quotes.txt";
@@ -360,8 +401,31 @@ TEST_F(Form1Test, StartUpTakesThePrinterFiguresAndTheQuoteWindowText) {
   EXPECT_TRUE(Control<QTableWidget>("CharPoolGrid")->isVisible());
 }
 
+// Notes each parentless window as its constructor gives it its title or
+// first child, which tells the order the windows were really made in.
+class CreationRecorder : public QObject {
+ public:
+  std::vector<std::string> names;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ChildAdded || type == QEvent::WindowTitleChange) && watched->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(watched);
+      const std::string name = w->objectName().toStdString();
+      if (w->isWindow() && !w->parentWidget() && !name.empty() &&
+          std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
+    }
+    return false;
+  }
+};
+
 TEST(SecondaryWindows, AreCreatedOnceInOrderAndHidden) {
+  CreationRecorder recorder;
+  qApp->installEventFilter(&recorder);
   maker_gui::SecondaryWindows windows = maker_gui::CreateSecondaryWindows();
+  qApp->removeEventFilter(&recorder);
   std::vector<std::string> names, titles;
   for (QWidget* w : windows.InOrder()) {
     names.push_back(w->objectName().toStdString());
@@ -373,6 +437,53 @@ TEST(SecondaryWindows, AreCreatedOnceInOrderAndHidden) {
                                              "InputForm1", "SplashForm", "BrowseForm", "ProblemsForm"}));
   EXPECT_EQ(titles[3], "Manual Entry Form");
   EXPECT_EQ(titles[11], "ProblemsForm");
+  EXPECT_EQ(recorder.names, names) << "made in the order listed";
+}
+
+class ProgramWiringTest : public maker_test::MakerWindowFixture<> {};
+
+TEST_F(ProgramWiringTest, TheStartNamesTheProgramAndAttachingEnablesTheWindowsItems) {
+  const QString before = QApplication::applicationName();
+  QApplication::setApplicationName("something else");
+  maker_gui::SetUpMakerApplication();
+  EXPECT_EQ(QApplication::applicationName().toStdString(), "Quillet 3");
+  QApplication::setApplicationName(before);
+
+  form = std::make_unique<maker_gui::TForm1>(fake.ports(), "/opt/quillet/Quillet3", std::vector<std::string>{});
+  form->FormCreate();
+  maker_gui::SecondaryWindows windows = maker_gui::CreateSecondaryWindows();
+  auto enabled = [&] {
+    std::vector<std::string> names;
+    for (QAction* a : form->findChildren<QAction*>())
+      if (a->isEnabled() && !a->objectName().isEmpty()) names.push_back(a->objectName().toStdString());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> alone = enabled();
+  maker_gui::AttachSecondaryWindows(*form, windows);
+  std::vector<std::string> gained;
+  for (const std::string& name : enabled())
+    if (!std::binary_search(alone.begin(), alone.end(), name)) gained.push_back(name);
+  EXPECT_EQ(gained, (std::vector<std::string>{"BitmapView1", "DecreaseCellsize1", "GeneralSettings1",
+                                              "IncreaseCellsize1", "MajorProblemScan", "MakeGridBitmap1",
+                                              "ManualEntry1", "Narrower1", "PrintToBitmap", "PuzzleHotkeys1",
+                                              "PuzzleMode1", "PuzzlebyBrowsing1", "Wider1"}));
+
+  // The print settings window opens from its button.
+  form->show();
+  form->findChild<QPushButton*>("PrintSettingsButton")->click();
+  EXPECT_TRUE(windows.PrintSettingsForm->isVisible());
+  windows.PrintSettingsForm->hide();
+  // The Word Weeder works on the main window's ports: its look-up opens.
+  auto* list1 = windows.ListEditForm->findChild<platform::LineListView*>("List1Box");
+  ASSERT_NE(list1, nullptr);
+  list1->AppendLine("Zebra");
+  list1->setCurrentRow(0);
+  windows.ListEditForm->findChild<QAction*>("LookupwordatMerriamWebster1")->trigger();
+  EXPECT_EQ(fake.shell.urls.size(), 1u);
+  // The input window's Enter reaches the main window.
+  ASSERT_TRUE(windows.GetString->onEnter);
+  form.reset();
 }
 
 }  // namespace

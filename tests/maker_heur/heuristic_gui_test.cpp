@@ -7,7 +7,10 @@
 
 #include <functional>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFile>
+#include <QTextEdit>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include "common/lines.h"
 #include "common/paths.h"
 #include "common/random.h"
+#include "maker/core/answers.h"
 #include "maker/gui/form1.h"
 #include "maker/gui/word_weeder_form.h"
 #include "platform/fake/fakes.h"
@@ -111,7 +115,23 @@ TEST_F(HeuristicGuiTest, SearchWritesTheSolutionsAndLaysOneIn) {
   EXPECT_EQ(Control<QLabel>("SearchStatusBarPanel0")->text(), "AXE");
   EXPECT_EQ(Control<QLabel>("SearchStatusBarPanel2")->text(), "CUT");
   QImage shot = form->grab().toImage();
-  shot.save(QString::fromStdString(common::ProgramFolder() + "search.png"));
+  {
+    // The picture shows the six lines of list 4, each a row with text in it.
+    const QImage image = shot.convertToFormat(QImage::Format_RGB32);
+    auto* list4 = Control<platform::LineListView>("Wordlist4");
+    const QPoint origin = list4->viewport()->mapTo(form.get(), QPoint(0, 0));
+    const qreal ratio = image.devicePixelRatio();
+    for (int row = 0; row < 7; ++row) {
+      SCOPED_TRACE(row);
+      const QRect r = list4->RowRect(row).translated(origin);
+      int ink = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= std::min(r.right(), r.left() + 150); ++x)
+          ink += qGray(image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio))) < 100;
+      if (row < 6) EXPECT_GT(ink, 20);
+      else EXPECT_EQ(ink, 0) << "no seventh line";
+    }
+  }
   if (const char* keep = std::getenv("QUILLET_SHOTS")) shot.save(QString(keep) + "/heuristic_search.png");
 
   // Lay in the second solution.
@@ -265,41 +285,157 @@ TEST_F(HeuristicGuiTest, StopsSkipsAndAbortsDuringTheLoops) {
   }
 }
 
-TEST_F(HeuristicGuiTest, SecondStartIsRefusedAndChangesEndTheLoops) {
+TEST_F(HeuristicGuiTest, SecondStartIsRefusedAndOnlyAnIndexNoLongerValidEndsTheLoops) {
+  // One pair a slice; the pairs go APE with BET, BOP, BOX, then ATE ...
+  const Lines all = {"APE * BOX * CUT", "ATE * BOX * CUP", "AXE * BOP * CUT", "Found 3 solutions"};
+  const std::string ended = "Index out of range in Brute Force Search";
+  auto list = [](HeuristicGuiTest& t, int n) {
+    return t.form->findChild<platform::LineListView*>(("Wordlist" + std::to_string(n)).c_str());
+  };
   struct Case {
     const char* name;
+    int atPump;
     std::function<void(HeuristicGuiTest&)> change;
+    Lines tail;  // list 4 after the log's start
+    bool ends;
   };
   const std::vector<Case> cases = {
-      {"a word added to list 3",
-       [](HeuristicGuiTest& t) {
-         t.form->findChild<platform::SortedListBox*>("Wordlist3")->AddItem("CAT");
-       }},
-      {"a letter typed into an answer", [](HeuristicGuiTest& t) { t.form->Core().KeyWords.SetCell(2, 0, "P"); }},
+      {"a word added to list 3", 2,
+       [](HeuristicGuiTest& t) { t.form->findChild<platform::SortedListBox*>("Wordlist3")->AddItem("CAT"); }, all,
+       false},
+      {"a word inserted at the top of list 1", 2, [&](HeuristicGuiTest& t) { list(t, 1)->InsertLine(0, "AAA"); },
+       all, false},
+      {"list 2 refilled with as many words", 2,
+       [&](HeuristicGuiTest& t) { list(t, 2)->SetLines({"BAA", "BEE", "BII"}); }, all, false},
+      {"a letter typed into an answer", 2, [](HeuristicGuiTest& t) { t.form->Core().KeyWords.SetCell(2, 0, "P"); },
+       all, false},
+      {"the pool changed", 2, [](HeuristicGuiTest& t) { --t.form->Core().Puzzle.PoolCount[5]; }, all, false},
+      // List 3 is walked whole for every pair: its lost last word is an index
+      // the next pair reaches.
+      {"a word removed from list 3", 2, [&](HeuristicGuiTest& t) { list(t, 3)->RemoveRow(0); }, {}, true},
+      // List 1 keeps APE: its solution comes, then ATE's index is gone.
+      {"list 1 cut to its first word", 2, [&](HeuristicGuiTest& t) { list(t, 1)->SetLines({"APE"}); },
+       {"APE * BOX * CUT"}, true},
+      {"list 2 cut to two words", 1, [&](HeuristicGuiTest& t) { list(t, 2)->RemoveRow(2); }, {}, true},
+      {"list 1 emptied", 2, [&](HeuristicGuiTest& t) { list(t, 1)->SetLines({}); }, {}, true},
+      // The next slice runs to the end: what it found past APE is not shown.
+      {"list 1 cut while one slice runs to the end", 1,
+       [&](HeuristicGuiTest& t) {
+         list(t, 1)->SetLines({"APE"});
+         t.form->SearchPairsPerSlice = 1000;
+       },
+       {"APE * BOX * CUT"}, true},
+      {"list 2 cut while one slice runs to the end", 1,
+       [&](HeuristicGuiTest& t) {
+         list(t, 2)->RemoveRow(2);
+         t.form->SearchPairsPerSlice = 1000;
+       },
+       {}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     form->SearchPairsPerSlice = 1;
+    const maker::LetterTable pool = form->Core().Puzzle.PoolCount;
     fake.dialogs.Clear();
     fake.dialogs.AnswerMessage(MsgResult::No);
+    Control<QLabel>("StatusBar1Panel3")->setText("");
     int starts = 0;
     DuringLoops([&](int n) {
       if (n == 1) {
         ++starts;
         Search();  // refused: the loops keep their lists
       }
-      if (n == 2) c.change(*this);
+      if (n == c.atPump) c.change(*this);
     });
     Search();
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(fake.dialogs.PendingAnswers(), 0u);
-    EXPECT_EQ(Panel3(), "Index out of range in Brute Force Search");
-    EXPECT_EQ(Items("Wordlist4"), (Lines{"Beginning brute force search", "Use Right-click menu to EXIT"}));
+    Lines log = Items("Wordlist4");
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "Beginning brute force search");
+    log.erase(log.begin(), log.begin() + 2);
+    EXPECT_EQ(log, c.tail);
+    if (c.ends) EXPECT_EQ(Panel3(), ended);
+    else EXPECT_NE(Panel3(), ended);
     EXPECT_FALSE(form->SearchRunning);
     EXPECT_TRUE(Control<QCheckBox>("ConditionsCheckbox")->isChecked());
     fake.pump.onProcess = nullptr;
     form->Core().KeyWords.SetCell(2, 0, "");
+    form->Core().Puzzle.PoolCount = pool;
   }
+}
+
+TEST_F(HeuristicGuiTest, ListsThatCannotMakeThePoolEndTheSearchBeforeTheLoops) {
+  struct Case {
+    const char* what;
+    std::string a, b, c;  // the letter files
+    std::string message;
+  };
+  const Case cases[] = {
+      // Every word fits, but the longest three give 1 + 1 + 1 of the 6 pool letters.
+      {"words too short", "ae\r\nat\r\n", "bo\r\n", "cu\r\nct\r\n",
+       "Acrostic search failed because words in list are too short"},
+      {"a pool letter in no list", "ape\r\nate\r\n", "bop\r\nbet\r\n", "cup\r\ncut\r\n",
+       "Ooops! Letter(s) missing from the lists: X"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write('A', c.a);
+    Write('B', c.b);
+    Write('C', c.c);
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerMessage(MsgResult::No);
+    Search();
+    EXPECT_EQ(Panel3(), c.message);
+    EXPECT_EQ(Items("Wordlist4"), (Lines{"One moment please.....", "Preparing the brute force search"}))
+        << "no loops ran";
+    EXPECT_FALSE(form->SearchRunning);
+    EXPECT_TRUE(Control<QCheckBox>("ConditionsCheckbox")->isChecked());
+  }
+}
+
+TEST_F(HeuristicGuiTest, TheButtonIsOnInRedOnlyWithExactlyThreeEmptyAnswers) {
+  auto* button = Control<QPushButton>("HeuristicButton");
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  auto red = [&] { return button->styleSheet().contains("#ff0000"); };
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_TRUE(red());
+  keyWords->setFocus();
+  keyWords->setCurrentCell(0, 2);
+  QTest::keyClick(keyWords, 'p');  // A P: two empty answers left
+  ASSERT_EQ(form->NumEmpty(), 2);
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_FALSE(red());
+  // The menu's way in says why it will not start.
+  fake.dialogs.Clear();
+  form->HeuristicButtonClick();
+  EXPECT_EQ(fake.dialogs.MessageTexts(), Lines{" There must be 3 and only 3 empty Answers available "});
+  EXPECT_FALSE(form->SearchRunning);
+  QTest::keyClick(keyWords, Qt::Key_Backspace);
+  ASSERT_EQ(form->NumEmpty(), 3);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_TRUE(red());
+}
+
+TEST_F(HeuristicGuiTest, LayInNeedsExactlyThreeEmptyAnswers) {
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  Search();
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  keyWords->setFocus();
+  keyWords->setCurrentCell(1, 2);
+  QTest::keyClick(keyWords, 'o');  // B O
+  ASSERT_EQ(form->NumEmpty(), 2);
+  fake.dialogs.Clear();
+  auto* list4 = Control<platform::LineListView>("Wordlist4");
+  const QRect row = list4->RowRect(2);  // APE * BOX * CUT
+  QTest::mouseClick(list4->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(list4->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(fake.dialogs.MessageTexts(), Lines{" There must be 3 and only 3 empty Answers available "});
+  const maker::MakerCore& core = form->Core();
+  EXPECT_EQ(maker::Keystring(core, 0), "A");
+  EXPECT_EQ(maker::Keystring(core, 1), "BO");
+  EXPECT_EQ(maker::Keystring(core, 2), "C");
+  EXPECT_TRUE(Control<QCheckBox>("ConditionsCheckbox")->isChecked());
 }
 
 TEST_F(HeuristicGuiTest, LayInRefusesWhatNoLongerFitsOrIsNoSolution) {
@@ -319,6 +455,64 @@ TEST_F(HeuristicGuiTest, LayInRefusesWhatNoLongerFitsOrIsNoSolution) {
     EXPECT_EQ(fake.dialogs.MessageTexts(),
               rowIndex == 6 ? Lines{"These three words no longer complete the letter pool"} : Lines{});
   }
+}
+
+TEST_F(HeuristicGuiTest, WeederShowsItsCaptionsAndStatusPanels) {
+  struct Text { const char* control; const char* text; };
+  const Text texts[] = {
+      {"TitleLabel", "Word Weeder - Exclude Checked"}, {"List1Button", "1."}, {"List2Button", "2."},
+      {"List3Button", "3."}, {"DictionaryLookup", "Lookup"}, {"HelpButton", "Help"},
+      {"CopyButton", "Copy Checks"}, {"BailOutButton", "Cancel"}, {"OkayButton", "OK"},
+      {"ExpungeButton", "Expunge Checked Items from Dictionary - Caution!"},
+  };
+  for (const Text& t : texts) {
+    SCOPED_TRACE(t.control);
+    QWidget* w = Control<QWidget>(t.control, &weeder);
+    ASSERT_NE(w, nullptr);
+    const QString shown = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                  : qobject_cast<QAbstractButton*>(w)->text();
+    EXPECT_EQ(shown.toStdString(), t.text);
+  }
+  EXPECT_TRUE(Control<QWidget>("BailOutButton", &weeder)->styleSheet().contains("#0000ff"));
+  EXPECT_TRUE(Control<QWidget>("OkayButton", &weeder)->styleSheet().contains("#ff0000"));
+  EXPECT_TRUE(Control<QWidget>("OkayButton", &weeder)->styleSheet().contains("bold"));
+  struct Panel { const char* text; int width; };
+  const Panel panels[] = {{"Deleting:", 150}, {"Index:", 100}, {"Count: ", 50}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto* label = Control<QLabel>(("StatusBar1Panel" + std::to_string(i)).c_str(), &weeder);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), panels[i].text);
+    EXPECT_EQ(label->width(), panels[i].width);
+  }
+  for (const char* item : {"LookupwordatMerriamWebster1", "LookupwordatMerriamWebster2", "LookupwordatMerriamWebster3"})
+    EXPECT_EQ(weeder.findChild<QAction*>(item)->text().toStdString(), "Look up word at Merriam-Webster") << item;
+}
+
+TEST_F(HeuristicGuiTest, WeederHelpShowsItsFileOrSaysItIsMissing) {
+  auto* help = Control<QTextEdit>("WordWeederHelp", &weeder);
+  const std::string path = common::ProgramFolder() + "Help6.rtf";
+  QFile::remove(QString::fromStdString(path));
+  help->setPlainText("shown before");
+  weeder.show();
+  fake.dialogs.Clear();
+  QTest::mouseClick(Control<QPushButton>("HelpButton", &weeder), Qt::LeftButton);
+  EXPECT_EQ(fake.dialogs.MessageTexts(), Lines{"Cannot find help file " + path});
+  EXPECT_EQ(help->toPlainText().toStdString(), "shown before");
+  EXPECT_TRUE(help->isVisible());
+  for (const char* list : {"List1Box", "List2Box", "List3Box"})
+    EXPECT_FALSE(Control<QWidget>(list, &weeder)->isVisible()) << list;
+  // A press in the help closes it and shows list 1.
+  QTest::mouseClick(help->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_TRUE(Control<QWidget>("List1Box", &weeder)->isVisible());
+
+  ASSERT_TRUE(common::WriteFileAtomic(path, "{\\rtf1\\ansi Weeding help\\par}"));
+  fake.dialogs.Clear();
+  QTest::mouseClick(Control<QPushButton>("HelpButton", &weeder), Qt::LeftButton);
+  EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+  EXPECT_NE(help->toPlainText().toStdString().find("Weeding help"), std::string::npos);
+  weeder.hide();
 }
 
 TEST_F(HeuristicGuiTest, WeederDropsCheckedWordsAndCancelEndsTheSearch) {

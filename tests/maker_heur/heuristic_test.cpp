@@ -290,6 +290,17 @@ TEST(SearchPrepare, MissingLettersAndEmptyListMessage) {
   EXPECT_EQ(maker::EmptyListsMessage(false, false, false), "");
 }
 
+TEST(SearchPrepare, EmptyListMessageMarksEachEmptyList) {
+  struct Case { bool e1, e2, e3; const char* marks; } cases[] = {
+      {true, false, false, "1* "}, {false, true, false, "2* "}, {false, false, true, "3* "},
+      {true, true, false, "1* 2* "}, {false, true, true, "2* 3* "}, {true, true, true, "1* 2* 3* "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marks);
+    EXPECT_EQ(maker::EmptyListsMessage(c.e1, c.e2, c.e3), std::string("Sorry, could not find any words in list ") + c.marks);
+  }
+}
+
 TEST(SearchLayIn, SolutionLinesSplitAtTheFirstTwoStars) {
   struct Case {
     std::string line;

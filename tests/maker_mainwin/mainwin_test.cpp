@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <cstdlib>
 #include <map>
@@ -25,6 +27,8 @@
 
 #include "common/paths.h"
 #include "maker/gui/form1.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/convert.h"
 #include "platform/fake/fakes.h"
 #include "tests/maker_common/maker_window_fixture.h"
 
@@ -377,6 +381,136 @@ TEST_F(MainWindowTest, AppearanceCommandsApplyOnOkOnly) {
   fake.dialogs.AnswerFont(true, arial);
   Item("Font4")->trigger();
   EXPECT_EQ(Control("Wordlist1")->font().pointSize(), 14);
+}
+
+TEST_F(MainWindowTest, EachColourCommandColoursItsOwnControlFromTheLastChoice) {
+  struct Case {
+    const char* item;
+    const char* target;
+    QPalette::ColorRole role;
+    bool presetFromControl;  // else the dialog starts from the last choice
+  };
+  const Case cases[] = {
+      {"Color1", "QuoteWindow", QPalette::Base, true},
+      {"Color2", "OutputEditor", QPalette::Base, false},
+      {"Color8", "QuotesEditor", QPalette::Base, false},
+      {"Color3", "Wordlist1", QPalette::Base, false},
+      {"Color4", "Wordlist2", QPalette::Base, false},
+      {"Color5", "Wordlist3", QPalette::Base, false},
+      {"Color6", "Wordlist4", QPalette::Base, false},
+      {"ClueColorMenuItem", "Cluelist", QPalette::Base, false},
+      {"Color7", "PuzzleGrid", QPalette::Base, false},
+      {"extColor1", "QuoteWindow", QPalette::Text, false},
+      {"extColor2", "OutputEditor", QPalette::Text, false},
+      // The window's own colour goes on to every control that has none of
+      // its own, so it comes last.
+      {"Form1Popup", "Form1Client", QPalette::Window, false},
+  };
+  auto colourOf = [&](const Case& c) { return platform::QColorToWinColor(Control(c.target)->palette().color(c.role)); };
+  common::WinColor last = 0x000000;
+  common::WinColor next = 0x102030;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    std::vector<common::WinColor> others;
+    for (const Case& o : cases) others.push_back(colourOf(o));
+    const common::WinColor own = colourOf(c);
+    // Cancel changes nothing.
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerColor(false);
+    Item(c.item)->trigger();
+    EXPECT_EQ(colourOf(c), own);
+    next += 0x030507;
+    fake.dialogs.AnswerColor(true, next);
+    Item(c.item)->trigger();
+    EXPECT_EQ(colourOf(c), next);
+    ASSERT_EQ(fake.dialogs.Calls().size(), 2u);
+    const std::string preset = std::to_string(c.presetFromControl ? own : last);
+    EXPECT_EQ(fake.dialogs.Calls()[0].text, preset);
+    EXPECT_EQ(fake.dialogs.Calls()[1].text, preset);
+    last = next;
+    if (std::string(c.item) == "Form1Popup") continue;
+    for (size_t i = 0; i < std::size(cases); ++i)
+      if (std::string(cases[i].target) != c.target || cases[i].role != c.role)
+        EXPECT_EQ(colourOf(cases[i]), others[i]) << "touched " << cases[i].item << "'s control";
+  }
+}
+
+TEST_F(MainWindowTest, EachFontCommandSetsItsOwnControlsFont) {
+  struct Case { const char* item; const char* target; };
+  const Case cases[] = {{"Font3", "QuotesEditor"}, {"QuoteEdFont1", "QuotesEditor"}, {"Font4", "Wordlist1"},
+                        {"Font5", "Wordlist2"},    {"Font6", "Wordlist3"},          {"Font7", "Wordlist4"},
+                        {"ClueFontMenuItem", "Cluelist"}, {"Font1", "QuoteWindow"}};
+  const char* const targets[] = {"QuotesEditor", "Wordlist1", "Wordlist2", "Wordlist3",
+                                 "Wordlist4",    "Cluelist",  "QuoteWindow"};
+  std::string lastName = common::FontSpec{}.name;
+  int size = 9;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    std::map<std::string, QFont> before;
+    for (const char* t : targets) before[t] = Control(t)->font();
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerFont(false);
+    Item(c.item)->trigger();
+    EXPECT_EQ(Control(c.target)->font(), before[c.target]);
+    common::FontSpec chosen{"Courier New", ++size, 0, size % 2 == 0};
+    fake.dialogs.AnswerFont(true, chosen);
+    Item(c.item)->trigger();
+    EXPECT_EQ(Control(c.target)->font().family(), "Courier New");
+    EXPECT_EQ(Control(c.target)->font().pointSize(), size);
+    EXPECT_EQ(Control(c.target)->font().bold(), chosen.bold);
+    // The font dialog starts from the last choice.
+    ASSERT_EQ(fake.dialogs.Calls().size(), 2u);
+    EXPECT_EQ(fake.dialogs.Calls()[0].text, lastName);
+    lastName = chosen.name;
+    for (const char* t : targets)
+      if (std::string(t) != c.target) EXPECT_EQ(Control(t)->font(), before[t]) << "touched " << t;
+  }
+  // The quote window's font goes to its holder label as well.
+  EXPECT_EQ(Control("QuoteFontLabel")->font().pointSize(), size);
+
+  // The output editor's command sets the selected text's font.
+  auto* output = Control<QTextEdit>("OutputEditor");
+  platform::SetLines(output, {"plain text"});
+  QTextCursor all(output->document());
+  all.select(QTextCursor::Document);
+  output->setTextCursor(all);
+  fake.dialogs.AnswerFont(true, common::FontSpec{"Times New Roman", 17, 0, true, true});
+  Item("Font2")->trigger();
+  QTextCursor at(output->document());
+  at.setPosition(3);
+  EXPECT_EQ(at.charFormat().fontFamilies().toStringList().value(0), "Times New Roman");
+  EXPECT_EQ(at.charFormat().fontPointSize(), 17);
+  EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+  EXPECT_TRUE(at.charFormat().fontItalic());
+}
+
+TEST_F(MainWindowTest, TheQuoteWindowKeepsItsChosenFontThroughQuoteClicksAndNewPuzzles) {
+  auto* quoteWindow = Control<QTextEdit>("QuoteWindow");
+  const common::FontSpec chosen{"Courier New", 15, 0, true, true};
+  fake.dialogs.AnswerFont(true, chosen);
+  Item("Font1")->trigger();
+  auto expectChosen = [&] {
+    EXPECT_EQ(quoteWindow->font().family(), "Courier New");
+    EXPECT_EQ(quoteWindow->font().pointSize(), 15);
+    EXPECT_TRUE(quoteWindow->font().bold());
+    EXPECT_TRUE(quoteWindow->font().italic());
+  };
+  expectChosen();
+  // A quote line clicked in the quotes editor, then built into a puzzle.
+  auto* quotes = Control<QPlainTextEdit>("QuotesEditor");
+  platform::SetLines(quotes, {"Tim@@I met a man"});
+  Click("QuotesViewButton");
+  QTextCursor at(quotes->document()->findBlockByNumber(0));
+  at.movePosition(QTextCursor::Right);
+  const QPoint where = quotes->cursorRect(at).center();
+  QTest::mouseClick(quotes->viewport(), Qt::LeftButton, {}, where);
+  expectChosen();
+  QTest::mouseDClick(quotes->viewport(), Qt::LeftButton, {}, where);
+  ASSERT_TRUE(form->Core().PuzzleActive);
+  EXPECT_NE(quoteWindow->toPlainText().toStdString().find("I met a man"), std::string::npos);
+  expectChosen();
+  Click("PuzzleViewButton");
+  expectChosen();
 }
 
 // Captions and shortcuts of the main menu, in order per menu.

@@ -206,6 +206,25 @@ TEST_F(PuzzleFileWindowTest, SaveWithoutAPuzzleDoesNothing) {
   EXPECT_EQ(Lines("OutputEditor"), std::vector<std::string>{"kept"});
 }
 
+TEST_F(PuzzleFileWindowTest, OpenMakesTheFilesFolderThePuzzleFolder) {
+  QDir().mkpath(QString::fromStdString(Folder() + "week one"));
+  const std::string path = Copy(DataPath("example.qlt"), "week one/demo.qlt");
+  ASSERT_EQ(form->PuzzleFolder, Folder());
+  // The whole path typed in the dialog: the window hears of no folder move.
+  fake.dialogs.reportFolderChanges = false;
+  Open(path);
+  fake.dialogs.reportFolderChanges = true;
+  ASSERT_TRUE(form->Core().PuzzleActive);
+  EXPECT_EQ(form->PuzzleFolder, Folder() + "week one/");
+  // The next open starts there.
+  fake.dialogs.Clear();
+  fake.dialogs.AnswerMessage(MsgResult::Yes);
+  fake.dialogs.AnswerFile(false);
+  Trigger("Puzzle1");
+  ASSERT_EQ(fake.dialogs.Calls().size(), 2u);
+  EXPECT_EQ(fake.dialogs.Calls()[1].initialDir, Folder() + "week one/");
+}
+
 TEST_F(PuzzleFileWindowTest, OpenReadsTheFileIntoTheWindow) {
   const std::string path = Copy(DataPath("example.qlt"), "demo.qlt");
   form->Core().PuzzleChanged = true;

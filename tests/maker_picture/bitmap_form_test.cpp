@@ -156,12 +156,18 @@ TEST_F(BitmapFormTest, ExamplePictureHasItsSquaresNumbersAndLines) {
 
 TEST_F(BitmapFormTest, ColourButtonsPresetTheirColourAndRedraw) {
   BuildExample();
-  struct Case { const char* button; common::WinColor color; int x, y; };
-  const Case cases[] = {{"BkgdColorButton", 0x00EEDD, 5 * 23 + 11, 14},
-                        {"SpeedButton1", 0x0000AA, 23, 14},
-                        {"BlockColorButton", 0x550055, 11, 11}};
+  // Each colour starts apart from the others, so a dialog preset with the
+  // wrong one shows.
+  bitmap->BitmapBkgdColor = 0x112233;
+  bitmap->BitmapLineColor = 0x445566;
+  form->Core().BlockColor = 0x778899;
+  struct Case { const char* button; common::WinColor before, color; int x, y; };
+  const Case cases[] = {{"BkgdColorButton", 0x112233, 0x00EEDD, 5 * 23 + 11, 14},
+                        {"SpeedButton1", 0x445566, 0x0000AA, 23, 14},
+                        {"BlockColorButton", 0x778899, 0x550055, 11, 11}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
+    fake.dialogs.Clear();
     fake.dialogs.AnswerColor(true, c.color);
     Pic<QPushButton>(c.button)->click();
     EXPECT_EQ(Picture().pixel(c.x, c.y), Rgb(c.color));
@@ -169,9 +175,37 @@ TEST_F(BitmapFormTest, ColourButtonsPresetTheirColourAndRedraw) {
     fake.dialogs.AnswerColor(false);
     Pic<QPushButton>(c.button)->click();
     EXPECT_EQ(Picture().pixel(c.x, c.y), Rgb(c.color));
+    // The dialog opened on the colour in force each time.
+    ASSERT_EQ(fake.dialogs.Calls().size(), 2u);
+    EXPECT_EQ(fake.dialogs.Calls()[0].text, std::to_string(c.before));
+    EXPECT_EQ(fake.dialogs.Calls()[1].text, std::to_string(c.color));
   }
   EXPECT_EQ(bitmap->BitmapBkgdColor, 0x00EEDDu);
   EXPECT_EQ(bitmap->BitmapLineColor, 0x0000AAu);
+}
+
+TEST_F(BitmapFormTest, KeyVerticalMovesTheKeyLettersDown) {
+  BuildExample();
+  // Lines and blocks in their own colours, no labels: what is black is the key.
+  bitmap->BitmapLineColor = 0x0000FF;
+  form->Core().BlockColor = 0x00FF00;
+  Pic<QCheckBox>("LabelsCheckBox")->setChecked(false);
+  Pic<QCheckBox>("KeyCheckBox")->setChecked(true);
+  auto topOfKey = [&] {
+    const QImage image = Picture().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qRed(image.pixel(x, y)) < 80 && qGreen(image.pixel(x, y)) < 80 && qBlue(image.pixel(x, y)) < 80) return y;
+    return -1;
+  };
+  Pic<QSpinBox>("KeyVertical")->setValue(0);
+  const int at0 = topOfKey();
+  ASSERT_GE(at0, 0) << "the key letters are drawn";
+  for (int v : {3, 6, -2}) {
+    SCOPED_TRACE(v);
+    Pic<QSpinBox>("KeyVertical")->setValue(v);
+    EXPECT_EQ(topOfKey(), at0 + v);
+  }
 }
 
 TEST_F(BitmapFormTest, IndentsAndFontsTakeTheirControlsChoice) {
@@ -370,11 +404,13 @@ TEST_F(BitmapFormTest, SavesA24BitBitmapThatReadsBackEqual) {
   Trigger("MakeGridBitmap1");
   form->SaveDialog1.filter = "Puzzle Files|*.qlt";
   form->SaveDialog1.defaultExt = "qlt";
+  form->SaveDialog1.title = "Save Puzzle Key as Text File";  // left by an earlier save
   const std::string path = Folder() + "grid.qlt";
   fake.dialogs.AnswerFile(true, path);
   Pic<QPushButton>("SpeedButton3")->click();
   ASSERT_EQ(fake.dialogs.CountOf(platform::DialogCall::Kind::Save), 1);
   EXPECT_EQ(fake.dialogs.Calls().front().text, "Bitmap1.bmp");
+  EXPECT_EQ(fake.dialogs.Calls().front().caption, "Save Grid Bitmap");
   EXPECT_EQ(fake.dialogs.Calls().front().filter, "Puzzle Files|*.qlt");
   EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
   const std::string bytes = ReadBytes(path);
@@ -448,9 +484,43 @@ TEST_F(BitmapFormTest, Screenshots) {
   Trigger("MakeGridBitmap1");
   const QImage window = bitmap->grab().toImage();
   EXPECT_FALSE(window.isNull());
+  {
+    // The window shows the picture as drawn, from its picture box's corner.
+    const QImage shown = window.convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = Picture().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = Pic<QLabel>("GridImage")->pos();
+    const qreal ratio = shown.devicePixelRatio();
+    int compared = 0;
+    for (int y = 0; y < drawn.height(); y += 5)
+      for (int x = 0; x < drawn.width(); x += 7) {
+        ASSERT_EQ(shown.pixel(static_cast<int>((at.x() + x) * ratio), static_cast<int>((at.y() + y) * ratio)),
+                  drawn.pixel(x, y))
+            << x << "," << y;
+        ++compared;
+      }
+    EXPECT_GT(compared, 100);
+  }
   form->PuzzleViewButtonClick();
   Trigger("BitmapView1");
   const QImage main = form->grab().toImage();
+  {
+    // The side picture shows the grid's block squares and the key letters.
+    const QImage shown = main.convertToFormat(QImage::Format_RGB32);
+    auto* side = Control<QLabel>("SideBitMap");
+    const QRect r(side->mapTo(form.get(), QPoint(0, 0)), side->size());
+    const QRgb block = Rgb(form->Core().BlockColor);
+    const qreal ratio = shown.devicePixelRatio();
+    int blocks = 0, white = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QRgb p = shown.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+        blocks += p == block;
+        white += p == qRgb(255, 255, 255);
+      }
+    const int square = Pic<QSpinBox>("CellsizeEdit")->value();
+    EXPECT_GT(blocks, 4 * square * square / 2) << "block squares";
+    EXPECT_GT(white, square * square) << "letter squares";
+  }
   const std::string saved = Folder() + "shot.bmp";
   form->Core().BlockColor = common::kClBlack;
   Pic<QPushButton>("DrawgridButton")->click();

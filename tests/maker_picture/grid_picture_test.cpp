@@ -170,6 +170,35 @@ TEST_F(GridPictureTest, ClearingColourIsTheLastSquaresBrushAndHyphensUseTheLastF
   EXPECT_EQ(ops.front().color, style.BkgdColor);
 }
 
+TEST_F(GridPictureTest, TheHyphenTakesTheFontOfTheTextDrawnBeforeIt) {
+  core.QuotesEditorDblClick("Ab@@AB-CD");
+  ASSERT_TRUE(core.PuzzleActive);
+  maker::PictureStyle style;
+  style.LabelFont = {"Small Fonts", 5};
+  style.KeyFont = {"Arial", 12, 0, true};
+  const common::FontSpec before{"Times New Roman", 20};
+  struct Case { const char* what; bool labels, key; const common::FontSpec* font; };
+  // The key letter is drawn after the square's number and label.
+  const Case cases[] = {{"labels and key", true, true, &style.KeyFont},
+                        {"key only", false, true, &style.KeyFont},
+                        {"labels only", true, false, &style.LabelFont},
+                        {"neither: the canvas's font as it came", false, false, &before}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    style.Labels = c.labels;
+    style.Key = c.key;
+    maker::PictureCanvas canvas;
+    canvas.Font = before;
+    const DrawList ops = LayOut(style, canvas);
+    const auto hyphen = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) { return op.text == "-"; });
+    ASSERT_NE(hyphen, ops.end());
+    EXPECT_EQ(hyphen->font, *c.font);
+    // Centred in its square by that font's measure.
+    EXPECT_EQ((hyphen->x + measure.TextWidth(*c.font, "-") / 2 - 23 / 2) % 23, 0);
+    EXPECT_EQ(hyphen->y, 23 / 2 - measure.TextHeight(*c.font, "-") / 2);
+  }
+}
+
 TEST_F(GridPictureTest, SquaresPastTheQuotationAreFillers) {
   BuildExample();
   // A stored shape larger than the quotation, with no filler squares given.

@@ -64,10 +64,10 @@ TEST_F(PreviewTest, NumberLinesNameSquaresOnlyForCellsOfTheQuotation) {
   core.Puzzle.Cells[3].CellNumber = 5;
   struct Case { std::vector<std::string> entries; std::string line; };
   const Case cases[] = {
-      {{"2", "3", "4"}, "12   5 104"},
-      {{" 3 ", "x2"}, "5  12"},  // trimmed; the non-digits of a word are dropped
-      {{"0", "3"}, "0   5"},     // no cell 0: the digits stand
-      {{common::IntToStr(cells + 1), "3"}, common::IntToStr(cells + 1) + "   5"},
+      {{"2", "3", "4"}, " 12   5 104"},
+      {{" 3 ", "x2"}, "  5  12"},  // trimmed; the non-digits of a word are dropped
+      {{"0", "3"}, "  0   5"},     // no cell 0: the digits stand
+      {{common::IntToStr(cells + 1), "3"}, " " + common::IntToStr(cells + 1) + "   5"},
       {{"99999999999", "3"}, "99999999999   5"},  // no whole number at all
   };
   for (const Case& c : cases) {
@@ -88,7 +88,7 @@ TEST_F(PreviewTest, NumberLinesNameSquaresOnlyForCellsOfTheQuotation) {
   core.NumberGrid.SetCell(2, 0, "");
   core.NumberGrid.SetCell(3, 0, "3");
   maker::FillPreviewClueRecs(core, core.ClueRecords, measure, kClue, kNumber, {}, 213, dialogs);
-  EXPECT_EQ(core.ClueRecords[1].NumberLines, std::vector<std::string>{"12"});
+  EXPECT_EQ(core.ClueRecords[1].NumberLines, std::vector<std::string>{" 12"});
   EXPECT_EQ(core.ClueRecords[1].ClueLines, std::vector<std::string>{""}) << "a missing clue line is empty";
 }
 
@@ -100,11 +100,42 @@ TEST_F(PreviewTest, NumberLinesWrapAt239AndAnEmptyLineIsReported) {
   for (int c = 1; c <= 8; ++c) core.NumberGrid.SetCell(c, 0, common::IntToStr(20 + c));
   maker::FillPreviewClueRecs(core, core.ClueRecords, measure, kClue, kNumber, {"A. a", "B. b"}, 213, dialogs);
   const maker::TClueRecord& first = core.ClueRecords[1];
-  EXPECT_EQ(first.NumberLines, (std::vector<std::string>{"21  22  23  24  25  26", "27  28"}));
+  EXPECT_EQ(first.NumberLines, (std::vector<std::string>{" 21  22  23  24  25  26", " 27  28"}));
   EXPECT_EQ(first.BlockHeight, 15 + 3 * 2 * 15);
   // Answer 2 has no ties: its one number line is empty, and said so.
   EXPECT_EQ(core.ClueRecords[2].NumberLines, std::vector<std::string>{""});
   EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{maker::kPreviewNumberLineError});
+}
+
+TEST_F(PreviewTest, NumberLinesStandAsThePrintedOnes) {
+  core.QuotesEditorDblClick("Tim@@" + Letters(150));
+  ASSERT_TRUE(core.PuzzleActive);
+  dialogs.Clear();
+  struct Case { std::vector<int> cells; };
+  const Case cases[] = {{{5, 12, 123}}, {{12, 5, 123}}, {{123, 5}}, {{7}}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
+  for (const Case& c : cases) {
+    for (int col = 1; col <= maker::kMaxAnswerLetters; ++col) core.NumberGrid.SetCell(col, 0, "");
+    std::string name;
+    for (size_t j = 0; j < c.cells.size(); ++j) {
+      core.NumberGrid.SetCell(static_cast<int>(j) + 1, 0, common::IntToStr(c.cells[j]));
+      name += common::IntToStr(c.cells[j]) + " ";
+    }
+    SCOPED_TRACE(name);
+    maker::InitClueRecords(core.ClueRecords);
+    maker::FillclueRecs(core, core.ClueRecords, measure, maker::PrintFonts{}, {"A."}, 239, dialogs);
+    const std::vector<std::string> printed = core.ClueRecords[1].NumberLines;
+    maker::InitClueRecords(core.ClueRecords);
+    maker::FillPreviewClueRecs(core, core.ClueRecords, measure, kClue, kNumber, {"A."}, 213, dialogs);
+    const std::vector<std::string>& shown = core.ClueRecords[1].NumberLines;
+    EXPECT_EQ(shown, printed);
+    // Each number ends under the end of its blank "___ ".
+    for (const std::string& line : shown) {
+      const std::string blanks = maker::PreviewBlankAnswerLine(maker::PreviewCountWords(line));
+      for (size_t at = 2; at < line.size(); at += 4) EXPECT_NE(line[at], ' ') << line;
+      EXPECT_LE(line.size(), blanks.size());
+    }
+  }
+  EXPECT_TRUE(dialogs.MessageTexts().empty());
 }
 
 TEST_F(PreviewTest, BlocksFillThreeColumnsAndTheRestIsNotDrawn) {

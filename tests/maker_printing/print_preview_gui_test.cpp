@@ -110,7 +110,7 @@ TEST_F(PrintLayoutTest, TheFileExampleShowsItsBlocksBelowTheGrid) {
   const maker::MakerCore& core = Core();
   EXPECT_EQ(core.ClueColumnWidth, 266);
   EXPECT_EQ(core.ClueRecords[1].ClueLines, std::vector<std::string>{" A. Group of players"});
-  EXPECT_EQ(core.ClueRecords[1].NumberLines, std::vector<std::string>{"4   3   5   6"});
+  EXPECT_EQ(core.ClueRecords[1].NumberLines, std::vector<std::string>{"  4   3   5   6"});
   EXPECT_EQ(core.ClueRecords[1].BlockHeight, 60);
   struct Case { std::string clue; int y; };
   const Case cases[] = {{" A. Group of players", 64}, {" B. At home", 124}, {" C. Mother", 184}};
@@ -121,7 +121,7 @@ TEST_F(PrintLayoutTest, TheFileExampleShowsItsBlocksBelowTheGrid) {
     EXPECT_EQ(std::make_pair(op->x, op->y), std::make_pair(1, c.y));
   }
   const DrawOp* blanks = Text("___ ___ ___ ___ ");
-  const DrawOp* numbers = Text("4   3   5   6");
+  const DrawOp* numbers = Text("  4   3   5   6");
   ASSERT_TRUE(blanks && numbers);
   EXPECT_EQ(blanks->y, 64 + 15);
   EXPECT_EQ(numbers->y, 64 + 30);
@@ -146,6 +146,50 @@ TEST_F(PrintLayoutTest, TheFileExampleShowsItsBlocksBelowTheGrid) {
   Control<QPushButton>("PrintNowButton")->click();
   ASSERT_EQ(fake.printer.jobs.size(), 1u);
   EXPECT_EQ(Core().ClueColumnWidth, 4800 / 2);
+}
+
+// Text as tall as twice its font's size and as wide as the size per
+// character: each line's height tells which font measured it.
+class FontSizedMeasure : public platform::TextMeasure {
+ public:
+  int TextWidth(const common::FontSpec& font, const std::string& text) override {
+    return font.size * static_cast<int>(text.size());
+  }
+  int TextHeight(const common::FontSpec& font, const std::string&) override { return 2 * font.size; }
+};
+
+TEST_F(PrintLayoutTest, ThePreviewDrawsAndSpacesInTheClueAndNumberFonts) {
+  Start();
+  FontSizedMeasure sized;
+  form->SetScreenMeasure(&sized);
+  BuildExample();
+  Shape(21, 1, 34);
+  const common::FontSpec clue{"Arial", 9, 0, false, true};
+  const common::FontSpec number{"Courier New", 7, 0, true};
+  form->CluePrintFont = clue;
+  form->NumberPrintFont = number;
+  form->GridButtonClick();
+  const int thc = 18, thn = 14, top = 64;
+  // Each block: its clue line, the blanks, the numbers, then one empty
+  // number line before the next block.
+  struct Case { std::string text; const common::FontSpec* font; int y; };
+  const int block = thc + 3 * thn;
+  const Case cases[] = {
+      {" A. Group of players", &clue, top},
+      {"___ ___ ___ ___ ", &number, top + thc},
+      {"  4   3   5   6", &number, top + thc + thn},
+      {" B. At home", &clue, top + block},
+      {"___ ___ ", &number, top + block + thc},
+      {" C. Mother", &clue, top + 2 * block},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const DrawOp* op = Text(c.text);
+    ASSERT_NE(op, nullptr);
+    EXPECT_EQ(op->font, *c.font);
+    EXPECT_EQ(op->y, c.y);
+  }
+  form->SetScreenMeasure(&measure);
 }
 
 TEST_F(PrintLayoutTest, AHiddenGridShowsNoPreview) {
@@ -190,7 +234,7 @@ TEST_F(PrintLayoutTest, FiftyTwoAnswersFillThreeColumns) {
   EXPECT_LT(drawn, 52) << "three columns hold fewer than 52 blocks of this size";
   EXPECT_GT(drawn, 24);
   EXPECT_EQ(Text(Core().ClueRecords[1].ClueLines[0])->y, top);
-  EXPECT_EQ(Text(Core().ClueRecords[1].NumberLines[0]), Text("1"));
+  EXPECT_EQ(Text(Core().ClueRecords[1].NumberLines[0]), Text("  1"));
   EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
   // Each text stands on the grid's colour.
   const platform::DrawList& ops = form->PreviewOps();

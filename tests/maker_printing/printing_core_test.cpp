@@ -438,6 +438,29 @@ TEST_F(PrintingTest, CluesAloneStartUnderTheHeader) {
   EXPECT_EQ(key->x, 50);
 }
 
+TEST_F(PrintingTest, ABlockEndingExactlyAtThePageLimitGoesToTheNextColumn) {
+  Build("Tim@@I met a man");
+  options.What = PrintWhat::CluesOnly;
+  SetClues("clue");
+  DrawList ops = Lay(PrintPage{4800, 5700, false});
+  const DrawOp* first = FindText(ops, " A. clue");
+  ASSERT_NE(first, nullptr);
+  const int top = first->y, left = first->x;
+  const int height = core.ClueRecords[1].BlockHeight;
+  ASSERT_GT(height, 0);
+  struct Case { int pageHeight; bool nextColumn; };
+  const Case cases[] = {{top + height + 1, false}, {top + height, true}, {top + height - 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pageHeight - top - height);
+    ops = Lay(PrintPage{4800, c.pageHeight, false});
+    first = FindText(ops, " A. clue");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->y, top);
+    if (c.nextColumn) EXPECT_EQ(first->x, left + core.ClueColumnWidth);
+    else EXPECT_EQ(first->x, left);
+  }
+}
+
 TEST_F(PrintingTest, GridAloneHasNoClueBlocksButKeyAndInstructions) {
   Build("Tim@@" + Letters(3000 / 6));
   options.What = PrintWhat::GridOnly;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "common/lines.h"
@@ -112,7 +115,25 @@ TEST_F(GeneralSettingsTest, TheWindowIsFramelessMoneyGreenAndHoldsEveryControlIn
   EXPECT_TRUE(Setting<QWidget>("DirectoryListBox1")->isHidden());
   EXPECT_TRUE(Setting<QWidget>("AcceptButton")->isHidden());
   EXPECT_TRUE(Setting<QWidget>("Accept2Button")->isHidden());
-  EXPECT_TRUE(settingsForm->grab().save(QDir::tempPath() + "/maker-general-settings-window.png"));
+  // The picture shows the green window, the heading's red text and the blue Save Ini caption.
+  const QImage shot = settingsForm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal ratio = shot.devicePixelRatio();
+  auto count = [&](QWidget* w, const std::function<bool(QRgb)>& wanted) {
+    const QRect r = w->geometry();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        n += wanted(shot.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio)));
+    return n;
+  };
+  EXPECT_EQ(platform::QColorToWinColor(QColor(shot.pixel(1, 1))), common::kClMoneyGreen);
+  EXPECT_GT(count(heading, [](QRgb p) { return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80; }), 50)
+      << "the heading's letters";
+  EXPECT_GT(count(Setting<QPushButton>("SaveIniButton"),
+                  [](QRgb p) { return qBlue(p) > 180 && qRed(p) < 80 && qGreen(p) < 80; }),
+            20)
+      << "the blue caption";
+  if (const char* dir = std::getenv("QUILLET_SHOTS")) shot.save(QString(dir) + "/maker-general-settings-window.png");
 }
 
 TEST_F(GeneralSettingsTest, EachShowCentresTheWindowAndTakesTheValuesInForce) {
@@ -456,6 +477,28 @@ TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
     EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Ann@Work@A quote"});
     EXPECT_FALSE(settingsForm->isVisible());
   }
+}
+
+TEST_F(GeneralSettingsTest, QuotesReadAgainBySaveIniAreNotChanged) {
+  WriteDefaultFile();
+  Write("quotes.txt", {"Ann@Work@A quote"});
+  StartQuiet();
+  ASSERT_FALSE(form->Core().QuotesChanged);
+  struct Case { const char* what; bool ok; };
+  for (const Case& c : {Case{"saved", true}, Case{"cancelled", false}}) {
+    SCOPED_TRACE(c.what);
+    ShowWindow();
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerFile(c.ok, IniPath());
+    Click("SaveIniButton");
+    EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Ann@Work@A quote"});
+    EXPECT_FALSE(form->Core().QuotesChanged);
+  }
+  // The close asks nothing about a quotes file nobody edited.
+  fake.dialogs.Clear();
+  form->close();
+  for (const std::string& m : Messages()) EXPECT_NE(m, "Quotes file has changed.  Save it?");
+  EXPECT_EQ(Read(Folder() + "quotes.txt"), Lines{"Ann@Work@A quote"});
 }
 
 TEST_F(GeneralSettingsTest, AMissingQuotesFileAtTheEndShowsTheSettingsText) {

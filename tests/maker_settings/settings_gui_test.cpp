@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <cstdlib>
 #include <memory>
 
 #include "common/lines.h"
@@ -347,15 +350,35 @@ TEST_F(SettingsWindowTest, SettingsTextViewAndGeneralSettingsWindowScreenshots) 
   Write("quillet.ini", WorkingFile(Folder()));
   Start();
   settingsForm->show();
-  const QString out = QDir::tempPath() + "/maker-settings-window.png";
-  EXPECT_FALSE(settingsForm->grab().isNull());
-  settingsForm->grab().save(out);
+  // Dark pixels (text) inside a widget's area of a picture of its window.
+  auto inkIn = [](const QImage& image, QWidget* window, QWidget* w) {
+    const QImage shot = image.convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        n += qGray(shot.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio))) < 80;
+    return n;
+  };
+  const QImage settingsShot = settingsForm->grab().toImage();
+  // The quotes file edit shows its file's name.
+  auto* quotesName = settingsForm->findChild<QLineEdit*>("QuotenameEdit");
+  ASSERT_NE(quotesName, nullptr);
+  ASSERT_FALSE(quotesName->text().isEmpty());
+  EXPECT_GT(inkIn(settingsShot, settingsForm.get(), quotesName), 30);
   // The settings text view of the main window.
   Item("IniFile2")->trigger();
   EXPECT_TRUE(Control<QWidget>("IniFile")->isVisible());
   EXPECT_TRUE(Control<QWidget>("Cluelist")->isVisible());
   EXPECT_FALSE(Control<QWidget>("KeyWords")->isVisible());
-  form->grab().save(QDir::tempPath() + "/maker-settings-text-view.png");
+  QApplication::processEvents();
+  const QImage viewShot = form->grab().toImage();
+  EXPECT_GT(inkIn(viewShot, form.get(), Control<QWidget>("IniFile")), 200) << "the settings lines are shown";
+  if (const char* dir = std::getenv("QUILLET_SHOTS")) {
+    settingsShot.save(QString(dir) + "/maker-settings-window.png");
+    viewShot.save(QString(dir) + "/maker-settings-text-view.png");
+  }
 }
 
 }  // namespace

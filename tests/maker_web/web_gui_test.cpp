@@ -221,6 +221,33 @@ TEST_F(WebWindowTest, EachKeyRunsItsOwnItemOnce) {
   }
 }
 
+TEST_F(WebWindowTest, AnAddressThatCannotBeOpenedIsReported) {
+  ASSERT_NO_FATAL_FAILURE(MakeTeam());
+  auto* candidates = Control<platform::LineListView>("Candidates");
+  candidates->AppendLines({"TEAMS"});
+  candidates->setCurrentRow(0);
+  struct Case { const char* item; bool ok; std::string typed; std::string address; };
+  const Case cases[] = {
+      {"MainMerriamLookup", true, "Serendipity", kDictionary + "Serendipity"},
+      {"BritannicaLookup", false, "", kBritannica + "&ct=&fuzzy=N"},
+      {"KeywordMerriamLookup", true, "", kDictionary + "team"},
+      {"hesaurusLookup1", true, "", kThesaurus + "team"},
+      {"MerriamWebsterLookup1", true, "", kDictionary + "teams"},
+      {"GoogleLookup3", false, "", kGoogle + "%22teams%22"},
+  };
+  for (const bool opens : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.item) + (opens ? " opens" : " fails"));
+      Forget();
+      fake.shell.openResult = opens;
+      fake.dialogs.AnswerInput(c.ok, c.typed);
+      Run(c.item);
+      EXPECT_EQ(fake.shell.urls, Lines{c.address});
+      EXPECT_EQ(fake.dialogs.MessageTexts(), opens ? Lines{} : Lines{"Could not open " + c.address});
+    }
+  }
+}
+
 TEST_F(WebWindowTest, WebsiteSaysThereIsNoPageYet) {
   Run("Website1");
   EXPECT_EQ(fake.dialogs.MessageTexts(), Lines{"This program has no web page yet."});
@@ -322,6 +349,11 @@ TEST_F(WebWindowTest, WeederLooksUpTheSelectedWordAsListed) {
     list->setCurrentRow(0);
     weeder.findChild<QAction*>(c.item)->trigger();
     EXPECT_EQ(fake.shell.urls, Lines{c.address});
+    EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+    fake.shell.openResult = false;
+    weeder.findChild<QAction*>(c.item)->trigger();
+    EXPECT_EQ(fake.dialogs.MessageTexts(), Lines{"Could not open " + c.address});
+    fake.shell.openResult = true;
   }
 }
 

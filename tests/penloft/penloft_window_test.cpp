@@ -1094,19 +1094,30 @@ TEST_F(PenloftWindow, Screenshot) {
   Click("SpeedButton25");
   form_->RichMemo->moveCursor(QTextCursor::End);
   const std::string out = std::string(QUILLET_TEST_OUTPUT) + "/penloft";
-  auto save = [&](const std::string& name) {
+  // Each picture must show text in the widget that the view puts in front.
+  auto save = [&](const std::string& name, QWidget* front) {
     QApplication::processEvents();
     const QImage shot = form_->grab().toImage();
     ASSERT_FALSE(shot.isNull());
+    const QImage image = shot.convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    const QRect r(front->mapTo(form_.get(), QPoint(0, 0)), front->size());
+    int ink = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        ink += qGray(image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio))) < 100;
+    EXPECT_GT(ink, 100) << name << ": " << front->objectName().toStdString();
     EXPECT_TRUE(shot.save(QString::fromStdString(out + name + ".png")));
   };
-  save("");
+  save("", form_->RichMemo->viewport());
   Write("THelp1.rtf", Read(kData + "/../../penloft/res/THelp1.rtf"));
   Click("HelpButton");
-  save("_help");
+  ASSERT_TRUE(form_->HelpFile->isVisible());
+  save("_help", form_->HelpFile->viewport());
   QTest::keyClick(form_->HelpFile, Qt::Key_Escape);
   Click("BrowseButton");
-  save("_browse");
+  ASSERT_TRUE(form_->FileList1->isVisible());
+  save("_browse", form_->FileList1);
 }
 
 }  // namespace

@@ -268,6 +268,55 @@ TEST(LineListView, DoubleClickNearTheEndOfABigListReportsThatRow) {
   EXPECT_EQ(clicks.at(0).at(0).toInt(), 299998);
 }
 
+TEST(LineListView, KeysMoveTheCurrentRowAndKeepItInView) {
+  LineListView view;
+  Lines lines;
+  for (int i = 0; i < 100; ++i) lines.push_back("LINE" + std::to_string(i));
+  view.AppendLines(lines);
+  view.resize(240, 10 * view.RowHeight() + 2 * view.frameWidth());
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  view.setFocus();
+  const int page = view.viewport()->height() / view.RowHeight();
+  ASSERT_GE(page, 9);
+  struct Case { int from; Qt::Key key; int to; };
+  const Case cases[] = {
+      {5, Qt::Key_Down, 6},     {5, Qt::Key_Up, 4},         {0, Qt::Key_Up, 0},
+      {99, Qt::Key_Down, 99},   {5, Qt::Key_Home, 0},       {5, Qt::Key_End, 99},
+      {5, Qt::Key_PageDown, 5 + page}, {50, Qt::Key_PageUp, 50 - page}, {2, Qt::Key_PageUp, 0},
+      {95, Qt::Key_PageDown, 99},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " key " + std::to_string(c.key));
+    view.setCurrentRow(c.from);
+    QSignalSpy rows(&view, &LineListView::currentRowChanged);
+    QTest::keyClick(&view, c.key);
+    EXPECT_EQ(view.currentRow(), c.to);
+    EXPECT_TRUE(view.IsSelected(c.to));
+    EXPECT_EQ(rows.count(), c.to == c.from ? 0 : 1);
+    EXPECT_TRUE(view.viewport()->rect().contains(view.RowRect(c.to))) << "the current row is in view";
+  }
+  // With no current row, Down picks the first.
+  view.setCurrentRow(-1);
+  QTest::keyClick(&view, Qt::Key_Down);
+  EXPECT_EQ(view.currentRow(), 0);
+}
+
+TEST(LineListView, EveryRowHasTheOneRowHeight) {
+  LineListView view;
+  Lines lines = {"a", "a much longer line than the others", "", "x"};
+  for (int i = 0; i < 1000; ++i) lines.push_back(std::string(static_cast<size_t>(i % 50), 'w'));
+  view.AppendLines(lines);
+  view.resize(240, 400);
+  const int h = view.RowHeight();
+  ASSERT_GT(h, 0);
+  for (int row : {0, 1, 2, 3, 500, 1003}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(view.RowRect(row).height(), h);
+    EXPECT_EQ(view.RowRect(row).top() - view.RowRect(0).top(), row * h);
+  }
+}
+
 TEST(LineListView, HorizontalExtentWidensEveryRow) {
   LineListView view;
   view.SetLines({"short", "another"});
