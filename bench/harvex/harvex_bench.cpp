@@ -9,26 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/generated_texts.h"
 #include "harvex/core/report.h"
 
 namespace {
 
 constexpr int kMaxFiles = 5000;
 
-std::string PuzzleText(int i) {
-  std::string t = "! This file made by Quillet 3.0 program. DO NOT EDIT!\r\n[QUOTE]\r\n";
-  t += "Author " + std::to_string(i) + "@Work@\"A quotation of some length, number " + std::to_string(i) + "\"\r\n";
-  t += "[GRID]\r\nA#QUOTATION#OF#SOME#LENGTH\r\n[NUMGRID]\r\n";
-  for (int a = 0; a < 14; ++a) t += "1 2 3 4 5 \r\n";
-  t += "[title]\r\nTitle " + std::to_string(i) + "\r\n[byline]\r\nby Anonymous\r\n[copyright]\r\n\r\n[labels]\r\n";
-  t += "1 A|2 B|3 C|4 D|5 E|6 F|7 G|8 H|9 I|10 J|\r\n[keywords]\r\n";
-  for (int a = 0; a < 14; ++a) {
-    t += std::string(1, static_cast<char>('A' + a)) + (a % 3 ? ". A written clue" : ".") + "\r\n";
-    t += (a % 4 ? "WORD" : "") + std::string("\r\n1 2 3 4 \r\n");
-  }
-  t += "[randseed]\r\n1500\r\n";
-  return t;
-}
 
 // The generated files, made once for the whole program.
 struct Corpus {
@@ -39,7 +26,7 @@ struct Corpus {
     folder = mkdtemp(tmpl.data());
     for (int i = 0; i < kMaxFiles; ++i) {
       paths.push_back(folder + "/puzzle" + std::to_string(i) + ".qlt");
-      std::ofstream(paths.back(), std::ios::binary) << PuzzleText(i);
+      std::ofstream(paths.back(), std::ios::binary) << bench_common::FullPuzzleText(i);
     }
   }
   ~Corpus() { std::filesystem::remove_all(folder); }

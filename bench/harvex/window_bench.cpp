@@ -20,11 +20,11 @@
 #include <map>
 #include <string>
 
+#include "bench/common/generated_texts.h"
 #include "bench/common/qt_bench.h"
+#include "bench/common/window_ports.h"
 #include "harvex/gui/report_window.h"
-#include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
-#include "platform/qt/qt_pump.h"
 
 namespace {
 
@@ -48,11 +48,8 @@ std::string Folder(int n) {
 
 void BM_WindowScan(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  platform::FakePorts fakes;
-  platform::QtPump pump;
-  platform::Ports ports = fakes.ports();
-  ports.pump = &pump;
-  harvex::TForm1 form(ports);
+  bench_common::PumpedPorts pumped;
+  harvex::TForm1 form(pumped.ports);
   form.show();
   auto* folders = form.findChild<platform::FolderListBox*>("DirectoryListBox1");
   auto* files = form.findChild<platform::FileListBox*>("FileListBox1");
@@ -69,21 +66,6 @@ void BM_WindowScan(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowScan)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// A puzzle file as the maker writes it: grid, number grid, title, byline,
-// labels and fourteen answer groups.
-std::string FullPuzzleText(int i) {
-  std::string t = "! This file made by Quillet 3.0 program. DO NOT EDIT!\r\n[QUOTE]\r\n";
-  t += "Author " + std::to_string(i) + "@Work@\"A quotation of some length, number " + std::to_string(i) + "\"\r\n";
-  t += "[GRID]\r\nA#QUOTATION#OF#SOME#LENGTH\r\n[NUMGRID]\r\n";
-  for (int a = 0; a < 14; ++a) t += "1 2 3 4 5 \r\n";
-  t += "[title]\r\nTitle " + std::to_string(i) + "\r\n[byline]\r\nby Anonymous\r\n[copyright]\r\n\r\n[labels]\r\n";
-  t += "1 A|2 B|3 C|4 D|5 E|6 F|7 G|8 H|9 I|10 J|\r\n[keywords]\r\n";
-  for (int a = 0; a < 14; ++a) {
-    t += std::string(1, static_cast<char>('A' + a)) + (a % 3 ? ". A written clue" : ".") + "\r\n";
-    t += (a % 4 ? "WORD" : "") + std::string("\r\n1 2 3 4 \r\n");
-  }
-  return t + "[randseed]\r\n1500\r\n";
-}
 
 std::string FullFolder(int n) {
   static std::map<int, std::string> made;
@@ -91,7 +73,7 @@ std::string FullFolder(int n) {
   if (it != made.end()) return it->second;
   std::string folder = bench_common::MakeTempFolder("harvex-wfull");
   for (int i = 0; i < n; ++i)
-    std::ofstream(folder + "/p" + std::to_string(i) + ".qlt", std::ios::binary) << FullPuzzleText(i);
+    std::ofstream(folder + "/p" + std::to_string(i) + ".qlt", std::ios::binary) << bench_common::FullPuzzleText(i);
   return made[n] = folder;
 }
 
@@ -108,13 +90,9 @@ void BM_WindowScanVsCore2000(benchmark::State& state) {
   const std::string folder = FullFolder(n);
   std::vector<std::string> paths;
   for (int i = 0; i < n; ++i) paths.push_back(folder + "/p" + std::to_string(i) + ".qlt");
-  platform::FakePorts fakes;
-  platform::QtPump pump;
-  platform::Ports ports = fakes.ports();
-  ports.pump = &pump;
-  harvex::TForm1 form(ports);
-  pump.SetMainWindow(&form);
-  form.show();
+  bench_common::PumpedPorts pumped;
+  harvex::TForm1 form(pumped.ports);
+  pumped.Show(form);
   auto* folders = form.findChild<platform::FolderListBox*>("DirectoryListBox1");
   auto* files = form.findChild<platform::FileListBox*>("FileListBox1");
   folders->SetDirectory(folder);
@@ -152,18 +130,14 @@ void BM_PreviewOfBigFileVsRead(benchmark::State& state) {
   const std::string folder = bench_common::MakeTempFolder("harvex-wbig");
   const std::string path = folder + "/big.qlt";
   {
-    std::string text = FullPuzzleText(1);
+    std::string text = bench_common::FullPuzzleText(1);
     text.reserve(31u << 20);
     while (text.size() < (30u << 20)) text += "1 2 3 4 \r\n";
     std::ofstream(path, std::ios::binary) << text;
   }
-  platform::FakePorts fakes;
-  platform::QtPump pump;
-  platform::Ports ports = fakes.ports();
-  ports.pump = &pump;
-  harvex::TForm1 form(ports);
-  pump.SetMainWindow(&form);
-  form.show();
+  bench_common::PumpedPorts pumped;
+  harvex::TForm1 form(pumped.ports);
+  pumped.Show(form);
   auto* folders = form.findChild<platform::FolderListBox*>("DirectoryListBox1");
   auto* files = form.findChild<platform::FileListBox*>("FileListBox1");
   folders->SetDirectory(folder);

@@ -14,12 +14,11 @@
 #include <vector>
 
 #include "bench/common/qt_bench.h"
+#include "bench/common/window_ports.h"
 #include "common/lines.h"
 #include "common/paths.h"
 #include "maker/gui/control_files.h"
 #include "maker/gui/form1.h"
-#include "platform/fake/fakes.h"
-#include "platform/qt/qt_pump.h"
 #include "platform/qt/controls.h"
 
 namespace {
@@ -63,20 +62,15 @@ void BM_WindowOpenHugeIntoWordList1(benchmark::State& state) {
   }
   const std::string folder = bench_common::MakeTempFolder("maker-lists-bench") + "/";
   common::SetProgramFolder(folder);
-  platform::FakePorts fakes;
-  platform::QtPump pump;
-  platform::Ports ports = fakes.ports();
-  ports.pump = &pump;
-  maker_gui::TForm1 form(ports, folder + "Quillet3", {});
-  pump.SetMainWindow(&form);
-  form.show();
-  QApplication::processEvents();
+  bench_common::PumpedPorts pumped;
+  maker_gui::TForm1 form(pumped.ports, folder + "Quillet3", {});
+  pumped.Show(form);
   auto* list1 = form.findChild<platform::LineListView*>("Wordlist1");
   double seconds = 0;
   for (auto _ : state) {
     list1->clear();
     QApplication::processEvents();
-    fakes.dialogs.AnswerFile(true, kHuge);
+    pumped.fakes.dialogs.AnswerFile(true, kHuge);
     const auto t0 = std::chrono::steady_clock::now();
     form.Wordlist11Click();
     QApplication::processEvents();

@@ -13,11 +13,10 @@
 #include <vector>
 
 #include "bench/common/qt_bench.h"
+#include "bench/common/window_ports.h"
 #include "common/lines.h"
 #include "common/paths.h"
 #include "maker/gui/form1.h"
-#include "platform/fake/fakes.h"
-#include "platform/qt/qt_pump.h"
 
 namespace {
 
@@ -101,21 +100,16 @@ void BM_WindowOpenBigPuzzleFile(benchmark::State& state) {
   }
   const std::string folder = bench_common::MakeTempFolder("maker-pfile-bench-window") + "/";
   common::SetProgramFolder(folder);
-  platform::FakePorts fakes;
-  platform::QtPump pump;
-  platform::Ports ports = fakes.ports();
-  ports.pump = &pump;
-  maker_gui::TForm1 form(ports, folder + "Quillet3", {});
-  pump.SetMainWindow(&form);
-  form.show();
-  QApplication::processEvents();
+  bench_common::PumpedPorts pumped;
+  maker_gui::TForm1 form(pumped.ports, folder + "Quillet3", {});
+  pumped.Show(form);
   auto* open = form.findChild<QAction*>("Puzzle1");
   auto* output = form.findChild<QTextEdit*>("OutputEditor");
   double seconds = 0;
   for (auto _ : state) {
-    fakes.dialogs.Clear();
-    fakes.dialogs.AnswerMessage(platform::MsgResult::Yes);
-    fakes.dialogs.AnswerFile(true, path);
+    pumped.fakes.dialogs.Clear();
+    pumped.fakes.dialogs.AnswerMessage(platform::MsgResult::Yes);
+    pumped.fakes.dialogs.AnswerFile(true, path);
     const auto t0 = std::chrono::steady_clock::now();
     open->trigger();
     QApplication::processEvents();

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/common/generated_texts.h"
 #include "bench/common/qt_bench.h"
 #include "common/rtf/reader.h"
 #include "penloft/gui/editor_window.h"
@@ -28,19 +29,6 @@ std::string OneParagraphRtf(int runs) {
   return rtf + "\\par\r\n}";
 }
 
-// About mb megabytes of short paragraphs, each with a few runs.
-std::string FormattedRtf(int mb) {
-  std::string rtf =
-      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil Times;}}"
-      "{\\colortbl ;\\red255\\green0\\blue0;}\r\n";
-  const size_t target = static_cast<size_t>(mb) << 20;
-  for (int i = 0; rtf.size() < target; ++i) {
-    rtf += "\\pard\\li720 Line ";
-    rtf += std::to_string(i);
-    rtf += " {\\b bold} {\\i\\f1 italic} \\cf1 red\\cf0  and plain text to fill the line\\par\r\n";
-  }
-  return rtf + "}";
-}
 
 // Notes the first paint of a widget after it is armed.
 class PaintWatch : public QObject {
@@ -113,7 +101,7 @@ void BM_OpenRunsOfOneParagraph(benchmark::State& state) {
 BENCHMARK(BM_OpenRunsOfOneParagraph)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OpenTenMegabyteDocument(benchmark::State& state) {
-  const std::string rtf = FormattedRtf(10);
+  const std::string rtf = bench_common::FormattedRtf(10);
   const std::string path = WriteFile("ten.rtf", rtf);
   double window = 0, core = 0;
   for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/common/generated_texts.h"
 #include "bench/common/qt_bench.h"
 #include "common/rtf/reader.h"
 #include "platform/qt/rtf_bridge.h"
@@ -24,19 +25,6 @@ common::RtfDocument OneParagraph(int runs) {
   return doc;
 }
 
-// About mb megabytes of RTF: short paragraphs, each with a few runs.
-std::string FormattedRtf(int mb) {
-  std::string rtf =
-      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil Times;}}"
-      "{\\colortbl ;\\red255\\green0\\blue0;}\r\n";
-  const size_t target = static_cast<size_t>(mb) << 20;
-  for (int i = 0; rtf.size() < target; ++i) {
-    rtf += "\\pard\\li720 Line ";
-    rtf += std::to_string(i);
-    rtf += " {\\b bold} {\\i\\f1 italic} \\cf1 red\\cf0  and plain text to fill the line\\par\r\n";
-  }
-  return rtf + "}";
-}
 
 double LoadMilliseconds(QTextEdit& edit, const common::RtfDocument& doc) {
   const auto start = std::chrono::steady_clock::now();
@@ -59,7 +47,7 @@ void BM_LoadRunsOfOneParagraph(benchmark::State& state) {
 BENCHMARK(BM_LoadRunsOfOneParagraph)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LoadTenMegabyteDocument(benchmark::State& state) {
-  const std::string rtf = FormattedRtf(10);
+  const std::string rtf = bench_common::FormattedRtf(10);
   QTextEdit edit;
   for (auto _ : state) {
     platform::qt::LoadTextBytes(edit, rtf, platform::qt::TextMode::kRich);
