@@ -277,7 +277,15 @@ void LoadDocument(QTextEdit& edit, const common::RtfDocument& doc, Unsized unsiz
   // No page yet: the layout the control makes for the document waits for the
   // page the control gives it, and lays out once, not twice.
   fresh->setPageSize(QSizeF(0, 0));
+  // Set with the scroll bar a long document will have, the document is laid
+  // out at its final width once. Left to appear after the first layout, the
+  // bar narrows the view and the control lays out again, twice: for a single
+  // long paragraph each is a layout of all of it.
+  const Qt::ScrollBarPolicy bar = edit.verticalScrollBarPolicy();
+  if (bar == Qt::ScrollBarAsNeeded) edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit.setDocument(fresh);
+  // A document that needs no bar is short: losing the bar lays it out again cheaply.
+  edit.setVerticalScrollBarPolicy(bar);
   // The control deletes a document it owns; one the edit owns goes here.
   if (replaced && replaced->parent() == owner && (owner == &edit || owner->parent() == &edit)) delete replaced;
   edit.setTextCursor(QTextCursor(fresh));

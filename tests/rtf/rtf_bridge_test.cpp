@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QDir>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
+#include <algorithm>
 #include <filesystem>
 
 #include "common/cp1252.h"
@@ -574,6 +576,59 @@ TEST_F(RtfBridge, LoadIntoAShownControlLaysOutLazily) {
   EXPECT_TRUE(doc->isModified());
   EXPECT_EQ(doc->firstBlock().text(), "xLine 0 bold text");
   EXPECT_EQ(doc->lastBlock().text(), "Line 19999 bold text");
+}
+
+// Notes the document a control showed at each resize of its view.
+class ViewResizes : public QObject {
+ public:
+  explicit ViewResizes(QTextEdit& edit) : edit_(edit) { edit.viewport()->installEventFilter(this); }
+  int With(const QTextDocument* doc) const { return static_cast<int>(std::count(docs_.begin(), docs_.end(), doc)); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Resize) docs_.push_back(edit_.document());
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  QTextEdit& edit_;
+  std::vector<const QTextDocument*> docs_;
+};
+
+// A long document is laid out at the width it keeps: its scroll bar is there
+// before the layout, so the view does not narrow under the loaded document
+// (and lay all of a long paragraph out again). The control's own bar setting
+// is kept, and a short document shows no bar.
+TEST_F(RtfBridge, LoadLaysOutAtTheWidthTheScrollBarLeaves) {
+  std::string oneParagraph = "{\\rtf1\\ansi ";
+  for (int i = 0; i < 3000; ++i) oneParagraph += "word {\\b bold} ";
+  oneParagraph += "\\par}";
+  std::string manyParagraphs = "{\\rtf1\\ansi ";
+  for (int i = 0; i < 500; ++i) manyParagraphs += "Line {\\i " + std::to_string(i) + "}\\par\n";
+  manyParagraphs += "}";
+  const struct {
+    const char* name;
+    std::string rtf;
+    Qt::ScrollBarPolicy policy;
+    bool bar;
+  } cases[] = {
+      {"one long paragraph", oneParagraph, Qt::ScrollBarAsNeeded, true},
+      {"many paragraphs", manyParagraphs, Qt::ScrollBarAsNeeded, true},
+      {"short", "{\\rtf1\\ansi one {\\b two}\\par}", Qt::ScrollBarAsNeeded, false},
+      {"bar never shown", oneParagraph, Qt::ScrollBarAlwaysOff, false},
+  };
+  edit_.show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit_.clear();
+    edit_.setVerticalScrollBarPolicy(c.policy);
+    QApplication::processEvents();
+    ViewResizes resizes(edit_);
+    platform::qt::LoadTextBytes(edit_, c.rtf, TextMode::kRich);
+    QApplication::processEvents();
+    EXPECT_EQ(edit_.verticalScrollBarPolicy(), c.policy);
+    EXPECT_EQ(edit_.verticalScrollBar()->isVisible(), c.bar);
+    if (c.bar) EXPECT_EQ(resizes.With(edit_.document()), 0);
+    EXPECT_EQ(platform::qt::GetDocument(*edit_.document()), common::ReadRtf(c.rtf));
+  }
 }
 
 // ---- the rich control's clipboard
