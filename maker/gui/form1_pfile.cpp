@@ -180,7 +180,9 @@ SaveOutcome TForm1::SavePuzzleFile() {
     const std::string chosen = SaveDialog1.fileName;
     if (!common::FileExists(chosen) || dialogs.Confirm("File " + chosen + " exists! Overwrite ?")) {
       // The editor's lines, whole through a temporary file.
-      if (common::WriteLines(chosen, platform::GetLines(output))) {
+      if (!platform::qt::MayWritePlainText(dialogs, UnwritableInTypedTexts(core.Puzzle.NumKeywords, true))) {
+        outcome = SaveOutcome::Declined;
+      } else if (common::WriteLines(chosen, platform::GetLines(output))) {
         core.PuzzleFileName = chosen;
         LastPuzzleFile = chosen;
         PuzzleFolder = common::ExtractFilePath(chosen);

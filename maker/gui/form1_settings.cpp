@@ -92,6 +92,7 @@ class FormSettingsControls : public maker::SettingsControls {
     platform::SortedListBox* list = n >= 1 && n <= 4 ? form_.Wordlist[n] : nullptr;
     return list && LoadFileIntoControl(*list, path) ? Load::kLoaded : Load::kFailed;
   }
+  bool MaySaveQuotesEditor() override { return form_.MayWriteQuotes(); }
   bool SaveQuotesEditor(const std::string& path) override {
     return common::WriteLines(path, platform::GetLines(form_.QuotesEditor));
   }

@@ -554,6 +554,38 @@ TEST_F(GeneralSettingsTest, UnsavedQuotesEditsAreAskedAboutOnceAndKeptWhenTheirS
   }
 }
 
+TEST_F(GeneralSettingsTest, UnsavedQuotesEditsPlainTextCannotHoldAreAskedAboutBeforeTheirSave) {
+  WriteDefaultFile();
+  Write("quotes.txt", {"Ann@Work@A quote"});
+  StartQuiet();
+  auto* quotes = Control<QPlainTextEdit>("QuotesEditor");
+  const QString typed = QString::fromUtf8("\u041a\u043e\u0442@Work@A quote");
+  for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+    SCOPED_TRACE(answer == MsgResult::Yes ? "Yes" : "No");
+    Write("quotes.txt", {"Ann@Work@A quote"});
+    quotes->setPlainText(typed);
+    ShowWindow();
+    SetEdit("QuotenameEdit", Folder() + "quotes.txt");
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerMessage(MsgResult::Yes);  // save them first
+    fake.dialogs.AnswerMessage(answer);
+    fake.dialogs.AnswerFile(false);
+    Click("SaveIniButton");
+    EXPECT_EQ(Messages(), (Lines{"File quotes.txt has been modified! Save it first? ",
+                                 "3 characters of this text are outside Windows-1252 and cannot be written as plain "
+                                 "text: they would be saved as \"?\". Save all the same?"}));
+    if (answer == MsgResult::No) {
+      // The edits stay, unsaved, and no reload drops them.
+      EXPECT_EQ(Read(Folder() + "quotes.txt"), Lines{"Ann@Work@A quote"});
+      EXPECT_EQ(quotes->toPlainText(), typed);
+      EXPECT_TRUE(form->Core().QuotesChanged);
+    } else {
+      EXPECT_EQ(Read(Folder() + "quotes.txt"), Lines{"???@Work@A quote"});
+      EXPECT_EQ(platform::GetLines(quotes), Lines{"???@Work@A quote"});
+    }
+  }
+}
+
 // ---------------------------------------------------------------- settings read later
 
 TEST_F(GeneralSettingsTest, ADictionaryFolderReadLaterIsWhatEverySaveWritesAndTheNextStartUses) {
