@@ -587,6 +587,7 @@ TEST_F(ExportsWindowTest, PlainSavesAskBeforeWritingTypedCharactersAsQuestionMar
     for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
       SCOPED_TRACE(std::string(c.command) + " " + std::to_string(c.lost) + (answer == MsgResult::Yes ? " Yes" : " No"));
       const std::string outputFile = form->OutputFile, puzzleFile = form->Core().PuzzleFileName;
+      form->Core().PuzzleChanged = true;
       dialogs.Clear();
       for (MsgResult r : c.first) dialogs.AnswerMessage(r);
       dialogs.AnswerFile(true, path);
@@ -608,7 +609,8 @@ TEST_F(ExportsWindowTest, PlainSavesAskBeforeWritingTypedCharactersAsQuestionMar
         EXPECT_EQ(bytes.find("????\r\n") != std::string::npos, c.withTitle) << bytes;
         EXPECT_EQ(bytes.find("A. ???\r\n") != std::string::npos, c.withClue) << bytes;
       }
-      // The typed text itself is left as it was.
+      // The typed text itself is left as it was, and is not yet saved whole.
+      EXPECT_TRUE(form->Core().PuzzleChanged);
       EXPECT_EQ(Control<QLineEdit>("TitleEdit")->text(), title);
       EXPECT_EQ(clues->toPlainText().split(QLatin1Char('\n'))[0], clueLines[0]);
     }
