@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -476,6 +478,44 @@ TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
     EXPECT_EQ(platform::ListItems(Control<platform::LineListView>("Wordlist1")), Lines{"FIG"});
     EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Ann@Work@A quote"});
     EXPECT_FALSE(settingsForm->isVisible());
+  }
+}
+
+// The settings text view is editable and saved as plain text: a line typed
+// there that 8-bit text cannot hold is asked about; No writes nothing.
+TEST_F(GeneralSettingsTest, SettingsTextSavesAskBeforeWritingTypedCharactersAsQuestionMarks) {
+  WriteDefaultFile();
+  Write("quotes.txt", {"Ann@Work@A quote"});
+  StartQuiet();
+  const std::string question =
+      "4 characters of this text are outside Windows-1252 and cannot be written as plain text: they would be saved "
+      "as \"?\". Save all the same?";
+  auto* ini = Control<QPlainTextEdit>("IniFile");
+  const QString typed = QString::fromUtf8("\u0421\u0435\u0442\u044c");
+  const QString base = ini->toPlainText();
+  for (const char* command : {"SaveIniFile1", "InitFile1"}) {
+    for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+      SCOPED_TRACE(std::string(command) + (answer == MsgResult::Yes ? " Yes" : " No"));
+      const std::string target = Folder() + command + ".ini";
+      Write(std::string(command) + ".ini", {"old"});
+      ini->setPlainText(base + typed + QLatin1Char('\n'));
+      const std::string before = form->SettingsFilePath;
+      fake.dialogs.Clear();
+      fake.dialogs.AnswerFile(true, target);
+      fake.dialogs.AnswerMessage(answer);
+      Trigger(command);
+      EXPECT_EQ(Messages(), Lines{question});
+      // The line typed stays in the view as typed.
+      EXPECT_TRUE(ini->toPlainText().contains(typed)) << ini->toPlainText().toStdString();
+      if (answer == MsgResult::No) {
+        EXPECT_EQ(Read(target), Lines{"old"});
+        EXPECT_EQ(form->SettingsFilePath, before);
+      } else {
+        const Lines written = Read(target);
+        EXPECT_NE(std::find(written.begin(), written.end(), "????"), written.end());
+        EXPECT_EQ(form->SettingsFilePath, target);
+      }
+    }
   }
 }
 
