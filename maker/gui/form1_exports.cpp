@@ -1,12 +1,14 @@
 // The main window's text exports, the plain-text print of the output editor,
 // the puzzle information file and the copyright notice entry.
 #include <QAction>
+#include <QList>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
 #include "common/lines.h"
 #include "common/paths.h"
+#include "common/rtf/writer.h"
 #include "common/text.h"
 #include "maker/core/printing.h"
 #include "maker/core/text_exports.h"
@@ -129,7 +131,8 @@ void TForm1::SaveInfoClick() {
   const bool rich = dialogs.Confirm("Use RICHTEXT format? (No=Plaintext) ");
   const std::string ext = rich ? ".rtf" : ".txt";
   OutputEditorRich = rich;
-  const common::RtfDocument doc = maker::BuildInfoDocument(*core_, platform::FromQString(TitleEdit->text()));
+  const QList<uint> title = TitleEdit->text().toUcs4();
+  const common::RtfDocument doc = maker::BuildInfoDocument(*core_, std::u32string(title.begin(), title.end()));
   if (rich)
     platform::qt::SetDocument(*OutputEditor->document(), doc);
   else
@@ -147,9 +150,9 @@ void TForm1::SaveInfoClick() {
   SaveDialog1.defaultExt = savedExt;
   if (chosen) {
     const std::string name = SaveDialog1.fileName;
-    // The title is the text typed in it: plain text asks before losing any of it.
+    // The title is as typed: plain text asks before losing any of it.
     if ((!common::FileExists(name) || dialogs.Confirm("File exists! Save anyway? ")) &&
-        (rich || platform::qt::MayWritePlainText(dialogs, platform::qt::UnwritableAsPlainText(TitleEdit->text())))) {
+        (rich || platform::qt::MayWritePlainText(dialogs, common::CountPlainTextUnwritable(doc)))) {
       const bool saved = rich ? platform::qt::SaveTextFile(*OutputEditor, name, platform::qt::TextMode::kRich)
                               : common::WriteLines(name, platform::GetLines(OutputEditor));
       if (!saved) dialogs.ShowMessage("Could not save " + name);

@@ -615,6 +615,16 @@ TEST_F(ExportsWindowTest, PlainSavesAskBeforeWritingTypedCharactersAsQuestionMar
       EXPECT_EQ(clues->toPlainText().split(QLatin1Char('\n'))[0], clueLines[0]);
     }
   }
+  // The rich information file keeps the title as typed, and so asks nothing.
+  const std::string rich = Folder() + "typed.rtf";
+  dialogs.Clear();
+  dialogs.AnswerMessage(MsgResult::Yes);
+  dialogs.AnswerFile(true, rich);
+  Trigger("SaveInfo");
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Use RICHTEXT format? (No=Plaintext) "});
+  const common::RtfDocument doc = common::ReadRtf(ReadBytes(rich));
+  ASSERT_FALSE(doc.paragraphs.empty());
+  EXPECT_EQ(doc.paragraphs[0].Text(), U"\u0414\u0435\u043c\u043e");
 }
 
 TEST_F(ExportsWindowTest, CopyrightButtonEditsTheNotice) {
