@@ -21,6 +21,7 @@
 #include "harvex/gui/report_pane.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/rich_load_guard.h"
 #include "platform/qt/rtf_bridge.h"
 
 namespace harvex {
@@ -426,6 +427,12 @@ void TForm1::Button2Click() {
     const std::string name = SaveDialog1.fileName;
     std::string error;
     using platform::qt::TextMode;
+    // No to writing "?" for what plain text cannot hold writes nothing.
+    if (!rich && !platform::qt::MayWritePlainText(*ports_.dialogs,
+                                                  platform::qt::UnwritableAsPlainText(*Memo1->document()))) {
+      memo1PlainText_ = false;
+      return;
+    }
     if (platform::qt::SaveTextFile(*Memo1, name, rich ? TextMode::kRich : TextMode::kPlain, &error))
       OutputFileName_ = name;
     else

@@ -232,10 +232,12 @@ QuotesEdits AskAboutQuotesEdits(const MakerCore& core, const std::string& quotes
                                 platform::Dialogs& dialogs) {
   if (!core.QuotesChanged) return QuotesEdits::kReload;
   const std::string question = "File " + common::ExtractFileName(quotesFile) + " has been modified! Save it first? ";
-  if (dialogs.Message(platform::MsgKind::Warning, platform::MsgButtons::YesNo, question) == platform::MsgResult::Yes &&
-      !controls.SaveQuotesEditor(quotesFile)) {
-    dialogs.ShowMessage("Cannot save file " + quotesFile);
-    return QuotesEdits::kKeep;
+  if (dialogs.Message(platform::MsgKind::Warning, platform::MsgButtons::YesNo, question) == platform::MsgResult::Yes) {
+    if (!controls.MaySaveQuotesEditor()) return QuotesEdits::kKeep;
+    if (!controls.SaveQuotesEditor(quotesFile)) {
+      dialogs.ShowMessage("Cannot save file " + quotesFile);
+      return QuotesEdits::kKeep;
+    }
   }
   return QuotesEdits::kReload;
 }

@@ -61,6 +61,8 @@ class SettingsControls {
   virtual Load LoadWordList(int n, const std::string& path) = 0;
   // Saves the quotes editor's lines (asked for before a reload drops edits).
   virtual bool SaveQuotesEditor(const std::string& path) = 0;
+  // Asked before that save: false when the user declines it (the edits stay).
+  virtual bool MaySaveQuotesEditor() { return true; }
   virtual void SetTitleEdit(const std::string& text) = 0;
   virtual void SetBylineEdit(const std::string& text) = 0;
   // The main window's open and save dialogs start in the folder.
@@ -89,7 +91,7 @@ struct SettingsState {
 enum class QuotesEdits { kAsk, kReload, kKeep };
 
 // Offers unsaved quotes edits for saving to quotesFile before a reload would
-// drop them; kKeep when the user asked for the save and it failed.
+// drop them; kKeep when the user asked for the save and it failed or was declined.
 QuotesEdits AskAboutQuotesEdits(const MakerCore& core, const std::string& quotesFile, SettingsControls& controls,
                                 platform::Dialogs& dialogs);
 

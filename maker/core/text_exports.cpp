@@ -1,6 +1,7 @@
 // The text exports and the information file, line by line.
 #include "maker/core/text_exports.h"
 
+#include "common/cp1252.h"
 #include "common/number.h"
 #include "common/text.h"
 #include "maker/core/answers.h"
@@ -123,6 +124,10 @@ std::vector<std::string> BuildKeyText(const MakerCore& core, const TextExportTex
 }
 
 common::RtfDocument BuildInfoDocument(const MakerCore& core, const std::string& title) {
+  return BuildInfoDocument(core, std::u32string_view(common::Cp1252ToU32(title)));
+}
+
+common::RtfDocument BuildInfoDocument(const MakerCore& core, std::u32string_view title) {
   const Tpuzzle& p = core.Puzzle;
   common::RtfDocument doc;
   const common::CharFormat none;

@@ -3,6 +3,7 @@
 // the window puts them in the output editor and saves them from there.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/rtf/document.h"
@@ -27,6 +28,8 @@ std::vector<std::string> BuildPuzzleText(const MakerCore& core, const TextExport
 std::vector<std::string> BuildKeyText(const MakerCore& core, const TextExportTexts& texts);
 
 // The information file's lines, each with the font its rich form gives it.
+// The title as typed, so that the rich form keeps every character of it.
+common::RtfDocument BuildInfoDocument(const MakerCore& core, std::u32string_view title);
 common::RtfDocument BuildInfoDocument(const MakerCore& core, const std::string& title);
 
 // "© " and the year in four digits, the notice an empty copyright becomes.

@@ -220,15 +220,19 @@ bool TForm1::FormClose() {
   platform::Dialogs& dialogs = *ports_.dialogs;
   resetHeuristicSearch();
   if (!SimplySaveIniFile()) dialogs.ShowMessage("Could not save ini file");
-  // A save the user asked for that fails keeps the window open, so that
-  // the quotes or the puzzle are not lost.
+  // A save the user asked for that fails, or that would write characters as
+  // "?" and is declined, keeps the window open, so that the quotes or the
+  // puzzle are not lost.
+  const auto keepsOpen = [](SaveOutcome outcome) {
+    return outcome == SaveOutcome::Failed || outcome == SaveOutcome::Declined;
+  };
   if (core.QuotesChanged && dialogs.Confirm("Quotes file has changed.  Save it?")) {
     SaveDialog1.title = "Save Quotes file: " + QuotesFile;
-    if (Quotes2Click() == SaveOutcome::Failed) return false;
+    if (keepsOpen(Quotes2Click())) return false;
   }
   if (core.PuzzleChanged && dialogs.Confirm("Puzzle file has changed.  Save it?")) {
     SaveDialog1.title = "Save Puzzle file: " + core.PuzzleFileName;
-    if (Puzzle2Click() == SaveOutcome::Failed) return false;
+    if (keepsOpen(Puzzle2Click())) return false;
   }
   return true;
 }

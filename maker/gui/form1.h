@@ -65,7 +65,8 @@ class QuotesMemo : public QPlainTextEdit {
 };
 
 // How a save that the close questions asked for ended.
-enum class SaveOutcome { Saved, Cancelled, Failed, NothingToSave };
+// Declined: the user chose not to write characters plain text cannot hold.
+enum class SaveOutcome { Saved, Cancelled, Failed, NothingToSave, Declined };
 
 class TForm1 : public QMainWindow, public maker::MakerViews {
   Q_OBJECT
@@ -561,6 +562,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // The clue list's lines, handed to the core and taken back.
   std::vector<std::string> ClueLines() const;
   void SetClueLines(const std::vector<std::string>& lines);
+  // How many characters typed in the first count clue lines, and in the title
+  // and byline when asked, the 8-bit texts taken from them lost as "?".
+  size_t UnwritableInTypedTexts(int clueCount, bool titles) const;
 
  protected:
   void CheckNumEmpty() override;
@@ -580,8 +584,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // it is rich. Loading reads an RTF file as rich text in either mode.
   bool OutputEditorRich = false;
   // Saves the output editor under a name chosen in SaveDialog1, whose title
-  // the caller sets.
-  void SaveOutputFile();
+  // the caller sets. lost counts characters already lost as "?" on the way
+  // into the editor, so that plain text asks before writing them.
+  void SaveOutputFile(size_t lost = 0);
   // What the last open of an output file could not keep; loads that only
   // show a file leave it alone.
   platform::qt::RichLoadGuard OutputLoadGuard;
@@ -636,6 +641,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // Reloads the four word lists from their files (ReloadWordLists1Click).
   void ReloadWordLists();
   SaveOutcome SaveQuotesFile();
+  // Before writing the quotes editor as it stands: false when it holds
+  // characters plain text cannot hold and the user answers No.
+  bool MayWriteQuotes();
   void ShowAddItemEdit();
   void OpenWordList(int n);
   void SaveWordList(int n);
@@ -731,7 +739,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   bool StartTextExport(const char* dialogTitle);
   maker::TextExportTexts TextExportTexts() const;
   // The output view with the lines in a fresh editor, then the output file save.
-  void SaveTextExport(const std::vector<std::string>& lines);
+  void SaveTextExport(const std::vector<std::string>& lines, size_t lost);
   void SetOutputWordWrap(bool wrap);
 
   // --- grid picture ---

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <functional>
 
@@ -21,6 +23,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/rich_load_guard.h"
 
 namespace maker_gui {
 
@@ -240,6 +243,17 @@ void TForm1::CandidatesDblClick() {
 // ---------------------------------------------------------------- clue list
 
 std::vector<std::string> TForm1::ClueLines() const { return platform::GetLines(Cluelist); }
+
+size_t TForm1::UnwritableInTypedTexts(int clueCount, bool titles) const {
+  size_t lost = 0;
+  QTextBlock block = Cluelist->document()->begin();
+  for (int r = 0; r < clueCount && block.isValid(); ++r, block = block.next())
+    lost += platform::qt::UnwritableAsPlainText(block.text());
+  if (titles)
+    lost += platform::qt::UnwritableAsPlainText(TitleEdit->text()) +
+            platform::qt::UnwritableAsPlainText(BylineEdit->text());
+  return lost;
+}
 
 void TForm1::SetClueLines(const std::vector<std::string>& lines) { platform::SetLines(Cluelist, lines); }
 

@@ -1,12 +1,14 @@
 // The main window's text exports, the plain-text print of the output editor,
 // the puzzle information file and the copyright notice entry.
 #include <QAction>
+#include <QList>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
 #include "common/lines.h"
 #include "common/paths.h"
+#include "common/rtf/writer.h"
 #include "common/text.h"
 #include "maker/core/printing.h"
 #include "maker/core/text_exports.h"
@@ -14,6 +16,7 @@
 #include "maker/gui/secondary_windows.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/rich_load_guard.h"
 #include "platform/qt/rtf_bridge.h"
 
 namespace maker_gui {
@@ -51,23 +54,24 @@ maker::TextExportTexts TForm1::TextExportTexts() const {
   return {ClueLines(), platform::FromQString(TitleEdit->text()), platform::FromQString(BylineEdit->text())};
 }
 
-void TForm1::SaveTextExport(const std::vector<std::string>& lines) {
+void TForm1::SaveTextExport(const std::vector<std::string>& lines, size_t lost) {
   platform::SetLines(OutputEditor, lines);
   // The exports are plain text files, whatever the editor showed before.
   OutputEditorRich = false;
-  SaveOutputFile();
+  SaveOutputFile(lost);
   OutputEditorRich = true;
 }
 
 void TForm1::SavePuzzleasText1Click() {
   if (!StartTextExport("Save Puzzle as Text")) return;
   const bool withGrid = ports_.dialogs->Confirm("Include Puzzle grid made of text chars?");
-  SaveTextExport(maker::BuildPuzzleText(*core_, TextExportTexts(), withGrid));
+  SaveTextExport(maker::BuildPuzzleText(*core_, TextExportTexts(), withGrid),
+                 UnwritableInTypedTexts(core_->Puzzle.NumKeywords, withGrid));
 }
 
 void TForm1::SavePuzzleKey1Click() {
   if (!StartTextExport("Save Puzzle Key as Text File")) return;
-  SaveTextExport(maker::BuildKeyText(*core_, TextExportTexts()));
+  SaveTextExport(maker::BuildKeyText(*core_, TextExportTexts()), UnwritableInTypedTexts(core_->Puzzle.NumKeywords, true));
 }
 
 void TForm1::AsText1Click() {
@@ -127,7 +131,8 @@ void TForm1::SaveInfoClick() {
   const bool rich = dialogs.Confirm("Use RICHTEXT format? (No=Plaintext) ");
   const std::string ext = rich ? ".rtf" : ".txt";
   OutputEditorRich = rich;
-  const common::RtfDocument doc = maker::BuildInfoDocument(*core_, platform::FromQString(TitleEdit->text()));
+  const QList<uint> title = TitleEdit->text().toUcs4();
+  const common::RtfDocument doc = maker::BuildInfoDocument(*core_, std::u32string(title.begin(), title.end()));
   if (rich)
     platform::qt::SetDocument(*OutputEditor->document(), doc);
   else
@@ -145,7 +150,9 @@ void TForm1::SaveInfoClick() {
   SaveDialog1.defaultExt = savedExt;
   if (chosen) {
     const std::string name = SaveDialog1.fileName;
-    if (!common::FileExists(name) || dialogs.Confirm("File exists! Save anyway? ")) {
+    // The title is as typed: plain text asks before losing any of it.
+    if ((!common::FileExists(name) || dialogs.Confirm("File exists! Save anyway? ")) &&
+        (rich || platform::qt::MayWritePlainText(dialogs, common::CountPlainTextUnwritable(doc)))) {
       const bool saved = rich ? platform::qt::SaveTextFile(*OutputEditor, name, platform::qt::TextMode::kRich)
                               : common::WriteLines(name, platform::GetLines(OutputEditor));
       if (!saved) dialogs.ShowMessage("Could not save " + name);

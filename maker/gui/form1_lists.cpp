@@ -18,6 +18,7 @@
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/rich_load_guard.h"
 #include "platform/qt/rtf_bridge.h"
 
 namespace maker_gui {
@@ -134,6 +135,11 @@ void TForm1::Quotes1Click() {
   if (core.QuotesChanged && chosen != old &&
       dialogs.Message(platform::MsgKind::Warning, platform::MsgButtons::YesNo, maker::QuotesModifiedQuestion(old)) ==
           platform::MsgResult::Yes) {
+    // No to writing "?" keeps the edits, and nothing opens.
+    if (!MayWriteQuotes()) {
+      PuzzleFolder = folderBefore;
+      return;
+    }
     if (!common::WriteLines(old, platform::GetLines(QuotesEditor))) {
       // The edits the user asked to keep stay in the editor: nothing opens.
       dialogs.ShowMessage("Cannot save file " + old);
@@ -153,6 +159,11 @@ void TForm1::Quotes1Click() {
   core.QuotesChanged = false;
 }
 
+bool TForm1::MayWriteQuotes() {
+  return platform::qt::MayWritePlainText(*ports_.dialogs,
+                                         platform::qt::UnwritableAsPlainText(*QuotesEditor->document()));
+}
+
 SaveOutcome TForm1::SaveQuotesFile() {
   platform::Dialogs& dialogs = *ports_.dialogs;
   const std::string folderBefore = PuzzleFolder;
@@ -165,6 +176,11 @@ SaveOutcome TForm1::SaveQuotesFile() {
     PuzzleFolder = folderBefore;
     return SaveOutcome::Cancelled;
   }
+  const size_t lost = platform::qt::UnwritableAsPlainText(*QuotesEditor->document());
+  if (!platform::qt::MayWritePlainText(dialogs, lost)) {
+    PuzzleFolder = folderBefore;
+    return SaveOutcome::Declined;
+  }
   if (!common::WriteLines(chosen, platform::GetLines(QuotesEditor))) {
     dialogs.ShowMessage(maker::kCouldNotSaveFile);
     PuzzleFolder = folderBefore;
@@ -172,7 +188,8 @@ SaveOutcome TForm1::SaveQuotesFile() {
   }
   QuotesFile = chosen;
   if (!FolderOf(chosen).empty()) PuzzleFolder = FolderOf(chosen);
-  core_->QuotesChanged = false;
+  // Characters written as "?" are still only in the editor: it stays changed.
+  if (lost == 0) core_->QuotesChanged = false;
   return SaveOutcome::Saved;
 }
 
@@ -202,12 +219,15 @@ void TForm1::Output2Click() {
 
 void TForm1::SaveOutputFile1Click() { Output2Click(); }
 
-void TForm1::SaveOutputFile() {
+void TForm1::SaveOutputFile(size_t lost) {
   platform::Dialogs& dialogs = *ports_.dialogs;
   SaveDialog1.fileName = OutputFile;
   if (!dialogs.ExecuteSaveOwnQuestion(SaveDialog1)) return;
   const std::string chosen = SaveDialog1.fileName;
   if (common::FileExists(chosen) && !dialogs.Confirm(maker::OutputOverwriteQuestion(chosen))) return;
+  if (!OutputEditorRich &&
+      !platform::qt::MayWritePlainText(dialogs, lost + platform::qt::UnwritableAsPlainText(*OutputEditor->document())))
+    return;
   if (!OutputLoadGuard.MaySaveTo(dialogs, chosen)) return;
   // Plain text is the editor's lines, as a memo keeps them: a text read and
   // saved again does not grow an empty last line.

@@ -180,11 +180,15 @@ SaveOutcome TForm1::SavePuzzleFile() {
     const std::string chosen = SaveDialog1.fileName;
     if (!common::FileExists(chosen) || dialogs.Confirm("File " + chosen + " exists! Overwrite ?")) {
       // The editor's lines, whole through a temporary file.
-      if (common::WriteLines(chosen, platform::GetLines(output))) {
+      const size_t lost = UnwritableInTypedTexts(core.Puzzle.NumKeywords, true);
+      if (!platform::qt::MayWritePlainText(dialogs, lost)) {
+        outcome = SaveOutcome::Declined;
+      } else if (common::WriteLines(chosen, platform::GetLines(output))) {
         core.PuzzleFileName = chosen;
         LastPuzzleFile = chosen;
         PuzzleFolder = common::ExtractFilePath(chosen);
-        core.PuzzleChanged = false;
+        // Characters written as "?" are still only in the window: it stays changed.
+        if (lost == 0) core.PuzzleChanged = false;
         outcome = SaveOutcome::Saved;
       } else {
         dialogs.ShowMessage("Could not save file ");

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <exception>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "maker/gui/settings_form.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/rich_load_guard.h"
 
 namespace maker_gui {
 
@@ -92,6 +94,7 @@ class FormSettingsControls : public maker::SettingsControls {
     platform::SortedListBox* list = n >= 1 && n <= 4 ? form_.Wordlist[n] : nullptr;
     return list && LoadFileIntoControl(*list, path) ? Load::kLoaded : Load::kFailed;
   }
+  bool MaySaveQuotesEditor() override { return form_.MayWriteQuotes(); }
   bool SaveQuotesEditor(const std::string& path) override {
     return common::WriteLines(path, platform::GetLines(form_.QuotesEditor));
   }
@@ -177,7 +180,20 @@ void TForm1::GeneralSettings1Click() {
 
 std::vector<std::string> TForm1::IniLines() const { return platform::GetLines(IniFile); }
 
-void TForm1::SetIniLines(const std::vector<std::string>& lines) { platform::SetLines(IniFile, lines); }
+void TForm1::SetIniLines(const std::vector<std::string>& lines) {
+  // A line the new values leave as it was keeps the characters typed in it,
+  // even those 8-bit text cannot hold.
+  QString text;
+  bool changed = false;
+  QTextBlock block = IniFile->document()->begin();
+  for (const std::string& line : lines) {
+    const bool same = block.isValid() && platform::FromQString(block.text()) == line;
+    changed = changed || !same;
+    text += (same ? block.text() : platform::ToQString(line)) + QLatin1Char('\n');
+    if (block.isValid()) block = block.next();
+  }
+  if (changed || platform::GetLines(IniFile).size() != lines.size()) IniFile->setPlainText(text);
+}
 
 // ---------------------------------------------------------------- look-ups
 
@@ -294,12 +310,15 @@ void TForm1::InitFile1Click() { SaveInitFile(maker::QuotesEdits::kAsk); }
 
 void TForm1::SaveInitFile(maker::QuotesEdits quotesEdits) {
   platform::Dialogs& dialogs = *ports_.dialogs;
+  // Counted before the values go in: putting them in makes the whole text 8-bit.
+  const size_t lost = platform::qt::UnwritableAsPlainText(*IniFile->document());
   SetColorSettings();
   SetIniVariables();
   SetFontSettings();
   SaveDialog1.title = "Save Initialization File";
   SaveDialog1.fileName = SettingsFilePath;
-  if (dialogs.Execute(SaveDialog1, true)) {
+  // No to writing "?" writes nothing; the settings apply all the same, as after Cancel.
+  if (dialogs.Execute(SaveDialog1, true) && platform::qt::MayWritePlainText(dialogs, lost)) {
     if (maker::SaveSettingsFile(SaveDialog1.fileName, IniLines())) {
       SettingsFilePath = SaveDialog1.fileName;
       PuzzleViewWithSettingsText();
@@ -320,6 +339,7 @@ void TForm1::SaveIniFile1Click() {
   platform::Dialogs& dialogs = *ports_.dialogs;
   SaveDialog1.fileName = SettingsFilePath;
   if (!dialogs.Execute(SaveDialog1, true)) return;
+  if (!platform::qt::MayWritePlainText(dialogs, platform::qt::UnwritableAsPlainText(*IniFile->document()))) return;
   const std::string chosen = SaveDialog1.fileName;
   if (maker::SaveSettingsFile(chosen, IniLines())) {
     SettingsFilePath = chosen;

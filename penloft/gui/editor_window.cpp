@@ -519,6 +519,8 @@ void TForm1::IniFileMemoClick() {
 void TForm1::SpeedButton1Click() {
   SaveDialog1.fileName = FileListFileName;
   if (!ports_.dialogs->Execute(SaveDialog1, true)) return;
+  if (!platform::qt::MayWritePlainText(*ports_.dialogs, platform::qt::UnwritableAsPlainText(*FileListMemo->document())))
+    return;
   if (SaveListFile(SaveDialog1.fileName, platform::GetLines(FileListMemo), *ports_.dialogs))
     FileListFileName = SaveDialog1.fileName;
 }
@@ -547,6 +549,8 @@ void TForm1::SpeedButton4Click() {
 void TForm1::SpeedButton5Click() {
   SaveDialog1.fileName = ListOfListsFileName;
   if (!ports_.dialogs->Execute(SaveDialog1, true)) return;
+  if (!platform::qt::MayWritePlainText(*ports_.dialogs, platform::qt::UnwritableAsPlainText(*IniFileMemo->document())))
+    return;
   if (SaveListFile(SaveDialog1.fileName, platform::GetLines(IniFileMemo), *ports_.dialogs))
     ListOfListsFileName = SaveDialog1.fileName;
 }

@@ -2,6 +2,8 @@
 #include "platform/qt/rich_load_guard.h"
 
 #include <filesystem>
+#include <QList>
+#include <QString>
 #include <vector>
 #include "common/rtf/writer.h"
 #include "platform/qt/rtf_bridge.h"
@@ -84,6 +86,13 @@ std::string PlainTextLossQuestion(size_t count) {
 
 size_t UnwritableAsPlainText(const QTextDocument& document) {
   return common::CountPlainTextUnwritable(GetDocument(document));
+}
+
+size_t UnwritableAsPlainText(const QString& text) {
+  const QList<uint> ucs = text.toUcs4();
+  common::RtfDocument doc;
+  doc.paragraphs.emplace_back().runs.push_back({std::u32string(ucs.begin(), ucs.end()), {}});
+  return common::CountPlainTextUnwritable(doc);
 }
 
 bool MayWritePlainText(Dialogs& dialogs, size_t unwritable) {

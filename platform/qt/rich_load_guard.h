@@ -6,6 +6,7 @@
 #include "common/rtf/reader.h"
 #include "platform/ports/dialogs.h"
 
+class QString;
 class QTextDocument;
 
 namespace platform::qt {
@@ -25,6 +26,8 @@ std::string UnheldNotice(size_t unheld);
 std::string PlainTextLossQuestion(size_t count);
 // How many of the document's characters plain text cannot hold.
 size_t UnwritableAsPlainText(const QTextDocument& document);
+// The same for a line of text, as a line edit holds it.
+size_t UnwritableAsPlainText(const QString& text);
 // Before writing plain text that cannot hold unwritable of its characters:
 // true when there are none or the user answers Yes to the question.
 bool MayWritePlainText(Dialogs& dialogs, size_t unwritable);

@@ -483,6 +483,42 @@ TEST_F(HarvexWindow, CancelledOrFailedSaveKeepsTheName) {
   EXPECT_FALSE(form_->Memo1PlainText());
 }
 
+// The report pane is editable: text typed there that 8-bit text cannot hold
+// is asked about before a plain save; rich text keeps it without a question.
+TEST_F(HarvexWindow, PlainSaveAsksBeforeWritingTypedCharactersAsQuestionMarks) {
+  const std::string question =
+      "4 characters of this text are outside Windows-1252 and cannot be written as plain text: they would be saved "
+      "as \"?\". Save all the same?";
+  struct Case {
+    bool rich;
+    platform::MsgResult answer;  // to the question, when asked
+    bool written;
+  };
+  const Case cases[] = {{false, platform::MsgResult::No, false},
+                        {false, platform::MsgResult::Yes, true},
+                        {true, platform::MsgResult::No, true}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(n));
+    const std::string path = Path("typed" + std::to_string(++n) + (c.rich ? ".rtf" : ".txt"));
+    const std::string before = form_->OutputFileName();
+    Memo()->setPlainText(QString::fromUtf8("Note \u0414\u0430\u0442\u0430 caf\u00e9"));
+    fakes_.dialogs.Clear();
+    fakes_.dialogs.AnswerMessage(c.rich ? platform::MsgResult::Yes : platform::MsgResult::No);
+    fakes_.dialogs.AnswerFile(true, path);
+    fakes_.dialogs.AnswerMessage(c.answer);
+    Click("Button2");
+    std::vector<std::string> expected = {" Save as Rich Text Format? (No = Plaintext) "};
+    if (!c.rich) expected.push_back(question);
+    EXPECT_EQ(fakes_.dialogs.MessageTexts(), expected);
+    EXPECT_EQ(fs::exists(path), c.written);
+    EXPECT_EQ(form_->OutputFileName(), c.written ? path : before);
+    if (c.written && !c.rich) EXPECT_EQ(ReadAll(path), "Note ???? caf\xE9\r\n");
+    if (c.rich) EXPECT_NE(ReadAll(path).find("\\u1044"), std::string::npos);
+    EXPECT_FALSE(form_->Memo1PlainText());
+  }
+}
+
 TEST_F(HarvexWindow, PreviewLeavesReportAndCounterAlone) {
   Memo()->setPlainText("kept");
   ClickFile("multi.qlt");

@@ -551,6 +551,82 @@ TEST_F(ExportsWindowTest, InformationFileRefusedOrFailedSave) {
   EXPECT_TRUE(Control<QPushButton>("PuzzleViewButton")->isChecked());
 }
 
+// Text typed in the title and the clues that 8-bit text cannot hold: each
+// plain save asks after its overwrite question; No keeps the file and the
+// names, Yes writes "?" for those characters.
+TEST_F(ExportsWindowTest, PlainSavesAskBeforeWritingTypedCharactersAsQuestionMarks) {
+  OpenExample();
+  const QString title = QString::fromUtf8("\u0414\u0435\u043c\u043e");
+  Control<QLineEdit>("TitleEdit")->setText(title);
+  QTextEdit* clues = Control<QTextEdit>("Cluelist");
+  QStringList clueLines = clues->toPlainText().split(QLatin1Char('\n'));
+  clueLines[0] = QString::fromUtf8("A. \u041a\u043e\u0442");
+  clues->setPlainText(clueLines.join(QLatin1Char('\n')));
+  struct Case {
+    const char* command;
+    std::vector<MsgResult> first;  // the questions before the file dialog
+    size_t lost;
+    bool overwriteNamesFile;
+    bool withTitle, withClue;
+  };
+  const Case cases[] = {
+      {"SavePuzzleasText1", {MsgResult::Yes}, 7, true, true, true},
+      {"SavePuzzleasText1", {MsgResult::No}, 3, true, false, true},
+      {"SavePuzzleKey1", {}, 7, true, true, true},
+      {"SaveInfo", {MsgResult::No}, 4, false, true, false},
+      {"Puzzle2", {}, 7, true, true, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string path = Folder() + "typed" + std::to_string(++n) + ".txt";
+    ASSERT_TRUE(common::WriteFileAtomic(path, "old"));
+    const std::string overwrite = c.overwriteNamesFile ? "File " + path + " exists! Overwrite ?" : "File exists! Save anyway? ";
+    const std::string question = std::to_string(c.lost) +
+                                 " characters of this text are outside Windows-1252 and cannot be written as plain "
+                                 "text: they would be saved as \"?\". Save all the same?";
+    for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+      SCOPED_TRACE(std::string(c.command) + " " + std::to_string(c.lost) + (answer == MsgResult::Yes ? " Yes" : " No"));
+      const std::string outputFile = form->OutputFile, puzzleFile = form->Core().PuzzleFileName;
+      form->Core().PuzzleChanged = true;
+      dialogs.Clear();
+      for (MsgResult r : c.first) dialogs.AnswerMessage(r);
+      dialogs.AnswerFile(true, path);
+      dialogs.AnswerMessage(MsgResult::Yes);  // replace the file
+      dialogs.AnswerMessage(answer);
+      Trigger(c.command);
+      const std::vector<std::string> texts = dialogs.MessageTexts();
+      ASSERT_EQ(texts.size(), c.first.size() + 2);
+      EXPECT_EQ(texts[texts.size() - 2], overwrite);
+      EXPECT_EQ(texts.back(), question);
+      EXPECT_EQ(dialogs.PendingAnswers(), 0u);
+      const std::string bytes = ReadBytes(path);
+      if (answer == MsgResult::No) {
+        EXPECT_EQ(bytes, "old");
+        EXPECT_EQ(form->OutputFile, outputFile);
+        EXPECT_EQ(form->Core().PuzzleFileName, puzzleFile);
+      } else {
+        EXPECT_EQ(bytes.find("\xD0"), std::string::npos);
+        EXPECT_EQ(bytes.find("????\r\n") != std::string::npos, c.withTitle) << bytes;
+        EXPECT_EQ(bytes.find("A. ???\r\n") != std::string::npos, c.withClue) << bytes;
+      }
+      // The typed text itself is left as it was, and is not yet saved whole.
+      EXPECT_TRUE(form->Core().PuzzleChanged);
+      EXPECT_EQ(Control<QLineEdit>("TitleEdit")->text(), title);
+      EXPECT_EQ(clues->toPlainText().split(QLatin1Char('\n'))[0], clueLines[0]);
+    }
+  }
+  // The rich information file keeps the title as typed, and so asks nothing.
+  const std::string rich = Folder() + "typed.rtf";
+  dialogs.Clear();
+  dialogs.AnswerMessage(MsgResult::Yes);
+  dialogs.AnswerFile(true, rich);
+  Trigger("SaveInfo");
+  EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Use RICHTEXT format? (No=Plaintext) "});
+  const common::RtfDocument doc = common::ReadRtf(ReadBytes(rich));
+  ASSERT_FALSE(doc.paragraphs.empty());
+  EXPECT_EQ(doc.paragraphs[0].Text(), U"\u0414\u0435\u043c\u043e");
+}
+
 TEST_F(ExportsWindowTest, CopyrightButtonEditsTheNotice) {
   QLineEdit* edit = windows.SettingsForm->findChild<QLineEdit*>("CopyrightEdit");
   ASSERT_NE(edit, nullptr);

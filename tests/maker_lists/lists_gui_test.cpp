@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -372,6 +373,113 @@ TEST_F(ListsTest, OutputEditorSavesInItsModeAndAsksBeforeOverwriting) {
   Run("Output2");
   EXPECT_EQ(Messages(), std::vector<std::string>{"Could not save file "});
   EXPECT_EQ(form->OutputFile, rich);
+}
+
+// Typed text that 8-bit text cannot hold: every plain save of the output and
+// quotes editors asks after its overwrite question. No writes nothing and
+// leaves the names and the changed mark; Yes writes "?" for those characters.
+TEST_F(ListsTest, PlainSavesOfTypedTextAskBeforeWritingQuestionMarks) {
+  const QString typed = QString::fromUtf8("\u041f\u0440\u0438\u0432\u0435\u0442, caf\u00e9");
+  const std::string question =
+      "6 characters of this text are outside Windows-1252 and cannot be written as plain text: they would be saved "
+      "as \"?\". Save all the same?";
+  const std::string target = folder + "typed.txt";
+  const std::string other = Write("other.txt", "O@X@other\r\n");
+  struct Case {
+    const char* name;
+    std::function<void()> type;
+    std::function<void(MsgResult)> save;  // answers and runs the save
+    std::vector<std::string> before;      // the messages before the question
+    std::function<void(bool yes)> check;  // the window after the answer
+  };
+  bool closed = false;
+  const Case cases[] = {
+      {"output file",
+       [&] {
+         form->OutputEditorRich = false;
+         Output()->setPlainText(typed);
+         form->OutputFile = "earlier.txt";
+       },
+       [&](MsgResult answer) {
+         fake.dialogs.AnswerFile(true, target);
+         fake.dialogs.AnswerMessage(MsgResult::Yes);
+         fake.dialogs.AnswerMessage(answer);
+         Run("Output2");
+       },
+       {"File " + target + " exists! Overwrite ?"},
+       [&](bool yes) {
+         EXPECT_EQ(form->OutputFile, yes ? target : "earlier.txt");
+         EXPECT_EQ(Output()->toPlainText(), typed);
+       }},
+      {"quotes file",
+       [&] {
+         Quotes()->setPlainText(typed);
+         form->QuotesFile = "earlier.txt";
+       },
+       [&](MsgResult answer) {
+         fake.dialogs.AnswerFile(true, target);
+         fake.dialogs.AnswerMessage(MsgResult::Yes);
+         fake.dialogs.AnswerMessage(answer);
+         Run("Quotes2");
+       },
+       {"File " + target + " exists! Overwrite?"},
+       [&](bool yes) {
+         EXPECT_EQ(form->QuotesFile, yes ? target : "earlier.txt");
+         EXPECT_EQ(Quotes()->toPlainText(), typed);
+         // What was written as "?" is still only in the editor.
+         EXPECT_TRUE(form->Core().QuotesChanged);
+       }},
+      {"quotes at closing",
+       [&] { Quotes()->setPlainText(typed); },
+       [&](MsgResult answer) {
+         fake.dialogs.AnswerMessage(MsgResult::Yes);  // save the changed quotes
+         fake.dialogs.AnswerFile(true, target);
+         fake.dialogs.AnswerMessage(MsgResult::Yes);
+         fake.dialogs.AnswerMessage(answer);
+         closed = form->FormClose();
+       },
+       {"Quotes file has changed.  Save it?", "File " + target + " exists! Overwrite?"},
+       [&](bool yes) {
+         // No keeps the window open with the edits.
+         EXPECT_EQ(closed, yes);
+         EXPECT_EQ(Quotes()->toPlainText(), typed);
+       }},
+      {"quotes before opening others",
+       [&] {
+         Quotes()->setPlainText(typed);
+         form->QuotesFile = target;
+       },
+       [&](MsgResult answer) {
+         fake.dialogs.AnswerFile(true, other);
+         fake.dialogs.AnswerMessage(MsgResult::Yes);  // save the edits first
+         fake.dialogs.AnswerMessage(answer);
+         Run("Quotes1");
+       },
+       {"File typed.txt has been modified! Save it first? "},
+       [&](bool yes) {
+         // No opens nothing: the edits stay.
+         EXPECT_EQ(form->QuotesFile, yes ? other : target);
+         if (yes)
+           EXPECT_EQ(QuoteLines(), std::vector<std::string>{"O@X@other"});
+         else
+           EXPECT_EQ(Quotes()->toPlainText(), typed);
+       }},
+  };
+  for (const Case& c : cases) {
+    for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+      SCOPED_TRACE(std::string(c.name) + (answer == MsgResult::Yes ? " Yes" : " No"));
+      Write("typed.txt", "old\r\n");
+      c.type();
+      fake.dialogs.Clear();
+      c.save(answer);
+      std::vector<std::string> expected = c.before;
+      expected.push_back(question);
+      EXPECT_EQ(Messages(), expected);
+      EXPECT_EQ(fake.dialogs.PendingAnswers(), 0u);
+      EXPECT_EQ(Read(target), answer == MsgResult::Yes ? "??????, caf\xE9\r\n" : "old\r\n");
+      c.check(answer == MsgResult::Yes);
+    }
+  }
 }
 
 TEST_F(ListsTest, BoldAndUnderlineActOnTheOutputEditorsSelection) {

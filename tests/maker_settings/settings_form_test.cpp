@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -479,6 +481,44 @@ TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
   }
 }
 
+// The settings text view is editable and saved as plain text: a line typed
+// there that 8-bit text cannot hold is asked about; No writes nothing.
+TEST_F(GeneralSettingsTest, SettingsTextSavesAskBeforeWritingTypedCharactersAsQuestionMarks) {
+  WriteDefaultFile();
+  Write("quotes.txt", {"Ann@Work@A quote"});
+  StartQuiet();
+  const std::string question =
+      "4 characters of this text are outside Windows-1252 and cannot be written as plain text: they would be saved "
+      "as \"?\". Save all the same?";
+  auto* ini = Control<QPlainTextEdit>("IniFile");
+  const QString typed = QString::fromUtf8("\u0421\u0435\u0442\u044c");
+  const QString base = ini->toPlainText();
+  for (const char* command : {"SaveIniFile1", "InitFile1"}) {
+    for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+      SCOPED_TRACE(std::string(command) + (answer == MsgResult::Yes ? " Yes" : " No"));
+      const std::string target = Folder() + command + ".ini";
+      Write(std::string(command) + ".ini", {"old"});
+      ini->setPlainText(base + typed + QLatin1Char('\n'));
+      const std::string before = form->SettingsFilePath;
+      fake.dialogs.Clear();
+      fake.dialogs.AnswerFile(true, target);
+      fake.dialogs.AnswerMessage(answer);
+      Trigger(command);
+      EXPECT_EQ(Messages(), Lines{question});
+      // The line typed stays in the view as typed.
+      EXPECT_TRUE(ini->toPlainText().contains(typed)) << ini->toPlainText().toStdString();
+      if (answer == MsgResult::No) {
+        EXPECT_EQ(Read(target), Lines{"old"});
+        EXPECT_EQ(form->SettingsFilePath, before);
+      } else {
+        const Lines written = Read(target);
+        EXPECT_NE(std::find(written.begin(), written.end(), "????"), written.end());
+        EXPECT_EQ(form->SettingsFilePath, target);
+      }
+    }
+  }
+}
+
 TEST_F(GeneralSettingsTest, QuotesReadAgainBySaveIniAreNotChanged) {
   WriteDefaultFile();
   Write("quotes.txt", {"Ann@Work@A quote"});
@@ -551,6 +591,38 @@ TEST_F(GeneralSettingsTest, UnsavedQuotesEditsAreAskedAboutOnceAndKeptWhenTheirS
     EXPECT_EQ(Messages(), expected);
     EXPECT_EQ(platform::GetLines(quotes), c.editorAfter);
     EXPECT_EQ(Read(Folder() + "quotes.txt"), c.fileAfter);
+  }
+}
+
+TEST_F(GeneralSettingsTest, UnsavedQuotesEditsPlainTextCannotHoldAreAskedAboutBeforeTheirSave) {
+  WriteDefaultFile();
+  Write("quotes.txt", {"Ann@Work@A quote"});
+  StartQuiet();
+  auto* quotes = Control<QPlainTextEdit>("QuotesEditor");
+  const QString typed = QString::fromUtf8("\u041a\u043e\u0442@Work@A quote");
+  for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+    SCOPED_TRACE(answer == MsgResult::Yes ? "Yes" : "No");
+    Write("quotes.txt", {"Ann@Work@A quote"});
+    quotes->setPlainText(typed);
+    ShowWindow();
+    SetEdit("QuotenameEdit", Folder() + "quotes.txt");
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerMessage(MsgResult::Yes);  // save them first
+    fake.dialogs.AnswerMessage(answer);
+    fake.dialogs.AnswerFile(false);
+    Click("SaveIniButton");
+    EXPECT_EQ(Messages(), (Lines{"File quotes.txt has been modified! Save it first? ",
+                                 "3 characters of this text are outside Windows-1252 and cannot be written as plain "
+                                 "text: they would be saved as \"?\". Save all the same?"}));
+    if (answer == MsgResult::No) {
+      // The edits stay, unsaved, and no reload drops them.
+      EXPECT_EQ(Read(Folder() + "quotes.txt"), Lines{"Ann@Work@A quote"});
+      EXPECT_EQ(quotes->toPlainText(), typed);
+      EXPECT_TRUE(form->Core().QuotesChanged);
+    } else {
+      EXPECT_EQ(Read(Folder() + "quotes.txt"), Lines{"???@Work@A quote"});
+      EXPECT_EQ(platform::GetLines(quotes), Lines{"???@Work@A quote"});
+    }
   }
 }
 

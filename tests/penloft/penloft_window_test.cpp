@@ -1178,6 +1178,37 @@ TEST_F(PenloftWindow, SaveAsTextAsksBeforeWritingCharactersAsQuestionMarks) {
   EXPECT_FALSE(form_->RichMemo->document()->isModified());
 }
 
+// The two list panes are saved as plain text: a name typed there that 8-bit
+// text cannot hold is asked about; No keeps the file and the pane's name.
+TEST_F(PenloftWindow, ListPaneSavesAskBeforeWritingCharactersAsQuestionMarks) {
+  Start();
+  struct Case {
+    const char* button;
+    QPlainTextEdit* pane;
+    std::string* name;
+  };
+  const Case cases[] = {{"SpeedButton1", form_->FileListMemo, &form_->FileListFileName},
+                        {"SpeedButton5", form_->IniFileMemo, &form_->ListOfListsFileName}};
+  const std::string question =
+      "6 characters of this text are outside Windows-1252 and cannot be written as plain text: they would be saved "
+      "as \"?\". Save all the same?";
+  for (const Case& c : cases) {
+    const std::string path = Write(std::string(c.button) + ".txt", "old\r\n");
+    c.pane->setPlainText(QString::fromUtf8("[\u041f\u0438\u0441\u044c\u043c\u043e.txt]\n[caf\u00e9.txt]"));
+    for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+      SCOPED_TRACE(std::string(c.button) + (answer == MsgResult::Yes ? " Yes" : " No"));
+      const std::string before = *c.name;
+      fakes_.dialogs.Clear();
+      fakes_.dialogs.AnswerFile(true, path);
+      fakes_.dialogs.AnswerMessage(answer);
+      Click(c.button);
+      EXPECT_EQ(Messages(), std::vector<std::string>{question});
+      EXPECT_EQ(Read(path), answer == MsgResult::Yes ? "[??????.txt]\r\n[caf\xE9.txt]\r\n" : "old\r\n");
+      EXPECT_EQ(*c.name, answer == MsgResult::Yes ? path : before);
+    }
+  }
+}
+
 TEST_F(PenloftClickLoad, PlainSaveThatWouldLoseCharactersAndIsDeclinedKeepsTheEdits) {
   SetText(form_->RichMemo, QString::fromUtf8("\u041a\u043e\u0442"));
   form_->RichMemo->document()->setModified(true);  // as typed

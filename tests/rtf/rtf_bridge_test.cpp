@@ -395,12 +395,14 @@ TEST(RichLoadNotice, PlainTextQuestionComesOnlyWhenSomethingIsLost) {
       {"caf\u00e9 \u20ac", platform::MsgResult::No, 0, true},
       {"\u041a\u043e\u0442", platform::MsgResult::No, 3, false},
       {"\u041a\u043e\u0442", platform::MsgResult::Yes, 3, true},
+      {"smile \U0001F600 ok", platform::MsgResult::No, 1, false},  // one character, two UTF-16 units
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.utf8);
     QTextDocument doc;
     doc.setPlainText(QString::fromUtf8(c.utf8));
     EXPECT_EQ(platform::qt::UnwritableAsPlainText(doc), c.unwritable);
+    EXPECT_EQ(platform::qt::UnwritableAsPlainText(QString::fromUtf8(c.utf8)), c.unwritable);  // as a line edit holds it
     platform::FakeDialogs dialogs;
     dialogs.AnswerMessage(c.answer);
     EXPECT_EQ(platform::qt::MayWritePlainText(dialogs, c.unwritable), c.may);
