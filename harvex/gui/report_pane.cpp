@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
+#include <array>
 #include "common/cp1252.h"
 #include "platform/qt/convert.h"
 
@@ -91,27 +92,107 @@ void AppendLines(QTextEdit& pane, const ReportLines& lines, size_t from, size_t 
   AppendLines(*pane.document(), lines, from, to);
 }
 
-void AppendLines(QTextDocument& doc, const ReportLines& lines, size_t from, size_t to) {
-  if (from >= to) return;
+namespace {
+
+// A report has a handful of fonts: each format is made once per batch, not
+// once per line (a font and its colour cost more than the line's insert).
+// Lines in a row that share a format go in as one text, joined by newlines,
+// which the cursor turns into the same paragraphs at a fraction of the cost
+// of a call per line. The first line of a batch goes alone, as it may take
+// the empty line of an empty document; so does a line holding a carriage
+// return, which the cursor would take with the following newline as one break.
+void MakeBatch(const ReportLines& lines, size_t from, size_t to, BackgroundAppender::Batch& batch) {
+  static const std::array<char16_t, 256> unicode = [] {
+    std::array<char16_t, 256> table{};
+    for (int c = 0; c < 256; ++c)
+      table[static_cast<size_t>(c)] = static_cast<char16_t>(common::Cp1252ToUnicode(static_cast<unsigned char>(c)));
+    return table;
+  }();
+  std::vector<const ReportLine*> keys;
+  size_t i = from;
+  while (i < to) {
+    size_t k = 0;
+    while (k < keys.size() && keys[k]->font != lines[i].font) ++k;
+    if (k == keys.size()) {
+      keys.push_back(&lines[i]);
+      batch.formats.push_back(FormatOf(lines[i]));
+    }
+    // The run [i, end) and its length with the newlines between its lines.
+    size_t end = i + 1, size = lines[i].text.size();
+    if (i != from && lines[i].text.find('\r') == std::string::npos)
+      for (; end < to && lines[end].font == lines[i].font && lines[end].text.find('\r') == std::string::npos; ++end)
+        size += 1 + lines[end].text.size();
+    QString text(static_cast<qsizetype>(size), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (size_t j = i; j < end; ++j) {
+      if (j != i) *out++ = QLatin1Char('\n');
+      for (unsigned char c : lines[j].text) *out++ = QChar(unicode[c]);
+    }
+    batch.runs.emplace_back(std::move(text), k);
+    i = end;
+  }
+}
+
+// The batch's runs at the document's end, the first into the empty line of
+// an empty document.
+void InsertBatch(QTextDocument& doc, const BackgroundAppender::Batch& batch) {
+  if (batch.runs.empty()) return;
   QTextCursor cursor(&doc);
   cursor.movePosition(QTextCursor::End);  // and there it stays: each line goes in at the end
   cursor.beginEditBlock();
-  // A report has a handful of fonts: each format is made once per call, not
-  // once per line (a font and its colour cost more than the line's insert).
-  std::vector<std::pair<const ReportLine*, QTextCharFormat>> made;
-  made.reserve(8);
-  auto formatOf = [&made](const ReportLine& line) -> const QTextCharFormat& {
-    for (const auto& [key, format] : made)
-      if (key->font == line.font) return format;
-    made.emplace_back(&line, FormatOf(line));
-    return made.back().second;
-  };
-  for (size_t i = from; i < to; ++i) {
-    const QTextCharFormat& format = formatOf(lines[i]);
-    StartLine(cursor, format, i == from);
-    cursor.insertText(platform::ToQString(lines[i].text), format);
+  for (size_t i = 0; i < batch.runs.size(); ++i) {
+    const QTextCharFormat& format = batch.formats[batch.runs[i].second];
+    StartLine(cursor, format, i == 0);
+    cursor.insertText(batch.runs[i].first, format);
   }
   cursor.endEditBlock();
+}
+
+}  // namespace
+
+void AppendLines(QTextDocument& doc, const ReportLines& lines, size_t from, size_t to) {
+  if (from >= to) return;
+  BackgroundAppender::Batch batch;
+  MakeBatch(lines, from, to, batch);
+  InsertBatch(doc, batch);
+}
+
+BackgroundAppender::BackgroundAppender(QTextDocument& doc) : doc_(doc), worker_([this] { Work(); }) {}
+
+BackgroundAppender::~BackgroundAppender() { Finish(); }
+
+void BackgroundAppender::Append(const ReportLines& lines, size_t from, size_t to) {
+  if (from >= to) return;
+  Batch batch;
+  MakeBatch(lines, from, to, batch);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_back(std::move(batch));
+  }
+  wake_.notify_one();
+}
+
+void BackgroundAppender::Finish() {
+  if (!worker_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    finishing_ = true;
+  }
+  wake_.notify_one();
+  worker_.join();
+}
+
+void BackgroundAppender::Work() {
+  for (;;) {
+    std::vector<Batch> taken;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait(lock, [this] { return finishing_ || !queue_.empty(); });
+      if (queue_.empty()) return;  // finishing, and all in
+      taken.swap(queue_);
+    }
+    for (const Batch& b : taken) InsertBatch(doc_, b);
+  }
 }
 
 void AppendLines(QTextEdit& pane, const ReportLines& lines) { AppendLines(pane, lines, 0, lines.size()); }

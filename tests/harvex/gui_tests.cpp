@@ -247,6 +247,72 @@ TEST_F(HarvexWindow, TableOfFilesInBothStylesAndFilters) {
   EXPECT_TRUE(fakes_.dialogs.Calls().empty());
 }
 
+namespace {
+
+// The report of the records as a paragraph-at-a-time insert builds it, each
+// line in its own font, after an empty first paragraph.
+void ReferenceReport(QTextDocument& doc, const harvex::ReportLines& lines) {
+  QTextCursor cursor(&doc);
+  for (const harvex::ReportLine& line : lines) {
+    QTextCharFormat format;
+    if (line.font) {
+      format.setFont(platform::FontSpecToQFont(*line.font));
+      format.setForeground(platform::WinColorToQColor(line.font->color));
+    }
+    cursor.insertBlock(QTextBlockFormat(), format);
+    cursor.insertText(platform::ToQString(line.text), format);
+  }
+}
+
+}  // namespace
+
+TEST_F(HarvexWindow, ReportIsTheCoreRunParagraphForParagraphAndFontForFont) {
+  // Enough files for the records to reach the report in several parts, some
+  // with names that hold a line break or a carriage return; of the two that
+  // end in one, at least one is not the first line of a part.
+  for (int i = 0; i < 70; ++i)
+    fs::copy_file(Fixture(i % 3 ? "demo.qlt" : "complete.qlt"), Path("copy" + std::to_string(100 + i) + ".qlt"));
+  for (const char* odd :
+       {"car\rriage.qlt", "line\nbreak.qlt", "both\r\nends.qlt", "ends in a return\r", "ends in a return, again\r"})
+    fs::copy_file(Fixture("demo.qlt"), Path(odd));
+  Folders()->SetDirectory(folder_);
+  Files()->selectAll();
+  Click("Button1");
+  std::vector<std::string> paths;
+  auto* selected = Find<QListWidget>("SelectedFilesList");
+  for (int i = 0; i < selected->count(); ++i)
+    paths.push_back(selected->item(i)->data(Qt::UserRole).toByteArray().toStdString());
+  ASSERT_EQ(paths.size(), 85u);
+  fakes_.pump.progressEvery = 7;  // records come both at the pumps and in between
+  for (const char* style : {"StyleGroupItem0", "StyleGroupItem1"}) {
+    SCOPED_TRACE(style);
+    Click("Button3");
+    Choose(style);
+    Click("HarvexButton");
+    harvex::ScanRun core(std::string(style) == "StyleGroupItem0" ? harvex::Style::Report : harvex::Style::Data);
+    int counter = 1;
+    harvex::RunScan(core, paths, counter, platform::Ports{}, harvex::ScanHooks{});
+    QTextDocument want;
+    ReferenceReport(want, core.records());
+    const QTextDocument* got = Memo()->document();
+    ASSERT_EQ(got->blockCount(), want.blockCount() + 1);
+    EXPECT_EQ(got->begin().text().toStdString(), *core.header());
+    for (QTextBlock g = got->begin().next().next(), w = want.begin().next(); w.isValid(); g = g.next(), w = w.next()) {
+      SCOPED_TRACE(w.blockNumber());
+      ASSERT_EQ(g.text(), w.text());
+      EXPECT_EQ(g.blockFormat(), w.blockFormat());
+      EXPECT_EQ(g.charFormat(), w.charFormat());
+      QTextBlock::iterator gi = g.begin(), wi = w.begin();
+      for (; !gi.atEnd() && !wi.atEnd(); ++gi, ++wi) {
+        EXPECT_EQ(gi.fragment().text(), wi.fragment().text());
+        EXPECT_EQ(gi.fragment().charFormat(), wi.fragment().charFormat());
+      }
+      EXPECT_TRUE(gi.atEnd() && wi.atEnd());
+    }
+  }
+  EXPECT_TRUE(fakes_.dialogs.Calls().empty());
+}
+
 TEST_F(HarvexWindow, HeaderFollowsTheFilterChosenDuringTheRun) {
   Gather({"complete.qlt", "demo.qlt", "partial.qlt"});
   int files = 0;
