@@ -160,7 +160,6 @@ void RunScan(ScanRun& run, const std::vector<std::string>& paths, int& recordCou
       tell("Cannot load " + path);
       return;
     }
-    if (hooks.scanned) hooks.scanned(run);
     if ((hooks.stop && hooks.stop()) || (ports.pump && ports.pump->Terminated())) break;
   }
   show(true);

@@ -90,9 +90,6 @@ struct ScanHooks {
   std::function<void(const ScanRun& run, const std::string& fileName, bool last)> show;
   // True ends the run after the current file (the window is closing).
   std::function<bool()> stop;
-  // Called after each file read, between pumps: the window may take the
-  // records added so far without painting anything.
-  std::function<void(const ScanRun& run)> scanned;
 };
 
 // Walks the paths in order; a file that cannot be read shows

@@ -94,6 +94,13 @@ void AppendLines(QTextEdit& pane, const ReportLines& lines, size_t from, size_t 
 
 namespace {
 
+// Lines made ready for one insert: runs of lines in one format, joined by
+// newlines, each with the index of its format.
+struct Batch {
+  std::vector<QTextCharFormat> formats;
+  std::vector<std::pair<QString, size_t>> runs;
+};
+
 // A report has a handful of fonts: each format is made once per batch, not
 // once per line (a font and its colour cost more than the line's insert).
 // Lines in a row that share a format go in as one text, joined by newlines,
@@ -101,7 +108,7 @@ namespace {
 // of a call per line. The first line of a batch goes alone, as it may take
 // the empty line of an empty document; so does a line holding a carriage
 // return, which the cursor would take with the following newline as one break.
-void MakeBatch(const ReportLines& lines, size_t from, size_t to, BackgroundAppender::Batch& batch) {
+void MakeBatch(const ReportLines& lines, size_t from, size_t to, Batch& batch) {
   static const std::array<char16_t, 256> unicode = [] {
     std::array<char16_t, 256> table{};
     for (int c = 0; c < 256; ++c)
@@ -135,7 +142,7 @@ void MakeBatch(const ReportLines& lines, size_t from, size_t to, BackgroundAppen
 
 // The batch's runs at the document's end, the first into the empty line of
 // an empty document.
-void InsertBatch(QTextDocument& doc, const BackgroundAppender::Batch& batch) {
+void InsertBatch(QTextDocument& doc, const Batch& batch) {
   if (batch.runs.empty()) return;
   QTextCursor cursor(&doc);
   cursor.movePosition(QTextCursor::End);  // and there it stays: each line goes in at the end
@@ -152,47 +159,9 @@ void InsertBatch(QTextDocument& doc, const BackgroundAppender::Batch& batch) {
 
 void AppendLines(QTextDocument& doc, const ReportLines& lines, size_t from, size_t to) {
   if (from >= to) return;
-  BackgroundAppender::Batch batch;
-  MakeBatch(lines, from, to, batch);
-  InsertBatch(doc, batch);
-}
-
-BackgroundAppender::BackgroundAppender(QTextDocument& doc) : doc_(doc), worker_([this] { Work(); }) {}
-
-BackgroundAppender::~BackgroundAppender() { Finish(); }
-
-void BackgroundAppender::Append(const ReportLines& lines, size_t from, size_t to) {
-  if (from >= to) return;
   Batch batch;
   MakeBatch(lines, from, to, batch);
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    queue_.push_back(std::move(batch));
-  }
-  wake_.notify_one();
-}
-
-void BackgroundAppender::Finish() {
-  if (!worker_.joinable()) return;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    finishing_ = true;
-  }
-  wake_.notify_one();
-  worker_.join();
-}
-
-void BackgroundAppender::Work() {
-  for (;;) {
-    std::vector<Batch> taken;
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [this] { return finishing_ || !queue_.empty(); });
-      if (queue_.empty()) return;  // finishing, and all in
-      taken.swap(queue_);
-    }
-    for (const Batch& b : taken) InsertBatch(doc_, b);
-  }
+  InsertBatch(doc, batch);
 }
 
 void AppendLines(QTextEdit& pane, const ReportLines& lines) { AppendLines(pane, lines, 0, lines.size()); }

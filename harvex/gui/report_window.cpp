@@ -31,8 +31,6 @@ using platform::ToQString;
 namespace {
 
 const char* const kCaption = "Harvex : Quillet 3.0 Puzzle File Information Extractor";
-// Records handed to the report's filling thread at a time, between pumps.
-constexpr size_t kRecordsPerHandful = 256;
 const char* const kSaveQuestion = " Save as Rich Text Format? (No = Plaintext) ";
 constexpr char kQ = '"';
 
@@ -104,8 +102,6 @@ TForm1::TForm1(const platform::Ports& ports, QWidget* parent) : QWidget(parent),
   bindHandlers();
   FormCreate();
 }
-
-TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
   auto* grid = new QGridLayout(this);
@@ -327,29 +323,21 @@ void TForm1::SetRunControlsEnabled(bool enabled) {
   for (QPushButton* b : {HarvexButton, Button1, ClearSelected, Button3}) b->setEnabled(enabled);
 }
 
-void TForm1::AddRecords(const harvex::ScanRun& run) {
-  const harvex::ReportLines& lines = run.records();
-  if (shownLines_ >= lines.size()) return;
-  if (appender_)
-    appender_->Append(lines, shownLines_, lines.size());
-  else
-    harvex::gui::AppendLines(runDoc_ ? *runDoc_ : *Memo1->document(), lines, shownLines_, lines.size());
-  shownLines_ = lines.size();
-}
-
 void TForm1::ShowRun(const harvex::ScanRun& run, const std::string& fileName, bool last) {
   if (!fileName.empty()) CurrentFileLabel->setText(platform::PathToQString(fileName));
-  AddRecords(run);
-  if (!last) return;
-  appender_.reset();  // waits for the last records: the header goes in above them
+  const harvex::ReportLines& lines = run.records();
+  if (shownLines_ < lines.size()) {
+    harvex::gui::AppendLines(runDoc_ ? *runDoc_ : *Memo1->document(), lines, shownLines_, lines.size());
+    shownLines_ = lines.size();
+  }
   // Rewriting a line above the records lays the whole pane out again, so
   // during the run only the records are added; the header line follows when
   // the run ends or stops at a load failure.
-  if (run.header() && *run.header() != shownHeader_) {
+  if (last && run.header() && *run.header() != shownHeader_) {
     shownHeader_ = *run.header();
     harvex::gui::ReplaceLine(header_, shownHeader_);
   }
-  PutReportBack();
+  if (last) PutReportBack();
 }
 
 // While a run adds its records, the report's document is out of the pane and
@@ -366,17 +354,12 @@ void TForm1::TakeReportOut() {
   // list of every line would cost as much again. (This also ends the undo
   // list of the user's edits before the run.)
   runDoc_->setUndoRedoEnabled(false);
-  // Nothing here listens while the records go in from the other thread.
-  runDoc_->blockSignals(true);
-  appender_ = std::make_unique<harvex::gui::BackgroundAppender>(*runDoc_);
 }
 
 void TForm1::PutReportBack() {
   if (!runDoc_) return;
-  appender_.reset();  // waits for the last records
   QTextDocument* doc = runDoc_;
   runDoc_ = nullptr;
-  doc->blockSignals(false);
   doc->setParent(runDocParent_);
   doc->setUndoRedoEnabled(true);
   Memo1->setDocument(doc);
@@ -409,11 +392,6 @@ void TForm1::HarvexButtonClick() {
   hooks.filter = [this] { return CurrentFilter(); };
   hooks.show = [this](const harvex::ScanRun& r, const std::string& name, bool last) { ShowRun(r, name, last); };
   hooks.stop = [this] { return closing_; };
-  // Records go to the other thread in handfuls between pumps, so that it
-  // fills the report while the files are read.
-  hooks.scanned = [this](const harvex::ScanRun& r) {
-    if (appender_ && r.records().size() >= shownLines_ + kRecordsPerHandful) AddRecords(r);
-  };
   platform::BusyGuard busy(ports_.busy);
   TakeReportOut();
   harvex::RunScan(run, paths, RecordCounter_, ports_, hooks);

@@ -4,7 +4,6 @@
 #pragma once
 #include <QTextCursor>
 #include <QWidget>
-#include <memory>
 #include <string>
 #include "harvex/core/report.h"
 #include "platform/ports/dialogs.h"
@@ -25,16 +24,11 @@ class FileListBox;
 
 namespace harvex {
 
-namespace gui {
-class BackgroundAppender;
-}
-
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
   explicit TForm1(const platform::Ports& ports, QWidget* parent = nullptr);
-  ~TForm1() override;
 
   // Program-wide values.
   const std::string& OutputFileName() const { return OutputFileName_; }
@@ -77,8 +71,6 @@ class TForm1 : public QWidget {
   void SetRunControlsEnabled(bool enabled);
   // Brings the report pane up to the run's lines (and header when last).
   void ShowRun(const harvex::ScanRun& run, const std::string& fileName, bool last);
-  // Hands the run's new records to the report's document.
-  void AddRecords(const harvex::ScanRun& run);
   void TakeReportOut();
   void PutReportBack();
 
@@ -125,8 +117,6 @@ class TForm1 : public QWidget {
   QTextDocument* runDoc_ = nullptr;
   QObject* runDocParent_ = nullptr;
   QTextDocument* reportPlaceholder_ = nullptr;
-  // Fills runDoc_ while the scan goes on; none once the report is back.
-  std::unique_ptr<harvex::gui::BackgroundAppender> appender_;
   std::string shownHeader_;
   size_t shownLines_ = 0;
 };

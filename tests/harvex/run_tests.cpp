@@ -110,19 +110,6 @@ TEST_F(RunFixture, StopEndsTheRunAfterTheCurrentFile) {
   EXPECT_EQ(closed.listed(), 1);
 }
 
-TEST_F(RunFixture, ScannedFollowsEveryFileReadWithItsRecordIn) {
-  // Between pumps the window takes the records through this hook.
-  fakes.pump.progressEvery = 1000;
-  std::vector<size_t> seen;
-  hooks.scanned = [&](const ScanRun& run) { seen.push_back(run.records().size()); };
-  ScanRun run(Style::Data);
-  RunScan(run, {Fixture("demo.qlt"), Fixture("notes.txt"), Fixture("complete.qlt")}, counter, fakes.ports(), hooks);
-  EXPECT_EQ(seen, (std::vector<size_t>{8, 8, 16}));
-  seen.clear();
-  RunScan(run, {Fixture("demo.qlt"), Fixture("missing.qlt"), Fixture("demo.qlt")}, counter, fakes.ports(), hooks);
-  EXPECT_EQ(seen, (std::vector<size_t>{24}));  // none for the file that ends the run
-}
-
 TEST_F(RunFixture, EmptyListLeavesTheHeaderEmpty) {
   ScanRun run(Style::Report);
   RunScan(run, {}, counter, fakes.ports(), hooks);
