@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/scroll_bar.h"
 
 namespace platform {
 
@@ -205,6 +206,7 @@ LineListView::LineListView(QWidget* parent) : QAbstractItemView(parent), model_(
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setModel(model_);
+  UseScrollBarsKeepingGroove(this);
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { emit currentRowChanged(current.isValid() ? current.row() : -1); });
   connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
