@@ -183,7 +183,8 @@ void TForm1::HeuristicButtonClick() {
   SetStatusPanel(3, "Preparing Lists....");
   SetConditionsOff();
   AddSearchLines({"One moment please.....", "Preparing the brute force search"});
-  repaint();
+  // Shown before the letter files load; the rest of the window is as it was.
+  platform::PaintPendingNow(this);
 
   const std::vector<int> rows = maker::FirstEmptyRows(core.KeyWords, core.Puzzle.NumKeywords);
   if (rows.size() < 3) {

@@ -23,6 +23,7 @@
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/scroll_bar.h"
 
 namespace maker_gui {
 
@@ -79,6 +80,8 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int cols, int rows, in
   g->verticalHeader()->setMinimumSectionSize(1);
   g->horizontalHeader()->setDefaultSectionSize(cellSize);
   g->verticalHeader()->setDefaultSectionSize(cellSize);
+  // The answer grid scrolls to the answer being searched at each new word.
+  platform::UseScrollBarsKeepingGroove(g);
   return g;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/qt/controls.h"
 
 #include <QAbstractItemDelegate>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -42,6 +43,11 @@ void SetBackgroundColor(QWidget* w, common::WinColor color) {
   pal.setColor(QPalette::Base, shown);
   w->setPalette(pal);
   w->setAutoFillBackground(true);
+}
+
+void PaintPendingNow(QWidget* w) {
+  // The changes of a window's controls wait as one update request to the window.
+  QCoreApplication::sendPostedEvents(w->window(), QEvent::UpdateRequest);
 }
 
 void SetWindowColor(QWidget* w, common::WinColor color) {

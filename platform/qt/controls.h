@@ -30,6 +30,10 @@ void OnDoubleClick(QWidget* w, std::function<void()> handler);
 void SetBackgroundColor(QWidget* w, common::WinColor color);
 // Only the window role: the edits and lists on it keep their own background.
 void SetWindowColor(QWidget* w, common::WinColor color);
+// Paints now what waits to be painted in w's window, and only that: a window
+// about to be busy for a while shows its changes first, without the cost of
+// repainting every control on it.
+void PaintPendingNow(QWidget* w);
 
 // ---- Text controls. A line is a QTextBlock (a logical line, not a wrapped one).
 // As in a Windows memo, every line set ends in a line break and an empty last

@@ -5,10 +5,13 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/scroll_bar.h"
 
 namespace platform {
 
@@ -205,6 +208,8 @@ LineListView::LineListView(QWidget* parent) : QAbstractItemView(parent), model_(
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setModel(model_);
+  ownDelegate_ = itemDelegate();
+  UseScrollBarsKeepingGroove(this);
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { emit currentRowChanged(current.isValid() ? current.row() : -1); });
   connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
@@ -342,6 +347,54 @@ QRegion LineListView::visualRegionForSelection(const QItemSelection& selection) 
   return region;
 }
 
+void LineListView::SetPlainRowsDrawnDirectly(bool direct) {
+  if (direct == plainRowsDirect_) return;
+  plainRowsDirect_ = direct;
+  viewport()->update();
+}
+
+bool LineListView::CanDrawPlainRows(const QStyleOptionViewItem& option) const {
+  if (!plainRowsDirect_ || model_->Checkable()) return false;
+  // A style sheet's style has no name of its own; other styles may draw items their own way.
+  if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return false;
+  return option.direction == Qt::LeftToRight && option.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter) &&
+         option.textElideMode == Qt::ElideRight && !(option.features & QStyleOptionViewItem::WrapText) &&
+         option.showDecorationSelected;
+}
+
+bool LineListView::DrawPlainRow(QPainter& painter, const QStyleOptionViewItem& option, const QRect& rect,
+                                int row) const {
+  const QString text = model_->data(model_->index(row), Qt::DisplayRole).toString();
+  if (text.isEmpty()) return true;
+  // The style shows a line break as a second line.
+  if (text.contains(QLatin1Char('\n'))) return false;
+  // The style's text layout: the item's rect less a margin each side, one
+  // line at the top, centred as a block.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const QRect textRect = rect.adjusted(margin, 0, -margin, 0);
+  QTextOption textOption;
+  textOption.setWrapMode(QTextOption::ManualWrap);
+  textOption.setTextDirection(option.direction);
+  textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+  QTextLayout layout(text, option.font);
+  layout.setTextOption(textOption);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(textRect.width());
+  line.setPosition(QPointF(0, 0));
+  const bool more = layout.createLine().isValid();
+  layout.endLayout();
+  if (more || line.naturalTextWidth() > textRect.width()) return false;
+  const QRect block = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
+                                          layout.boundingRect().size().toSize(), textRect);
+  QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) group = QPalette::Inactive;
+  painter.setPen(option.palette.color(group, QPalette::Text));
+  painter.setClipRect(rect);
+  layout.draw(&painter, QPointF(textRect.x(), block.top()));
+  return true;
+}
+
 void LineListView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const int count = model_->Count();
@@ -354,14 +407,27 @@ void LineListView::paintEvent(QPaintEvent* event) {
   initViewItemOption(&option);
   const QModelIndex current = currentIndex();
   const bool focus = hasFocus();
+  const bool direct = CanDrawPlainRows(option);
   for (int row = first; row <= last; ++row) {
     const QModelIndex at = model_->index(row);
+    const bool selected = selectionModel()->isRowSelected(row, QModelIndex());
+    const bool focused = focus && at == current;
+    QAbstractItemDelegate* delegate = itemDelegateForIndex(at);
+    const QRect rect = visualRect(at);
+    if (direct && !selected && !focused && delegate == ownDelegate_) {
+      const bool drawn = DrawPlainRow(painter, option, rect, row);
+      painter.setClipping(false);
+      if (drawn) {
+        ++rowsDrawnDirectly_;
+        continue;
+      }
+    }
     QStyleOptionViewItem o = option;
-    o.rect = visualRect(at);
+    o.rect = rect;
     o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-    if (selectionModel()->isRowSelected(row, QModelIndex())) o.state |= QStyle::State_Selected;
-    if (focus && at == current) o.state |= QStyle::State_HasFocus;
-    itemDelegate(at)->paint(&painter, o, at);
+    if (selected) o.state |= QStyle::State_Selected;
+    if (focused) o.state |= QStyle::State_HasFocus;
+    delegate->paint(&painter, o, at);
   }
 }
 

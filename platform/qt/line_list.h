@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QAbstractItemView>
 #include <QSize>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -185,6 +186,13 @@ class LineListView : public QAbstractItemView {
   // between cost one layout and one scroll.
   void ScrollToEndLater();
 
+  // Plain rows (not selected, not the focused current row, no check box) are
+  // drawn straight from their text, looking as the style's item drawing makes
+  // them at a fraction of its cost; on by default, off for comparisons.
+  void SetPlainRowsDrawnDirectly(bool direct);
+  // Rows drawn that way since the view was made (for tests).
+  int RowsDrawnDirectly() const { return rowsDrawnDirectly_; }
+
   void SetCheckable(bool checkable) { model_->SetCheckable(checkable); }
   bool IsChecked(int row) const { return model_->Checked(row); }
   void SetChecked(int row, bool checked) { model_->SetChecked(row, checked); }
@@ -211,6 +219,15 @@ class LineListView : public QAbstractItemView {
  private:
   int ContentWidth() const;
   void SizesChanged();
+  // Whether this paint can draw plain rows itself: the style's item drawing
+  // is the common one, left to right, default alignment, no check boxes.
+  bool CanDrawPlainRows(const QStyleOptionViewItem& option) const;
+  // Draws a plain row's text as the style would; false (nothing drawn) when
+  // the text needs what only the style does: eliding, several lines.
+  bool DrawPlainRow(QPainter& painter, const QStyleOptionViewItem& option, const QRect& rect, int row) const;
+  bool plainRowsDirect_ = true;
+  int rowsDrawnDirectly_ = 0;
+  QAbstractItemDelegate* ownDelegate_ = nullptr;
   bool scrollPending_ = false;
   mutable int rowHeight_ = 0;  // 0: measure again
   LineListModel* model_;  // a child, so it outlives the view's own teardown

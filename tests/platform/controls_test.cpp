@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <map>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -193,4 +195,33 @@ TEST(HotKeyEdit, KeysWithoutModifierTakeTheControlsOwn) {
     EXPECT_EQ(edit.HotKey(), c.expected);
     EXPECT_EQ(spy.count(), 1);
   }
+}
+
+// What changed in a window is painted at once, and nothing else is.
+TEST(PaintPendingNow, PaintsTheChangedControlsOnlyAndAtOnce) {
+  struct PaintCounter : QObject {
+    std::map<QObject*, int> paints;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints[o];
+      return false;
+    }
+  };
+  QWidget window;
+  window.resize(300, 200);
+  auto* changed = new QLabel("before", &window);
+  auto* same = new QLabel("stays", &window);
+  changed->setGeometry(0, 0, 150, 30);
+  same->setGeometry(0, 40, 150, 30);
+  window.show();
+  QApplication::processEvents();
+  PaintCounter counter;
+  for (QWidget* w : {static_cast<QWidget*>(&window), static_cast<QWidget*>(changed), static_cast<QWidget*>(same)})
+    w->installEventFilter(&counter);
+  changed->setText("after");
+  PaintPendingNow(same);  // any control of the window
+  EXPECT_EQ(counter.paints[changed], 1);
+  EXPECT_EQ(counter.paints[same], 0);
+  QApplication::processEvents();
+  EXPECT_EQ(counter.paints[changed], 1);  // nothing was left waiting
+  EXPECT_EQ(counter.paints[same], 0);
 }

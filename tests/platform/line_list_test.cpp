@@ -387,3 +387,80 @@ TEST(LineListModel, MergeSortedPutsEachLineAfterItsEqualsAndKeepsTheChecks) {
     }
   }
 }
+
+// Plain rows drawn straight from their text look exactly as the style's item
+// drawing makes them, in every state the list can be in; the rows the style
+// must draw (selected, current with focus, checked, elided, several lines)
+// are still drawn by it.
+TEST(LineListView, PlainRowsDrawnDirectlyLookAsTheStyleDrawsThem) {
+  const Lines search = {"Beginning brute force search", "Use Right-click menu to EXIT",
+                        "STRONGISH * WOMANED * CELIAS", "!STRONGISH*WOMANED*CELIAS", "", "caf\xE9 \x80 \xF1" "and\xFA",
+                        "tab\there", "a line far too long to fit in the list, so the style elides it at the end",
+                        "two\nlines", "Found 71618 solutions"};
+  Lines many;
+  for (int i = 0; i < 3000; ++i) many.push_back("WORD" + std::to_string(i) + " * SECOND * THIRD");
+  struct Case {
+    const char* name;
+    Lines lines;
+    std::function<void(LineListView&)> setup;
+    int direct;  // rows drawn directly in one paint; -1: some of them
+  } cases[] = {
+      // The shown list takes the focus and its first row becomes current.
+      {"every kind of line", search, [](LineListView&) {}, 7},
+      {"current row with focus",
+       search,
+       [](LineListView& v) {
+         v.setCurrentRow(2);
+         v.setFocus();
+       },
+       -1},
+      {"selected row without focus", search, [](LineListView& v) { v.setCurrentRow(3); }, -1},
+      {"disabled", search, [](LineListView& v) { v.setEnabled(false); }, 8},
+      {"check boxes", search, [](LineListView& v) { v.SetCheckable(true); v.SetChecked(2, true); }, 0},
+      {"fixed-pitch bold font",
+       search,
+       [](LineListView& v) {
+         QFont f("Courier New");
+         f.setPixelSize(12);
+         f.setBold(true);
+         v.setFont(f);
+       },
+       -1},
+      {"large font",
+       search,
+       [](LineListView& v) {
+         QFont f("Arial");
+         f.setPixelSize(17);
+         v.setFont(f);
+       },
+       -1},
+      {"scrolled down and across",
+       many,
+       [](LineListView& v) {
+         SetHorizontalExtent(&v, 600);
+         v.verticalScrollBar()->setValue(v.verticalScrollBar()->maximum() / 2 + 7);
+         v.horizontalScrollBar()->setValue(13);
+       },
+       -1},
+      {"scrolled to the end", many, [](LineListView& v) { v.scrollToBottom(); }, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LineListView view;
+    view.resize(241, 260);
+    view.SetLines(c.lines);
+    view.show();
+    c.setup(view);
+    QApplication::processEvents();
+    view.SetPlainRowsDrawnDirectly(false);
+    const int before = view.RowsDrawnDirectly();
+    const QImage byStyle = view.grab().toImage();
+    EXPECT_EQ(view.RowsDrawnDirectly(), before);
+    view.SetPlainRowsDrawnDirectly(true);
+    const QImage direct = view.grab().toImage();
+    const int drawn = view.RowsDrawnDirectly() - before;
+    if (c.direct >= 0) EXPECT_EQ(drawn, c.direct);
+    else EXPECT_GT(drawn, 0);
+    EXPECT_TRUE(direct == byStyle);
+  }
+}
