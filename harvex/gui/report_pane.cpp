@@ -7,8 +7,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
-#include <array>
-#include "common/cp1252.h"
 #include "platform/qt/convert.h"
 
 namespace harvex::gui {
@@ -61,18 +59,10 @@ void MakeReadingPane(QTextEdit& pane) {
 }
 
 void ShowReadingLines(QTextEdit& pane, const std::vector<std::string>& lines) {
-  size_t size = lines.empty() ? 0 : lines.size() - 1;
-  for (const std::string& line : lines) size += line.size();
-  // Written straight into one string through a table: a string per line and
-  // a check per character cost more than the document's own insert.
-  char16_t unicode[256];
-  for (int b = 0; b < 256; ++b) unicode[b] = static_cast<char16_t>(common::Cp1252ToUnicode(static_cast<unsigned char>(b)));
-  QString text(static_cast<qsizetype>(size), Qt::Uninitialized);
-  QChar* out = text.data();
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i) *out++ = QChar(QChar::LineSeparator);
-    for (unsigned char c : lines[i]) *out++ = QChar(unicode[c]);
-  }
+  // Written straight into one string: a string per line costs more than
+  // the document's own insert.
+  const QString text = platform::JoinToQString(lines.begin(), lines.end(), QChar(QChar::LineSeparator),
+                                               [](const std::string& line) -> const std::string& { return line; });
   // The document's own plain-text fill: the edit's goes through a formatting
   // cursor, ten times slower on a big text.
   pane.document()->setPlainText(text);
@@ -109,12 +99,6 @@ struct Batch {
 // the empty line of an empty document; so does a line holding a carriage
 // return, which the cursor would take with the following newline as one break.
 void MakeBatch(const ReportLines& lines, size_t from, size_t to, Batch& batch) {
-  static const std::array<char16_t, 256> unicode = [] {
-    std::array<char16_t, 256> table{};
-    for (int c = 0; c < 256; ++c)
-      table[static_cast<size_t>(c)] = static_cast<char16_t>(common::Cp1252ToUnicode(static_cast<unsigned char>(c)));
-    return table;
-  }();
   std::vector<const ReportLine*> keys;
   size_t i = from;
   while (i < to) {
@@ -124,18 +108,14 @@ void MakeBatch(const ReportLines& lines, size_t from, size_t to, Batch& batch) {
       keys.push_back(&lines[i]);
       batch.formats.push_back(FormatOf(lines[i]));
     }
-    // The run [i, end) and its length with the newlines between its lines.
-    size_t end = i + 1, size = lines[i].text.size();
+    // The run [i, end) of lines in one format.
+    size_t end = i + 1;
     if (i != from && lines[i].text.find('\r') == std::string::npos)
-      for (; end < to && lines[end].font == lines[i].font && lines[end].text.find('\r') == std::string::npos; ++end)
-        size += 1 + lines[end].text.size();
-    QString text(static_cast<qsizetype>(size), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (size_t j = i; j < end; ++j) {
-      if (j != i) *out++ = QLatin1Char('\n');
-      for (unsigned char c : lines[j].text) *out++ = QChar(unicode[c]);
-    }
-    batch.runs.emplace_back(std::move(text), k);
+      while (end < to && lines[end].font == lines[i].font && lines[end].text.find('\r') == std::string::npos) ++end;
+    batch.runs.emplace_back(platform::JoinToQString(lines.begin() + static_cast<std::ptrdiff_t>(i),
+                                                    lines.begin() + static_cast<std::ptrdiff_t>(end), QChar(u'\n'),
+                                                    [](const ReportLine& line) -> const std::string& { return line.text; }),
+                            k);
     i = end;
   }
 }

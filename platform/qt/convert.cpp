@@ -16,6 +16,16 @@ QString ToQString(const std::string& cp1252) {
   return out;
 }
 
+const std::array<char16_t, 256>& Cp1252Units() {
+  static const std::array<char16_t, 256> units = [] {
+    std::array<char16_t, 256> table{};
+    for (int c = 0; c < 256; ++c)
+      table[static_cast<size_t>(c)] = static_cast<char16_t>(common::Cp1252ToUnicode(static_cast<unsigned char>(c)));
+    return table;
+  }();
+  return units;
+}
+
 std::string FromQString(const QString& text) {
   std::string out;
   out.reserve(static_cast<size_t>(text.size()));

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <array>
 #include <string>
 #include "common/colour.h"
 #include "common/font.h"
@@ -12,6 +13,24 @@
 namespace platform {
 
 QString ToQString(const std::string& cp1252);
+// Each Windows-1252 byte's UTF-16 unit (every 1252 code point is in the BMP).
+const std::array<char16_t, 256>& Cp1252Units();
+// The texts of [first, last) (textOf gives an item's 1252 bytes) joined by
+// separator, written straight into one string: for big fills, where a string
+// per line costs more than the document insert it feeds.
+template <class It, class TextOf>
+QString JoinToQString(It first, It last, QChar separator, TextOf textOf) {
+  size_t size = 0;
+  for (It it = first; it != last; ++it) size += (it == first ? 0 : 1) + textOf(*it).size();
+  const std::array<char16_t, 256>& units = Cp1252Units();
+  QString text(static_cast<qsizetype>(size), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (It it = first; it != last; ++it) {
+    if (it != first) *out++ = separator;
+    for (unsigned char c : textOf(*it)) *out++ = QChar(units[c]);
+  }
+  return text;
+}
 // Characters that 1252 cannot hold become "?".
 std::string FromQString(const QString& text);
 

@@ -19,7 +19,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/cp1252.h"
 #include "common/lines.h"
 #include "common/rtf/reader.h"
 #include "common/rtf/writer.h"
@@ -411,18 +410,8 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, com
 
 void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines) {
   const QTextFrameFormat root = edit.document()->rootFrame()->frameFormat();
-  // One text for the one call: every 1252 byte is one UTF-16 unit.
-  size_t total = lines.empty() ? 0 : lines.size() - 1;
-  for (const std::string& line : lines) total += line.size();
-  QString text(static_cast<qsizetype>(total), Qt::Uninitialized);
-  QChar* out = text.data();
-  bool first = true;
-  for (const std::string& line : lines) {
-    if (!first) *out++ = QChar('\n');
-    first = false;
-    for (unsigned char c : line) *out++ = QChar(static_cast<char16_t>(common::Cp1252ToUnicode(c)));
-  }
-  edit.setPlainText(text);
+  edit.setPlainText(platform::JoinToQString(lines.begin(), lines.end(), QChar('\n'),
+                                            [](const std::string& line) -> const std::string& { return line; }));
   // Putting the inset back is no edit of the user's to undo.
   QTextDocument* doc = edit.document();
   const bool undo = doc->isUndoRedoEnabled();
