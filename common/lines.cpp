@@ -271,19 +271,30 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
     SetError(error, "Cannot read", path, err);
     return false;
   };
-  size_t breaks = 0, total = 0;
-  bool afterCr = false;  // the piece before ended in a CR
-  for (;;) {
+  size_t total = 0;
+  // The next piece's size: 0 at the end, -1 (fd closed, error set) on a read
+  // error or when the file grew past the limit while being read.
+  auto next = [&]() -> ssize_t {
     const ssize_t got = ReadPiece(fd, data, buffer.size());
-    if (got < 0) return fail(errno);
-    if (got == 0) break;
-    const size_t n = static_cast<size_t>(got);
-    total += n;
-    if (total > kMaxReadBytes) {  // grew while being read
+    if (got < 0) {
+      fail(errno);
+      return -1;
+    }
+    total += static_cast<size_t>(got);
+    if (total > kMaxReadBytes) {
       ::close(fd);
       SetTooLarge(error, path, kMaxReadBytes);
-      return false;
+      return -1;
     }
+    return got;
+  };
+  size_t breaks = 0;
+  bool afterCr = false;  // the piece before ended in a CR
+  for (;;) {
+    const ssize_t got = next();
+    if (got < 0) return false;
+    if (got == 0) break;
+    const size_t n = static_cast<size_t>(got);
     // Every CR and every LF is a break, but an LF right after a CR is not.
     const char* const end = data + n;
     for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
@@ -299,16 +310,10 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
   std::string carry;  // the start of a line that the last piece cut
   bool skipLf = false;
   for (total = 0;;) {
-    const ssize_t got = ReadPiece(fd, data, buffer.size());
-    if (got < 0) return fail(errno);
+    const ssize_t got = next();
+    if (got < 0) return false;
     if (got == 0) break;
     const size_t n = static_cast<size_t>(got);
-    total += n;
-    if (total > kMaxReadBytes) {
-      ::close(fd);
-      SetTooLarge(error, path, kMaxReadBytes);
-      return false;
-    }
     const std::string_view piece(data, n);
     size_t start = skipLf && piece[0] == '\n' ? 1 : 0;
     skipLf = false;
