@@ -10,6 +10,7 @@
 #include "common/number.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "maker/core/puzzle_file.h"
 
 namespace maker {
 
@@ -85,8 +86,18 @@ void ApplyKeys(const SettingsLines& lines, SettingsState& state, SettingsControl
     }
   }
 
-  if (ValueOf(lines, "[title]", value)) controls.SetTitleEdit(common::Trim(value));
-  if (ValueOf(lines, "[byline]", value)) controls.SetBylineEdit(common::Trim(value));
+  // The edits hold at most kMaxTitleLength characters and would cut a longer
+  // text without a word: such a value is refused with a message instead.
+  const auto fits = [&](const char* what, const std::string& text) {
+    if (text.size() <= static_cast<size_t>(kMaxTitleLength)) return true;
+    dialogs.ShowMessage(std::string("The ") + what + " in the settings file has " +
+                        common::IntToStr(static_cast<long long>(text.size())) + " characters; it can hold at most " +
+                        common::IntToStr(kMaxTitleLength) + ".");
+    return false;
+  };
+  if (ValueOf(lines, "[title]", value) && fits("title", common::Trim(value))) controls.SetTitleEdit(common::Trim(value));
+  if (ValueOf(lines, "[byline]", value) && fits("byline", common::Trim(value)))
+    controls.SetBylineEdit(common::Trim(value));
   if (ValueOf(lines, "[lastfile]", value)) state.LastPuzzleFile = common::AbsolutePath(common::Trim(value));
   ReadFlag(lines, "[loadlastfile]", state.LoadLastFile);
   ReadFlag(lines, "[launch at startup]", core.LaunchAtStartup);

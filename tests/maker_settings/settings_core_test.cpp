@@ -15,6 +15,7 @@
 #include "common/lines.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "maker/core/puzzle_file.h"
 #include "maker/core/settings.h"
 #include "platform/fake/fakes.h"
 #include "tests/maker_common/recording_settings_controls.h"
@@ -279,6 +280,25 @@ TEST_F(SettingsTest, ValuesThatAreNoNumberOrNoFlag) {
 
   EXPECT_TRUE(Parse({"[loadlastfile]", "FALSE", "[quotewincolor]", "0"}));
   EXPECT_FALSE(loadLastFile);
+}
+
+// The edits would cut a longer title or byline without a word: the value is
+// refused with a message and the edit keeps what it held.
+TEST_F(SettingsTest, ATitleOrBylineLongerThanTheEditHoldsIsRefusedWithAMessage) {
+  const std::string longest(static_cast<size_t>(maker::kMaxTitleLength), 'T');
+  EXPECT_TRUE(Parse({"[title]", longest, "[byline]", " " + longest + " ", "[quotewincolor]", "0"}));
+  EXPECT_EQ(controls.title, longest);
+  EXPECT_EQ(controls.byline, longest);
+  EXPECT_TRUE(dialogs.MessageTexts().empty());
+
+  controls.title = "old title";
+  controls.byline = "old byline";
+  EXPECT_TRUE(Parse({"[title]", longest + "T", "[byline]", longest + "BB", "[quotewincolor]", "0"}));
+  EXPECT_EQ(controls.title, "old title");
+  EXPECT_EQ(controls.byline, "old byline");
+  EXPECT_EQ(dialogs.MessageTexts(),
+            (std::vector<std::string>{"The title in the settings file has 32768 characters; it can hold at most 32767.",
+                                      "The byline in the settings file has 32769 characters; it can hold at most 32767."}));
 }
 
 TEST_F(SettingsTest, FrequencyOrderMustBeTheAlphabetOnce) {
