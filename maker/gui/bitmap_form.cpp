@@ -47,8 +47,11 @@ QLineEdit* LabelledEdit(QWidget* parent, const char* name, const char* caption, 
   return edit;
 }
 
+// The window's buttons are all speed buttons: none takes the keyboard focus.
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int width) {
-  return PlaceControl(new QPushButton(QString::fromLatin1(caption), parent), name, x, y, width, 25);
+  QPushButton* button = PlaceControl(new QPushButton(QString::fromLatin1(caption), parent), name, x, y, width, 25);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
 }
 
 void SetFaceAndSize(common::FontSpec& font, const char* name, int points) {

@@ -148,6 +148,7 @@ void TForm1::BuildLayout() {
   // List header.
   HeuristicButton = Button(c, "HeuristicButton", "Heuristic Search", 440, 44, 96, 21);
   HeuristicButton->setEnabled(false);
+  HeuristicButton->setFocusPolicy(Qt::NoFocus);  // a speed button
   // Its caption colour is a style sheet, which would drop the window's face
   // for the wider default one and cut the caption.
   HeuristicButton->setFont(PixelFont("Arial", 11));
@@ -164,6 +165,7 @@ void TForm1::BuildLayout() {
   TextColour(PrintNowButton, Qt::red);
   PrintSettingsButton = Button(c, "PrintSettingsButton", "Settings", 566, 47, 60);
   DistributionButton = Button(c, "DistributionButton", "Distribution", 584, 66, 86);
+  DistributionButton->setFocusPolicy(Qt::NoFocus);  // a speed button
   GridOnlyButton = Place(new QRadioButton("Grid", c), "GridOnlyButton", 440, 69, 44, 17);
   CluesOnlyButton = Place(new QRadioButton("Clues", c), "CluesOnlyButton", 486, 69, 48, 17);
   PrintBothButton = Place(new QRadioButton("Both", c), "PrintBothButton", 534, 69, 48, 17);

@@ -92,6 +92,10 @@ TListEditForm::TListEditForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt:
   OkayButton->setStyleSheet("color: #ff0000; font-weight: bold");
   ExpungeButton = Place(new QPushButton("Expunge Checked Items from Dictionary - Caution!", this), "ExpungeButton",
                         12, 462, 353, 24);
+  // Speed buttons: a click leaves the keyboard focus in the list.
+  for (QPushButton* b : {ListButton[0], ListButton[1], ListButton[2], DictionaryLookup, HelpButton, CopyButton,
+                         BailOutButton, OkayButton, ExpungeButton})
+    b->setFocusPolicy(Qt::NoFocus);
   bindHandlers();
   ShowList(1);
 }

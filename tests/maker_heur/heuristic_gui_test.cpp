@@ -473,6 +473,10 @@ TEST_F(HeuristicGuiTest, WeederShowsItsCaptionsAndStatusPanels) {
                                                   : qobject_cast<QAbstractButton*>(w)->text();
     EXPECT_EQ(shown.toStdString(), t.text);
   }
+  // All but the title are speed buttons: none takes the focus from the list.
+  for (const Text& t : texts)
+    if (qobject_cast<QAbstractButton*>(Control<QWidget>(t.control, &weeder)))
+      EXPECT_EQ(Control<QWidget>(t.control, &weeder)->focusPolicy(), Qt::NoFocus) << t.control;
   EXPECT_TRUE(Control<QWidget>("BailOutButton", &weeder)->styleSheet().contains("#0000ff"));
   EXPECT_TRUE(Control<QWidget>("OkayButton", &weeder)->styleSheet().contains("#ff0000"));
   EXPECT_TRUE(Control<QWidget>("OkayButton", &weeder)->styleSheet().contains("bold"));

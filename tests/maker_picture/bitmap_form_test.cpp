@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
@@ -101,6 +102,25 @@ class BitmapFormTest : public maker_test::MakerWindowFixture<> {
   maker_gui::SecondaryWindows windows;
   maker_gui::TBitmapForm* bitmap = nullptr;
 };
+
+// Every button of the window is a speed button: a click leaves the keyboard
+// focus in the control the user was typing in.
+TEST_F(BitmapFormTest, ItsSpeedButtonsLeaveTheFocusWhereItWas) {
+  for (const char* name : {"DrawgridButton", "LeftArrowButton", "RightArrowButton", "LabelFontButton",
+                           "KeyFontButton", "BlockColorButton", "BkgdColorButton", "SpeedButton1", "SpeedButton3",
+                           "SpeedButton2"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Pic<QPushButton>(name)->focusPolicy(), Qt::NoFocus);
+  }
+  BuildExample();
+  bitmap->show();
+  QApplication::setActiveWindow(bitmap);
+  QSpinBox* cellSize = Pic<QSpinBox>("CellsizeEdit");
+  cellSize->setFocus();
+  ASSERT_TRUE(cellSize->hasFocus());
+  QTest::mouseClick(Pic<QPushButton>("DrawgridButton"), Qt::LeftButton);
+  EXPECT_TRUE(cellSize->hasFocus());
+}
 
 TEST_F(BitmapFormTest, StartsWithItsDesignValues) {
   EXPECT_EQ(bitmap->windowTitle(), "Make Puzzle Grid Bitmap");

@@ -82,6 +82,19 @@ TEST_F(ViewsTest, TheBottomRowsSpeedButtonsLeaveTheFocusWhereItWas) {
   EXPECT_TRUE(answers->hasFocus());
 }
 
+// The search and distribution buttons above the lists are speed buttons too.
+TEST_F(ViewsTest, TheSearchAndDistributionButtonsTakeNoFocus) {
+  Start();
+  MakePuzzle();
+  // The distribution hides the title row the user may type in; the button
+  // itself still never takes the focus.
+  Click("GridButton");
+  Click("DistributionButton");
+  EXPECT_NE(QApplication::focusWidget(), Control("DistributionButton"));
+  EXPECT_EQ(Control("DistributionButton")->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(Control("HeuristicButton")->focusPolicy(), Qt::NoFocus);
+}
+
 TEST_F(ViewsTest, GridWithoutAPuzzleLeavesTheFocusAlone) {
   Start();
   QWidget* help = Control("HelpFile");
