@@ -82,6 +82,9 @@ bool Edits(const QKeyEvent* e) {
     case Qt::Key_Backtab: return true;
     default: break;
   }
+  // Text typed, but not with Ctrl alone (a shortcut, which Qt's edits do not type either).
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
   const QString text = e->text();
   return !text.isEmpty() && text.at(0).isPrint();
 }
@@ -431,7 +434,10 @@ LinesTextEdit::LinesTextEdit(QWidget* parent) : QTextEdit(parent) {
   viewport()->installEventFilter(this);
 }
 
-LinesTextEdit::~LinesTextEdit() { QObject::disconnect(changeWatch_); }
+LinesTextEdit::~LinesTextEdit() {
+  QObject::disconnect(changeWatch_);
+  QObject::disconnect(goneWatch_);
+}
 
 bool LinesTextEdit::HoldsLines() const { return heldIn_ && heldIn_ == document(); }
 
@@ -445,15 +451,19 @@ void LinesTextEdit::HoldLines(std::vector<std::string> lines) {
   doc->setUndoRedoEnabled(false);
   doc->rootFrame()->setFrameFormat(root);
   doc->setUndoRedoEnabled(undo);
+  doc->setModified(false);
   filling_ = false;
   lines_ = std::move(lines);
   heldIn_ = doc;
   changeWatch_ = connect(doc, &QTextDocument::contentsChange, this, &LinesTextEdit::OnContentsChange);
+  // A document put in its place (a rich load) ends the held text too.
+  goneWatch_ = connect(doc, &QObject::destroyed, this, &LinesTextEdit::DropLines);
   view_->Reset();
 }
 
 void LinesTextEdit::DropLines() {
   QObject::disconnect(changeWatch_);
+  QObject::disconnect(goneWatch_);
   heldIn_ = nullptr;
   std::vector<std::string>().swap(lines_);
   view_->hide();

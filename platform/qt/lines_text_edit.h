@@ -63,7 +63,7 @@ class LinesTextEdit : public QTextEdit {
 
   std::vector<std::string> lines_;
   QPointer<QTextDocument> heldIn_;  // the document that stays empty while lines are held
-  QMetaObject::Connection changeWatch_;
+  QMetaObject::Connection changeWatch_, goneWatch_;
   LineTextView* view_ = nullptr;
   bool filling_ = false;  // the control's own writes into the document
 };
