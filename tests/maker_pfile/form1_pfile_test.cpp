@@ -12,8 +12,10 @@
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "common/lines.h"
@@ -444,6 +446,42 @@ TEST_F(PuzzleFileWindowTest, BigFileShowsAtOnceAndStaysWhole) {
   EXPECT_EQ(ReadBytes(Folder() + "saved.qlt"), ReadBytes(DataPath("example.qlt")));
   EXPECT_EQ(platform::HeldLines(*output), nullptr);
   EXPECT_EQ(Lines("OutputEditor"), common::SplitLines(ReadBytes(DataPath("example.qlt"))));
+}
+
+// The output editor's commands that change its text in place find the big
+// file's lines in its document, the selection made in the view with them.
+TEST_F(PuzzleFileWindowTest, CommandsOnABigFileActOnItsLines) {
+  std::string bytes = ReadBytes(DataPath("example.qlt"));
+  for (size_t i = 0; i < platform::LinesTextEdit::kHeldLinesFrom; ++i) bytes += "pad\r\n";
+  const std::string path = Folder() + "big.qlt";
+  ASSERT_TRUE(common::WriteFileAtomic(path, bytes));
+  auto* output = Control<QTextEdit>("OutputEditor");
+  auto selectedFormat = [&] {
+    QTextCursor c(output->document());
+    c.setPosition(2);
+    return c.charFormat();
+  };
+  struct Case {
+    const char* command;
+    std::function<bool()> done;
+  } cases[] = {
+      {"Bold1", [&] { return selectedFormat().fontWeight() == QFont::Bold; }},
+      {"Underline1", [&] { return selectedFormat().fontUnderline(); }},
+      {"Wordwrap3", [&] { return output->lineWrapMode() == QTextEdit::WidgetWidth; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    output->setLineWrapMode(QTextEdit::NoWrap);
+    Open(path);
+    ASSERT_NE(platform::HeldLines(*output), nullptr);
+    output->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(output, Qt::Key_Right, Qt::ShiftModifier);
+    Trigger(c.command);
+    EXPECT_EQ(platform::HeldLines(*output), nullptr);
+    EXPECT_EQ(output->textCursor().selectedText().toStdString(), bytes.substr(0, 3));
+    EXPECT_TRUE(c.done());
+    EXPECT_EQ(Lines("OutputEditor"), common::SplitLines(bytes));
+  }
 }
 
 TEST_F(PuzzleFileWindowTest, EightBitTextSurvivesTheOutputEditor) {
