@@ -520,7 +520,7 @@ void LinesTextEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void LinesTextEdit::inputMethodEvent(QInputMethodEvent* event) {
-  if (!isReadOnly()) FillDocument();
+  if (!isReadOnly() && (!event->commitString().isEmpty() || !event->preeditString().isEmpty())) FillDocument();
   QTextEdit::inputMethodEvent(event);
 }
 

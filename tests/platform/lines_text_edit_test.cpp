@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QContextMenuEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -169,6 +171,20 @@ TEST_F(LinesTextEditTest, CaretAndSelectionMoveAndCopy) {
   const qreal step = LineStep(edit);
   QTest::mouseClick(edit.viewport()->childAt(5, 5), Qt::LeftButton, {}, QPoint(60, static_cast<int>(4 + 3.5 * step)));
   EXPECT_EQ(edit.CaretLineShown(), page + 3);
+
+  // A double click selects the word under it.
+  QTest::keyClick(&edit, Qt::Key_Home, Qt::ControlModifier);
+  QTest::mouseDClick(edit.viewport()->childAt(5, 5), Qt::LeftButton, {}, QPoint(30, static_cast<int>(4 + 1.5 * step)));
+  QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "line");
+
+  // A right click is the control's: its own pop-up, where it was asked for.
+  edit.setContextMenuPolicy(Qt::CustomContextMenu);
+  QSignalSpy asked(&edit, &QWidget::customContextMenuRequested);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(40, 50));
+  QApplication::sendEvent(edit.viewport()->childAt(5, 5), &menu);
+  ASSERT_EQ(asked.count(), 1);
+  EXPECT_EQ(asked.at(0).at(0).toPoint(), QPoint(40, 50));
   EXPECT_TRUE(edit.HoldsLines());
 }
 
