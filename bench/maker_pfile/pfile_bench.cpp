@@ -17,6 +17,7 @@
 #include "common/lines.h"
 #include "common/paths.h"
 #include "maker/gui/form1.h"
+#include "platform/qt/controls.h"
 
 namespace {
 
@@ -116,9 +117,11 @@ void BM_WindowOpenBigPuzzleFile(benchmark::State& state) {
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
   const bool active = form.Core().PuzzleActive;
-  state.counters["blocks"] = output->document()->blockCount();
-  std::printf("Open > Puzzle of the same file into the output editor: %.3f s, %d lines, puzzle %s\n", seconds,
-              output->document()->blockCount(), active ? "laid in" : "NOT laid in");
+  // The lines the editor shows, held as lines or in its document.
+  const int shown = platform::LineCount(output);
+  state.counters["lines"] = shown;
+  std::printf("Open > Puzzle of the same file into the output editor: %.3f s, %d lines, puzzle %s\n", seconds, shown,
+              active ? "laid in" : "NOT laid in");
   if (reference > 0) std::printf("ratio to read and split: %.2f (target within 3)\n", seconds / reference);
 }
 BENCHMARK(BM_WindowOpenBigPuzzleFile)->Iterations(1)->Unit(benchmark::kMillisecond);

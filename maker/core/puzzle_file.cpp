@@ -327,6 +327,8 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
   // A missing title, byline or copyright marker sends the reader to line 1.
   std::array<long long, 9> at = {-1, -1, -1, 0, 0, 0, -1, -1, -1};
   for (size_t i = 0; i < lines.size(); ++i) {
+    // Every marker holds a "[": the lines without one (most of a big file) need no search.
+    if (!HoldsBracket(lines[i])) continue;
     std::string upper = common::UpperCase(lines[i]);
     for (size_t m = 0; m < kMarkers.size(); ++m)
       if (upper.find(common::UpperCase(kMarkers[m])) != std::string::npos) at[m] = static_cast<long long>(i);

@@ -11,6 +11,7 @@
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/lines_text_edit.h"
 
 namespace maker_gui {
 
@@ -116,6 +117,7 @@ void TForm1::bindAppearanceHandlers() {
     format.setFontItalic(f.italic);
     format.setFontUnderline(f.underline);
     format.setFontStrikeOut(f.strikeOut);
+    platform::EnsureDocument(*OutputEditor);
     OutputEditor->textCursor().mergeCharFormat(format);
   });
 }

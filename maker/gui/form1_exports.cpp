@@ -16,6 +16,7 @@
 #include "maker/gui/secondary_windows.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/lines_text_edit.h"
 #include "platform/qt/rich_load_guard.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -112,6 +113,8 @@ void TForm1::PrintOutputEditor() {
 }
 
 void TForm1::SetOutputWordWrap(bool wrap) {
+  // The line view draws unwrapped lines only.
+  if (wrap) platform::EnsureDocument(*OutputEditor);
   OutputEditor->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
   if (QAction* item = MenuItem("Wordwrap3")) item->setText(wrap ? "No Wrap" : "Wordwrap");
 }

@@ -23,6 +23,7 @@
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/lines_text_edit.h"
 #include "platform/qt/scroll_bar.h"
 
 namespace maker_gui {
@@ -288,7 +289,8 @@ void TForm1::BuildLayout() {
   QuotesEditor = Place(new QuotesMemo(c), "QuotesEditor", 8, 88, 673, 401);
   QuotesEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
   QuotesEditor->setContextMenuPolicy(Qt::CustomContextMenu);
-  OutputEditor = Place(new QTextEdit(c), "OutputEditor", 8, 88, 673, 401);
+  // A big file opened shows as lines, without the wait for a document of them.
+  OutputEditor = Place(new platform::LinesTextEdit(c), "OutputEditor", 8, 88, 673, 401);
   OutputEditor->setFont(PixelFont("Courier New", 12));
   OutputEditor->setAcceptRichText(false);
   OutputEditor->setLineWrapMode(QTextEdit::NoWrap);

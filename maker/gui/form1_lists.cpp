@@ -226,7 +226,7 @@ void TForm1::SaveOutputFile(size_t lost) {
   const std::string chosen = SaveDialog1.fileName;
   if (common::FileExists(chosen) && !dialogs.Confirm(maker::OutputOverwriteQuestion(chosen))) return;
   if (!OutputEditorRich &&
-      !platform::qt::MayWritePlainText(dialogs, lost + platform::qt::UnwritableAsPlainText(*OutputEditor->document())))
+      !platform::qt::MayWritePlainText(dialogs, lost + platform::qt::UnwritableAsPlainText(*OutputEditor)))
     return;
   if (!OutputLoadGuard.MaySaveTo(dialogs, chosen)) return;
   // Plain text is the editor's lines, as a memo keeps them: a text read and

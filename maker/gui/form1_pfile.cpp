@@ -15,6 +15,7 @@
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/lines_text_edit.h"
 #include "platform/qt/rtf_bridge.h"
 
 namespace maker_gui {
@@ -70,7 +71,9 @@ void TForm1::SetClueListLine(int row, const std::string& line) {
 
 // The file, split once, goes into the output editor in one call and its lines
 // to the reader: a big file is not read back out of the editor line by line.
-// False (the editor emptied, no lines) when it cannot be read.
+// The editor keeps a big file's lines itself (lines is left empty) and the
+// reader reads them there. False (the editor emptied, no lines) when it
+// cannot be read.
 bool TForm1::LoadIntoOutputEditor(const std::string& path, std::vector<std::string>& lines) {
   QTextEdit* output = OutputEditor;
   output->clear();
@@ -79,7 +82,8 @@ bool TForm1::LoadIntoOutputEditor(const std::string& path, std::vector<std::stri
   if (!common::ReadFileBytes(path, bytes)) return false;
   lines = common::SplitLines(bytes);
   bytes = std::string();
-  platform::qt::SetPlainLines(*output, lines);
+  platform::qt::SetPlainLines(*output, std::move(lines));
+  if (platform::HeldLines(*output)) lines.clear();
   return true;
 }
 
@@ -129,7 +133,8 @@ void TForm1::Puzzle1Click() {
   // name and the caption as they were.
   maker::PuzzleFileContent content;
   std::string refusal;
-  if (!maker::ParsePuzzleFile(lines, content, refusal)) {
+  const std::vector<std::string>* held = platform::HeldLines(*OutputEditor);
+  if (!maker::ParsePuzzleFile(held ? *held : lines, content, refusal)) {
     dialogs.ShowMessage(refusal);
     return;
   }

@@ -22,6 +22,7 @@
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/lines_text_edit.h"
 
 namespace maker_gui {
 
@@ -64,12 +65,14 @@ void TForm1::bindViewHandlers() {
   connect(MenuItem("PuzzlebyBrowsing1"), &QAction::triggered, this, &TForm1::PuzzlebyBrowsing1Click);
   connect(MenuItem("Print1"), &QAction::triggered, this, [] {});
   connect(MenuItem("Bold1"), &QAction::triggered, this, [this] {
+    platform::EnsureDocument(*OutputEditor);
     QTextCharFormat f;
     f.setFontWeight(OutputEditor->textCursor().charFormat().fontWeight() > QFont::Normal ? QFont::Normal
                                                                                          : QFont::Bold);
     OutputEditor->mergeCurrentCharFormat(f);
   });
   connect(MenuItem("Underline1"), &QAction::triggered, this, [this] {
+    platform::EnsureDocument(*OutputEditor);
     QTextCharFormat f;
     f.setFontUnderline(!OutputEditor->textCursor().charFormat().fontUnderline());
     OutputEditor->mergeCurrentCharFormat(f);
@@ -342,7 +345,7 @@ void TForm1::OutPutViewButtonClick() {
 }
 
 std::string TForm1::OutputListCaption() const {
-  return common::ExtractFileName(OutputFile) + " " + std::to_string(platform::LineCount(OutputEditor->document())) +
+  return common::ExtractFileName(OutputFile) + " " + std::to_string(platform::LineCount(OutputEditor)) +
          " lines ";
 }
 

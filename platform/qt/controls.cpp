@@ -15,6 +15,7 @@
 #include <array>
 #include "common/text.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/lines_text_edit.h"
 
 namespace platform {
 
@@ -66,7 +67,14 @@ std::vector<std::string> GetLines(const QTextDocument* doc) {
   return lines;
 }
 
-std::vector<std::string> GetLines(const QTextEdit* edit) { return GetLines(edit->document()); }
+std::vector<std::string> GetLines(const QTextEdit* edit) {
+  if (const std::vector<std::string>* held = HeldLines(*edit)) {
+    // As from the document they would make: an empty last line is not counted.
+    const size_t n = !held->empty() && held->back().empty() ? held->size() - 1 : held->size();
+    return std::vector<std::string>(held->begin(), held->begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  return GetLines(edit->document());
+}
 std::vector<std::string> GetLines(const QPlainTextEdit* edit) { return GetLines(edit->document()); }
 
 namespace {
@@ -94,6 +102,11 @@ void SetLines(QTextEdit* edit, const std::vector<std::string>& lines) { edit->se
 void SetLines(QPlainTextEdit* edit, const std::vector<std::string>& lines) { edit->setPlainText(JoinForEdit(lines)); }
 
 int LineCount(const QTextDocument* doc) { return static_cast<int>(GetLines(doc).size()); }
+int LineCount(const QTextEdit* edit) {
+  if (const std::vector<std::string>* held = HeldLines(*edit))
+    return static_cast<int>(held->size()) - (!held->empty() && held->back().empty() ? 1 : 0);
+  return LineCount(edit->document());
+}
 
 int CaretLine(const QTextEdit* edit) { return edit->textCursor().blockNumber(); }
 int CaretColumn(const QTextEdit* edit) { return edit->textCursor().positionInBlock(); }

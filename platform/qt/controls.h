@@ -39,12 +39,14 @@ void PaintPendingNow(QWidget* w);
 // As in a Windows memo, every line set ends in a line break and an empty last
 // line is not counted, so GetLines(SetLines(x)) == x and an empty text has no lines.
 std::vector<std::string> GetLines(const QTextDocument* doc);
+// A LinesTextEdit's lines, held or in its document.
 std::vector<std::string> GetLines(const QTextEdit* edit);
 std::vector<std::string> GetLines(const QPlainTextEdit* edit);
 // Replaces the text; no line break after the last line.
 void SetLines(QTextEdit* edit, const std::vector<std::string>& lines);
 void SetLines(QPlainTextEdit* edit, const std::vector<std::string>& lines);
 int LineCount(const QTextDocument* doc);
+int LineCount(const QTextEdit* edit);
 
 // 0-based line and column of the caret.
 int CaretLine(const QTextEdit* edit);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 #include "common/rtf/writer.h"
+#include "platform/qt/lines_text_edit.h"
 #include "platform/qt/rtf_bridge.h"
 
 namespace platform::qt {
@@ -86,6 +87,12 @@ std::string PlainTextLossQuestion(size_t count) {
 
 size_t UnwritableAsPlainText(const QTextDocument& document) {
   return common::CountPlainTextUnwritable(GetDocument(document));
+}
+
+size_t UnwritableAsPlainText(const QTextEdit& edit) {
+  // Held lines are 1252 text already: all of it writes.
+  if (platform::HeldLines(edit)) return 0;
+  return UnwritableAsPlainText(*edit.document());
 }
 
 size_t UnwritableAsPlainText(const QString& text) {

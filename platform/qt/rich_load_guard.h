@@ -8,6 +8,7 @@
 
 class QString;
 class QTextDocument;
+class QTextEdit;
 
 namespace platform::qt {
 
@@ -26,6 +27,8 @@ std::string UnheldNotice(size_t unheld);
 std::string PlainTextLossQuestion(size_t count);
 // How many of the document's characters plain text cannot hold.
 size_t UnwritableAsPlainText(const QTextDocument& document);
+// The same for a control's text, held as lines or in its document.
+size_t UnwritableAsPlainText(const QTextEdit& edit);
 // The same for a line of text, as a line edit holds it.
 size_t UnwritableAsPlainText(const QString& text);
 // Before writing plain text that cannot hold unwritable of its characters:

@@ -23,6 +23,7 @@
 #include "common/rtf/reader.h"
 #include "common/rtf/writer.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/lines_text_edit.h"
 
 namespace platform::qt {
 
@@ -333,6 +334,7 @@ common::RtfDocument DocumentOf(const QTextDocument& source, int controlHalfPoint
 common::RtfDocument GetDocument(const QTextDocument& source) { return DocumentOf(source, 0); }
 
 void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc) {
+  platform::EnsureDocument(edit);
   QTextDocument* d = edit.document();
   QTextCursor cur(d);
   cur.movePosition(QTextCursor::End);
@@ -366,6 +368,7 @@ std::string SelectionRtf(const QTextEdit& edit) {
 }
 
 void InsertRtf(QTextEdit& edit, const std::string& rtf) {
+  platform::EnsureDocument(edit);
   const common::RtfDocument doc = common::ReadRtf(rtf);
   QTextCursor cur = edit.textCursor();
   cur.beginEditBlock();
@@ -408,7 +411,34 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, com
   SetPlainLines(edit, common::SplitLines(bytes));
 }
 
+namespace {
+
+// Whether the control shows these lines without a document: a text of many
+// lines, unwrapped, with no line break inside a line (a document would split
+// it into blocks).
+LinesTextEdit* HolderFor(QTextEdit& edit, const std::vector<std::string>& lines) {
+  auto* holder = qobject_cast<LinesTextEdit*>(&edit);
+  if (!holder || lines.size() < LinesTextEdit::kHeldLinesFrom || edit.lineWrapMode() != QTextEdit::NoWrap) return nullptr;
+  for (const std::string& line : lines)
+    if (line.find_first_of("\r\n") != std::string::npos) return nullptr;
+  return holder;
+}
+
+}  // namespace
+
+void SetPlainLines(QTextEdit& edit, std::vector<std::string>&& lines) {
+  if (LinesTextEdit* holder = HolderFor(edit, lines)) {
+    holder->HoldLines(std::move(lines));
+    return;
+  }
+  SetPlainLines(edit, static_cast<const std::vector<std::string>&>(lines));
+}
+
 void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines) {
+  if (LinesTextEdit* holder = HolderFor(edit, lines)) {
+    holder->HoldLines(lines);
+    return;
+  }
   const QTextFrameFormat root = edit.document()->rootFrame()->frameFormat();
   edit.setPlainText(platform::JoinToQString(lines.begin(), lines.end(), QChar('\n'),
                                             [](const std::string& line) -> const std::string& { return line; }));
@@ -429,12 +459,31 @@ bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::
   return true;
 }
 
+namespace {
+
+// The model the document would give for held lines: one paragraph per line
+// in the formats a plain text's blocks have.
+common::RtfDocument DocumentOfLines(const std::vector<std::string>& lines, int controlHalfPoints) {
+  common::RtfDocument doc;
+  const common::ParaFormat para = ParaFormatOf(QTextBlockFormat());
+  common::CharFormat run = CharFormatOf(QTextCharFormat());
+  if (run.halfPoints == 0) run.halfPoints = controlHalfPoints;
+  doc.paragraphs.reserve(lines.size());
+  for (const std::string& line : lines) common::AppendLine(doc, std::string_view(line), run, para);
+  return doc;
+}
+
+}  // namespace
+
 std::string SaveTextBytes(const QTextEdit& edit, TextMode mode) {
+  const std::vector<std::string>* held = platform::HeldLines(edit);
   if (mode == TextMode::kRich) {
     const common::CharFormat control = DefaultFormatOf(edit);
-    return common::WriteRtf(DocumentOf(*edit.document(), control.halfPoints), control);
+    return common::WriteRtf(held ? DocumentOfLines(*held, control.halfPoints)
+                                 : DocumentOf(*edit.document(), control.halfPoints),
+                            control);
   }
-  return common::WritePlainText(GetDocument(*edit.document()));
+  return common::WritePlainText(held ? DocumentOfLines(*held, 0) : GetDocument(*edit.document()));
 }
 
 bool SaveTextFile(const QTextEdit& edit, const std::string& path, TextMode mode, std::string* error) {

@@ -64,8 +64,11 @@ common::CharFormat DefaultFormatOf(const QTextEdit& edit);
 bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error = nullptr,
                   common::RtfLosses* losses = nullptr);
 // The lines as the control's whole plain text, set in one call (a plain load
-// of a file split into these lines); the text inset is kept.
+// of a file split into these lines); the text inset is kept. A LinesTextEdit
+// holds a text of many lines as lines instead (given as an rvalue, they are
+// moved there).
 void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines);
+void SetPlainLines(QTextEdit& edit, std::vector<std::string>&& lines);
 // Loads bytes already read, as LoadTextFile does.
 void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses = nullptr);
 // Saves the control whole (temporary file and rename): RTF in rich mode,
@@ -73,7 +76,7 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, com
 // Text without a size is saved at the control's size, but text that an RTF
 // file gave no size is saved with none.
 bool SaveTextFile(const QTextEdit& edit, const std::string& path, TextMode mode, std::string* error = nullptr);
-// The bytes that SaveTextFile writes.
+// The bytes that SaveTextFile writes (of a LinesTextEdit's held lines too).
 std::string SaveTextBytes(const QTextEdit& edit, TextMode mode);
 
 }  // namespace platform::qt

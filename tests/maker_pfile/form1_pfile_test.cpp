@@ -4,22 +4,30 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QTest>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "common/lines.h"
+#include "common/rtf/document.h"
+#include "common/rtf/reader.h"
 #include "common/paths.h"
 #include "common/random.h"
 #include "maker/gui/form1.h"
 #include "pfile_fixture.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/lines_text_edit.h"
 #include "platform/qt/testing/real_file_dialogs.h"
 #include "tests/maker_common/maker_window_fixture.h"
 
@@ -249,6 +257,7 @@ TEST_F(PuzzleFileWindowTest, OpenReadsTheFileIntoTheWindow) {
   EXPECT_EQ(core.CopyrightText, "Club puzzle 7");
   EXPECT_EQ(Lines("Cluelist"), (std::vector<std::string>{"A. Group of players", "B. At home", "C. Mother"}));
   EXPECT_EQ(Lines("OutputEditor"), common::SplitLines(ReadBytes(path)));
+  EXPECT_EQ(platform::HeldLines(*Control<QTextEdit>("OutputEditor")), nullptr);  // a puzzle's few lines: the document
   auto* keyWords = Control<QTableWidget>("KeyWords");
   std::string team;
   for (int c = 1; c <= 4; ++c) team += keyWords->item(0, c)->text().toStdString();
@@ -362,6 +371,117 @@ TEST_F(PuzzleFileWindowTest, SilentLoadsAskNothingAndRestoreTheQuestion) {
   form->SimplyLoadPuzzle();
   EXPECT_EQ(fake.dialogs.MessageTexts()[0], "File " + Folder() + "dir.qlt does not exist");
   EXPECT_EQ(core.Puzzle.QuoteLine, "Tim@@I met a man");
+}
+
+// A puzzle file of very many lines (the example, then lines that no section
+// reads) shows in the output editor at once, held as lines: every reader gets
+// the file's lines, the editor draws them, the first key press edits them,
+// and the saves work as for any file.
+TEST_F(PuzzleFileWindowTest, BigFileShowsAtOnceAndStaysWhole) {
+  std::string bytes = ReadBytes(DataPath("example.qlt"));
+  for (size_t i = 0; i < platform::LinesTextEdit::kHeldLinesFrom + 20000; ++i)
+    bytes += "pad " + std::to_string(i) + "\r\n";
+  const std::string path = Folder() + "big.qlt";
+  ASSERT_TRUE(common::WriteFileAtomic(path, bytes));
+  const std::vector<std::string> fileLines = common::SplitLines(bytes);
+  auto* output = Control<QTextEdit>("OutputEditor");
+  Open(path);
+  ASSERT_TRUE(form->Core().PuzzleActive);
+  EXPECT_EQ(Control<QLineEdit>("TitleEdit")->text().toStdString(), "Demo");
+  ASSERT_NE(platform::HeldLines(*output), nullptr);
+  EXPECT_TRUE(output->document()->isEmpty());
+  EXPECT_EQ(Lines("OutputEditor"), fileLines);
+
+  // Shown: text drawn over the editor's background, down to the last line.
+  form->OutPutViewButtonClick();
+  QApplication::processEvents();
+  const QColor base = output->palette().color(QPalette::Base);
+  auto ink = [&] {
+    const QImage shot = output->grab(QRect(output->viewport()->pos(), QSize(300, 200))).toImage();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) n += shot.pixelColor(x, y) != base;
+    return n;
+  };
+  EXPECT_GT(ink(), 500);
+  if (const char* shots = std::getenv("QUILLET_SHOTS")) form->grab().save(QString::fromStdString(std::string(shots) + "/pfile-big.png"));
+  output->setFocus();
+  QTest::keyClick(output, Qt::Key_End, Qt::ControlModifier);
+  auto* held = static_cast<platform::LinesTextEdit*>(output);
+  EXPECT_EQ(held->CaretLineShown(), static_cast<int>(fileLines.size()) - 1);
+  EXPECT_GT(held->FirstShownLine(), static_cast<int>(fileLines.size()) - 40);
+  EXPECT_GT(ink(), 500);
+  if (const char* shots = std::getenv("QUILLET_SHOTS")) form->grab().save(QString::fromStdString(std::string(shots) + "/pfile-big-end.png"));
+
+  // The output editor saved as text and as rich text: the file's lines, whole.
+  fake.dialogs.Clear();
+  for (bool rich : {false, true}) {
+    SCOPED_TRACE(rich ? "rich" : "plain");
+    const std::string saved = Folder() + (rich ? "out.rtf" : "out.txt");
+    form->OutputEditorRich = rich;
+    fake.dialogs.AnswerFile(true, saved);
+    Trigger("Output2");
+    const std::string written = ReadBytes(saved);
+    if (rich) {
+      EXPECT_EQ(common::ParagraphLines(common::ReadRtf(written)), fileLines);
+    } else {
+      EXPECT_EQ(written, bytes);
+    }
+  }
+  form->OutputEditorRich = true;
+  EXPECT_NE(platform::HeldLines(*output), nullptr);
+
+  // A key press fills the document and lands at the caret, the end of the last line.
+  QTest::keyClick(output, Qt::Key_X);
+  EXPECT_EQ(platform::HeldLines(*output), nullptr);
+  std::vector<std::string> typed = fileLines;
+  typed.back() += "x";
+  EXPECT_EQ(Lines("OutputEditor"), typed);
+
+  // Opened again and saved as a puzzle: the puzzle's file, and the editor shows it.
+  Open(path);
+  ASSERT_NE(platform::HeldLines(*output), nullptr);
+  fake.dialogs.AnswerFile(true, Folder() + "saved.qlt");
+  Trigger("Puzzle2");
+  EXPECT_EQ(ReadBytes(Folder() + "saved.qlt"), ReadBytes(DataPath("example.qlt")));
+  EXPECT_EQ(platform::HeldLines(*output), nullptr);
+  EXPECT_EQ(Lines("OutputEditor"), common::SplitLines(ReadBytes(DataPath("example.qlt"))));
+}
+
+// The output editor's commands that change its text in place find the big
+// file's lines in its document, the selection made in the view with them.
+TEST_F(PuzzleFileWindowTest, CommandsOnABigFileActOnItsLines) {
+  std::string bytes = ReadBytes(DataPath("example.qlt"));
+  for (size_t i = 0; i < platform::LinesTextEdit::kHeldLinesFrom; ++i) bytes += "pad\r\n";
+  const std::string path = Folder() + "big.qlt";
+  ASSERT_TRUE(common::WriteFileAtomic(path, bytes));
+  auto* output = Control<QTextEdit>("OutputEditor");
+  auto selectedFormat = [&] {
+    QTextCursor c(output->document());
+    c.setPosition(2);
+    return c.charFormat();
+  };
+  struct Case {
+    const char* command;
+    std::function<bool()> done;
+  } cases[] = {
+      {"Bold1", [&] { return selectedFormat().fontWeight() == QFont::Bold; }},
+      {"Underline1", [&] { return selectedFormat().fontUnderline(); }},
+      {"Wordwrap3", [&] { return output->lineWrapMode() == QTextEdit::WidgetWidth; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    output->setLineWrapMode(QTextEdit::NoWrap);
+    Open(path);
+    ASSERT_NE(platform::HeldLines(*output), nullptr);
+    output->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(output, Qt::Key_Right, Qt::ShiftModifier);
+    Trigger(c.command);
+    EXPECT_EQ(platform::HeldLines(*output), nullptr);
+    EXPECT_EQ(output->textCursor().selectedText().toStdString(), bytes.substr(0, 3));
+    EXPECT_TRUE(c.done());
+    EXPECT_EQ(Lines("OutputEditor"), common::SplitLines(bytes));
+  }
 }
 
 TEST_F(PuzzleFileWindowTest, EightBitTextSurvivesTheOutputEditor) {

@@ -1,0 +1,568 @@
+// The text control that holds a big plain text as lines, and the view that
+// draws them: only the lines in sight are laid out, each as the document
+// would lay out its block, at the places the document's layout gives them.
+#include "platform/qt/lines_text_edit.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/convert.h"
+
+namespace platform {
+
+namespace {
+
+// A line shows its first bytes only: laying out a line of megabytes at each
+// paint would take seconds, and the rest lies past any scroll range worth having.
+constexpr size_t kShownBytes = size_t{1} << 16;
+
+// Where the document puts its lines: the first line's block origin, the
+// distance from one line to the next, and the inset on the right and bottom.
+struct LinePlaces {
+  QPointF origin;
+  qreal step = 1;
+  qreal right = 0, bottom = 0;
+};
+
+// Measured on a two-line document with the control's font, options and
+// frame, so that the lines fall where the control's own document puts them.
+LinePlaces PlacesIn(const QTextDocument& doc) {
+  QTextDocument probe;
+  probe.setDefaultFont(doc.defaultFont());
+  probe.setDefaultTextOption(doc.defaultTextOption());
+  probe.setUseDesignMetrics(doc.useDesignMetrics());
+  probe.setIndentWidth(doc.indentWidth());
+  probe.setPlainText(QStringLiteral("x\nx"));
+  const QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+  probe.rootFrame()->setFrameFormat(frame);
+  QAbstractTextDocumentLayout* layout = probe.documentLayout();
+  const QTextBlock first = probe.firstBlock();
+  const QTextBlock second = first.next();
+  layout->blockBoundingRect(second);  // lays both out
+  LinePlaces places;
+  places.origin = first.layout()->position();
+  places.step = std::max<qreal>(1, second.layout()->position().y() - places.origin.y());
+  places.right = frame.rightMargin() + frame.border() + frame.padding();
+  places.bottom = frame.bottomMargin() + frame.border() + frame.padding();
+  return places;
+}
+
+// The keys that edit; a held text gets its document before any of them.
+bool Edits(const QKeyEvent* e) {
+  static const QKeySequence::StandardKey kEditing[] = {
+      QKeySequence::Paste,          QKeySequence::Cut,
+      QKeySequence::Delete,         QKeySequence::Backspace,
+      QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+      QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine,
+      QKeySequence::InsertParagraphSeparator, QKeySequence::InsertLineSeparator,
+  };
+  for (QKeySequence::StandardKey k : kEditing)
+    if (e->matches(k)) return true;
+  switch (e->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return true;
+    default: break;
+  }
+  // Text typed, but not with Ctrl alone (a shortcut, which Qt's edits do not type either).
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+  const QString text = e->text();
+  return !text.isEmpty() && text.at(0).isPrint();
+}
+
+bool IsWordChar(unsigned char c) { return QChar(Cp1252Units()[c]).isLetterOrNumber() || c == '_'; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- the view
+
+// A place in the held text: line and column (a 1252 byte is one character).
+struct TextPlace {
+  int line = 0, column = 0;
+  bool operator<(const TextPlace& o) const { return line != o.line ? line < o.line : column < o.column; }
+  bool operator==(const TextPlace& o) const { return line == o.line && column == o.column; }
+};
+
+// Covers the control's viewport while lines are held: its own scroll bars
+// (by line down, by pixel across), the caret and a selection.
+class LineTextView : public QAbstractScrollArea {
+ public:
+  explicit LineTextView(LinesTextEdit& edit) : QAbstractScrollArea(edit.viewport()), edit_(edit) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setFocusPolicy(Qt::NoFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setSingleStep(20);
+    hide();
+  }
+
+  void Reset() {
+    caret_ = anchor_ = {};
+    widestMeasured_ = 0;
+    longest_ = 0;
+    for (const std::string& line : Lines()) longest_ = std::max(longest_, std::min(line.size(), kShownBytes));
+    setGeometry(edit_.viewport()->rect());
+    UpdateBars();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    show();
+    raise();
+    viewport()->update();
+  }
+
+  const std::vector<std::string>& Lines() const { return edit_.lines_; }
+  int Count() const { return static_cast<int>(Lines().size()); }
+  int First() const { return verticalScrollBar()->value(); }
+  TextPlace Caret() const { return caret_; }
+  TextPlace Anchor() const { return anchor_; }
+
+  // Characters before the place in the document the lines would make.
+  int Position(TextPlace p) const {
+    qint64 at = 0;
+    for (int i = 0; i < p.line; ++i) at += static_cast<qint64>(Lines()[static_cast<size_t>(i)].size()) + 1;
+    return static_cast<int>(std::min<qint64>(at + p.column, INT_MAX));
+  }
+
+  void UpdateBars() {
+    const LinePlaces places = PlacesIn(*edit_.document());
+    const int shown = Shown(places);
+    QScrollBar* v = verticalScrollBar();
+    v->setRange(0, std::max(0, Count() - shown));
+    v->setPageStep(shown);
+    const QFontMetricsF metrics(edit_.document()->defaultFont(), viewport());
+    const qreal widest = std::max(widestMeasured_, static_cast<qreal>(longest_) * metrics.averageCharWidth());
+    const int content = static_cast<int>(std::ceil(places.origin.x() + widest + places.right));
+    QScrollBar* h = horizontalScrollBar();
+    h->setRange(0, std::max(0, content - viewport()->width()));
+    h->setPageStep(viewport()->width());
+  }
+
+  bool Key(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Copy)) {
+      Copy(QClipboard::Clipboard);
+      return true;
+    }
+    if (e->matches(QKeySequence::SelectAll)) {
+      anchor_ = {};
+      caret_ = End();
+      viewport()->update();
+      return true;
+    }
+    struct Move {
+      QKeySequence::StandardKey move, select;
+      int action;
+    };
+    enum { kLeft, kRight, kUp, kDown, kPageUp, kPageDown, kLineStart, kLineEnd, kTop, kBottom, kWordLeft, kWordRight };
+    static const Move kMoves[] = {
+        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, kLeft},
+        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, kRight},
+        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, kUp},
+        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, kDown},
+        {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, kPageUp},
+        {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, kPageDown},
+        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, kLineStart},
+        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, kLineEnd},
+        {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, kTop},
+        {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, kBottom},
+        {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, kWordLeft},
+        {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, kWordRight},
+    };
+    for (const Move& m : kMoves) {
+      const bool select = e->matches(m.select);
+      if (!select && !e->matches(m.move)) continue;
+      const int page = std::max(1, verticalScrollBar()->pageStep());
+      TextPlace to = caret_;
+      switch (m.action) {
+        case kLeft:
+          if (to.column > 0) {
+            --to.column;
+          } else if (to.line > 0) {
+            --to.line;
+            to.column = Length(to.line);
+          }
+          break;
+        case kRight:
+          if (to.column < Length(to.line)) {
+            ++to.column;
+          } else if (to.line + 1 < Count()) {
+            ++to.line;
+            to.column = 0;
+          }
+          break;
+        case kUp: to = Clamp({to.line - 1, to.column}); break;
+        case kDown: to = Clamp({to.line + 1, to.column}); break;
+        case kPageUp: to = Clamp({to.line - page, to.column}); break;
+        case kPageDown: to = Clamp({to.line + page, to.column}); break;
+        case kLineStart: to.column = 0; break;
+        case kLineEnd: to.column = Length(to.line); break;
+        case kTop: to = {}; break;
+        case kBottom: to = End(); break;
+        case kWordLeft: to = WordLeft(to); break;
+        case kWordRight: to = WordRight(to); break;
+      }
+      if (m.action == kPageUp || m.action == kPageDown)
+        verticalScrollBar()->setValue(First() + (m.action == kPageDown ? page : -page));
+      MoveCaret(to, select);
+      return true;
+    }
+    return false;
+  }
+
+  void Copy(QClipboard::Mode mode) const {
+    if (caret_ == anchor_) return;
+    if (mode == QClipboard::Selection && !QGuiApplication::clipboard()->supportsSelection()) return;
+    QGuiApplication::clipboard()->setText(SelectedText(), mode);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter p(viewport());
+    const QPalette& pal = edit_.palette();
+    p.fillRect(event->rect(), viewport()->palette().brush(QPalette::Base));
+    if (!edit_.HoldsLines()) return;
+    const LinePlaces places = PlacesIn(*edit_.document());
+    const TextPlace from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
+    const bool caretShown = edit_.hasFocus();
+    const qreal x = places.origin.x() - horizontalScrollBar()->value();
+    qreal widest = widestMeasured_;
+    p.setPen(pal.color(QPalette::Text));
+    for (int i = First(); i < Count(); ++i) {
+      const qreal top = places.origin.y() + (i - First()) * places.step;
+      if (top > viewport()->height()) break;
+      QTextLayout layout;
+      LayOut(layout, i);
+      widest = std::max(widest, layout.lineAt(0).naturalTextWidth());
+      QList<QTextLayout::FormatRange> selections;
+      if (from.line <= i && i <= to.line && !(from == to)) {
+        QTextLayout::FormatRange range;
+        range.start = i == from.line ? from.column : 0;
+        // A selection that goes on past the line holds its line break.
+        const int end = i == to.line ? to.column : Length(i) + 1;
+        range.length = end - range.start;
+        range.format.setBackground(pal.brush(QPalette::Highlight));
+        range.format.setForeground(pal.brush(QPalette::HighlightedText));
+        selections.push_back(range);
+      }
+      const QPointF at(x, top);
+      layout.draw(&p, at, selections);
+      if (caretShown && i == caret_.line) layout.drawCursor(&p, at, caret_.column, 1);
+    }
+    if (widest > widestMeasured_) {
+      widestMeasured_ = widest;
+      UpdateBars();
+    }
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateBars();
+  }
+
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::RightButton) {
+      e->ignore();  // the control's own pop-up
+      return;
+    }
+    edit_.setFocus(Qt::MouseFocusReason);
+    if (e->button() == Qt::MiddleButton) {
+      // Pasting the selection is an edit: the document does it.
+      edit_.FillDocument();
+      QMouseEvent copy(e->type(), e->position(), e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+                       e->modifiers());
+      QCoreApplication::sendEvent(edit_.viewport(), &copy);
+      return;
+    }
+    if (e->button() != Qt::LeftButton) return;
+    MoveCaret(PlaceAt(e->position()), e->modifiers() & Qt::ShiftModifier);
+    dragging_ = true;
+  }
+
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return;
+    MoveCaret(PlaceAt(e->position()), true);
+  }
+
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton) {
+      e->ignore();
+      return;
+    }
+    dragging_ = false;
+    Copy(QClipboard::Selection);
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton) {
+      e->ignore();
+      return;
+    }
+    const TextPlace at = PlaceAt(e->position());
+    const std::string& line = Lines()[static_cast<size_t>(at.line)];
+    int from = at.column, to = at.column;
+    while (from > 0 && IsWordChar(static_cast<unsigned char>(line[static_cast<size_t>(from) - 1]))) --from;
+    while (to < Length(at.line) && IsWordChar(static_cast<unsigned char>(line[static_cast<size_t>(to)]))) ++to;
+    anchor_ = {at.line, from};
+    caret_ = {at.line, to};
+    viewport()->update();
+    Copy(QClipboard::Selection);
+  }
+
+  void contextMenuEvent(QContextMenuEvent* e) override { e->ignore(); }
+
+  void scrollContentsBy(int, int) override { viewport()->update(); }
+
+ private:
+  int Shown(const LinePlaces& places) const {
+    const qreal room = viewport()->height() - places.origin.y() - places.bottom;
+    return std::max(1, static_cast<int>(room / places.step));
+  }
+  int Length(int line) const {
+    return static_cast<int>(std::min(Lines()[static_cast<size_t>(line)].size(), kShownBytes));
+  }
+  TextPlace End() const { return Count() == 0 ? TextPlace{} : TextPlace{Count() - 1, Length(Count() - 1)}; }
+  TextPlace Clamp(TextPlace p) const {
+    p.line = std::clamp(p.line, 0, std::max(0, Count() - 1));
+    p.column = std::clamp(p.column, 0, Length(p.line));
+    return p;
+  }
+  TextPlace WordLeft(TextPlace p) const {
+    if (p.column == 0) return p.line > 0 ? TextPlace{p.line - 1, Length(p.line - 1)} : p;
+    const std::string& s = Lines()[static_cast<size_t>(p.line)];
+    int c = p.column;
+    while (c > 0 && !IsWordChar(static_cast<unsigned char>(s[static_cast<size_t>(c) - 1]))) --c;
+    while (c > 0 && IsWordChar(static_cast<unsigned char>(s[static_cast<size_t>(c) - 1]))) --c;
+    return {p.line, c};
+  }
+  TextPlace WordRight(TextPlace p) const {
+    if (p.column >= Length(p.line)) return p.line + 1 < Count() ? TextPlace{p.line + 1, 0} : p;
+    const std::string& s = Lines()[static_cast<size_t>(p.line)];
+    int c = p.column;
+    while (c < Length(p.line) && IsWordChar(static_cast<unsigned char>(s[static_cast<size_t>(c)]))) ++c;
+    while (c < Length(p.line) && !IsWordChar(static_cast<unsigned char>(s[static_cast<size_t>(c)]))) ++c;
+    return {p.line, c};
+  }
+
+  void LayOut(QTextLayout& layout, int line) const {
+    const std::string& s = Lines()[static_cast<size_t>(line)];
+    layout.setText(ToQString(s.size() > kShownBytes ? s.substr(0, kShownBytes) : s));
+    layout.setFont(edit_.document()->defaultFont());
+    QTextOption option = edit_.document()->defaultTextOption();
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine l = layout.createLine();
+    l.setLineWidth(1e6);
+    layout.endLayout();
+  }
+
+  TextPlace PlaceAt(QPointF point) const {
+    if (Count() == 0) return {};
+    const LinePlaces places = PlacesIn(*edit_.document());
+    const int line =
+        std::clamp(First() + static_cast<int>(std::floor((point.y() - places.origin.y()) / places.step)), 0, Count() - 1);
+    QTextLayout layout;
+    LayOut(layout, line);
+    const qreal x = point.x() + horizontalScrollBar()->value() - places.origin.x();
+    return {line, std::clamp(layout.lineAt(0).xToCursor(x), 0, Length(line))};
+  }
+
+  void MoveCaret(TextPlace to, bool select) {
+    caret_ = Clamp(to);
+    if (!select) anchor_ = caret_;
+    // The caret's line in sight, and its column.
+    QScrollBar* v = verticalScrollBar();
+    const int page = std::max(1, v->pageStep());
+    if (caret_.line < v->value()) v->setValue(caret_.line);
+    if (caret_.line >= v->value() + page) v->setValue(caret_.line - page + 1);
+    QTextLayout layout;
+    LayOut(layout, caret_.line);
+    const LinePlaces places = PlacesIn(*edit_.document());
+    const int cx = static_cast<int>(places.origin.x() + layout.lineAt(0).cursorToX(caret_.column));
+    QScrollBar* h = horizontalScrollBar();
+    if (cx - h->value() < 0) h->setValue(cx - static_cast<int>(places.origin.x()));
+    if (cx - h->value() > viewport()->width() - 2) h->setValue(cx - viewport()->width() + 2);
+    viewport()->update();
+  }
+
+  QString SelectedText() const {
+    const TextPlace from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
+    std::string text;
+    for (int i = from.line; i <= to.line; ++i) {
+      const std::string& s = Lines()[static_cast<size_t>(i)];
+      const size_t start = i == from.line ? static_cast<size_t>(from.column) : 0;
+      const size_t end = i == to.line ? static_cast<size_t>(to.column) : s.size();
+      text.append(s, start, end - start);
+      if (i < to.line) text += '\n';
+    }
+    return ToQString(text);
+  }
+
+  LinesTextEdit& edit_;
+  TextPlace caret_, anchor_;
+  size_t longest_ = 0;  // bytes of the longest line shown
+  mutable qreal widestMeasured_ = 0;
+  bool dragging_ = false;
+};
+
+// ---------------------------------------------------------------- the control
+
+LinesTextEdit::LinesTextEdit(QWidget* parent) : QTextEdit(parent) {
+  view_ = new LineTextView(*this);
+  viewport()->installEventFilter(this);
+}
+
+LinesTextEdit::~LinesTextEdit() {
+  QObject::disconnect(changeWatch_);
+  QObject::disconnect(goneWatch_);
+}
+
+bool LinesTextEdit::HoldsLines() const { return heldIn_ && heldIn_ == document(); }
+
+void LinesTextEdit::HoldLines(std::vector<std::string> lines) {
+  DropLines();
+  const QTextFrameFormat root = document()->rootFrame()->frameFormat();
+  filling_ = true;
+  setPlainText(QString());
+  QTextDocument* doc = document();
+  const bool undo = doc->isUndoRedoEnabled();
+  doc->setUndoRedoEnabled(false);
+  doc->rootFrame()->setFrameFormat(root);
+  doc->setUndoRedoEnabled(undo);
+  doc->setModified(false);
+  filling_ = false;
+  lines_ = std::move(lines);
+  heldIn_ = doc;
+  changeWatch_ = connect(doc, &QTextDocument::contentsChange, this, &LinesTextEdit::OnContentsChange);
+  // A document put in its place (a rich load) ends the held text too.
+  goneWatch_ = connect(doc, &QObject::destroyed, this, &LinesTextEdit::DropLines);
+  view_->Reset();
+}
+
+void LinesTextEdit::DropLines() {
+  QObject::disconnect(changeWatch_);
+  QObject::disconnect(goneWatch_);
+  heldIn_ = nullptr;
+  std::vector<std::string>().swap(lines_);
+  view_->hide();
+}
+
+void LinesTextEdit::OnContentsChange(int, int removed, int added) {
+  // A text set or cleared by anyone else replaces the held one; a change of
+  // format alone (the text inset) touches no text.
+  if (!filling_ && (removed > 0 || added > 0)) DropLines();
+}
+
+void LinesTextEdit::FillDocument() {
+  if (!HoldsLines()) {
+    if (view_->isVisible()) DropLines();
+    return;
+  }
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const int first = view_->First();
+  const int anchor = view_->Position(view_->Anchor()), caret = view_->Position(view_->Caret());
+  std::vector<std::string> lines = std::move(lines_);
+  DropLines();
+  const QTextFrameFormat root = document()->rootFrame()->frameFormat();
+  setPlainText(JoinToQString(lines.begin(), lines.end(), QChar('\n'),
+                             [](const std::string& line) -> const std::string& { return line; }));
+  lines = std::vector<std::string>();
+  QTextDocument* doc = document();
+  const bool undo = doc->isUndoRedoEnabled();
+  doc->setUndoRedoEnabled(false);
+  doc->rootFrame()->setFrameFormat(root);
+  doc->setUndoRedoEnabled(undo);
+  QTextCursor cursor(doc);
+  cursor.setPosition(std::min(anchor, doc->characterCount() - 1));
+  cursor.setPosition(std::min(caret, doc->characterCount() - 1), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+  // The same line at the top as in the view.
+  const QRectF top = doc->documentLayout()->blockBoundingRect(doc->findBlockByNumber(first));
+  verticalScrollBar()->setValue(static_cast<int>(top.top()));
+  QGuiApplication::restoreOverrideCursor();
+}
+
+int LinesTextEdit::FirstShownLine() const { return HoldsLines() ? view_->First() : -1; }
+int LinesTextEdit::CaretLineShown() const { return HoldsLines() ? view_->Caret().line : -1; }
+int LinesTextEdit::CaretColumnShown() const { return HoldsLines() ? view_->Caret().column : -1; }
+
+void LinesTextEdit::keyPressEvent(QKeyEvent* event) {
+  if (HoldsLines()) {
+    if (view_->Key(event)) {
+      event->accept();
+      return;
+    }
+    if (!isReadOnly() && Edits(event)) FillDocument();
+  }
+  QTextEdit::keyPressEvent(event);
+}
+
+void LinesTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (!isReadOnly() && (!event->commitString().isEmpty() || !event->preeditString().isEmpty())) FillDocument();
+  QTextEdit::inputMethodEvent(event);
+}
+
+void LinesTextEdit::insertFromMimeData(const QMimeData* source) {
+  FillDocument();
+  QTextEdit::insertFromMimeData(source);
+}
+
+void LinesTextEdit::dropEvent(QDropEvent* event) {
+  if (!isReadOnly()) FillDocument();
+  QTextEdit::dropEvent(event);
+}
+
+void LinesTextEdit::focusInEvent(QFocusEvent* event) {
+  QTextEdit::focusInEvent(event);
+  view_->viewport()->update();
+}
+
+void LinesTextEdit::focusOutEvent(QFocusEvent* event) {
+  QTextEdit::focusOutEvent(event);
+  view_->viewport()->update();
+}
+
+void LinesTextEdit::changeEvent(QEvent* event) {
+  QTextEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange && view_->isVisible()) view_->UpdateBars();
+  view_->viewport()->update();
+}
+
+bool LinesTextEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == viewport() && event->type() == QEvent::Resize && view_->isVisible())
+    view_->setGeometry(viewport()->rect());
+  return QTextEdit::eventFilter(watched, event);
+}
+
+const std::vector<std::string>* HeldLines(const QTextEdit& edit) {
+  const auto* lines = qobject_cast<const LinesTextEdit*>(&edit);
+  return lines && lines->HoldsLines() ? &lines->HeldLines() : nullptr;
+}
+
+void EnsureDocument(QTextEdit& edit) {
+  if (auto* lines = qobject_cast<LinesTextEdit*>(&edit)) lines->FillDocument();
+}
+
+}  // namespace platform

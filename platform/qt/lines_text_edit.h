@@ -1,0 +1,77 @@
+// A text control that shows a plain text of very many lines without a
+// document. A QTextDocument costs microseconds per block to fill and lay out,
+// seconds for a file of millions of lines; held as 1252 lines and drawn a
+// screenful at a time, such a text shows at once. The document stays empty
+// meanwhile and gets the lines the moment anything needs it: an edit by the
+// user, or a program call that edits in place (see EnsureDocument).
+#pragma once
+#include <QPointer>
+#include <QTextEdit>
+#include <string>
+#include <vector>
+
+class QTextDocument;
+
+namespace platform {
+
+class LineTextView;
+
+class LinesTextEdit : public QTextEdit {
+  Q_OBJECT
+ public:
+  // From this many lines on a plain text set through SetPlainLines is held
+  // as lines: far more than any file the programs make, few enough that the
+  // document would already take a noticeable time.
+  static constexpr size_t kHeldLinesFrom = 100000;
+
+  explicit LinesTextEdit(QWidget* parent = nullptr);
+  ~LinesTextEdit() override;
+
+  // Replaces the text with the lines, as setPlainText of them joined by line
+  // feeds does (nothing to undo, not modified, the caret at the start). The
+  // caller has checked that they may be held: no line holds a line break.
+  void HoldLines(std::vector<std::string> lines);
+  // Whether the text is held as lines (the document is empty meanwhile).
+  bool HoldsLines() const;
+  // The lines held: the text's lines, an empty last one included.
+  const std::vector<std::string>& HeldLines() const { return lines_; }
+  // Puts the held lines into the document, with the caret, the selection and
+  // the scroll position the view had; slow for a big text, so under the busy
+  // cursor. Does nothing when no lines are held.
+  void FillDocument();
+
+  // The line drawn at the top and the caret's place in the view (for tests).
+  int FirstShownLine() const;
+  int CaretLineShown() const;
+  int CaretColumnShown() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void dropEvent(QDropEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  friend class LineTextView;
+  // Ends the held mode: something else replaced the text.
+  void DropLines();
+  void OnContentsChange(int position, int removed, int added);
+
+  std::vector<std::string> lines_;
+  QPointer<QTextDocument> heldIn_;  // the document that stays empty while lines are held
+  QMetaObject::Connection changeWatch_, goneWatch_;
+  LineTextView* view_ = nullptr;
+  bool filling_ = false;  // the control's own writes into the document
+};
+
+// For any text control: the lines it holds in place of a document (null when
+// its document has the text), and EnsureDocument, called before anything
+// that edits the document in place or reads it directly.
+const std::vector<std::string>* HeldLines(const QTextEdit& edit);
+void EnsureDocument(QTextEdit& edit);
+
+}  // namespace platform

@@ -1,0 +1,296 @@
+// The text control that holds a big plain text as lines: what its readers
+// get is what its document would give, it draws the lines as the document
+// does, its caret and selection move and copy, and the first edit fills the
+// document and lands where the caret was.
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QContextMenuEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <functional>
+
+#include "common/rtf/document.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/lines_text_edit.h"
+#include "platform/qt/rtf_bridge.h"
+
+using namespace platform;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+constexpr int kCount = static_cast<int>(LinesTextEdit::kHeldLinesFrom) + 50;
+
+// Lines of differing lengths, some empty, some with 1252 letters and the
+// bytes 1252 leaves undefined; the last one empty, as a file's last line break
+// followed by an empty line gives.
+Lines BigLines(int count = kCount) {
+  Lines lines;
+  lines.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count - 1; ++i) {
+    if (i % 7 == 3) {
+      lines.emplace_back();
+    } else {
+      lines.push_back("line " + std::to_string(i) + (i % 5 == 0 ? " caf\xe9 \x81\x9d" : "") +
+                      std::string(static_cast<size_t>(i % 40), 'w'));
+    }
+  }
+  lines.emplace_back();
+  return lines;
+}
+
+// Both controls alike: size, font, palette.
+void Dress(QTextEdit& edit) {
+  edit.resize(420, 260);
+  QFont font("DejaVu Sans Mono");
+  font.setPixelSize(13);
+  edit.setFont(font);
+  edit.setLineWrapMode(QTextEdit::NoWrap);
+  QPalette pal = edit.palette();
+  pal.setColor(QPalette::Base, QColor(250, 246, 220));
+  pal.setColor(QPalette::Text, QColor(20, 40, 160));
+  edit.setPalette(pal);
+}
+
+// The part of the control where the text shows, clear of frame and scroll bars.
+QImage TextArea(QTextEdit& edit) {
+  const QRect area(edit.viewport()->mapTo(&edit, QPoint(0, 0)), QSize(300, 180));
+  return edit.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// From one line's top to the next in the control's document.
+qreal LineStep(const QTextEdit& edit) {
+  QTextDocument doc;
+  doc.setDefaultFont(edit.font());
+  doc.setPlainText("x\nx");
+  QAbstractTextDocumentLayout* layout = doc.documentLayout();
+  return layout->blockBoundingRect(doc.lastBlock()).top() - layout->blockBoundingRect(doc.firstBlock()).top();
+}
+
+int PageOf(const QTextEdit& edit) { return edit.findChild<QAbstractScrollArea*>()->verticalScrollBar()->pageStep(); }
+
+int InkPixels(const QImage& image, QColor base) {
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += image.pixelColor(x, y) != base;
+  return ink;
+}
+
+class LinesTextEditTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Dress(edit);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    qt::SetPlainLines(edit, lines);
+    ASSERT_TRUE(edit.HoldsLines());
+  }
+  Lines lines = BigLines();
+  LinesTextEdit edit;
+};
+
+}  // namespace
+
+TEST_F(LinesTextEditTest, ReadersGetWhatTheDocumentWouldGive) {
+  QTextEdit plain;
+  Dress(plain);
+  qt::SetPlainLines(plain, lines);
+  EXPECT_TRUE(edit.document()->isEmpty());
+  EXPECT_FALSE(edit.document()->isModified());
+  ASSERT_NE(HeldLines(edit), nullptr);
+  EXPECT_EQ(HeldLines(plain), nullptr);
+
+  EXPECT_EQ(GetLines(&edit), GetLines(&plain));
+  EXPECT_EQ(GetLines(&edit).size(), lines.size() - 1);  // the empty last line is not counted
+  EXPECT_EQ(LineCount(&edit), LineCount(&plain));
+  for (qt::TextMode mode : {qt::TextMode::kPlain, qt::TextMode::kRich}) {
+    SCOPED_TRACE(mode == qt::TextMode::kRich ? "rich" : "plain");
+    EXPECT_EQ(qt::SaveTextBytes(edit, mode), qt::SaveTextBytes(plain, mode));
+  }
+  EXPECT_TRUE(edit.HoldsLines());  // reading fills nothing
+}
+
+TEST_F(LinesTextEditTest, DrawsTheLinesAsTheDocumentDoes) {
+  QTextEdit plain;
+  Dress(plain);
+  plain.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+  qt::SetPlainLines(plain, lines);
+  plain.clearFocus();
+  edit.clearFocus();
+  QApplication::processEvents();
+  const QImage held = TextArea(edit), shown = TextArea(plain);
+  EXPECT_GT(InkPixels(held, QColor(250, 246, 220)), 500);
+  EXPECT_EQ(held, shown);
+  if (const char* shots = std::getenv("QUILLET_SHOTS")) {
+    held.save(QString::fromStdString(std::string(shots) + "/lines-held.png"));
+    shown.save(QString::fromStdString(std::string(shots) + "/lines-document.png"));
+  }
+
+  // At the end: the last lines, drawn.
+  QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+  const int page = PageOf(edit);
+  EXPECT_EQ(edit.CaretLineShown(), kCount - 1);
+  EXPECT_GT(edit.FirstShownLine(), kCount - 40);
+  EXPECT_LE(edit.FirstShownLine() + page, kCount + 1);
+  const QImage end = TextArea(edit);
+  EXPECT_GT(InkPixels(end, QColor(250, 246, 220)), 500);
+  EXPECT_NE(end, held);
+}
+
+TEST_F(LinesTextEditTest, CaretAndSelectionMoveAndCopy) {
+  edit.setFocus();
+  QTest::keyClick(&edit, Qt::Key_Down);
+  QTest::keyClick(&edit, Qt::Key_Down);
+  QTest::keyClick(&edit, Qt::Key_End);
+  QTest::keyClick(&edit, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(&edit, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(&edit, Qt::Key_Up, Qt::ShiftModifier);
+  EXPECT_EQ(edit.CaretLineShown(), 1);
+  QApplication::clipboard()->clear();
+  QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+  // From line 1 at the column above the caret to the end of line 2.
+  const std::string& one = lines[1];
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            one.substr(std::min(one.size(), lines[2].size() - 2)) + "\n" + lines[2]);
+
+  // A page down moves the view and the caret by a page.
+  QTest::keyClick(&edit, Qt::Key_PageDown);
+  const int page = PageOf(edit);
+  EXPECT_EQ(edit.CaretLineShown(), 1 + page);
+  EXPECT_EQ(edit.FirstShownLine(), page);
+
+  // A click puts the caret on the line under it.
+  const qreal step = LineStep(edit);
+  QTest::mouseClick(edit.viewport()->childAt(5, 5), Qt::LeftButton, {}, QPoint(60, static_cast<int>(4 + 3.5 * step)));
+  EXPECT_EQ(edit.CaretLineShown(), page + 3);
+
+  // A double click selects the word under it.
+  QTest::keyClick(&edit, Qt::Key_Home, Qt::ControlModifier);
+  QTest::mouseDClick(edit.viewport()->childAt(5, 5), Qt::LeftButton, {}, QPoint(30, static_cast<int>(4 + 1.5 * step)));
+  QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "line");
+
+  // A right click is the control's: its own pop-up, where it was asked for.
+  edit.setContextMenuPolicy(Qt::CustomContextMenu);
+  QSignalSpy asked(&edit, &QWidget::customContextMenuRequested);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(40, 50));
+  QApplication::sendEvent(edit.viewport()->childAt(5, 5), &menu);
+  ASSERT_EQ(asked.count(), 1);
+  EXPECT_EQ(asked.at(0).at(0).toPoint(), QPoint(40, 50));
+  EXPECT_TRUE(edit.HoldsLines());
+}
+
+TEST_F(LinesTextEditTest, TheFirstEditFillsTheDocumentAtTheCaret) {
+  edit.setFocus();
+  QTest::keyClick(&edit, Qt::Key_PageDown);
+  const int top = edit.FirstShownLine();
+  while (lines[static_cast<size_t>(edit.CaretLineShown())].size() < 2) QTest::keyClick(&edit, Qt::Key_Down);
+  QTest::keyClick(&edit, Qt::Key_Right);
+  QTest::keyClick(&edit, Qt::Key_Right, Qt::ShiftModifier);
+  const int line = edit.CaretLineShown();
+  QTest::keyClick(&edit, Qt::Key_Q);
+  EXPECT_FALSE(edit.HoldsLines());
+  EXPECT_EQ(edit.document()->blockCount(), kCount);
+  Lines expected(lines.begin(), lines.end() - 1);
+  std::string& changed = expected[static_cast<size_t>(line)];
+  changed = changed.substr(0, 1) + "q" + changed.substr(2);
+  EXPECT_EQ(GetLines(&edit), expected);
+  EXPECT_TRUE(edit.document()->isModified());
+  // The view's top line is the document's.
+  EXPECT_EQ(edit.cursorForPosition(QPoint(2, 6)).blockNumber(), top);
+  // Undone, the text is the one held.
+  edit.undo();
+  EXPECT_EQ(GetLines(&edit), Lines(lines.begin(), lines.end() - 1));
+}
+
+TEST_F(LinesTextEditTest, ArrowKeysAndReadsFillNothing) {
+  edit.setFocus();
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Shift, Qt::Key_Control, Qt::Key_F5, Qt::Key_Escape}) {
+    QTest::keyClick(&edit, key);
+    EXPECT_TRUE(edit.HoldsLines()) << key;
+  }
+  QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);  // nothing to undo
+  EXPECT_TRUE(edit.HoldsLines());
+  edit.setReadOnly(true);
+  QTest::keyClick(&edit, Qt::Key_X);
+  EXPECT_TRUE(edit.HoldsLines());
+}
+
+TEST_F(LinesTextEditTest, WhatReplacesTheTextEndsTheHeldLines) {
+  struct Case {
+    const char* name;
+    std::function<void(LinesTextEdit&)> change;
+    Lines after;
+    bool held;
+  } cases[] = {
+      {"clear", [](LinesTextEdit& e) { e.clear(); }, {}, false},
+      {"setPlainText", [](LinesTextEdit& e) { e.setPlainText("a\nb"); }, {"a", "b"}, false},
+      {"SetLines", [](LinesTextEdit& e) { SetLines(&e, {"c"}); }, {"c"}, false},
+      {"SetDocument", [](LinesTextEdit& e) { qt::SetDocument(*e.document(), {}); }, {}, false},
+      {"rich load", [](LinesTextEdit& e) { qt::LoadTextBytes(e, "{\\rtf1 r\\par}", qt::TextMode::kRich); }, {"r"}, false},
+      {"few lines", [](LinesTextEdit& e) { qt::SetPlainLines(e, Lines{"d", "e"}); }, {"d", "e"}, false},
+      {"line break in a line", [](LinesTextEdit& e) {
+         Lines big = BigLines();
+         big[5] = "f\rg";
+         qt::SetPlainLines(e, big);
+       }, {}, false},
+      // Formats touch no text: the lines stay.
+      {"inset", [](LinesTextEdit& e) { SetTextInset(&e, 9, 9, 9, 9); }, {}, true},
+      {"font", [](LinesTextEdit& e) { e.setFont(QFont("DejaVu Serif", 15)); }, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qt::SetPlainLines(edit, lines);
+    ASSERT_TRUE(edit.HoldsLines());
+    c.change(edit);
+    EXPECT_EQ(edit.HoldsLines(), c.held);
+    if (c.held) {
+      EXPECT_EQ(GetLines(&edit), Lines(lines.begin(), lines.end() - 1));
+    } else if (std::string(c.name) == "line break in a line") {
+      EXPECT_EQ(GetLines(&edit).size(), lines.size());  // one more block, the last empty one not counted
+    } else {
+      EXPECT_EQ(GetLines(&edit), c.after);
+    }
+    EXPECT_FALSE(edit.findChild<QAbstractScrollArea*>()->isVisible() && !c.held);
+  }
+  // Wrapped lines are the document's to draw.
+  edit.setLineWrapMode(QTextEdit::WidgetWidth);
+  qt::SetPlainLines(edit, lines);
+  EXPECT_FALSE(edit.HoldsLines());
+}
+
+TEST_F(LinesTextEditTest, EditsInPlaceFillTheDocumentFirst) {
+  struct Case {
+    const char* name;
+    std::function<void(LinesTextEdit&)> edit;
+    std::function<void(Lines&)> expected;
+  } cases[] = {
+      {"AppendLine", [](LinesTextEdit& e) { qt::AppendLine(e, "added", {}); },
+       [](Lines& l) { l.push_back("added"); }},
+      {"InsertRtf", [](LinesTextEdit& e) { qt::InsertRtf(e, "{\\rtf1 in}"); }, [](Lines& l) { l[0] = "in" + l[0]; }},
+      {"EnsureDocument and a cursor edit",
+       [](LinesTextEdit& e) {
+         EnsureDocument(e);
+         e.textCursor().insertText("t");
+       },
+       [](Lines& l) { l[0] = "t" + l[0]; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qt::SetPlainLines(edit, lines);
+    c.edit(edit);
+    EXPECT_FALSE(edit.HoldsLines());
+    Lines expected = lines;
+    c.expected(expected);
+    if (!expected.empty() && expected.back().empty()) expected.pop_back();
+    EXPECT_EQ(GetLines(&edit), expected);
+  }
+}
