@@ -201,16 +201,22 @@ void TForm1::HeuristicButtonClick() {
   }
 
   // The letter files of the three initials. A file's lines are scanned as
-  // read and only its candidates fill the list: the whole file in the list
-  // first would be sorted and shown for nothing. A list whose file cannot be
-  // loaded keeps what it held, and that is scanned.
+  // soon as it is read, and only its candidates are kept: the whole file in
+  // the list first would be sorted and shown for nothing, and the three files
+  // held at once would take the memory of all three. Nothing else happens
+  // between a read and its scan, so the scan sees what it would see later.
+  // A list whose file cannot be loaded keeps what it held, and that is
+  // scanned when its turn comes.
   const std::string folder = SearchDictionaryFolder();
-  std::vector<std::string> loaded[3];
+  maker::CandidateScan scans[3];
   bool wasLoaded[3] = {false, false, false};
   for (int n = 1; n <= 3; ++n) {
     SetStatusPanel(3, "Loading " + folder + std::string(1, initials[n - 1]) + ".txt");
-    wasLoaded[n - 1] = common::ReadLines(common::FindLetterFile(folder, initials[n - 1]), loaded[n - 1]);
+    std::vector<std::string> file;
+    wasLoaded[n - 1] = common::ReadLines(common::FindLetterFile(folder, initials[n - 1]), file);
     if (!wasLoaded[n - 1]) dialogs.ShowMessage("Could not load file ");
+    else scans[n - 1] = maker::ScanCandidates(core, rows[static_cast<size_t>(n - 1)], file, false, {});
+    std::vector<std::string>().swap(file);
     // Big letter files take a while: the window stays responsive between them.
     ports_.pump->ProcessMessages();
   }
@@ -225,9 +231,8 @@ void TForm1::HeuristicButtonClick() {
   for (int n = 1; n <= 3; ++n) {
     KeyWords->setCurrentCell(rows[static_cast<size_t>(n - 1)], 1);
     Candidates->clear();
-    const std::vector<std::string>& lines = wasLoaded[n - 1] ? loaded[n - 1] : ListLines(n);
-    maker::CandidateScan scan = maker::ScanCandidates(core, rows[static_cast<size_t>(n - 1)], lines, false, {});
-    std::vector<std::string>().swap(loaded[n - 1]);
+    maker::CandidateScan& scan = scans[n - 1];
+    if (!wasLoaded[n - 1]) scan = maker::ScanCandidates(core, rows[static_cast<size_t>(n - 1)], ListLines(n), false, {});
     std::vector<std::string>& words = scan.words;
     maker::RemoveEmptyLines(words);
     pruned[n - 1] = maker::PruneLongWords(words, L);
