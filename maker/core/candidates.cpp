@@ -229,6 +229,19 @@ std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const
   return found;
 }
 
+CandidateScan ScanCandidates(const MakerCore& core, int row, const std::vector<std::string>& list, bool useConditions,
+                             const CandidateConditions& conditions) {
+  CandidateScan scan;
+  EachCandidateLine(core, row, list, useConditions, conditions, [&](size_t i) {
+    std::string word = common::CleanListLine(list[i]);
+    // Cleaned words hold no lower-case letter: the dictionary order is their
+    // byte order.
+    if (scan.inOrder && !scan.words.empty() && word.compare(scan.words.back()) < 0) scan.inOrder = false;
+    scan.words.push_back(std::move(word));
+  });
+  return scan;
+}
+
 DictionaryLoad ScanDictionary(const MakerCore& core, int row, std::vector<std::string>& source,
                               std::vector<std::string>& destination, bool useConditions,
                               const CandidateConditions& conditions, platform::Dialogs& dialogs,

@@ -53,6 +53,17 @@ std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const
                                            bool useConditions, const CandidateConditions& conditions,
                                            const WordTest& alsoPasses = {});
 
+// The cleaned candidates of a list in list order, and whether they came out
+// in dictionary order (noted as they are made: they are upper-cased, so the
+// word before decides it with a byte comparison, and no second pass over the
+// list is needed to know whether it must be sorted).
+struct CandidateScan {
+  std::vector<std::string> words;
+  bool inOrder = true;
+};
+CandidateScan ScanCandidates(const MakerCore& core, int row, const std::vector<std::string>& list, bool useConditions,
+                             const CandidateConditions& conditions);
+
 enum class DictionaryLoad { Loaded, NoInitialLetter, Missing, Unreadable };
 
 // The dictionary scan without the window: loads the letter file of the row's

@@ -325,10 +325,18 @@ int MaxListContribution(const std::vector<std::string>& list) {
 std::string FindMissingLetters(const LetterTable& poolCount, const std::vector<std::string>& list1,
                                const std::vector<std::string>& list2, const std::vector<std::string>& list3) {
   std::array<bool, kLetters + 1> seen{};
+  int wanted = 0;
+  for (int i = 1; i <= kLetters; ++i) wanted += poolCount[i] > 0;
+  // Big lists show every pool letter within their first words: the look
+  // ends there instead of reading every character of every list.
   for (const auto* list : {&list1, &list2, &list3})
     for (const auto& w : *list)
-      for (char c : w)
-        if (int i = LetterIndex(c)) seen[i] = true;
+      for (char c : w) {
+        const int i = LetterIndex(c);
+        if (i == 0 || seen[i]) continue;
+        seen[i] = true;
+        if (poolCount[i] > 0 && --wanted == 0) return std::string();
+      }
   std::string missing;
   for (int i = 1; i <= kLetters; ++i)
     if (poolCount[i] > 0 && !seen[i]) missing += static_cast<char>('A' + i - 1);

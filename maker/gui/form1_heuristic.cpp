@@ -201,28 +201,51 @@ void TForm1::HeuristicButtonClick() {
   }
 
   // The letter files of the three initials. A file's lines are scanned as
-  // read and only its candidates fill the list: the whole file in the list
-  // first would be sorted and shown for nothing. A list whose file cannot be
-  // loaded keeps what it held, and that is scanned.
+  // soon as it is read, and only its candidates are kept: the whole file in
+  // the list first would be sorted and shown for nothing, and the three files
+  // held at once would take the memory of all three. Nothing else happens
+  // between a read and its scan, so the scan sees what it would see later.
+  // A list whose file cannot be loaded keeps what it held, and that is
+  // scanned when its turn comes.
   const std::string folder = SearchDictionaryFolder();
-  std::vector<std::string> loaded[3];
+  maker::CandidateScan scans[3];
   bool wasLoaded[3] = {false, false, false};
   for (int n = 1; n <= 3; ++n) {
     SetStatusPanel(3, "Loading " + folder + std::string(1, initials[n - 1]) + ".txt");
-    wasLoaded[n - 1] = common::ReadLines(common::FindLetterFile(folder, initials[n - 1]), loaded[n - 1]);
+    std::vector<std::string> file;
+    wasLoaded[n - 1] = common::ReadLines(common::FindLetterFile(folder, initials[n - 1]), file);
     if (!wasLoaded[n - 1]) dialogs.ShowMessage("Could not load file ");
+    else scans[n - 1] = maker::ScanCandidates(core, rows[static_cast<size_t>(n - 1)], file, false, {});
+    std::vector<std::string>().swap(file);
     // Big letter files take a while: the window stays responsive between them.
     ports_.pump->ProcessMessages();
   }
-  // The candidates of each answer, with the conditions off.
+  // The candidates of each answer, with the conditions off. Each list is
+  // made ready for the search (no empty lines, no over-long words) while its
+  // candidates are at hand, before they fill it: the list is filled once,
+  // and the steps that follow have nothing to copy or to look through again.
+  // A list the user changes in a pump goes through those steps as it is.
+  int pruned[3] = {0, 0, 0};
+  int contribution[3] = {-1, -1, -1};
+  bool asPrepared = true;  // lists 1-3 hold what was prepared here
   for (int n = 1; n <= 3; ++n) {
     KeyWords->setCurrentCell(rows[static_cast<size_t>(n - 1)], 1);
     Candidates->clear();
-    const std::vector<std::string>& lines = wasLoaded[n - 1] ? loaded[n - 1] : ListLines(n);
-    SetListLines(n, maker::CollectCandidates(core, rows[static_cast<size_t>(n - 1)], lines, false, {}));
-    std::vector<std::string>().swap(loaded[n - 1]);
+    maker::CandidateScan& scan = scans[n - 1];
+    if (!wasLoaded[n - 1]) scan = maker::ScanCandidates(core, rows[static_cast<size_t>(n - 1)], ListLines(n), false, {});
+    std::vector<std::string>& words = scan.words;
+    maker::RemoveEmptyLines(words);
+    pruned[n - 1] = maker::PruneLongWords(words, L);
+    contribution[n - 1] = maker::MaxListContribution(words);
+    // What is left of words in order is in order; a sort keeps equal words
+    // as they came, so sorting before or after the removals gives one list.
+    if (!scan.inOrder) common::SortDict(words);
+    if (SearchListsChanged_) asPrepared = false;
+    Wordlist[n]->SetLines(std::move(words));
+    SearchListsChanged_ = false;
     ports_.pump->ProcessMessages();
   }
+  if (SearchListsChanged_) asPrepared = false;
   // Preparation.
   SetStatusPanel(3, "");
   SetStatusPanel(3, "WORKING, please wait...");
@@ -231,7 +254,7 @@ void TForm1::HeuristicButtonClick() {
     // Copied only when there is something to remove; what is left of a list
     // in order is in order.
     const auto& held = ListLines(n);
-    if (std::any_of(held.begin(), held.end(), [](const std::string& w) { return w.empty(); })) {
+    if (!asPrepared && std::any_of(held.begin(), held.end(), [](const std::string& w) { return w.empty(); })) {
       std::vector<std::string> lines = held;
       maker::RemoveEmptyLines(lines);
       Wordlist[n]->SetLines(std::move(lines));
@@ -241,15 +264,13 @@ void TForm1::HeuristicButtonClick() {
   SetStatusPanel(3, "");
   SetStatusPanel(3, "Pruning lists... please wait..");
   for (int n = 1; n <= 3; ++n) {
-    const int longest = maker::MaxListContribution(ListLines(n));
-    int pruned = 0;
-    if (static_cast<int64_t>(longest) > static_cast<int64_t>(L) - 4) {
+    if (!asPrepared && static_cast<int64_t>(maker::MaxListContribution(ListLines(n))) > static_cast<int64_t>(L) - 4) {
       std::vector<std::string> lines = ListLines(n);
-      pruned = maker::PruneLongWords(lines, L);
+      pruned[n - 1] += maker::PruneLongWords(lines, L);
       Wordlist[n]->SetLines(std::move(lines));
     }
     if (n < 3) ding();
-    SetStatusPanel(3, "Pruned " + common::IntToStr(pruned) + " words from list " + common::IntToStr(n));
+    SetStatusPanel(3, "Pruned " + common::IntToStr(pruned[n - 1]) + " words from list " + common::IntToStr(n));
   }
   SetStatusPanel(3, "");
   SetStatusPanel(3, "Lists are ready for brute force search.");
@@ -273,8 +294,11 @@ void TForm1::HeuristicButtonClick() {
     ding();
   }
 
-  if (maker::MaxListContribution(ListLines(1)) + maker::MaxListContribution(ListLines(2)) +
-          maker::MaxListContribution(ListLines(3)) < L)
+  // The weeding, or the user in a pump or a question, may have changed the lists.
+  if (SearchListsChanged_) asPrepared = false;
+  if (!asPrepared)
+    for (int n = 1; n <= 3; ++n) contribution[n - 1] = maker::MaxListContribution(ListLines(n));
+  if (contribution[0] + contribution[1] + contribution[2] < L)
     return EndSearchEarly("Acrostic search failed because words in list are too short", true);
   const std::string missing =
       maker::FindMissingLetters(core.Puzzle.PoolCount, ListLines(1), ListLines(2), ListLines(3));

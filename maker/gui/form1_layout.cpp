@@ -71,7 +71,7 @@ void TextColour(QWidget* w, const QColor& c) {
 }
 
 QTableWidget* MakeGrid(QWidget* parent, const char* name, int cols, int rows, int cellSize) {
-  auto* g = new QTableWidget(rows, cols, parent);
+  auto* g = new platform::Grid(rows, cols, parent);
   g->setObjectName(QString::fromLatin1(name));
   // Typing into the grids goes through the program's own key handling.
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);

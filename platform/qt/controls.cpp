@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -302,6 +304,31 @@ void SortedListBox::AddItems(std::vector<std::string> texts) {
   std::merge(existing.begin(), existing.end(), std::make_move_iterator(texts.begin()),
              std::make_move_iterator(texts.end()), std::back_inserter(merged), less);
   SetLines(std::move(merged));
+}
+
+// ---- Grid
+
+void Grid::focusOutEvent(QFocusEvent*) {
+  // What the widget and the item view do on losing the focus, less their
+  // repaints of the whole grid.
+  const auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (app && app->autoSipEnabled() && testAttribute(Qt::WA_InputMethodEnabled)) QGuiApplication::inputMethod()->hide();
+  // Items of a view without the focus are drawn as for an inactive window.
+  const QPalette& p = palette();
+  bool sameLook = true;
+  for (QPalette::ColorRole role : {QPalette::Base, QPalette::AlternateBase, QPalette::Text, QPalette::Highlight,
+                                   QPalette::HighlightedText, QPalette::Window, QPalette::WindowText})
+    sameLook = sameLook && p.brush(QPalette::Active, role) == p.brush(QPalette::Inactive, role);
+  if (!sameLook || !selectionModel()) {
+    viewport()->update();
+    update();
+    return;
+  }
+  QRegion changed = visualRegionForSelection(selectionModel()->selection());
+  changed += visualRect(currentIndex());
+  viewport()->update(changed);
+  // The frame is drawn with the widget's focus state.
+  update(QRegion(rect()).subtracted(QRegion(contentsRect())));
 }
 
 // ---- Folder list

@@ -1,10 +1,12 @@
 // Helpers and small controls the windows share: text controls as lines of
 // 1252 text, caret by logical line, the text inset, list box scroll extent,
-// the dictionary-sorted list box, the folder and file lists and the hot-key edit.
+// the dictionary-sorted list box, the folder and file lists, the hot-key edit
+// and the grid.
 #pragma once
 #include <QKeySequenceEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <functional>
 #include <string>
@@ -95,6 +97,19 @@ class SortedListBox : public LineListView {
   // already in order (a dictionary file) are not sorted again.
   void AddItems(std::vector<std::string> texts);
   std::vector<std::string> Items() const { return Lines(); }
+};
+
+// A grid whose loss of the keyboard focus repaints the cells that show it:
+// the current cell, the selected ones, and every cell only where the
+// palette draws items of an unfocused view otherwise. A table view repaints
+// all its cells, its scroll bars and its frame for it, which a loop that
+// takes the focus from the grid pays for no change on screen.
+class Grid : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override;
 };
 
 class FileListBox;

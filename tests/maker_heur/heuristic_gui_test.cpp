@@ -162,6 +162,46 @@ TEST_F(HeuristicGuiTest, ALetterFileThatCannotBeLoadedLeavesItsListToBeScanned) 
   EXPECT_EQ(Items("Wordlist3"), (Lines{"COX", "CUP", "CUT"}));
 }
 
+TEST_F(HeuristicGuiTest, ListsAreSortedAndPrunedHoweverTheFileAndTheUserLeaveThem) {
+  // The pool has 6 letters: a word of more than 3 letters is pruned.
+  const struct {
+    const char* name;
+    std::string aFile;
+    Lines addedInPump;  // to list 1, by the user, once it is filled
+  } cases[] = {
+      {"in order", "ape\r\nate\r\naxe\r\napple\r\n", {}},
+      {"out of order", "axe\r\nate\r\napple\r\nape\r\n", {}},
+      {"a long candidate", "apex\r\nate\r\nape\r\naxe\r\n", {}},
+      {"the user adds to a filled list", "ape\r\nate\r\naxe\r\n", {"APEX", "", "ATE"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write('A', c.aFile);
+    auto* list1 = Control<platform::SortedListBox>("Wordlist1");
+    list1->clear();
+    bool added = false;
+    fake.pump.onProcess = [&] {
+      if (added || list1->count() == 0 || Items("Wordlist4").empty() ||
+          Items("Wordlist4")[0] != "One moment please.....")
+        return;
+      added = true;
+      for (const auto& w : c.addedInPump) list1->AddItem(w);
+    };
+    fake.dialogs.AnswerMessage(MsgResult::No);
+    Search();
+    fake.pump.onProcess = nullptr;
+    EXPECT_EQ(Items("Wordlist1"), (c.addedInPump.empty() ? Lines{"APE", "ATE", "AXE"}
+                                                         : Lines{"APE", "ATE", "ATE", "AXE"}));
+    const Lines solutions = c.addedInPump.empty()
+                                ? Lines{"APE * BOX * CUT", "ATE * BOX * CUP", "AXE * BOP * CUT", "Found 3 solutions"}
+                                : Lines{"APE * BOX * CUT", "ATE * BOX * CUP", "ATE * BOX * CUP", "AXE * BOP * CUT",
+                                        "Found 4 solutions"};
+    const Lines list4 = Items("Wordlist4");
+    ASSERT_GE(list4.size(), 2u);
+    EXPECT_EQ(Lines(list4.begin() + 2, list4.end()), solutions);
+  }
+}
+
 TEST_F(HeuristicGuiTest, SearchRunsUnderTheBusyCursorAndRestoresItHoweverItEnds) {
   struct Case {
     const char* name;

@@ -270,6 +270,33 @@ TEST_F(SearchFixture, CandidatesOfOneAnswerWithConditionsOff) {
   // The search's scan ignores the Must Have letters and the length limits.
   maker::CandidateConditions conditions{"Z", 9, 1};
   EXPECT_EQ(maker::CollectCandidates(core, 1, lines, false, conditions), (Lists{"APE", "AP{E", "ALE"}));
+  const maker::CandidateScan scan = maker::ScanCandidates(core, 1, lines, false, conditions);
+  EXPECT_EQ(scan.words, (Lists{"APE", "AP{E", "ALE"}));
+  EXPECT_FALSE(scan.inOrder);
+}
+
+TEST_F(SearchFixture, TheScanTellsWhetherItsCleanedWordsAreInDictionaryOrder) {
+  core.KeyWords.SetRowCount(2);
+  core.KeyWords.SetCell(1, 1, "A");
+  SetPool("PLEABBXT");
+  const struct {
+    Lists lines;
+    bool inOrder;
+  } cases[] = {
+      {{"ape", "ate", "axe"}, true},
+      {{"ape", "axe", "ate"}, false},
+      {{"Ape", "ape", "APT"}, true},      // equal words keep the order
+      {{"a b", "aa"}, false},             // in order as lines, not once cleaned: AB, AA
+      {{"axe", "bee", "ape"}, false},     // the words that pass decide, not the lines
+      {{"bee", "axe", "bet"}, true},
+      {{}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.lines));
+    const maker::CandidateScan scan = maker::ScanCandidates(core, 1, c.lines, false, {});
+    EXPECT_EQ(scan.words, maker::CollectCandidates(core, 1, c.lines, false, {}));
+    EXPECT_EQ(scan.inOrder, c.inOrder);
+  }
 }
 
 TEST(SearchPrepare, PruningKeepsWordsOfAtMostPoolSizeLessThree) {
@@ -286,6 +313,11 @@ TEST(SearchPrepare, MissingLettersAndEmptyListMessage) {
   maker::LetterTable pool = maker::CountLetters("QZAAB");
   EXPECT_EQ(maker::FindMissingLetters(pool, {"ABE"}, {}, {"BQ"}), "Z");
   EXPECT_EQ(maker::FindMissingLetters(pool, {"ABE"}, {"Z"}, {"BQ"}), "");
+  // Letters seen again, and letters the pool lacks, are no pool letter found.
+  EXPECT_EQ(maker::FindMissingLetters(pool, {"AAAA"}, {"B"}, {"Q"}), "Z");
+  EXPECT_EQ(maker::FindMissingLetters(pool, {"EFGH", "A"}, {"B"}, {}), "QZ");
+  EXPECT_EQ(maker::FindMissingLetters(pool, {"QZAB", "CD"}, {}, {}), "");
+  EXPECT_EQ(maker::FindMissingLetters(maker::CountLetters(""), {"AB"}, {}, {}), "");
   EXPECT_EQ(maker::EmptyListsMessage(true, false, true), "Sorry, could not find any words in list 1* 3* ");
   EXPECT_EQ(maker::EmptyListsMessage(false, false, false), "");
 }

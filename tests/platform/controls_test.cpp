@@ -5,6 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <map>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -224,4 +229,66 @@ TEST(PaintPendingNow, PaintsTheChangedControlsOnlyAndAtOnce) {
   QApplication::processEvents();
   EXPECT_EQ(counter.paints[changed], 1);  // nothing was left waiting
   EXPECT_EQ(counter.paints[same], 0);
+}
+
+namespace {
+// The region a widget was asked to paint, from the time it is made.
+class PaintedRegion : public QObject {
+ public:
+  explicit PaintedRegion(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion region;
+};
+
+// The grid as the window shows it now, and as a paint of all of it shows it.
+std::pair<QImage, QImage> ShownAndFresh(QWidget& window, QWidget* grid) {
+  const QRect r(grid->mapTo(&window, QPoint(0, 0)), grid->size());
+  const QImage shown = window.screen()->grabWindow(window.winId()).toImage().copy(r).convertToFormat(QImage::Format_RGB32);
+  const QImage fresh = window.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+  return {shown, fresh};
+}
+}  // namespace
+
+TEST(GridFocus, LosingTheFocusLooksAsAWholeRepaintWould) {
+  for (const bool inactiveLooksOther : {false, true}) {
+    SCOPED_TRACE(inactiveLooksOther);
+    QWidget window;
+    window.resize(320, 220);
+    auto* grid = new Grid(8, 8, &window);
+    grid->setGeometry(0, 0, 220, 220);
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(230, 0, 80, 20);
+    // All cells in sight, as in the answer grid.
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setDefaultSectionSize(24);
+    grid->verticalHeader()->setDefaultSectionSize(24);
+    for (int r = 0; r < 8; ++r)
+      for (int c = 0; c < 8; ++c) grid->setItem(r, c, new QTableWidgetItem(QString("%1%2").arg(r).arg(c)));
+    if (inactiveLooksOther) {
+      QPalette p = grid->palette();
+      p.setColor(QPalette::Inactive, QPalette::Base, Qt::yellow);
+      p.setColor(QPalette::Inactive, QPalette::Text, Qt::blue);
+      grid->setPalette(p);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    grid->setFocus();
+    ASSERT_TRUE(grid->hasFocus());
+    grid->setCurrentCell(2, 3);
+    grid->selectionModel()->select(grid->model()->index(5, 1), QItemSelectionModel::Select);
+    QTest::qWait(50);  // the window's first paints
+    PaintedRegion painted(grid->viewport());
+    other->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(grid->hasFocus());
+    const auto [shown, fresh] = ShownAndFresh(window, grid);
+    EXPECT_TRUE(shown == fresh);
+    // A look of unfocused items of its own repaints every cell.
+    if (inactiveLooksOther) EXPECT_EQ(painted.region.boundingRect(), grid->viewport()->rect());
+  }
 }
