@@ -4,6 +4,7 @@
 #include "common/lines.h"
 
 #include "common/file_syscalls.h"
+#include "common/packed_lines.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -338,6 +339,13 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
   ::close(fd);
   if (!carry.empty()) read.push_back(std::move(carry));
   lines = std::move(read);
+  return true;
+}
+
+bool ReadLines(const std::string& path, PackedLines& lines, std::string* error) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes, error)) return false;
+  lines = PackedLines::FromText(std::move(bytes));
   return true;
 }
 

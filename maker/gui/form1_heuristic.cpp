@@ -128,7 +128,7 @@ void TForm1::RestoreConditions() {
   ConditionsCheckbox->setText(SavedConditionsOn ? "On" : "Off");
 }
 
-const std::vector<std::string>& TForm1::ListLines(int n) const { return Wordlist[n]->Lines(); }
+const common::PackedLines& TForm1::ListLines(int n) const { return Wordlist[n]->Lines(); }
 
 void TForm1::SetListLines(int n, std::vector<std::string> lines) {
   platform::SortedListBox* list = Wordlist[n];
@@ -205,7 +205,7 @@ void TForm1::HeuristicButtonClick() {
   // first would be sorted and shown for nothing. A list whose file cannot be
   // loaded keeps what it held, and that is scanned.
   const std::string folder = SearchDictionaryFolder();
-  std::vector<std::string> loaded[3];
+  common::PackedLines loaded[3];
   bool wasLoaded[3] = {false, false, false};
   for (int n = 1; n <= 3; ++n) {
     SetStatusPanel(3, "Loading " + folder + std::string(1, initials[n - 1]) + ".txt");
@@ -218,9 +218,9 @@ void TForm1::HeuristicButtonClick() {
   for (int n = 1; n <= 3; ++n) {
     KeyWords->setCurrentCell(rows[static_cast<size_t>(n - 1)], 1);
     Candidates->clear();
-    const std::vector<std::string>& lines = wasLoaded[n - 1] ? loaded[n - 1] : ListLines(n);
+    const common::PackedLines& lines = wasLoaded[n - 1] ? loaded[n - 1] : ListLines(n);
     SetListLines(n, maker::CollectCandidates(core, rows[static_cast<size_t>(n - 1)], lines, false, {}));
-    std::vector<std::string>().swap(loaded[n - 1]);
+    loaded[n - 1] = common::PackedLines();
     ports_.pump->ProcessMessages();
   }
   // Preparation.
@@ -231,8 +231,8 @@ void TForm1::HeuristicButtonClick() {
     // Copied only when there is something to remove; what is left of a list
     // in order is in order.
     const auto& held = ListLines(n);
-    if (std::any_of(held.begin(), held.end(), [](const std::string& w) { return w.empty(); })) {
-      std::vector<std::string> lines = held;
+    if (std::any_of(held.begin(), held.end(), [](std::string_view w) { return w.empty(); })) {
+      std::vector<std::string> lines = held.ToVector();
       maker::RemoveEmptyLines(lines);
       Wordlist[n]->SetLines(std::move(lines));
     }
@@ -244,7 +244,7 @@ void TForm1::HeuristicButtonClick() {
     const int longest = maker::MaxListContribution(ListLines(n));
     int pruned = 0;
     if (static_cast<int64_t>(longest) > static_cast<int64_t>(L) - 4) {
-      std::vector<std::string> lines = ListLines(n);
+      std::vector<std::string> lines = ListLines(n).ToVector();
       pruned = maker::PruneLongWords(lines, L);
       Wordlist[n]->SetLines(std::move(lines));
     }
@@ -261,7 +261,8 @@ void TForm1::HeuristicButtonClick() {
   if (!empty.empty()) return EndSearchEarly(empty, false);
 
   if (dialogs.Confirm("Do you want to prune the 3 lists?") && ListEditForm) {
-    std::array<std::vector<std::string>, 3> lists = {ListLines(1), ListLines(2), ListLines(3)};
+    std::array<std::vector<std::string>, 3> lists = {ListLines(1).ToVector(), ListLines(2).ToVector(),
+                                                     ListLines(3).ToVector()};
     ListEditForm->EditThreeLists(lists);
     for (int n = 1; n <= 3; ++n) SetListLines(n, lists[static_cast<size_t>(n - 1)]);
     if (ListEditForm->WeederBailOut || !SearchRunning) {
@@ -410,8 +411,6 @@ void TForm1::RunSearchLoops() {
   const size_t solutions = found.size();
   if (solutions > 0) AddSearchLines({"Found " + common::IntToStr(static_cast<long long>(solutions)) + " solutions"});
   else SetStatusPanel(3, "No Solutions found");
-  Wordlist[4]->Model().ReleaseSpare();
-  Candidates->Model().ReleaseSpare();
   SearchRunning = false;
   RestoreConditions();
   if (solutions == 0) ReloadWordLists1Click();

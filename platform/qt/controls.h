@@ -92,7 +92,9 @@ class SortedListBox : public LineListView {
   // Adds many in one call: merged, then the list is refilled at once. Lines
   // already in order (a dictionary file) are not sorted again.
   void AddItems(std::vector<std::string> texts);
-  std::vector<std::string> Items() const { return Lines(); }
+  // Into an empty list the lines go as they are, buffer and all.
+  void AddItems(common::PackedLines texts);
+  std::vector<std::string> Items() const { return Lines().ToVector(); }
 };
 
 class FileListBox;

@@ -284,8 +284,8 @@ TEST(SearchPrepare, PruningKeepsWordsOfAtMostPoolSizeLessThree) {
 
 TEST(SearchPrepare, MissingLettersAndEmptyListMessage) {
   maker::LetterTable pool = maker::CountLetters("QZAAB");
-  EXPECT_EQ(maker::FindMissingLetters(pool, {"ABE"}, {}, {"BQ"}), "Z");
-  EXPECT_EQ(maker::FindMissingLetters(pool, {"ABE"}, {"Z"}, {"BQ"}), "");
+  EXPECT_EQ(maker::FindMissingLetters(pool, Lists{"ABE"}, {}, Lists{"BQ"}), "Z");
+  EXPECT_EQ(maker::FindMissingLetters(pool, Lists{"ABE"}, Lists{"Z"}, Lists{"BQ"}), "");
   EXPECT_EQ(maker::EmptyListsMessage(true, false, true), "Sorry, could not find any words in list 1* 3* ");
   EXPECT_EQ(maker::EmptyListsMessage(false, false, false), "");
 }
