@@ -182,17 +182,23 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+namespace {
+template <class Lines>
+std::string JoinCrLf(const Lines& lines) {
   size_t total = 0;
-  for (const std::string& l : lines) total += l.size() + 2;
+  for (std::string_view l : lines) total += l.size() + 2;
   std::string r;
   r.reserve(total);
-  for (const std::string& l : lines) {
+  for (std::string_view l : lines) {
     r += l;
     r += "\r\n";
   }
   return r;
 }
+}  // namespace
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) { return JoinCrLf(lines); }
+std::string JoinLinesCrLf(const PackedLines& lines) { return JoinCrLf(lines); }
 
 namespace {
 
@@ -421,6 +427,10 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
 }
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines, std::string* error) {
+  return WriteFileAtomic(path, JoinLinesCrLf(lines), error);
+}
+
+bool WriteLines(const std::string& path, const PackedLines& lines, std::string* error) {
   return WriteFileAtomic(path, JoinLinesCrLf(lines), error);
 }
 

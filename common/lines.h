@@ -17,6 +17,7 @@ class PackedLines;
 std::vector<std::string> SplitLines(const std::string& text);
 // Joins lines, each followed by CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+std::string JoinLinesCrLf(const PackedLines& lines);
 
 // What any one file read may hold: more is refused rather than read.
 constexpr size_t kMaxReadBytes = size_t{256} << 20;
@@ -44,5 +45,6 @@ bool ReadLines(const std::string& path, PackedLines& lines, std::string* error =
 // killed saves left in the folder are removed first.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
+bool WriteLines(const std::string& path, const PackedLines& lines, std::string* error = nullptr);
 
 }  // namespace common

@@ -1,6 +1,9 @@
 // Packed line storage: the text in one buffer, a table of line ends.
 #include "common/packed_lines.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <numeric>
@@ -11,6 +14,18 @@ namespace common {
 
 namespace {
 constexpr uint64_t kNarrowLimit = UINT32_MAX;
+
+// The whole pages of a string's room beyond its text go back to the system;
+// the string keeps its capacity, and a page is only memory again once text
+// is written into it. A file's line ends, squeezed out, leave that much
+// room: two bytes a line of a CR LF file.
+void ReturnSparePages(std::string& text) {
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  if (text.capacity() - text.size() < 16 * page) return;
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(text.data()) + text.size() + 1 + page - 1) / page * page;
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(text.data()) + text.capacity()) / page * page;
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
 }  // namespace
 
 PackedLines::PackedLines(const std::vector<std::string>& lines) {
@@ -65,6 +80,7 @@ PackedLines PackedLines::FromText(std::string text) {
     r.PushEnd(w);
   }
   text.resize(w);
+  ReturnSparePages(text);
   r.bytes_ = std::move(text);
   return r;
 }

@@ -268,7 +268,7 @@ void TForm1::SaveWordList(int n) {
   UpdateListLabel(n);
   if (!ports_.dialogs->Execute(SaveDialog1, true)) return;
   const std::string chosen = SaveDialog1.fileName;
-  if (!common::WriteLines(chosen, platform::ListItems(Wordlist[n]))) {
+  if (!common::WriteLines(chosen, Wordlist[n]->Lines())) {
     ports_.dialogs->ShowMessage(maker::kCouldNotSaveFile);
     return;
   }

@@ -160,7 +160,7 @@ TEST(PackedLinesTest, TheViewReadsEitherKind) {
   EXPECT_TRUE(common::LinesView().empty());
 }
 
-TEST(PackedLinesTest, ReadFromAFileAsTheVectorReadIs) {
+TEST(PackedLinesTest, ReadFromAndWrittenToAFileAsTheVectorsAre) {
   common_test::TempFolder dir;
   const std::string path = dir.path() + "f.txt";
   for (const char* text : {"", "one\r\ntwo", "a\rb\nc\r\n\r\n", "\n"}) {
@@ -171,6 +171,8 @@ TEST(PackedLinesTest, ReadFromAFileAsTheVectorReadIs) {
     ASSERT_TRUE(common::ReadLines(path, want));
     ASSERT_TRUE(common::ReadLines(path, got));
     EXPECT_EQ(got, want);
+    ASSERT_TRUE(common::WriteLines(path, got));
+    EXPECT_EQ(dir.Read("f.txt"), common::JoinLinesCrLf(want));
   }
   PackedLines kept(Lines{"kept"});
   EXPECT_FALSE(common::ReadLines(dir.path() + "missing.txt", kept));
