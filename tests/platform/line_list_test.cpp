@@ -166,6 +166,39 @@ TEST(SortedListBox, InsertsInOrderAfterEqualsAndKeepsDuplicates) {
   EXPECT_EQ(spy.reset.count(), 2);
 }
 
+// Packed lines (a letter file as read) go into a list with their buffer: a
+// file of millions of lines is never held twice. A sorted list box sorts
+// them first when they are out of order, and merges them into lines it has.
+TEST(SortedListBox, PackedLinesGoInWithTheirBuffer) {
+  const Lines sorted = {"apple pie", "Banana split", "cherry tart", "date and walnut loaf"};
+  struct Case {
+    const char* name;
+    Lines given, held, after;
+    bool sameBuffer;
+  };
+  const Case cases[] = {
+      {"in order, into an empty list", sorted, {}, sorted, true},
+      {"out of order", {"cherry tart", "apple pie", "date and walnut loaf", "Banana split"}, {}, sorted, false},
+      {"into a list with lines", {"apple pie", "cherry tart"}, {"Banana split", "date and walnut loaf"}, sorted, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SortedListBox list;
+    list.AddItems(c.held);
+    common::PackedLines packed(c.given);
+    const char* buffer = packed.text().data();
+    list.AddItems(std::move(packed));
+    EXPECT_EQ(list.Lines(), c.after);
+    EXPECT_EQ(list.Lines().text().data() == buffer, c.sameBuffer);
+  }
+  LineListView view;
+  common::PackedLines packed(sorted);
+  const char* buffer = packed.text().data();
+  view.SetLines(std::move(packed));
+  EXPECT_EQ(view.Lines().text().data(), buffer);
+  EXPECT_EQ(view.ItemText(3), "date and walnut loaf");
+}
+
 TEST(LineListView, CurrentRowSelectsAndFollowsRemovals) {
   LineListView view;
   view.SetLines({"a", "b", "c"});
