@@ -349,9 +349,37 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
 }
 
 bool ReadLines(const std::string& path, PackedLines& lines, std::string* error) {
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes, error)) return false;
-  lines = PackedLines::FromText(std::move(bytes));
+  // Read straight into the buffer the lines are then made in, at the file's
+  // size (more if it grows while read): no piece is copied twice. The one
+  // byte more lets the read that finds the end find it without growing the
+  // buffer, which would copy the whole file.
+  struct stat st {};
+  const int fd = OpenForReading(path, kMaxReadBytes, st, error);
+  if (fd < 0) return false;
+  std::string text(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
+  size_t total = 0;
+  for (;;) {
+    if (total == text.size()) {
+      if (total > kMaxReadBytes) {  // grew while being read
+        ::close(fd);
+        SetTooLarge(error, path, kMaxReadBytes);
+        return false;
+      }
+      text.resize(std::min(std::max(2 * total, size_t{1} << 16), kMaxReadBytes + 1));
+    }
+    const ssize_t got = ReadPiece(fd, text.data() + total, text.size() - total);
+    if (got < 0) {
+      const int err = errno;
+      ::close(fd);
+      SetError(error, "Cannot read", path, err);
+      return false;
+    }
+    if (got == 0) break;
+    total += static_cast<size_t>(got);
+  }
+  ::close(fd);
+  text.resize(total);
+  lines = PackedLines::FromText(std::move(text));
   return true;
 }
 

@@ -18,10 +18,12 @@ constexpr uint64_t kNarrowLimit = UINT32_MAX;
 // The whole pages of a string's room beyond its text go back to the system;
 // the string keeps its capacity, and a page is only memory again once text
 // is written into it. A file's line ends, squeezed out, leave that much
-// room: two bytes a line of a CR LF file.
+// room: two bytes a line of a CR LF file. Worth the call only for a big
+// file: it costs every processor's page tables a flush.
 void ReturnSparePages(std::string& text) {
+  constexpr size_t kWorthReturning = size_t{4} << 20;
+  if (text.capacity() - text.size() < kWorthReturning) return;
   const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-  if (text.capacity() - text.size() < 16 * page) return;
   const uintptr_t from = (reinterpret_cast<uintptr_t>(text.data()) + text.size() + 1 + page - 1) / page * page;
   const uintptr_t to = (reinterpret_cast<uintptr_t>(text.data()) + text.capacity()) / page * page;
   if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);

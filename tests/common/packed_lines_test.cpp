@@ -174,6 +174,13 @@ TEST(PackedLinesTest, ReadFromAndWrittenToAFileAsTheVectorsAre) {
     ASSERT_TRUE(common::WriteLines(path, got));
     EXPECT_EQ(dir.Read("f.txt"), common::JoinLinesCrLf(want));
   }
+  // A file that tells no size (a /proc file) is read whole all the same.
+  Lines want;
+  PackedLines got;
+  ASSERT_TRUE(common::ReadLines("/proc/self/limits", want));
+  ASSERT_TRUE(common::ReadLines("/proc/self/limits", got));
+  EXPECT_GT(want.size(), 5u);
+  EXPECT_EQ(got, want);
   PackedLines kept(Lines{"kept"});
   EXPECT_FALSE(common::ReadLines(dir.path() + "missing.txt", kept));
   EXPECT_EQ(kept, Lines{"kept"});
