@@ -31,10 +31,20 @@ void ReturnSparePages(std::string& text) {
 }  // namespace
 
 PackedLines::PackedLines(const std::vector<std::string>& lines) {
+  // Sized once and written in place: a list box fill copies every line so.
   size_t bytes = 0;
   for (const std::string& line : lines) bytes += line.size();
-  reserve(lines.size(), bytes);
-  for (const std::string& line : lines) push_back(line);
+  wide_ = bytes > kNarrowLimit;
+  bytes_.resize(bytes);
+  if (wide_) ends64_.resize(lines.size());
+  else ends32_.resize(lines.size());
+  size_t at = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (!line.empty()) std::memcpy(bytes_.data() + at, line.data(), line.size());
+    at += line.size();
+    SetEnd(i, at);
+  }
 }
 
 PackedLines& PackedLines::operator=(PackedLines&& other) noexcept {

@@ -182,7 +182,7 @@ int HorizontalExtent(const QListWidget* list) { return list->property("horizonta
 
 std::vector<std::string> ListItems(const LineListView* list) { return list->Lines().ToVector(); }
 
-void SetListItems(LineListView* list, std::vector<std::string> items) { list->SetLines(std::move(items)); }
+void SetListItems(LineListView* list, const std::vector<std::string>& items) { list->SetLines(items); }
 
 int WidestItemWidth(const LineListView* list) {
   // Only a line's first bytes are shown; the rest lies past any scroll range.
@@ -275,10 +275,18 @@ int SortedListBox::AddItem(const std::string& text) {
   return row;
 }
 
-void SortedListBox::AddItems(std::vector<std::string> texts) {
-  if (!std::is_sorted(texts.begin(), texts.end(), common::DictLess)) common::SortDict(texts);
+void SortedListBox::AddItems(const std::vector<std::string>& texts) {
+  if (!std::is_sorted(texts.begin(), texts.end(), common::DictLess)) {
+    std::vector<std::string> sorted = texts;
+    common::SortDict(sorted);
+    return AddSorted(sorted);
+  }
+  AddSorted(texts);
+}
+
+void SortedListBox::AddSorted(const std::vector<std::string>& texts) {
   if (count() == 0) {
-    SetLines(std::move(texts));
+    SetLines(texts);
     return;
   }
   const common::PackedLines& existing = Lines();
@@ -301,7 +309,7 @@ void SortedListBox::AddItems(common::PackedLines texts) {
     SetLines(std::move(texts));
     return;
   }
-  AddItems(texts.ToVector());
+  AddSorted(texts.ToVector());
 }
 
 // ---- Folder list

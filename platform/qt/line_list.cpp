@@ -55,11 +55,7 @@ std::string_view LineListModel::Line(int row) const {
   return row >= 0 && row < Count() ? lines_[static_cast<size_t>(row)] : std::string_view();
 }
 
-void LineListModel::SetLines(std::vector<std::string> lines) {
-  common::PackedLines packed(lines);
-  std::vector<std::string>().swap(lines);
-  SetLines(std::move(packed));
-}
+void LineListModel::SetLines(const std::vector<std::string>& lines) { SetLines(common::PackedLines(lines)); }
 
 void LineListModel::SetLines(common::PackedLines lines) {
   beginResetModel();
@@ -68,10 +64,8 @@ void LineListModel::SetLines(common::PackedLines lines) {
   endResetModel();
 }
 
-void LineListModel::SetLines(std::vector<std::string> lines, std::vector<char> checked) {
-  common::PackedLines packed(lines);
-  std::vector<std::string>().swap(lines);
-  SetLines(std::move(packed), std::move(checked));
+void LineListModel::SetLines(const std::vector<std::string>& lines, std::vector<char> checked) {
+  SetLines(common::PackedLines(lines), std::move(checked));
 }
 
 void LineListModel::SetLines(common::PackedLines lines, std::vector<char> checked) {
@@ -82,7 +76,7 @@ void LineListModel::SetLines(common::PackedLines lines, std::vector<char> checke
   endResetModel();
 }
 
-void LineListModel::Append(std::vector<std::string> lines) {
+void LineListModel::Append(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
   size_t bytes = 0;
   for (const std::string& line : lines) bytes += line.size();
@@ -460,12 +454,12 @@ bool LineListView::IsSelected(int row) const {
 
 QRect LineListView::RowRect(int row) const { return visualRect(model_->index(row)); }
 
-void LineListView::AppendLines(std::vector<std::string> lines) { model_->Append(std::move(lines)); }
+void LineListView::AppendLines(const std::vector<std::string>& lines) { model_->Append(lines); }
 void LineListView::SetLines(common::PackedLines lines) { model_->SetLines(std::move(lines)); }
 void LineListView::AppendLine(const std::string& line) { model_->Append(line); }
 void LineListView::InsertLine(int row, const std::string& line) { model_->Insert(row, line); }
 void LineListView::RemoveRow(int row) { model_->Remove(row); }
-void LineListView::SetLines(std::vector<std::string> lines) { model_->SetLines(std::move(lines)); }
+void LineListView::SetLines(const std::vector<std::string>& lines) { model_->SetLines(lines); }
 
 void LineListView::ScrollToEndLater() {
   if (scrollPending_) return;

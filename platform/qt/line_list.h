@@ -37,12 +37,12 @@ class LineListModel : public QAbstractListModel {
   // Empty when the row is out of range.
   std::string_view Line(int row) const;
 
-  void SetLines(std::vector<std::string> lines);
+  void SetLines(const std::vector<std::string>& lines);
   // Takes the packed lines over, their buffer and all (pass an rvalue).
   void SetLines(common::PackedLines lines);
   // A refill of a checkable list with its check marks (one per line, non-zero
   // for checked; missing ones are unchecked).
-  void SetLines(std::vector<std::string> lines, std::vector<char> checked);
+  void SetLines(const std::vector<std::string>& lines, std::vector<char> checked);
   void SetLines(common::PackedLines lines, std::vector<char> checked);
   // A refill of n lines written over the lines held now, in one reset: line i
   // := textOf(i), checked when checkedOf(i). A list shown again after a
@@ -58,8 +58,9 @@ class LineListModel : public QAbstractListModel {
     for (size_t i = 0; i < checked_.size(); ++i) checked_[i] = checkedOf(static_cast<int>(i)) ? 1 : 0;
     endResetModel();
   }
-  // Takes the lines over (pass an rvalue to move them in, not copy).
-  void Append(std::vector<std::string> lines);
+  // Copies the lines in; takes packed lines over (pass an rvalue to move them
+  // in, not copy).
+  void Append(const std::vector<std::string>& lines);
   void Append(common::PackedLines lines);
   void Append(std::string_view line);
   // Appends n lines made in place by make(i), i = 0 .. n - 1, in one insert.
@@ -182,11 +183,11 @@ class LineListView : public QAbstractItemView {
   QRect RowRect(int row) const;
 
   // Adds at the end, in the order given, in one model signal.
-  void AppendLines(std::vector<std::string> lines);
+  void AppendLines(const std::vector<std::string>& lines);
   void AppendLine(const std::string& line);
   void InsertLine(int row, const std::string& line);
   void RemoveRow(int row);
-  void SetLines(std::vector<std::string> lines);
+  void SetLines(const std::vector<std::string>& lines);
   void SetLines(common::PackedLines lines);
   // Scrolls to the last row when the event loop next runs: many appends in
   // between cost one layout and one scroll.
