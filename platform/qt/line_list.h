@@ -53,6 +53,11 @@ class LineListModel : public QAbstractListModel {
     const size_t size = static_cast<size_t>(std::max(n, 0));
     if (size * 2 < lines_.size()) lines_ = common::PackedLines();  // no big storage kept for a few lines
     else lines_.clear();
+    // Sized first: growing the text as it comes would copy it again and again
+    // and hold twice its size at the last growth.
+    size_t bytes = 0;
+    for (size_t i = 0; i < size; ++i) bytes += std::string_view(textOf(static_cast<int>(i))).size();
+    lines_.reserve(size, bytes);
     for (size_t i = 0; i < size; ++i) lines_.push_back(textOf(static_cast<int>(i)));
     checked_.assign(checkable_ ? size : 0, 0);
     for (size_t i = 0; i < checked_.size(); ++i) checked_[i] = checkedOf(static_cast<int>(i)) ? 1 : 0;
