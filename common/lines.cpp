@@ -4,6 +4,7 @@
 #include "common/lines.h"
 
 #include "common/file_syscalls.h"
+#include "common/packed_lines.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -181,17 +182,23 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+namespace {
+template <class Lines>
+std::string JoinCrLf(const Lines& lines) {
   size_t total = 0;
-  for (const std::string& l : lines) total += l.size() + 2;
+  for (std::string_view l : lines) total += l.size() + 2;
   std::string r;
   r.reserve(total);
-  for (const std::string& l : lines) {
+  for (std::string_view l : lines) {
     r += l;
     r += "\r\n";
   }
   return r;
 }
+}  // namespace
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) { return JoinCrLf(lines); }
+std::string JoinLinesCrLf(const PackedLines& lines) { return JoinCrLf(lines); }
 
 namespace {
 
@@ -341,6 +348,41 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
   return true;
 }
 
+bool ReadLines(const std::string& path, PackedLines& lines, std::string* error) {
+  // Read straight into the buffer the lines are then made in, at the file's
+  // size (more if it grows while read): no piece is copied twice. The one
+  // byte more lets the read that finds the end find it without growing the
+  // buffer, which would copy the whole file.
+  struct stat st {};
+  const int fd = OpenForReading(path, kMaxReadBytes, st, error);
+  if (fd < 0) return false;
+  std::string text(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
+  size_t total = 0;
+  for (;;) {
+    if (total == text.size()) {
+      if (total > kMaxReadBytes) {  // grew while being read
+        ::close(fd);
+        SetTooLarge(error, path, kMaxReadBytes);
+        return false;
+      }
+      text.resize(std::min(std::max(2 * total, size_t{1} << 16), kMaxReadBytes + 1));
+    }
+    const ssize_t got = ReadPiece(fd, text.data() + total, text.size() - total);
+    if (got < 0) {
+      const int err = errno;
+      ::close(fd);
+      SetError(error, "Cannot read", path, err);
+      return false;
+    }
+    if (got == 0) break;
+    total += static_cast<size_t>(got);
+  }
+  ::close(fd);
+  text.resize(total);
+  lines = PackedLines::FromText(std::move(text));
+  return true;
+}
+
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error) {
   if (path.empty()) {
     SetError(error, "Cannot write", path, ENOENT);
@@ -413,6 +455,10 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
 }
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines, std::string* error) {
+  return WriteFileAtomic(path, JoinLinesCrLf(lines), error);
+}
+
+bool WriteLines(const std::string& path, const PackedLines& lines, std::string* error) {
   return WriteFileAtomic(path, JoinLinesCrLf(lines), error);
 }
 

@@ -10,11 +10,14 @@
 
 namespace common {
 
+class PackedLines;
+
 // Splits text into lines at CR LF, LF or a lone CR. A final line break does
 // not open an empty last line; a missing last line break keeps the last line.
 std::vector<std::string> SplitLines(const std::string& text);
 // Joins lines, each followed by CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+std::string JoinLinesCrLf(const PackedLines& lines);
 
 // What any one file read may hold: more is refused rather than read.
 constexpr size_t kMaxReadBytes = size_t{256} << 20;
@@ -29,6 +32,9 @@ bool CheckReadableKind(const std::string& path, const struct stat& st, std::stri
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr,
                    size_t maxBytes = kMaxReadBytes);
 bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
+// The same into packed lines: the file's bytes are read once and the lines
+// made in that buffer, so the read holds the file about once.
+bool ReadLines(const std::string& path, PackedLines& lines, std::string* error = nullptr);
 
 // Writes the bytes whole: temporary file in the same folder (keeping the old
 // file's mode), flushed, renamed over the target, and the folder synced. A
@@ -39,5 +45,6 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
 // killed saves left in the folder are removed first.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
+bool WriteLines(const std::string& path, const PackedLines& lines, std::string* error = nullptr);
 
 }  // namespace common

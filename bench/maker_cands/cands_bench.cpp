@@ -20,6 +20,7 @@
 #include "bench/common/peak_memory.h"
 #include "bench/common/qt_bench.h"
 #include "common/lines.h"
+#include "common/packed_lines.h"
 #include "common/text.h"
 #include "maker/core/candidates.h"
 #include "platform/fake/fakes.h"
@@ -70,7 +71,8 @@ void BM_ScanLetterFile(benchmark::State& state) {
     return;
   }
   Puzzle p(LargestLetter(), folder);
-  std::vector<std::string> list1, found;
+  common::PackedLines list1;
+  std::vector<std::string> found;
   for (auto _ : state) {
     found.clear();
     maker::ScanDictionary(p.core, 0, list1, found, true, {}, p.dialogs);
@@ -100,7 +102,8 @@ void ScanAndFill(benchmark::State& state, bool oneCall) {
   candidates.resize(241, 401);
   candidates.setUniformItemSizes(state.range(0) != 0);
   candidates.show();
-  std::vector<std::string> list1, found;
+  common::PackedLines list1;
+  std::vector<std::string> found;
   for (auto _ : state) {
     found.clear();
     candidates.clear();
@@ -202,7 +205,8 @@ void BM_ScanBigLetterFile(benchmark::State& state) {
     bench_common::PeakMemory peak;
     const auto t0 = std::chrono::steady_clock::now();
     {
-      std::vector<std::string> list1, found;
+      common::PackedLines list1;
+      std::vector<std::string> found;
       maker::ScanDictionary(p.core, 0, list1, found, true, {}, p.dialogs);
       lines = list1.size();
       candidates = found.size();

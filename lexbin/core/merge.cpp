@@ -28,7 +28,7 @@ std::string SplitExplanation() {
 }
 
 bool CreateEmptyLetterFile(const std::string& path, std::string* error) {
-  return common::WriteLines(path, {}, error);
+  return common::WriteLines(path, std::vector<std::string>{}, error);
 }
 
 namespace {

@@ -121,7 +121,7 @@ void TForm1::PlainRichButtonClick() {
 // ---- Culling and the merge.
 
 namespace {
-bool DictLess(const std::string& a, const std::string& b) { return common::CompareDict(a, b) < 0; }
+bool DictLess(std::string_view a, std::string_view b) { return common::CompareDict(a, b) < 0; }
 }  // namespace
 
 void TForm1::SetRunning(bool on) {

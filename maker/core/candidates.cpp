@@ -97,7 +97,7 @@ bool IsCandidate(char initial, const std::array<bool, kLetters + 1>& locked, con
 
 // ---------------------------------------------------------------- bisection
 
-bool SearchList1(const std::vector<std::string>& list, const std::string& keyIn, int& index) {
+bool SearchList1(common::LinesView list, const std::string& keyIn, int& index) {
   std::string key = common::Trim(common::UpperCase(keyIn));
   size_t at = key.find(SeparatorChar);
   if (at != std::string::npos) key = common::Trim(key.substr(0, at));
@@ -198,8 +198,8 @@ bool IsCandidateLine(char first, const LineCodes& codes, const LetterTable& pool
 namespace {
 
 // Calls accept(i) for each line i of the list that passes the candidate test.
-template <class Accept>
-void EachCandidateLine(const MakerCore& core, int row, const std::vector<std::string>& list, bool useConditions,
+template <class List, class Accept>
+void EachCandidateLine(const MakerCore& core, int row, const List& list, bool useConditions,
                        const CandidateConditions& conditions, Accept accept) {
   const char initial = InitialLetterOfRow(core, row);
   // An empty acrostic cell has no letter a word could begin with.
@@ -209,7 +209,7 @@ void EachCandidateLine(const MakerCore& core, int row, const std::vector<std::st
   const LetterTable want = useConditions ? CountUpper(conditions.mustHave) : LetterTable{};
   const LetterTable& pool = core.Puzzle.PoolCount;
   for (size_t i = 0; i < list.size(); ++i) {
-    const std::string& line = list[i];
+    const std::string_view line = list[i];
     if (line.size() < 256 ? IsCandidateLine<uint8_t>(first, codes, pool, want, line, useConditions, conditions)
                           : IsCandidateLine<int32_t>(first, codes, pool, want, line, useConditions, conditions))
       accept(i);
@@ -218,7 +218,7 @@ void EachCandidateLine(const MakerCore& core, int row, const std::vector<std::st
 
 }  // namespace
 
-std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const std::vector<std::string>& list,
+std::vector<std::string> CollectCandidates(const MakerCore& core, int row, common::LinesView list,
                                            bool useConditions, const CandidateConditions& conditions,
                                            const WordTest& alsoPasses) {
   std::vector<std::string> found;
@@ -229,7 +229,7 @@ std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const
   return found;
 }
 
-CandidateScan ScanCandidates(const MakerCore& core, int row, const std::vector<std::string>& list, bool useConditions,
+CandidateScan ScanCandidates(const MakerCore& core, int row, common::LinesView list, bool useConditions,
                              const CandidateConditions& conditions) {
   CandidateScan scan;
   EachCandidateLine(core, row, list, useConditions, conditions, [&](size_t i) {
@@ -242,11 +242,11 @@ CandidateScan ScanCandidates(const MakerCore& core, int row, const std::vector<s
   return scan;
 }
 
-DictionaryLoad ScanDictionary(const MakerCore& core, int row, std::vector<std::string>& source,
+DictionaryLoad ScanDictionary(const MakerCore& core, int row, common::PackedLines& source,
                               std::vector<std::string>& destination, bool useConditions,
                               const CandidateConditions& conditions, platform::Dialogs& dialogs,
                               std::string* pathUsed, const WordTest& alsoPasses) {
-  source.clear();
+  source = common::PackedLines();
   const char letter = InitialLetterOfRow(core, row);
   if (letter == '\0') return DictionaryLoad::NoInitialLetter;
   const std::string path = DictionaryPath(DictionaryFolderOf(core), letter);
@@ -255,14 +255,14 @@ DictionaryLoad ScanDictionary(const MakerCore& core, int row, std::vector<std::s
     dialogs.ShowMessage("File does not exist: " + path);
     return DictionaryLoad::Missing;
   }
-  std::vector<std::string> lines;
+  common::PackedLines lines;
   if (!common::ReadLines(path, lines)) {
     dialogs.ShowMessage("Error loading " + path + " File too big?");
     return DictionaryLoad::Unreadable;
   }
   // Word list 1 keeps its entries in dictionary order; the file normally is
   // already, and then one pass over it is all the check costs.
-  if (!std::is_sorted(lines.begin(), lines.end(), common::DictLess)) common::SortDict(lines);
+  common::SortDict(lines);
   source = std::move(lines);
   // The passing lines are noted first and cleaned into the destination at its
   // final size: a growing list of millions of words would hold its old and
@@ -278,7 +278,7 @@ DictionaryLoad ScanDictionary(const MakerCore& core, int row, std::vector<std::s
   return DictionaryLoad::Loaded;
 }
 
-std::vector<std::string> ScanWordlist(const MakerCore& core, int row, int n, const std::vector<std::string>& list,
+std::vector<std::string> ScanWordlist(const MakerCore& core, int row, int n, common::LinesView list,
                                       const std::string& fileName, bool conditionsOn,
                                       const CandidateConditions& conditions) {
   std::vector<std::string> found = CollectCandidates(core, row, list, conditionsOn, conditions);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/packed_lines.h"
 #include "maker/core/maker.h"
 #include "platform/ports/dialogs.h"
 
@@ -37,7 +38,7 @@ char InitialLetterOfRow(const MakerCore& core, int row);
 // Bisection over a list sorted by upper-cased text: true when an entry equal
 // to the key (both upper-cased, the key cut at "@" and trimmed) is found;
 // index is the position reached (the last of equal entries).
-bool SearchList1(const std::vector<std::string>& list, const std::string& key, int& index);
+bool SearchList1(common::LinesView list, const std::string& key, int& index);
 
 // The dictionary folder: the setting, or the program folder while it is empty.
 std::string DictionaryFolderOf(const MakerCore& core);
@@ -49,7 +50,7 @@ std::string DictionaryPath(const std::string& folder, char letter);
 using WordTest = std::function<bool(const std::string&)>;
 
 // The cleaned candidates of a list that pass the test, in list order.
-std::vector<std::string> CollectCandidates(const MakerCore& core, int row, const std::vector<std::string>& list,
+std::vector<std::string> CollectCandidates(const MakerCore& core, int row, common::LinesView list,
                                            bool useConditions, const CandidateConditions& conditions,
                                            const WordTest& alsoPasses = {});
 
@@ -61,24 +62,25 @@ struct CandidateScan {
   std::vector<std::string> words;
   bool inOrder = true;
 };
-CandidateScan ScanCandidates(const MakerCore& core, int row, const std::vector<std::string>& list, bool useConditions,
+CandidateScan ScanCandidates(const MakerCore& core, int row, common::LinesView list, bool useConditions,
                              const CandidateConditions& conditions);
 
 enum class DictionaryLoad { Loaded, NoInitialLetter, Missing, Unreadable };
 
 // The dictionary scan without the window: loads the letter file of the row's
-// initial letter into `source` (word list 1, replaced and kept sorted) and
+// initial letter into `source` (word list 1, replaced and kept sorted; packed,
+// so that a file of millions of short lines costs about its own size) and
 // appends each cleaned word that passes the test to `destination`. Missing or
 // unreadable files are reported through the dialogs and leave `source` empty.
 // A row without an initial letter reads no file and finds nothing.
-DictionaryLoad ScanDictionary(const MakerCore& core, int row, std::vector<std::string>& source,
+DictionaryLoad ScanDictionary(const MakerCore& core, int row, common::PackedLines& source,
                               std::vector<std::string>& destination, bool useConditions,
                               const CandidateConditions& conditions, platform::Dialogs& dialogs,
                               std::string* pathUsed = nullptr, const WordTest& alsoPasses = {});
 
 // The scan of word list n: the candidates, or when none passes, the notice
 // lines that explain the empty result. fileName is the list's file as stored.
-std::vector<std::string> ScanWordlist(const MakerCore& core, int row, int n, const std::vector<std::string>& list,
+std::vector<std::string> ScanWordlist(const MakerCore& core, int row, int n, common::LinesView list,
                                       const std::string& fileName, bool conditionsOn,
                                       const CandidateConditions& conditions);
 

@@ -35,9 +35,9 @@ int BitsFor(uint64_t n) {
 
 }  // namespace
 
-TripleSearch::TripleSearch(std::vector<std::string> list1, std::vector<std::string> list2,
-                           std::vector<std::string> list3, int32_t poolSize, const LetterTable& poolCount)
-    : words1_(std::move(list1)), words2_(std::move(list2)), words3_(std::move(list3)), poolSize_(poolSize) {
+TripleSearch::TripleSearch(common::LinesView list1, common::LinesView list2, common::LinesView list3,
+                           int32_t poolSize, const LetterTable& poolCount)
+    : words1_(list1.ToVector()), words2_(list2.ToVector()), words3_(list3.ToVector()), poolSize_(poolSize) {
   for (int i = 0; i < kLetters; ++i) pool_[i] = std::max(poolCount[i + 1], 0);
   // Fixed random factors: the hash of a rest is the pool's hash less the
   // hashes of the two words, one subtraction per pair, and its top bits are
@@ -265,9 +265,8 @@ bool TripleSearch::LastFitted(SearchTriple& triple) const {
   return haveFitted_;
 }
 
-std::vector<SearchTriple> FindAllTriples(const std::vector<std::string>& list1, const std::vector<std::string>& list2,
-                                         const std::vector<std::string>& list3, int32_t poolSize,
-                                         const LetterTable& poolCount) {
+std::vector<SearchTriple> FindAllTriples(common::LinesView list1, common::LinesView list2, common::LinesView list3,
+                                         int32_t poolSize, const LetterTable& poolCount) {
   TripleSearch search(list1, list2, list3, poolSize, poolCount);
   std::vector<SearchTriple> out;
   while (!search.Done()) search.Run(UINT64_MAX, out);
@@ -316,21 +315,21 @@ int PruneLongWords(std::vector<std::string>& list, int32_t poolSize) {
   return static_cast<int>(before - list.size());
 }
 
-int MaxListContribution(const std::vector<std::string>& list) {
+int MaxListContribution(common::LinesView list) {
   size_t longest = 0;
-  for (const auto& w : list) longest = std::max(longest, w.size());
+  for (std::string_view w : list) longest = std::max(longest, w.size());
   return static_cast<int>(longest) - 1;
 }
 
-std::string FindMissingLetters(const LetterTable& poolCount, const std::vector<std::string>& list1,
-                               const std::vector<std::string>& list2, const std::vector<std::string>& list3) {
+std::string FindMissingLetters(const LetterTable& poolCount, common::LinesView list1, common::LinesView list2,
+                               common::LinesView list3) {
   std::array<bool, kLetters + 1> seen{};
   int wanted = 0;
   for (int i = 1; i <= kLetters; ++i) wanted += poolCount[i] > 0;
   // Big lists show every pool letter within their first words: the look
   // ends there instead of reading every character of every list.
   for (const auto* list : {&list1, &list2, &list3})
-    for (const auto& w : *list)
+    for (std::string_view w : *list)
       for (char c : w) {
         const int i = LetterIndex(c);
         if (i == 0 || seen[i]) continue;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/packed_lines.h"
 #include "maker/core/puzzle.h"
 #include "maker/core/string_grid.h"
 
@@ -25,8 +26,8 @@ struct SearchTriple {
 // copied when the search is made; it may run in slices between event pumps.
 class TripleSearch {
  public:
-  TripleSearch(std::vector<std::string> list1, std::vector<std::string> list2,
-               std::vector<std::string> list3, int32_t poolSize, const LetterTable& poolCount);
+  TripleSearch(common::LinesView list1, common::LinesView list2, common::LinesView list3, int32_t poolSize,
+               const LetterTable& poolCount);
 
   bool Done() const { return i1_ >= words1_.size() || words2_.empty() || words3_.empty(); }
   // Tries at most maxPairs pairs of words 1 and 2 from where it stands and
@@ -101,9 +102,8 @@ class TripleSearch {
 };
 
 // Every solution of a whole run.
-std::vector<SearchTriple> FindAllTriples(const std::vector<std::string>& list1, const std::vector<std::string>& list2,
-                                         const std::vector<std::string>& list3, int32_t poolSize,
-                                         const LetterTable& poolCount);
+std::vector<SearchTriple> FindAllTriples(common::LinesView list1, common::LinesView list2, common::LinesView list3,
+                                         int32_t poolSize, const LetterTable& poolCount);
 
 // The list-4 line and the candidate line of a solution.
 std::string SolutionLine(const std::string& w1, const std::string& w2, const std::string& w3);
@@ -119,10 +119,10 @@ void RemoveEmptyLines(std::vector<std::string>& list);
 // Removes words of more than poolSize - 3 characters; returns how many.
 int PruneLongWords(std::vector<std::string>& list, int32_t poolSize);
 // The length of the longest word less 1 (-1 for an empty list).
-int MaxListContribution(const std::vector<std::string>& list);
+int MaxListContribution(common::LinesView list);
 // The pool letters (each once, A to Z) that no word of the lists holds.
-std::string FindMissingLetters(const LetterTable& poolCount, const std::vector<std::string>& list1,
-                               const std::vector<std::string>& list2, const std::vector<std::string>& list3);
+std::string FindMissingLetters(const LetterTable& poolCount, common::LinesView list1, common::LinesView list2,
+                               common::LinesView list3);
 // "Sorry, could not find any words in list 1* 3* " style text, "" when none is empty.
 std::string EmptyListsMessage(bool empty1, bool empty2, bool empty3);
 

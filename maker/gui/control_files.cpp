@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/lines.h"
+#include "common/packed_lines.h"
 #include "platform/qt/controls.h"
 
 namespace maker_gui {
@@ -17,13 +18,14 @@ bool LoadFileIntoControl(QPlainTextEdit& memo, const std::string& path, std::str
 }
 
 bool LoadFileIntoControl(platform::LineListView& list, const std::string& path, std::string* error) {
-  std::vector<std::string> lines;
+  // Read packed, the list's own storage: the lines go in as read.
+  common::PackedLines lines;
   if (!common::ReadLines(path, lines, error)) return false;
   if (auto* sorted = qobject_cast<platform::SortedListBox*>(&list)) {
     sorted->clear();
     sorted->AddItems(std::move(lines));
   } else {
-    platform::SetListItems(&list, std::move(lines));
+    list.SetLines(std::move(lines));
   }
   return true;
 }

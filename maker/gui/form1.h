@@ -445,7 +445,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void EndSearchEarly(const std::string& message, bool ding);
   void RunSearchLoops();
   // Read in place; a copy is taken only where the caller keeps one.
-  const std::vector<std::string>& ListLines(int n) const;
+  const common::PackedLines& ListLines(int n) const;
   void SetListLines(int n, std::vector<std::string> lines);
   void AddSearchLines(std::vector<std::string> lines);
   void ShowSearchWords(const std::string& w1, const std::string& w2, const std::string& w3);

@@ -195,11 +195,13 @@ void TForm1::ScanDictionary(platform::LineListView* source, platform::LineListVi
   platform::BusyGuard busy(ports_.busy);
   SetListView(1);
   source->clear();
-  std::vector<std::string> list1, found;
+  common::PackedLines list1;
+  std::vector<std::string> found;
   maker::ScanDictionary(*core_, KeyWords->currentRow(), list1, found, useConditions, CurrentConditions(),
                         *ports_.dialogs, nullptr, alsoPasses);
-  // The file is in dictionary order already, as word list 1 keeps it.
-  platform::SetListItems(source, std::move(list1));
+  // The file is in dictionary order already, as word list 1 keeps it: its
+  // buffer goes into the list as it is.
+  source->SetLines(std::move(list1));
   destination->AppendLines(found);
   if (Showing(KeyWords)) KeyWords->setFocus();
 }
@@ -247,7 +249,7 @@ void TForm1::ScanWordlist(int n) {
   platform::BusyGuard busy(ports_.busy);
   platform::SortedListBox* list = n >= 1 && n <= 4 ? Wordlist[n] : nullptr;
   std::vector<std::string> found =
-      maker::ScanWordlist(*core_, KeyWords->currentRow(), n, list ? platform::ListItems(list) : std::vector<std::string>(),
+      maker::ScanWordlist(*core_, KeyWords->currentRow(), n, list ? common::LinesView(list->Lines()) : common::LinesView(),
                           WordListFiles[n], core_->ConditionsOn, CurrentConditions());
   Candidates->AppendLines(found);
 }

@@ -128,7 +128,7 @@ void TForm1::RestoreConditions() {
   ConditionsCheckbox->setText(SavedConditionsOn ? "On" : "Off");
 }
 
-const std::vector<std::string>& TForm1::ListLines(int n) const { return Wordlist[n]->Lines(); }
+const common::PackedLines& TForm1::ListLines(int n) const { return Wordlist[n]->Lines(); }
 
 void TForm1::SetListLines(int n, std::vector<std::string> lines) {
   platform::SortedListBox* list = Wordlist[n];
@@ -212,11 +212,11 @@ void TForm1::HeuristicButtonClick() {
   bool wasLoaded[3] = {false, false, false};
   for (int n = 1; n <= 3; ++n) {
     SetStatusPanel(3, "Loading " + folder + std::string(1, initials[n - 1]) + ".txt");
-    std::vector<std::string> file;
+    common::PackedLines file;
     wasLoaded[n - 1] = common::ReadLines(common::FindLetterFile(folder, initials[n - 1]), file);
     if (!wasLoaded[n - 1]) dialogs.ShowMessage("Could not load file ");
     else scans[n - 1] = maker::ScanCandidates(core, rows[static_cast<size_t>(n - 1)], file, false, {});
-    std::vector<std::string>().swap(file);
+    file = common::PackedLines();
     // Big letter files take a while: the window stays responsive between them.
     ports_.pump->ProcessMessages();
   }
@@ -254,8 +254,8 @@ void TForm1::HeuristicButtonClick() {
     // Copied only when there is something to remove; what is left of a list
     // in order is in order.
     const auto& held = ListLines(n);
-    if (!asPrepared && std::any_of(held.begin(), held.end(), [](const std::string& w) { return w.empty(); })) {
-      std::vector<std::string> lines = held;
+    if (!asPrepared && std::any_of(held.begin(), held.end(), [](std::string_view w) { return w.empty(); })) {
+      std::vector<std::string> lines = held.ToVector();
       maker::RemoveEmptyLines(lines);
       Wordlist[n]->SetLines(std::move(lines));
     }
@@ -265,7 +265,7 @@ void TForm1::HeuristicButtonClick() {
   SetStatusPanel(3, "Pruning lists... please wait..");
   for (int n = 1; n <= 3; ++n) {
     if (!asPrepared && static_cast<int64_t>(maker::MaxListContribution(ListLines(n))) > static_cast<int64_t>(L) - 4) {
-      std::vector<std::string> lines = ListLines(n);
+      std::vector<std::string> lines = ListLines(n).ToVector();
       pruned[n - 1] += maker::PruneLongWords(lines, L);
       Wordlist[n]->SetLines(std::move(lines));
     }
@@ -282,7 +282,8 @@ void TForm1::HeuristicButtonClick() {
   if (!empty.empty()) return EndSearchEarly(empty, false);
 
   if (dialogs.Confirm("Do you want to prune the 3 lists?") && ListEditForm) {
-    std::array<std::vector<std::string>, 3> lists = {ListLines(1), ListLines(2), ListLines(3)};
+    std::array<std::vector<std::string>, 3> lists = {ListLines(1).ToVector(), ListLines(2).ToVector(),
+                                                     ListLines(3).ToVector()};
     ListEditForm->EditThreeLists(lists);
     for (int n = 1; n <= 3; ++n) SetListLines(n, lists[static_cast<size_t>(n - 1)]);
     if (ListEditForm->WeederBailOut || !SearchRunning) {
@@ -434,8 +435,6 @@ void TForm1::RunSearchLoops() {
   const size_t solutions = found.size();
   if (solutions > 0) AddSearchLines({"Found " + common::IntToStr(static_cast<long long>(solutions)) + " solutions"});
   else SetStatusPanel(3, "No Solutions found");
-  Wordlist[4]->Model().ReleaseSpare();
-  Candidates->Model().ReleaseSpare();
   SearchRunning = false;
   RestoreConditions();
   if (solutions == 0) ReloadWordLists1Click();

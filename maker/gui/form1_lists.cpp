@@ -268,7 +268,7 @@ void TForm1::SaveWordList(int n) {
   UpdateListLabel(n);
   if (!ports_.dialogs->Execute(SaveDialog1, true)) return;
   const std::string chosen = SaveDialog1.fileName;
-  if (!common::WriteLines(chosen, platform::ListItems(Wordlist[n]))) {
+  if (!common::WriteLines(chosen, Wordlist[n]->Lines())) {
     ports_.dialogs->ShowMessage(maker::kCouldNotSaveFile);
     return;
   }
@@ -325,11 +325,11 @@ void TForm1::AddLinesToWordList(int n, const std::vector<std::string>& lines) {
   platform::SortedListBox* list = n >= 1 && n <= 4 ? Wordlist[n] : nullptr;
   if (!list) return;
   // The search appends its log to list 4 unsorted; adding to a list sorts it again.
-  const std::vector<std::string>& shown = list->Lines();
+  const common::PackedLines& shown = list->Lines();
   if (!std::is_sorted(shown.begin(), shown.end(), common::DictLess)) {
-    std::vector<std::string> items = shown;
+    common::PackedLines items = shown;
     common::SortDict(items);
-    platform::SetListItems(list, std::move(items));
+    list->SetLines(std::move(items));
   }
   if (lines.size() == 1)
     list->AddItem(lines.front());

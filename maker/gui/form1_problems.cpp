@@ -99,7 +99,7 @@ void TForm1::RunProblemScan() {
     KeyWords->setCurrentCell(row, std::max(KeyWords->currentColumn(), 1));
     ScanDictionaryForProblems(Wordlist[1], bucket, true);
     SortbyProblemChars(bucket, false);
-    const std::vector<std::string>& sorted = bucket->Lines();
+    const common::PackedLines& sorted = bucket->Lines();
     const size_t n = std::min(sorted.size(), static_cast<size_t>(std::max(ProblemWordCount, 0)));
     if (n == 0) continue;
     Candidates->AppendLines(std::vector<std::string>(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(n)));

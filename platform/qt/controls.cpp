@@ -195,9 +195,9 @@ void SetHorizontalExtent(QListWidget* list, int width) {
 
 int HorizontalExtent(const QListWidget* list) { return list->property("horizontalExtent").toInt(); }
 
-std::vector<std::string> ListItems(const LineListView* list) { return list->Lines(); }
+std::vector<std::string> ListItems(const LineListView* list) { return list->Lines().ToVector(); }
 
-void SetListItems(LineListView* list, std::vector<std::string> items) { list->SetLines(std::move(items)); }
+void SetListItems(LineListView* list, const std::vector<std::string>& items) { list->SetLines(items); }
 
 int WidestItemWidth(const LineListView* list) {
   // Only a line's first bytes are shown; the rest lies past any scroll range.
@@ -212,27 +212,28 @@ int WidestItemWidth(const LineListView* list) {
   const int widestChar = std::max(1, fm.maxWidth());
   std::array<int, 256> advance{};
   for (int b = 0; b < 256; ++b) advance[static_cast<size_t>(b)] = fm.horizontalAdvance(ToQString(std::string(1, static_cast<char>(b))));
-  const std::vector<std::string>& lines = list->Lines();
-  auto shown = [](const std::string& line) { return std::min(line.size(), kCut); };
+  const common::PackedLines& lines = list->Lines();
+  auto shown = [](std::string_view line) { return std::min(line.size(), kCut); };
   size_t longest = 0;
-  for (const std::string& line : lines) longest = std::max(longest, shown(line));
+  for (std::string_view line : lines) longest = std::max(longest, shown(line));
   std::vector<size_t> start(longest + 2, 0);  // counting sort by length, longest first
-  for (const std::string& line : lines) ++start[longest - shown(line) + 1];
+  for (std::string_view line : lines) ++start[longest - shown(line) + 1];
   for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-  std::vector<const std::string*> order(lines.size());
-  for (const std::string& line : lines) order[start[longest - shown(line)]++] = &line;
+  std::vector<uint32_t> order(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) order[start[longest - shown(lines[i])]++] = static_cast<uint32_t>(i);
   auto beaten = [](long long bound, long long best) { return bound * 10 < best * 9 - 40; };  // 10% and a margin
   struct Estimated {
     long long width;
-    const std::string* line;
+    std::string_view line;
   };
   std::vector<Estimated> candidates;
   long long bestEstimate = 0;
-  for (const std::string* line : order) {
-    if (beaten(static_cast<long long>(shown(*line)) * widestChar, bestEstimate)) break;
+  for (uint32_t at : order) {
+    const std::string_view line = lines[at];
+    if (beaten(static_cast<long long>(shown(line)) * widestChar, bestEstimate)) break;
     // Four sums side by side: the loop runs over every byte of a big list.
-    const auto* bytes = reinterpret_cast<const unsigned char*>(line->data());
-    const size_t n = shown(*line);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
+    const size_t n = shown(line);
     long long s0 = 0, s1 = 0, s2 = 0, s3 = 0;
     size_t i = 0;
     for (; i + 4 <= n; i += 4) {
@@ -254,8 +255,7 @@ int WidestItemWidth(const LineListView* list) {
   int widest = 0;
   for (size_t i = 0; i < measured; ++i) {
     if (beaten(candidates[i].width, widest)) break;
-    const std::string& line = *candidates[i].line;
-    widest = std::max(widest, fm.horizontalAdvance(ToQString(line.size() > kCut ? line.substr(0, kCut) : line)));
+    widest = std::max(widest, fm.horizontalAdvance(ToQString(candidates[i].line.substr(0, kCut))));
   }
   return widest;
 }
@@ -282,28 +282,49 @@ int HorizontalExtent(const LineListView* list) { return list->property("horizont
 SortedListBox::SortedListBox(QWidget* parent) : LineListView(parent) {}
 
 int SortedListBox::AddItem(const std::string& text) {
-  const std::vector<std::string>& lines = Lines();
+  const common::PackedLines& lines = Lines();
   // After equal items.
-  auto at = std::upper_bound(lines.begin(), lines.end(), text,
-                             [](const std::string& a, const std::string& b) { return common::DictLess(a, b); });
+  auto at = std::upper_bound(lines.begin(), lines.end(), std::string_view(text), common::DictLess);
   const int row = static_cast<int>(at - lines.begin());
   InsertLine(row, text);
   return row;
 }
 
-void SortedListBox::AddItems(std::vector<std::string> texts) {
-  auto less = [](const std::string& a, const std::string& b) { return common::DictLess(a, b); };
-  if (!std::is_sorted(texts.begin(), texts.end(), less)) common::SortDict(texts);
+void SortedListBox::AddItems(const std::vector<std::string>& texts) {
+  if (!std::is_sorted(texts.begin(), texts.end(), common::DictLess)) {
+    std::vector<std::string> sorted = texts;
+    common::SortDict(sorted);
+    return AddSorted(sorted);
+  }
+  AddSorted(texts);
+}
+
+void SortedListBox::AddSorted(const std::vector<std::string>& texts) {
+  if (count() == 0) {
+    SetLines(texts);
+    return;
+  }
+  const common::PackedLines& existing = Lines();
+  common::PackedLines merged;
+  size_t bytes = existing.text().size();
+  for (const std::string& text : texts) bytes += text.size();
+  merged.reserve(existing.size() + texts.size(), bytes);
+  // After equal items, as std::merge puts them.
+  size_t a = 0, b = 0;
+  while (a < existing.size() || b < texts.size()) {
+    if (b == texts.size() || (a < existing.size() && !common::DictLess(texts[b], existing[a]))) merged.push_back(existing[a++]);
+    else merged.push_back(texts[b++]);
+  }
+  SetLines(std::move(merged));
+}
+
+void SortedListBox::AddItems(common::PackedLines texts) {
+  common::SortDict(texts);
   if (count() == 0) {
     SetLines(std::move(texts));
     return;
   }
-  const std::vector<std::string>& existing = Lines();
-  std::vector<std::string> merged;
-  merged.reserve(existing.size() + texts.size());
-  std::merge(existing.begin(), existing.end(), std::make_move_iterator(texts.begin()),
-             std::make_move_iterator(texts.end()), std::back_inserter(merged), less);
-  SetLines(std::move(merged));
+  AddSorted(texts.ToVector());
 }
 
 // ---- Grid

@@ -83,7 +83,7 @@ void SetHorizontalExtent(LineListView* list, int width);
 int HorizontalExtent(const LineListView* list);
 int WidestItemWidth(const LineListView* list);
 std::vector<std::string> ListItems(const LineListView* list);
-void SetListItems(LineListView* list, std::vector<std::string> items);
+void SetListItems(LineListView* list, const std::vector<std::string>& items);
 
 // A list box kept in dictionary order (ASCII case ignored): Qt's own sorting
 // is case-sensitive.
@@ -95,8 +95,13 @@ class SortedListBox : public LineListView {
   int AddItem(const std::string& text);
   // Adds many in one call: merged, then the list is refilled at once. Lines
   // already in order (a dictionary file) are not sorted again.
-  void AddItems(std::vector<std::string> texts);
-  std::vector<std::string> Items() const { return Lines(); }
+  void AddItems(const std::vector<std::string>& texts);
+  // Into an empty list the lines go as they are, buffer and all.
+  void AddItems(common::PackedLines texts);
+  std::vector<std::string> Items() const { return Lines().ToVector(); }
+
+ private:
+  void AddSorted(const std::vector<std::string>& texts);
 };
 
 // A grid whose loss of the keyboard focus repaints the cells that show it:

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-QString ToQString(const std::string& cp1252) {
+QString ToQString(std::string_view cp1252) {
   QString out;
   out.reserve(static_cast<qsizetype>(cp1252.size()));
   for (unsigned char c : cp1252) {

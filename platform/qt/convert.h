@@ -7,12 +7,13 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <string_view>
 #include "common/colour.h"
 #include "common/font.h"
 
 namespace platform {
 
-QString ToQString(const std::string& cp1252);
+QString ToQString(std::string_view cp1252);
 // Each Windows-1252 byte's UTF-16 unit (every 1252 code point is in the BMP).
 const std::array<char16_t, 256>& Cp1252Units();
 // The texts of [first, last) (textOf gives an item's 1252 bytes) joined by

@@ -24,8 +24,7 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
   const auto row = static_cast<size_t>(index.row());
   switch (role) {
     case Qt::DisplayRole:
-      if (lines_[row].size() > kShownBytes) return ToQString(lines_[row].substr(0, kShownBytes));
-      return ToQString(lines_[row]);
+      return ToQString(lines_[row].substr(0, kShownBytes));
     case Qt::EditRole:
       return ToQString(lines_[row]);
     case Qt::CheckStateRole:
@@ -52,40 +51,45 @@ Qt::ItemFlags LineListModel::flags(const QModelIndex& index) const {
   return f;
 }
 
-const std::string& LineListModel::Line(int row) const {
-  static const std::string kNone;
-  return row >= 0 && row < Count() ? lines_[static_cast<size_t>(row)] : kNone;
+std::string_view LineListModel::Line(int row) const {
+  return row >= 0 && row < Count() ? lines_[static_cast<size_t>(row)] : std::string_view();
 }
 
-void LineListModel::SetLines(std::vector<std::string> lines) {
+void LineListModel::SetLines(const std::vector<std::string>& lines) { SetLines(common::PackedLines(lines)); }
+
+void LineListModel::SetLines(common::PackedLines lines) {
   beginResetModel();
   lines_ = std::move(lines);
-  ReleaseSpare();
   checked_.assign(checkable_ ? lines_.size() : 0, 0);
   endResetModel();
 }
 
-void LineListModel::SetLines(std::vector<std::string> lines, std::vector<char> checked) {
+void LineListModel::SetLines(const std::vector<std::string>& lines, std::vector<char> checked) {
+  SetLines(common::PackedLines(lines), std::move(checked));
+}
+
+void LineListModel::SetLines(common::PackedLines lines, std::vector<char> checked) {
   beginResetModel();
   lines_ = std::move(lines);
-  ReleaseSpare();
   checked_ = std::move(checked);
   checked_.resize(checkable_ ? lines_.size() : 0, 0);
   endResetModel();
 }
 
-void LineListModel::Append(std::vector<std::string> lines) {
+void LineListModel::Append(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
-  const size_t added = lines.size();
-  if (lines_.empty()) {
-    beginInsertRows(QModelIndex(), 0, static_cast<int>(added) - 1);
-    lines_ = std::move(lines);
-    EndAppend(added);
-    return;
-  }
-  BeginAppend(added);
-  lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
-  EndAppend(added);
+  size_t bytes = 0;
+  for (const std::string& line : lines) bytes += line.size();
+  BeginAppend(lines.size(), bytes);
+  for (const std::string& line : lines) lines_.push_back(line);
+  EndAppend();
+}
+
+void LineListModel::Append(common::PackedLines lines) {
+  if (lines.empty()) return;
+  BeginAppend(lines.size(), 0);  // taken whole: no room needed when the list is empty
+  lines_.append(std::move(lines));
+  EndAppend();
 }
 
 namespace {
@@ -96,71 +100,47 @@ namespace {
 // space until appends reach them.
 constexpr size_t kBigList = 65536;
 
-size_t GrownCapacity(size_t capacity, size_t needed) {
-  return std::max(needed, (capacity >= kBigList ? 8 : 2) * capacity);
-}
+size_t GrownCapacity(size_t capacity, size_t needed, bool big) { return std::max(needed, (big ? 8 : 2) * capacity); }
 
 }  // namespace
 
-void LineListModel::BeginAppend(size_t added) {
+void LineListModel::BeginAppend(size_t added, size_t addedBytes) {
   beginInsertRows(QModelIndex(), Count(), Count() + static_cast<int>(added) - 1);
   const size_t needed = lines_.size() + added;
-  if (needed <= lines_.capacity()) return;
-  if (spare_.capacity() >= needed) {
-    spare_.clear();
-    spare_.insert(spare_.end(), std::make_move_iterator(lines_.begin()), std::make_move_iterator(lines_.end()));
-    lines_.swap(spare_);
-    std::vector<std::string>().swap(spare_);
-  } else {
-    lines_.reserve(GrownCapacity(lines_.capacity(), needed));
-  }
+  const size_t neededBytes = lines_.text().size() + addedBytes;
+  if (needed <= lines_.capacity() && neededBytes <= lines_.text_capacity()) return;
+  const bool big = lines_.size() >= kBigList;
+  lines_.reserve(needed <= lines_.capacity() ? lines_.capacity() : GrownCapacity(lines_.capacity(), needed, big),
+                 neededBytes <= lines_.text_capacity() ? lines_.text_capacity()
+                                                       : GrownCapacity(lines_.text_capacity(), neededBytes, big));
 }
 
-void LineListModel::EndAppend(size_t added) {
+void LineListModel::EndAppend() {
   if (checkable_) checked_.resize(lines_.size(), 0);
-  PrepareGrowth(added);
   endInsertRows();
 }
 
-void LineListModel::PrepareGrowth(size_t appended) {
-  // Small lists grow cheaply; a big list readies its spare while it goes from
-  // half full to full, two spare rows for each line appended.
-  const size_t capacity = lines_.capacity();
-  if (appended == 0 || lines_.size() < kBigList || lines_.size() < capacity / 2) return;
-  const size_t target = GrownCapacity(capacity, capacity + 1);
-  if (spare_.capacity() < target) {
-    std::vector<std::string>().swap(spare_);
-    spare_.reserve(target);
-  }
-  // Default rows write the pages that the moved lines will take (the rest
-  // waits for appends); they are dropped when the spare is used.
-  spare_.resize(std::min(capacity, spare_.size() + 2 * appended));
-}
-
 void LineListModel::Reserve(size_t lines) {
-  if (lines <= lines_.capacity()) return;
-  ReleaseSpare();
-  lines_.reserve(lines);
+  lines_.reserve(std::max(lines, lines_.capacity()),
+                 std::max(lines * kReservedBytesPerLine, lines_.text_capacity()));
 }
 
-void LineListModel::ReleaseSpare() { std::vector<std::string>().swap(spare_); }
+void LineListModel::Append(std::string_view line) { Insert(Count(), line); }
 
-void LineListModel::Append(std::string line) { Insert(Count(), std::move(line)); }
-
-void LineListModel::Insert(int row, std::string line) {
+void LineListModel::Insert(int row, std::string_view line) {
   row = std::clamp(row, 0, Count());
   beginInsertRows(QModelIndex(), row, row);
-  lines_.insert(lines_.begin() + row, std::move(line));
+  lines_.insert(static_cast<size_t>(row), line);
   if (checkable_) checked_.insert(checked_.begin() + row, 0);
   endInsertRows();
 }
 
-void LineListModel::InsertLines(int row, std::vector<std::string>&& lines) {
+void LineListModel::InsertLines(int row, const std::vector<std::string>& lines) {
   if (lines.empty()) return;
   row = std::clamp(row, 0, Count());
   const int n = static_cast<int>(lines.size());
   beginInsertRows(QModelIndex(), row, row + n - 1);
-  lines_.insert(lines_.begin() + row, std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+  lines_.insert_lines(static_cast<size_t>(row), lines);
   if (checkable_) checked_.insert(checked_.begin() + row, lines.size(), 0);
   endInsertRows();
 }
@@ -168,12 +148,12 @@ void LineListModel::InsertLines(int row, std::vector<std::string>&& lines) {
 void LineListModel::Remove(int row) {
   if (row < 0 || row >= Count()) return;
   beginRemoveRows(QModelIndex(), row, row);
-  lines_.erase(lines_.begin() + row);
+  lines_.erase(static_cast<size_t>(row));
   if (checkable_) checked_.erase(checked_.begin() + row);
   endRemoveRows();
 }
 
-void LineListModel::Clear() { SetLines({}); }
+void LineListModel::Clear() { SetLines(common::PackedLines()); }
 
 void LineListModel::SetCheckable(bool checkable) {
   if (checkable == checkable_) return;
@@ -474,11 +454,12 @@ bool LineListView::IsSelected(int row) const {
 
 QRect LineListView::RowRect(int row) const { return visualRect(model_->index(row)); }
 
-void LineListView::AppendLines(std::vector<std::string> lines) { model_->Append(std::move(lines)); }
+void LineListView::AppendLines(const std::vector<std::string>& lines) { model_->Append(lines); }
+void LineListView::SetLines(common::PackedLines lines) { model_->SetLines(std::move(lines)); }
 void LineListView::AppendLine(const std::string& line) { model_->Append(line); }
 void LineListView::InsertLine(int row, const std::string& line) { model_->Insert(row, line); }
 void LineListView::RemoveRow(int row) { model_->Remove(row); }
-void LineListView::SetLines(std::vector<std::string> lines) { model_->SetLines(std::move(lines)); }
+void LineListView::SetLines(const std::vector<std::string>& lines) { model_->SetLines(lines); }
 
 void LineListView::ScrollToEndLater() {
   if (scrollPending_) return;

@@ -8,7 +8,10 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "common/packed_lines.h"
 
 namespace platform {
 
@@ -29,15 +32,18 @@ class LineListModel : public QAbstractListModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   // The lines, read in place.
-  const std::vector<std::string>& Lines() const { return lines_; }
+  const common::PackedLines& Lines() const { return lines_; }
   int Count() const { return static_cast<int>(lines_.size()); }
   // Empty when the row is out of range.
-  const std::string& Line(int row) const;
+  std::string_view Line(int row) const;
 
-  void SetLines(std::vector<std::string> lines);
+  void SetLines(const std::vector<std::string>& lines);
+  // Takes the packed lines over, their buffer and all (pass an rvalue).
+  void SetLines(common::PackedLines lines);
   // A refill of a checkable list with its check marks (one per line, non-zero
   // for checked; missing ones are unchecked).
-  void SetLines(std::vector<std::string> lines, std::vector<char> checked);
+  void SetLines(const std::vector<std::string>& lines, std::vector<char> checked);
+  void SetLines(common::PackedLines lines, std::vector<char> checked);
   // A refill of n lines written over the lines held now, in one reset: line i
   // := textOf(i), checked when checkedOf(i). A list shown again after a
   // change keeps its storage instead of building every line anew.
@@ -45,32 +51,39 @@ class LineListModel : public QAbstractListModel {
   void Refill(int n, TextOf textOf, CheckedOf checkedOf) {
     beginResetModel();
     const size_t size = static_cast<size_t>(std::max(n, 0));
-    if (size * 2 < lines_.size()) std::vector<std::string>().swap(lines_);  // no big storage kept for a few lines
-    lines_.resize(size);
-    ReleaseSpare();
-    for (size_t i = 0; i < size; ++i) lines_[i] = textOf(static_cast<int>(i));
+    if (size * 2 < lines_.size()) lines_ = common::PackedLines();  // no big storage kept for a few lines
+    else lines_.clear();
+    // Sized first: growing the text as it comes would copy it again and again
+    // and hold twice its size at the last growth.
+    size_t bytes = 0;
+    for (size_t i = 0; i < size; ++i) bytes += std::string_view(textOf(static_cast<int>(i))).size();
+    lines_.reserve(size, bytes);
+    for (size_t i = 0; i < size; ++i) lines_.push_back(textOf(static_cast<int>(i)));
     checked_.assign(checkable_ ? size : 0, 0);
     for (size_t i = 0; i < checked_.size(); ++i) checked_[i] = checkedOf(static_cast<int>(i)) ? 1 : 0;
     endResetModel();
   }
-  // Takes the lines over (pass an rvalue to move them in, not copy).
-  void Append(std::vector<std::string> lines);
-  void Append(std::string line);
+  // Copies the lines in; takes packed lines over (pass an rvalue to move them
+  // in, not copy).
+  void Append(const std::vector<std::string>& lines);
+  void Append(common::PackedLines lines);
+  void Append(std::string_view line);
   // Appends n lines made in place by make(i), i = 0 .. n - 1, in one insert.
   template <class Make>
   void AppendMade(size_t n, Make make) {
     if (n == 0) return;
-    BeginAppend(n);
+    BeginAppend(n, 0);
     for (size_t i = 0; i < n; ++i) lines_.push_back(make(i));
-    EndAppend(n);
+    EndAppend();
   }
   // Row clamped to [0, count].
-  void Insert(int row, std::string line);
+  void Insert(int row, std::string_view line);
   // Many lines at one row, in one insert (row clamped to [0, count]).
-  void InsertLines(int row, std::vector<std::string>&& lines);
+  void InsertLines(int row, const std::vector<std::string>& lines);
   // Lines already in the order less gives go to their sorted places in a
   // list kept in that order, each after its equals. A batch that falls into
   // a few gaps is a few inserts; one spread all over is one merge and reset.
+  // less compares std::string_views.
   template <class Less>
   void MergeSorted(std::vector<std::string>&& sorted, Less less);
   void Remove(int row);
@@ -85,25 +98,18 @@ class LineListModel : public QAbstractListModel {
   // The size every row reports (invalid: the delegate measures the first row).
   void SetRowSize(QSize size);
 
-  // Frees the buffer that appends prepare for the list's next growth; for the
-  // end of a long run of appends.
-  void ReleaseSpare();
-  // Room for this many lines in all, so appends up to it never move the lines
-  // already there; the room beyond the lines is address space until appends
-  // reach it.
+  // Room for this many lines in all (of kReservedBytesPerLine bytes each on
+  // average), so appends up to it never move the lines already there; the
+  // room beyond the lines is address space until appends reach it.
   void Reserve(size_t lines);
+  static constexpr size_t kReservedBytesPerLine = 64;
 
  private:
-  // Around every append of many lines: the insert signal, the room for them,
-  // the check marks and the next buffer.
-  void BeginAppend(size_t added);
-  void EndAppend(size_t added);
-  void PrepareGrowth(size_t appended);
-  std::vector<std::string> lines_;
-  // The next, larger buffer for lines_, made ready a little at each append:
-  // growing a list of hundreds of thousands of lines at once touches every
-  // page of the new buffer in one go, which can take a tenth of a second.
-  std::vector<std::string> spare_;
+  // Around every append of many lines: the insert signal, the room for them
+  // and the check marks.
+  void BeginAppend(size_t added, size_t addedBytes);
+  void EndAppend();
+  common::PackedLines lines_;
   std::vector<char> checked_;  // one per line while checkable
   bool checkable_ = false;
   QSize rowSize_;
@@ -113,33 +119,38 @@ template <class Less>
 void LineListModel::MergeSorted(std::vector<std::string>&& sorted, Less less) {
   constexpr int kMaxInserts = 4;
   std::vector<std::pair<size_t, size_t>> runs;  // [from, to) of sorted, each going into one gap
+  auto after = [&](const std::string& line) {
+    return std::upper_bound(lines_.begin(), lines_.end(), std::string_view(line), less);
+  };
   for (size_t i = 0; i < sorted.size() && runs.size() <= kMaxInserts;) {
-    const auto at = std::upper_bound(lines_.begin(), lines_.end(), sorted[i], less);
+    const auto at = after(sorted[i]);
     size_t j = i + 1;
-    while (j < sorted.size() && (at == lines_.end() || less(sorted[j], *at))) ++j;
+    while (j < sorted.size() && (at == lines_.end() || less(std::string_view(sorted[j]), *at))) ++j;
     runs.push_back({i, j});
     i = j;
   }
   if (runs.size() <= kMaxInserts) {
     for (const auto& [from, to] : runs) {
-      const auto at = std::upper_bound(lines_.begin(), lines_.end(), sorted[from], less);
-      std::vector<std::string> run(std::make_move_iterator(sorted.begin() + from),
-                                   std::make_move_iterator(sorted.begin() + to));
-      InsertLines(static_cast<int>(at - lines_.begin()), std::move(run));
+      const auto at = after(sorted[from]);
+      InsertLines(static_cast<int>(at - lines_.begin()),
+                  std::vector<std::string>(std::make_move_iterator(sorted.begin() + static_cast<std::ptrdiff_t>(from)),
+                                           std::make_move_iterator(sorted.begin() + static_cast<std::ptrdiff_t>(to))));
     }
     return;
   }
-  std::vector<std::string> merged;
+  common::PackedLines merged;
   std::vector<char> checks;
-  merged.reserve(lines_.size() + sorted.size());
+  size_t bytes = lines_.text().size();
+  for (const std::string& line : sorted) bytes += line.size();
+  merged.reserve(lines_.size() + sorted.size(), bytes);
   if (checkable_) checks.reserve(lines_.size() + sorted.size());
   for (size_t a = 0, b = 0; a < lines_.size() || b < sorted.size();) {
-    if (b == sorted.size() || (a < lines_.size() && !less(sorted[b], lines_[a]))) {
-      merged.push_back(std::move(lines_[a]));
+    if (b == sorted.size() || (a < lines_.size() && !less(std::string_view(sorted[b]), lines_[a]))) {
+      merged.push_back(lines_[a]);
       if (checkable_) checks.push_back(checked_[a]);
       ++a;
     } else {
-      merged.push_back(std::move(sorted[b++]));
+      merged.push_back(sorted[b++]);
       if (checkable_) checks.push_back(0);
     }
   }
@@ -163,7 +174,7 @@ class LineListView : public QAbstractItemView {
 
   LineListModel& Model() { return *model_; }
   const LineListModel& Model() const { return *model_; }
-  const std::vector<std::string>& Lines() const { return model_->Lines(); }
+  const common::PackedLines& Lines() const { return model_->Lines(); }
 
   int count() const { return model_->Count(); }
   void clear();
@@ -173,15 +184,16 @@ class LineListView : public QAbstractItemView {
   void setCurrentRow(int row);
   bool IsSelected(int row) const;
   // Empty when the row is out of range.
-  std::string ItemText(int row) const { return model_->Line(row); }
+  std::string ItemText(int row) const { return std::string(model_->Line(row)); }
   QRect RowRect(int row) const;
 
   // Adds at the end, in the order given, in one model signal.
-  void AppendLines(std::vector<std::string> lines);
+  void AppendLines(const std::vector<std::string>& lines);
   void AppendLine(const std::string& line);
   void InsertLine(int row, const std::string& line);
   void RemoveRow(int row);
-  void SetLines(std::vector<std::string> lines);
+  void SetLines(const std::vector<std::string>& lines);
+  void SetLines(common::PackedLines lines);
   // Scrolls to the last row when the event loop next runs: many appends in
   // between cost one layout and one scroll.
   void ScrollToEndLater();

@@ -61,7 +61,7 @@ class WindowTest : public ::testing::Test {
   }
   void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
   std::string Text(const char* label) { return Find<QLabel>(label)->text().toStdString(); }
-  std::vector<std::string> Shown(const char* list) { return Find<platform::LineListView>(list)->Lines(); }
+  std::vector<std::string> Shown(const char* list) { return Find<platform::LineListView>(list)->Lines().ToVector(); }
   void TypeInto(const char* edit, const QString& text) {
     QLineEdit* e = Find<QLineEdit>(edit);
     QTest::keyClicks(e, text);
@@ -384,7 +384,7 @@ TEST_F(WindowTest, MergeProgressListKeepsEachRunsLinesSorted) {
   int lastRow = -1;         // its current row then: the line last added
   fake.pump.onProcess = [&] {
     auto* log = Find<platform::LineListView>("Worklist1");
-    if (log->isVisible() && (seen.empty() || seen.back() != log->Lines())) seen.push_back(log->Lines());
+    if (log->isVisible() && (seen.empty() || seen.back() != log->Lines())) seen.push_back(log->Lines().ToVector());
     if (log->isVisible()) lastRow = log->currentRow();
   };
   const Lines second = {"Added: cherry", "In List: apple"};

@@ -155,7 +155,7 @@ TEST(SearchList1, BisectionOnUpperCasedText) {
 TEST_F(CandidateTest, DictionaryScanCleansLinesAndReplacesWordList1) {
   core.DictionaryFolder = kDict;
   Pool("PLEXZURSOWB");
-  std::vector<std::string> list1 = {"OLD ENTRY"};
+  common::PackedLines list1(std::vector<std::string>{"OLD ENTRY"});
   std::vector<std::string> found = {"KEPT"};
   EXPECT_EQ(maker::ScanDictionary(core, 0, list1, found, false, conditions, dialogs), DictionaryLoad::Loaded);
   EXPECT_EQ(list1, (std::vector<std::string>{"", "@only a comment", "ape", "Apple", "ax e", "azure", "rose@a flower"}));
@@ -172,7 +172,8 @@ TEST_F(CandidateTest, DictionaryScanCleansLinesAndReplacesWordList1) {
 TEST_F(CandidateTest, LetterFilesAreFoundWhateverTheCaseOfTheirName) {
   core.DictionaryFolder = kDict;
   Pool("EEOWTAB");
-  std::vector<std::string> list1, found;
+  common::PackedLines list1;
+  std::vector<std::string> found;
   std::string path;
   EXPECT_EQ(maker::ScanDictionary(core, 1, list1, found, false, conditions, dialogs, &path), DictionaryLoad::Loaded);
   EXPECT_EQ(path, kDict + "b.txt");
@@ -188,13 +189,14 @@ TEST_F(CandidateTest, LetterFilesAreFoundWhateverTheCaseOfTheirName) {
 
 TEST_F(CandidateTest, MissingFileOrNoInitialLetterLeaveWordList1Empty) {
   core.DictionaryFolder = kDict;
-  std::vector<std::string> list1 = {"X"}, found;
+  common::PackedLines list1(std::vector<std::string>{"X"});
+  std::vector<std::string> found;
   EXPECT_EQ(maker::ScanDictionary(core, 4, list1, found, true, conditions, dialogs), DictionaryLoad::Missing);
   EXPECT_TRUE(list1.empty());
   EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"File does not exist: " + kDict + "Z.txt"}));
 
   dialogs.Clear();
-  list1 = {"X"};
+  list1 = common::PackedLines(std::vector<std::string>{"X"});
   EXPECT_EQ(maker::ScanDictionary(core, 9, list1, found, true, conditions, dialogs), DictionaryLoad::NoInitialLetter);
   EXPECT_TRUE(list1.empty());
   EXPECT_TRUE(found.empty());
@@ -207,7 +209,8 @@ TEST_F(CandidateTest, UnreadableLetterFileIsReportedAndFindsNothing) {
   ASSERT_EQ(symlink("/proc/self/mem", (dir.path() + "A.txt").c_str()), 0);
   core.DictionaryFolder = dir.path();
   Pool("PE");
-  std::vector<std::string> list1 = {"X"}, found;
+  common::PackedLines list1(std::vector<std::string>{"X"});
+  std::vector<std::string> found;
   EXPECT_EQ(maker::ScanDictionary(core, 0, list1, found, false, conditions, dialogs), DictionaryLoad::Unreadable);
   EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"Error loading " + dir.path() + "A.txt File too big?"}));
   EXPECT_TRUE(list1.empty());

@@ -53,7 +53,7 @@ class CandsWindowTest : public maker_test::MakerWindowFixture<> {
     return label ? label->text().toStdString() : std::string("(no panel)");
   }
   List Items(const char* name) {
-    if (auto* lines = form->findChild<platform::LineListView*>(name)) return lines->Lines();
+    if (auto* lines = form->findChild<platform::LineListView*>(name)) return lines->Lines().ToVector();
     return platform::ListItems(Control<QListWidget>(name));
   }
   void Trigger(const char* action) {

@@ -83,7 +83,7 @@ class HeuristicGuiTest : public maker_test::MakerWindowFixture<> {
     return c;
   }
   Lines Items(const char* name, QWidget* in = nullptr) {
-    if (auto* lines = (in ? in : form.get())->findChild<platform::LineListView*>(name)) return lines->Lines();
+    if (auto* lines = (in ? in : form.get())->findChild<platform::LineListView*>(name)) return lines->Lines().ToVector();
     return platform::ListItems(Control<QListWidget>(name, in));
   }
   // Runs the hook on every pump call of the loops (the log's start is in list 4).
@@ -357,7 +357,7 @@ TEST_F(HeuristicGuiTest, SecondStartIsRefusedAndOnlyAnIndexNoLongerValidEndsTheL
       {"list 1 cut to its first word", 2, [&](HeuristicGuiTest& t) { list(t, 1)->SetLines({"APE"}); },
        {"APE * BOX * CUT"}, true},
       {"list 2 cut to two words", 1, [&](HeuristicGuiTest& t) { list(t, 2)->RemoveRow(2); }, {}, true},
-      {"list 1 emptied", 2, [&](HeuristicGuiTest& t) { list(t, 1)->SetLines({}); }, {}, true},
+      {"list 1 emptied", 2, [&](HeuristicGuiTest& t) { list(t, 1)->clear(); }, {}, true},
       // The next slice runs to the end: what it found past APE is not shown.
       {"list 1 cut while one slice runs to the end", 1,
        [&](HeuristicGuiTest& t) {

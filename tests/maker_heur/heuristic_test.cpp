@@ -311,13 +311,13 @@ TEST(SearchPrepare, PruningKeepsWordsOfAtMostPoolSizeLessThree) {
 
 TEST(SearchPrepare, MissingLettersAndEmptyListMessage) {
   maker::LetterTable pool = maker::CountLetters("QZAAB");
-  EXPECT_EQ(maker::FindMissingLetters(pool, {"ABE"}, {}, {"BQ"}), "Z");
-  EXPECT_EQ(maker::FindMissingLetters(pool, {"ABE"}, {"Z"}, {"BQ"}), "");
+  EXPECT_EQ(maker::FindMissingLetters(pool, Lists{"ABE"}, {}, Lists{"BQ"}), "Z");
+  EXPECT_EQ(maker::FindMissingLetters(pool, Lists{"ABE"}, Lists{"Z"}, Lists{"BQ"}), "");
   // Letters seen again, and letters the pool lacks, are no pool letter found.
-  EXPECT_EQ(maker::FindMissingLetters(pool, {"AAAA"}, {"B"}, {"Q"}), "Z");
-  EXPECT_EQ(maker::FindMissingLetters(pool, {"EFGH", "A"}, {"B"}, {}), "QZ");
-  EXPECT_EQ(maker::FindMissingLetters(pool, {"QZAB", "CD"}, {}, {}), "");
-  EXPECT_EQ(maker::FindMissingLetters(maker::CountLetters(""), {"AB"}, {}, {}), "");
+  EXPECT_EQ(maker::FindMissingLetters(pool, Lists{"AAAA"}, Lists{"B"}, Lists{"Q"}), "Z");
+  EXPECT_EQ(maker::FindMissingLetters(pool, Lists{"EFGH", "A"}, Lists{"B"}, {}), "QZ");
+  EXPECT_EQ(maker::FindMissingLetters(pool, Lists{"QZAB", "CD"}, {}, {}), "");
+  EXPECT_EQ(maker::FindMissingLetters(maker::CountLetters(""), Lists{"AB"}, {}, {}), "");
   EXPECT_EQ(maker::EmptyListsMessage(true, false, true), "Sorry, could not find any words in list 1* 3* ");
   EXPECT_EQ(maker::EmptyListsMessage(false, false, false), "");
 }

@@ -73,9 +73,9 @@ TEST(LineListModel, EachChangeIsOneSignalOfItsKind) {
   }
 }
 
-// A list that grows in batches past several growths of its buffer (where the
-// spare buffer takes over) keeps every line in order, its check marks and
-// one insert signal per batch, also with edits, a release and a reserve between.
+// A list that grows in batches past several growths of its buffers keeps
+// every line in order, its check marks and one insert signal per batch, also
+// with edits and a reserve between.
 TEST(LineListModel, GrowingInBatchesKeepsEveryLineAndMark) {
   LineListView view;
   view.SetCheckable(true);
@@ -94,7 +94,6 @@ TEST(LineListModel, GrowingInBatchesKeepsEveryLineAndMark) {
       view.InsertLine(2, "inserted");
       expected.insert(expected.begin() + 2, "inserted");
     }
-    if (b == 40) view.Model().ReleaseSpare();
     if (b == 50) view.Model().Reserve(size_t{1} << 20);
   }
   EXPECT_EQ(view.Lines(), expected);
@@ -103,7 +102,6 @@ TEST(LineListModel, GrowingInBatchesKeepsEveryLineAndMark) {
   EXPECT_TRUE(view.IsChecked(5));
   EXPECT_FALSE(view.IsChecked(6));
   EXPECT_FALSE(view.IsChecked(view.count() - 1));
-  view.Model().ReleaseSpare();
   view.AppendLine("last");
   EXPECT_EQ(view.ItemText(view.count() - 1), "last");
   EXPECT_EQ(view.count(), static_cast<int>(expected.size()) + 1);
@@ -168,6 +166,39 @@ TEST(SortedListBox, InsertsInOrderAfterEqualsAndKeepsDuplicates) {
   EXPECT_EQ(spy.reset.count(), 2);
 }
 
+// Packed lines (a letter file as read) go into a list with their buffer: a
+// file of millions of lines is never held twice. A sorted list box sorts
+// them first when they are out of order, and merges them into lines it has.
+TEST(SortedListBox, PackedLinesGoInWithTheirBuffer) {
+  const Lines sorted = {"apple pie", "Banana split", "cherry tart", "date and walnut loaf"};
+  struct Case {
+    const char* name;
+    Lines given, held, after;
+    bool sameBuffer;
+  };
+  const Case cases[] = {
+      {"in order, into an empty list", sorted, {}, sorted, true},
+      {"out of order", {"cherry tart", "apple pie", "date and walnut loaf", "Banana split"}, {}, sorted, false},
+      {"into a list with lines", {"apple pie", "cherry tart"}, {"Banana split", "date and walnut loaf"}, sorted, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SortedListBox list;
+    list.AddItems(c.held);
+    common::PackedLines packed(c.given);
+    const char* buffer = packed.text().data();
+    list.AddItems(std::move(packed));
+    EXPECT_EQ(list.Lines(), c.after);
+    EXPECT_EQ(list.Lines().text().data() == buffer, c.sameBuffer);
+  }
+  LineListView view;
+  common::PackedLines packed(sorted);
+  const char* buffer = packed.text().data();
+  view.SetLines(std::move(packed));
+  EXPECT_EQ(view.Lines().text().data(), buffer);
+  EXPECT_EQ(view.ItemText(3), "date and walnut loaf");
+}
+
 TEST(LineListView, CurrentRowSelectsAndFollowsRemovals) {
   LineListView view;
   view.SetLines({"a", "b", "c"});
@@ -222,14 +253,14 @@ TEST(LineListModel, RefillWritesOverTheHeldLinesWithTheirMarks) {
   for (int i = 0; i < 1000; ++i) big.push_back("a long line of the old list, number " + std::to_string(i));
   view.SetLines(big);
   view.SetChecked(5, true);
-  const std::string* storage = view.Lines().data();
+  const char* storage = view.Lines().text().data();
 
   Lines next;
   for (int i = 0; i < 900; ++i) next.push_back("new " + std::to_string(i));
   view.Model().Refill(900, [&next](int i) -> const std::string& { return next[i]; },
                       [](int i) { return i % 3 == 0; });
   EXPECT_EQ(view.Lines(), next);
-  EXPECT_EQ(view.Lines().data(), storage);  // the same storage, written over
+  EXPECT_EQ(view.Lines().text().data(), storage);  // the same storage, written over
   for (int i : {0, 1, 2, 3, 5, 899}) {
     SCOPED_TRACE(i);
     EXPECT_EQ(view.IsChecked(i), i % 3 == 0);
@@ -243,6 +274,7 @@ TEST(LineListModel, RefillWritesOverTheHeldLinesWithTheirMarks) {
   view.Model().Refill(2, [&next](int i) -> const std::string& { return next[i]; }, [](int i) { return i == 1; });
   EXPECT_EQ(view.Lines(), (Lines{"new 0", "new 1"}));
   EXPECT_LT(view.Lines().capacity(), 100u);
+  EXPECT_LT(view.Lines().text_capacity(), 1000u);
   EXPECT_TRUE(view.IsChecked(1));
   view.Model().Refill(0, [&next](int i) -> const std::string& { return next[i]; }, [](int) { return true; });
   EXPECT_EQ(view.count(), 0);
@@ -348,7 +380,7 @@ TEST(LineListView, WidestItemWidthIsTheWidestMeasuredLine) {
 }
 
 TEST(LineListModel, MergeSortedPutsEachLineAfterItsEqualsAndKeepsTheChecks) {
-  auto less = [](const std::string& a, const std::string& b) { return a < b; };
+  auto less = [](std::string_view a, std::string_view b) { return a < b; };
   struct Case {
     const char* name;
     Lines before, added, after;
