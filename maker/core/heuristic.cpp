@@ -55,56 +55,65 @@ TripleSearch::TripleSearch(common::LinesView list1, common::LinesView list2, com
   targetBase_ = base;
 }
 
+void TripleSearch::KeyOf(const std::string& word, int32_t* counts, uint64_t& hash, uint32_t& mask,
+                         int32_t& length) const {
+  std::fill(counts, counts + kLetters, 0);
+  for (size_t i = 1; i < word.size(); ++i)
+    if (int x = UpperLetterIndex(word[i])) ++counts[x - 1];
+  // Lengths beyond the 32-bit range cannot fit a pool.
+  length = static_cast<int32_t>(std::min<size_t>(word.size(), INT32_MAX));
+  uint64_t h = static_cast<uint64_t>(static_cast<int64_t>(length)) * factors_[kLetters];
+  uint32_t m = 0;
+  for (int i = 0; i < kLetters; ++i) {
+    h += static_cast<uint64_t>(counts[i]) * factors_[i];
+    if (counts[i] > 0) m |= 1u << i;
+    if (counts[i] > pool_[i]) m |= kTooMany;
+  }
+  hash = h;
+  mask = m;
+}
+
 void TripleSearch::MakeKeys(const std::vector<std::string>& words, WordKeys& keys) const {
   const size_t n = words.size();
   keys.hash.resize(n);
   keys.mask.resize(n);
   keys.length.resize(n);
-  keys.counts.assign(n * kLetters, 0);
-  for (size_t w = 0; w < n; ++w) {
-    const std::string& word = words[w];
-    int32_t* counts = &keys.counts[w * kLetters];
-    for (size_t i = 1; i < word.size(); ++i)
-      if (int x = UpperLetterIndex(word[i])) ++counts[x - 1];
-    // Lengths beyond the 32-bit range cannot fit a pool.
-    const auto length = static_cast<int32_t>(std::min<size_t>(word.size(), INT32_MAX));
-    uint64_t h = static_cast<uint64_t>(static_cast<int64_t>(length)) * factors_[kLetters];
-    uint32_t mask = 0;
-    for (int i = 0; i < kLetters; ++i) {
-      h += static_cast<uint64_t>(counts[i]) * factors_[i];
-      if (counts[i] > 0) mask |= 1u << i;
-      if (counts[i] > pool_[i]) mask |= kTooMany;
-    }
-    keys.hash[w] = h;
-    keys.mask[w] = mask;
-    keys.length[w] = length;
-  }
+  keys.counts.resize(n * kLetters);
+  for (size_t w = 0; w < n; ++w)
+    KeyOf(words[w], &keys.counts[w * kLetters], keys.hash[w], keys.mask[w], keys.length[w]);
 }
 
 void TripleSearch::BuildIndex() {
   size_t maxLength = 0;
   for (const auto& w : words3_) maxLength = std::max(maxLength, w.size());
   lastOfLength_.assign(words3_.empty() ? 0 : std::min<size_t>(maxLength, INT32_MAX) + 1, -1);
-  WordKeys keys3;
-  MakeKeys(words3_, keys3);
   const int slotBits = BitsFor(std::max<uint64_t>(16, words3_.size() * 2 + 1));
   slotShift_ = 64 - slotBits;
   slots_.assign(size_t{1} << slotBits, 0);
   const uint64_t slotMask = (uint64_t{1} << slotBits) - 1;
   // Each word's bucket, found or made, in list order; then the buckets'
-  // positions laid out one after the other.
+  // positions laid out one after the other. At most one bucket a word: the
+  // tables get their room at once, so they are not copied into fresh memory
+  // as they grow. A word's counts are worked out in the next bucket's place
+  // and stay there only when they make a new bucket.
   std::vector<uint32_t> bucketOf(words3_.size());
   std::vector<uint32_t> sizes;
+  buckets_.reserve(words3_.size());
+  bucketCounts_.reserve(words3_.size() * kLetters);
+  sizes.reserve(words3_.size());
   for (uint32_t j = 0; j < words3_.size(); ++j) {
-    const uint64_t h = keys3.hash[j];
-    const int32_t length = keys3.length[j];
-    const int32_t* counts = &keys3.counts[size_t{j} * kLetters];
+    const size_t next = bucketCounts_.size();
+    bucketCounts_.resize(next + kLetters);
+    int32_t* counts = &bucketCounts_[next];
+    uint64_t h = 0;
+    uint32_t mask = 0;
+    int32_t length = 0;
+    KeyOf(words3_[j], counts, h, mask, length);
     lastOfLength_[static_cast<size_t>(length)] = j;
     for (uint64_t s = h >> slotShift_;; s = (s + 1) & slotMask) {
       const uint32_t b = slots_[s];
       if (b == 0) {
         buckets_.push_back(Bucket{h, length, 0, 0});
-        bucketCounts_.insert(bucketCounts_.end(), counts, counts + kLetters);
         sizes.push_back(0);
         slots_[s] = static_cast<uint32_t>(buckets_.size());
         bucketOf[j] = static_cast<uint32_t>(buckets_.size() - 1);
@@ -114,6 +123,7 @@ void TripleSearch::BuildIndex() {
       if (bucket.hash == h && bucket.length == length &&
           std::equal(counts, counts + kLetters, &bucketCounts_[size_t{b - 1} * kLetters])) {
         bucketOf[j] = b - 1;
+        bucketCounts_.resize(next);  // the word joins a bucket: its counts are not kept
         break;
       }
     }

@@ -60,6 +60,8 @@ class TripleSearch {
   };
   static constexpr uint32_t kTooMany = 1u << 31;
 
+  // One word's key: counts (kLetters of them) written where given.
+  void KeyOf(const std::string& word, int32_t* counts, uint64_t& hash, uint32_t& mask, int32_t& length) const;
   void MakeKeys(const std::vector<std::string>& words, WordKeys& keys) const;
   void BuildIndex();
   void TryPairs(uint32_t a, uint32_t from, uint32_t end, std::vector<SearchTriple>& out);
