@@ -308,10 +308,6 @@ void TForm1::HeuristicButtonClick() {
   Candidates->clear();
   Wordlist[4]->clear();
   SearchStatusBar->setFocus();
-  // Opaque from now on: its panels change all through the loops, and a bar
-  // that lets the window show through repaints what lies behind it and the
-  // button above, which it touches, at every change.
-  SearchStatusBar->setAutoFillBackground(true);
   AddSearchLines({"Beginning brute force search", "Use Right-click menu to EXIT"});
   RunSearchLoops();
 }

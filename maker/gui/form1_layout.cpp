@@ -265,6 +265,9 @@ void TForm1::BuildLayout() {
 
   // List header, over the list caption.
   SearchStatusBar = MakeBar(c, "SearchStatusBar", 440, 64, 241, 19, {{"word1", 80}, {"word2", 80}, {"word3", 0}});
+  // Cream and opaque: its panels change all through a search, and a bar that
+  // let the window show through would repaint what lies behind it at every change.
+  Paint(SearchStatusBar, common::kClCream);
   AddListItemEdit = Place(new QLineEdit(c), "AddListItemEdit", 440, 64, 241, 21);
   AddListItemEdit->setProperty("tag", 1);
   LabeledEdit1Label = Label(c, "LabeledEdit1Label", "Most common to least - Press Enter to accept", 440, 49, 241);

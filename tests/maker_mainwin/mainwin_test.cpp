@@ -28,6 +28,7 @@
 #include "common/paths.h"
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
+#include "common/colour.h"
 #include "platform/qt/convert.h"
 #include "platform/fake/fakes.h"
 #include "tests/maker_common/maker_window_fixture.h"
@@ -91,6 +92,24 @@ class MainWindowTest : public maker_test::MakerWindowFixture<MainForm> {
 
 // The centre of each region: central panel, list area, pool area, list header.
 constexpr QPoint kCentre{200, 300}, kWideCentre{560, 300}, kList{560, 300}, kPool{740, 300}, kHeader{500, 70};
+
+// The bars and the list caption over the list area keep their own faces
+// (silver or cream), whatever the window's colour.
+TEST_F(MainWindowTest, StatusBarsAndListCaptionHaveTheirOwnFaces) {
+  struct Face {
+    const char* control;
+    common::WinColor color;
+  };
+  const Face faces[] = {{"CharStatus1", 0xC0C0C0},        {"CharStatus2", common::kClCream},
+                        {"CandidateStatusBar", 0xC0C0C0}, {"SearchStatusBar", common::kClCream},
+                        {"ListLabel", common::kClCream}};
+  for (const Face& f : faces) {
+    SCOPED_TRACE(f.control);
+    QWidget* w = Control(f.control);
+    EXPECT_EQ(platform::QColorToWinColor(w->palette().color(QPalette::Window)), f.color);
+    EXPECT_TRUE(w->autoFillBackground());
+  }
+}
 
 TEST_F(MainWindowTest, EachViewShowsItsControlsOnTop) {
   // At start the help text is alone in the panel; before any list command
