@@ -235,30 +235,36 @@ ssize_t ReadPiece(int fd, char* buffer, size_t size) {
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error, size_t maxBytes) {
+  // Read straight into the string, sized at the file's size (more if it
+  // grows while read): no piece is copied twice. The one byte more lets the
+  // read that finds the end find it without growing the string, which would
+  // copy the whole file.
   struct stat st {};
   const int fd = OpenForReading(path, maxBytes, st, error);
   if (fd < 0) return false;
-  std::string data;
-  if (st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
-  char buffer[65536];
+  std::string data(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
+  size_t total = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
+    if (total == data.size()) {
+      if (total > maxBytes) {  // grew while being read
+        ::close(fd);
+        SetTooLarge(error, path, maxBytes);
+        return false;
+      }
+      data.resize(std::min(std::max(2 * total, size_t{1} << 16), maxBytes + 1));
+    }
+    const ssize_t got = ReadPiece(fd, data.data() + total, data.size() - total);
+    if (got < 0) {
       const int err = errno;
       ::close(fd);
       SetError(error, "Cannot read", path, err);
       return false;
     }
-    data.append(buffer, static_cast<size_t>(n));
-    if (data.size() > maxBytes) {  // grew while being read
-      ::close(fd);
-      SetTooLarge(error, path, maxBytes);
-      return false;
-    }
+    if (got == 0) break;
+    total += static_cast<size_t>(got);
   }
   ::close(fd);
+  data.resize(total);
   bytes = std::move(data);
   return true;
 }
@@ -349,36 +355,9 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
 }
 
 bool ReadLines(const std::string& path, PackedLines& lines, std::string* error) {
-  // Read straight into the buffer the lines are then made in, at the file's
-  // size (more if it grows while read): no piece is copied twice. The one
-  // byte more lets the read that finds the end find it without growing the
-  // buffer, which would copy the whole file.
-  struct stat st {};
-  const int fd = OpenForReading(path, kMaxReadBytes, st, error);
-  if (fd < 0) return false;
-  std::string text(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
-  size_t total = 0;
-  for (;;) {
-    if (total == text.size()) {
-      if (total > kMaxReadBytes) {  // grew while being read
-        ::close(fd);
-        SetTooLarge(error, path, kMaxReadBytes);
-        return false;
-      }
-      text.resize(std::min(std::max(2 * total, size_t{1} << 16), kMaxReadBytes + 1));
-    }
-    const ssize_t got = ReadPiece(fd, text.data() + total, text.size() - total);
-    if (got < 0) {
-      const int err = errno;
-      ::close(fd);
-      SetError(error, "Cannot read", path, err);
-      return false;
-    }
-    if (got == 0) break;
-    total += static_cast<size_t>(got);
-  }
-  ::close(fd);
-  text.resize(total);
+  // The lines are made in the buffer the file was read into.
+  std::string text;
+  if (!ReadFileBytes(path, text, error)) return false;
   lines = PackedLines::FromText(std::move(text));
   return true;
 }
