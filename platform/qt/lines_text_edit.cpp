@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/rtf_bridge.h"
 
 namespace platform {
 
@@ -443,14 +444,9 @@ bool LinesTextEdit::HoldsLines() const { return heldIn_ && heldIn_ == document()
 
 void LinesTextEdit::HoldLines(std::vector<std::string> lines) {
   DropLines();
-  const QTextFrameFormat root = document()->rootFrame()->frameFormat();
   filling_ = true;
-  setPlainText(QString());
+  qt::SetPlainLinesInDocument(*this, {});
   QTextDocument* doc = document();
-  const bool undo = doc->isUndoRedoEnabled();
-  doc->setUndoRedoEnabled(false);
-  doc->rootFrame()->setFrameFormat(root);
-  doc->setUndoRedoEnabled(undo);
   doc->setModified(false);
   filling_ = false;
   lines_ = std::move(lines);
@@ -485,15 +481,9 @@ void LinesTextEdit::FillDocument() {
   const int anchor = view_->Position(view_->Anchor()), caret = view_->Position(view_->Caret());
   std::vector<std::string> lines = std::move(lines_);
   DropLines();
-  const QTextFrameFormat root = document()->rootFrame()->frameFormat();
-  setPlainText(JoinToQString(lines.begin(), lines.end(), QChar('\n'),
-                             [](const std::string& line) -> const std::string& { return line; }));
+  qt::SetPlainLinesInDocument(*this, lines);
   lines = std::vector<std::string>();
   QTextDocument* doc = document();
-  const bool undo = doc->isUndoRedoEnabled();
-  doc->setUndoRedoEnabled(false);
-  doc->rootFrame()->setFrameFormat(root);
-  doc->setUndoRedoEnabled(undo);
   QTextCursor cursor(doc);
   cursor.setPosition(std::min(anchor, doc->characterCount() - 1));
   cursor.setPosition(std::min(caret, doc->characterCount() - 1), QTextCursor::KeepAnchor);

@@ -439,6 +439,10 @@ void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines) {
     holder->HoldLines(lines);
     return;
   }
+  SetPlainLinesInDocument(edit, lines);
+}
+
+void SetPlainLinesInDocument(QTextEdit& edit, const std::vector<std::string>& lines) {
   const QTextFrameFormat root = edit.document()->rootFrame()->frameFormat();
   edit.setPlainText(platform::JoinToQString(lines.begin(), lines.end(), QChar('\n'),
                                             [](const std::string& line) -> const std::string& { return line; }));
