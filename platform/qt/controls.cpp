@@ -69,12 +69,17 @@ std::vector<std::string> GetLines(const QTextDocument* doc) {
   return lines;
 }
 
+namespace {
+// Held lines counted as from the document they would make: an empty last
+// line is not counted.
+size_t CountedLines(const std::vector<std::string>& held) {
+  return !held.empty() && held.back().empty() ? held.size() - 1 : held.size();
+}
+}  // namespace
+
 std::vector<std::string> GetLines(const QTextEdit* edit) {
-  if (const std::vector<std::string>* held = HeldLines(*edit)) {
-    // As from the document they would make: an empty last line is not counted.
-    const size_t n = !held->empty() && held->back().empty() ? held->size() - 1 : held->size();
-    return std::vector<std::string>(held->begin(), held->begin() + static_cast<std::ptrdiff_t>(n));
-  }
+  if (const std::vector<std::string>* held = HeldLines(*edit))
+    return std::vector<std::string>(held->begin(), held->begin() + static_cast<std::ptrdiff_t>(CountedLines(*held)));
   return GetLines(edit->document());
 }
 std::vector<std::string> GetLines(const QPlainTextEdit* edit) { return GetLines(edit->document()); }
@@ -105,8 +110,7 @@ void SetLines(QPlainTextEdit* edit, const std::vector<std::string>& lines) { edi
 
 int LineCount(const QTextDocument* doc) { return static_cast<int>(GetLines(doc).size()); }
 int LineCount(const QTextEdit* edit) {
-  if (const std::vector<std::string>* held = HeldLines(*edit))
-    return static_cast<int>(held->size()) - (!held->empty() && held->back().empty() ? 1 : 0);
+  if (const std::vector<std::string>* held = HeldLines(*edit)) return static_cast<int>(CountedLines(*held));
   return LineCount(edit->document());
 }
 
