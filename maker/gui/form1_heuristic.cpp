@@ -223,11 +223,9 @@ void TForm1::HeuristicButtonClick() {
   // The candidates of each answer, with the conditions off. Each list is
   // made ready for the search (no empty lines, no over-long words) while its
   // candidates are at hand, before they fill it: the list is filled once,
-  // and the steps that follow have nothing to copy or to look through again.
-  // A list the user changes in a pump goes through those steps as it is.
+  // and the steps that follow find nothing to copy. They still look, for a
+  // list the user changes in a pump.
   int pruned[3] = {0, 0, 0};
-  int contribution[3] = {-1, -1, -1};
-  bool asPrepared = true;  // lists 1-3 hold what was prepared here
   for (int n = 1; n <= 3; ++n) {
     KeyWords->setCurrentCell(rows[static_cast<size_t>(n - 1)], 1);
     Candidates->clear();
@@ -236,16 +234,12 @@ void TForm1::HeuristicButtonClick() {
     std::vector<std::string>& words = scan.words;
     maker::RemoveEmptyLines(words);
     pruned[n - 1] = maker::PruneLongWords(words, L);
-    contribution[n - 1] = maker::MaxListContribution(words);
     // What is left of words in order is in order; a sort keeps equal words
     // as they came, so sorting before or after the removals gives one list.
     if (!scan.inOrder) common::SortDict(words);
-    if (SearchListsChanged_) asPrepared = false;
     Wordlist[n]->SetLines(std::move(words));
-    SearchListsChanged_ = false;
     ports_.pump->ProcessMessages();
   }
-  if (SearchListsChanged_) asPrepared = false;
   // Preparation.
   SetStatusPanel(3, "");
   SetStatusPanel(3, "WORKING, please wait...");
@@ -254,7 +248,7 @@ void TForm1::HeuristicButtonClick() {
     // Copied only when there is something to remove; what is left of a list
     // in order is in order.
     const auto& held = ListLines(n);
-    if (!asPrepared && std::any_of(held.begin(), held.end(), [](std::string_view w) { return w.empty(); })) {
+    if (std::any_of(held.begin(), held.end(), [](std::string_view w) { return w.empty(); })) {
       std::vector<std::string> lines = held.ToVector();
       maker::RemoveEmptyLines(lines);
       Wordlist[n]->SetLines(std::move(lines));
@@ -264,7 +258,7 @@ void TForm1::HeuristicButtonClick() {
   SetStatusPanel(3, "");
   SetStatusPanel(3, "Pruning lists... please wait..");
   for (int n = 1; n <= 3; ++n) {
-    if (!asPrepared && static_cast<int64_t>(maker::MaxListContribution(ListLines(n))) > static_cast<int64_t>(L) - 4) {
+    if (static_cast<int64_t>(maker::MaxListContribution(ListLines(n))) > static_cast<int64_t>(L) - 4) {
       std::vector<std::string> lines = ListLines(n).ToVector();
       pruned[n - 1] += maker::PruneLongWords(lines, L);
       Wordlist[n]->SetLines(std::move(lines));
@@ -295,11 +289,8 @@ void TForm1::HeuristicButtonClick() {
     ding();
   }
 
-  // The weeding, or the user in a pump or a question, may have changed the lists.
-  if (SearchListsChanged_) asPrepared = false;
-  if (!asPrepared)
-    for (int n = 1; n <= 3; ++n) contribution[n - 1] = maker::MaxListContribution(ListLines(n));
-  if (contribution[0] + contribution[1] + contribution[2] < L)
+  if (maker::MaxListContribution(ListLines(1)) + maker::MaxListContribution(ListLines(2)) +
+          maker::MaxListContribution(ListLines(3)) < L)
     return EndSearchEarly("Acrostic search failed because words in list are too short", true);
   const std::string missing =
       maker::FindMissingLetters(core.Puzzle.PoolCount, ListLines(1), ListLines(2), ListLines(3));
