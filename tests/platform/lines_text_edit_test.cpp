@@ -181,8 +181,9 @@ TEST_F(LinesTextEditTest, CaretAndSelectionMoveAndCopy) {
   // A right click is the control's: its own pop-up, where it was asked for.
   edit.setContextMenuPolicy(Qt::CustomContextMenu);
   QSignalSpy asked(&edit, &QWidget::customContextMenuRequested);
-  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(40, 50));
-  QApplication::sendEvent(edit.viewport()->childAt(5, 5), &menu);
+  QWidget* view = edit.viewport()->childAt(5, 5);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(40, 50), view->mapToGlobal(QPoint(40, 50)));
+  QApplication::sendEvent(view, &menu);
   ASSERT_EQ(asked.count(), 1);
   EXPECT_EQ(asked.at(0).at(0).toPoint(), QPoint(40, 50));
   EXPECT_TRUE(edit.HoldsLines());
