@@ -280,6 +280,17 @@ TEST_F(FileSafetyTest, WhatIsNoRegularFileOrTooLargeIsRefusedQuickly) {
   WriteRaw(Path("small.txt"), "0123456789");
   EXPECT_TRUE(common::ReadFileBytes(Path("small.txt"), bytes, nullptr, 10));
   EXPECT_FALSE(common::ReadFileBytes(Path("small.txt"), bytes, nullptr, 9));
+  // A file that tells no size (a /proc file) is held to the limit by what it
+  // turns out to hold: the read grows only up to it, and then refuses.
+  std::string whole, error;
+  ASSERT_TRUE(common::ReadFileBytes("/proc/self/limits", whole));
+  ASSERT_GT(whole.size(), 100u);
+  bytes = "kept";
+  EXPECT_FALSE(common::ReadFileBytes("/proc/self/limits", bytes, &error, whole.size() / 2));
+  EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+  EXPECT_EQ(bytes, "kept");
+  EXPECT_TRUE(common::ReadFileBytes("/proc/self/limits", bytes, nullptr, whole.size() + 100));
+  EXPECT_EQ(bytes, whole);
 }
 
 // A child saving a file is killed at random moments: the file is always the
