@@ -560,6 +560,16 @@ TEST_F(WindowTest, LongWorkRunsUnderTheBusyCursorAndRestoresItHoweverItEnds) {
          fake.dialogs.AnswerFile(true, dir / "missing.txt");
          Trigger("OpenFile2");
        }, "Could not load file "},
+      {"memo load", [&] {
+         dir.Write("m.txt", "the text to cull\r\n");
+         fake.dialogs.AnswerFile(true, dir / "m.txt");
+         Trigger("OpenFile3");
+         EXPECT_EQ(Find<QTextEdit>("Textmemo")->toPlainText().toStdString(), "the text to cull");
+       }, ""},
+      {"memo load that fails", [&] {
+         fake.dialogs.AnswerFile(true, dir / "missing.txt");
+         Trigger("OpenFile3");
+       }, "Could not load file "},
       {"list load by a double click in the browse panel", [&] {
          dir.Write("d.txt", "three\r\n");
          auto* files = Find<platform::FileListBox>("FileListBox1");
