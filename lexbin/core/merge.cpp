@@ -135,6 +135,22 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
   list2.SetSorted(true);
   LetterImage image;
   std::string lastLookup;
+  // The entries added since List 2 was last shown (kept only for a window).
+  std::vector<std::string> shownAdded;
+  auto load = [&] {
+    if (!image.Load(dir, letter, r.error)) return false;
+    shownAdded.clear();
+    if (hooks.letterFile) hooks.letterFile(image.old);
+    return true;
+  };
+  auto showAdded = [&] {
+    if (!hooks.letterAdded) return;
+    if (!std::is_sorted(shownAdded.begin(), shownAdded.end(), DictLessT()))
+      std::sort(shownAdded.begin(), shownAdded.end(), DictLessT());
+    std::vector<std::string> fresh;
+    fresh.swap(shownAdded);
+    hooks.letterAdded(std::move(fresh), lastLookup);
+  };
   auto finish = [&](bool ok) {
     list2.SetSortedTexts(image.Merged());
     if (!lastLookup.empty()) {
@@ -154,7 +170,7 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
     return r;
   };
 
-  if (!image.Load(dir, letter, r.error)) return fail();
+  if (!load()) return fail();
   for (int i = 0; i < list1.Count(); ++i) {
     std::string text = common::Trim(list1.Text(i));
     list1.SetText(i, text);
@@ -166,6 +182,7 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
     char l = common::UpCase(text[0]);
     if (l < 'A' || l > 'Z') continue;
     list1.Select(i);
+    bool newFile = false;
     if (l != letter) {
       if (!image.Write(r.error)) return fail();
       r.written.push_back(image.path);
@@ -176,19 +193,27 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
         return r;
       }
       letter = l;
-      if (!image.Load(dir, letter, r.error)) return fail();
+      if (!load()) return fail();
+      newFile = true;
     }
     lastLookup = text;
     if (image.Has(text)) {
       r.progress.push_back("In List: " + text);
     } else {
       image.Add(text);
+      if (hooks.letterAdded) shownAdded.push_back(text);
       ++r.added;
       r.progress.push_back("Added: " + text);
     }
     if (tick && ctx.pump && ctx.pump->ProgressDue()) {
       if (hooks.current) hooks.current(i);
+      showAdded();
       report();
+    } else if (newFile) {
+      // The file just read is shown at once, with the entry that opened it,
+      // so List 2 never shows one letter while List 1 points at another.
+      if (hooks.current) hooks.current(i);
+      showAdded();
     }
   }
   if (!image.Write(r.error)) return fail();

@@ -197,6 +197,24 @@ void TForm1::Spit26buttonClick() {
     CheckListBox1->setCurrentRow(row);
     CheckListBox1->scrollTo(CheckListBox1->Model().index(row));
   };
+  // List 2's view shows the letter file being merged; the model takes the
+  // last one at the end.
+  hooks.letterFile = [this](const std::vector<std::string>& lines) {
+    CheckListBox2->Model().SetLines(lines);
+    List2CountLabel->setText(ToQString(lexbin::CountCaption(CheckListBox2->count())));
+  };
+  hooks.letterAdded = [this](std::vector<std::string>&& added, const std::string& lookedUp) {
+    platform::LineListModel& shown = CheckListBox2->Model();
+    shown.MergeSorted(std::move(added), DictLess);
+    List2CountLabel->setText(ToQString(lexbin::CountCaption(CheckListBox2->count())));
+    const auto at = std::lower_bound(shown.Lines().begin(), shown.Lines().end(), std::string_view(lookedUp), DictLess);
+    const int row = static_cast<int>(at - shown.Lines().begin());
+    if (row < shown.Count()) {
+      QSignalBlocker block(CheckListBox2);
+      CheckListBox2->setCurrentRow(row);
+      CheckListBox2->scrollTo(shown.index(row));
+    }
+  };
   hooks.showProgress = [this](bool on) {
     Worklist1->setVisible(on);
     if (on) Worklist1->raise();
