@@ -6,7 +6,6 @@
 #include "common/lines.h"
 #include "common/paths.h"
 #include "common/text.h"
-#include "lexbin/core/list_commands.h"
 #include "lexbin/core/text_rules.h"
 
 namespace lexbin {
@@ -35,6 +34,11 @@ namespace {
 constexpr int kEntriesPerPump = 64;
 // Normal forms made between two asks of the pump (well under a millisecond).
 constexpr int kNormalizedPerPump = 1024;
+
+// Nothing but bytes up to the blank: what trimming leaves empty.
+bool IsBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+}
 
 struct DictLessT {
   bool operator()(const std::string& a, const std::string& b) const { return common::CompareDict(a, b) < 0; }
@@ -118,17 +122,27 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
   report();
   ctx.Pump();
   // A list of half a million entries takes a quarter of a second to
-  // normalise and sort: the pump is asked between slices of both.
+  // normalise and sort: the pump is asked between slices of both, and
+  // between the steps after them. The blanks are marked as they are made and
+  // go with the checked items after the sort, as "Delete Blanks" takes them:
+  // one pass less over a list that may not fit the cache.
   for (int i = 0; i < list1.Count(); ++i) {
-    list1.SetText(i, NormalizeItem(list1.Text(i), punct));
+    std::string normal = NormalizeItem(list1.Text(i), punct);
+    if (IsBlank(normal)) list1.SetChecked(i, true);
+    list1.SetText(i, std::move(normal));
     if (i % kNormalizedPerPump == kNormalizedPerPump - 1) ctx.Pump();
   }
   r.progress.clear();
   restart = true;
   report();
+  ctx.Pump();
   list1.SetSorted(true, [&ctx] { ctx.Pump(); });
-  DeleteBlanks(list1);
+  ctx.Pump();
+  list1.Select(-1);
+  list1.RemoveChecked();
+  ctx.Pump();
   if (hooks.list1Ready) hooks.list1Ready();
+  ctx.Pump();
 
   const std::string dir = common::IncludeTrailingSlash(folder);
   char letter = 'A';
@@ -186,6 +200,8 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
     if (l != letter) {
       if (!image.Write(r.error)) return fail();
       r.written.push_back(image.path);
+      // Writing a file and reading the next take the disk's time each.
+      ctx.Pump();
       // A close asked for during the run ends it here, between whole files.
       if (ctx.Stopped()) {
         r.stopped = true;
@@ -214,6 +230,7 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
       // so List 2 never shows one letter while List 1 points at another.
       if (hooks.current) hooks.current(i);
       showAdded();
+      ctx.Pump();
     }
   }
   if (!image.Write(r.error)) return fail();
