@@ -271,6 +271,34 @@ void BM_WindowOpenInsaneIntoList1(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowOpenInsaneIntoList1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One run of a button through the window: its time, the longest stretch in
+// which it let no messages through, and its longest work between two pumps.
+struct WindowRun {
+  double seconds = 0, longestGap = 0, longestWork = 0;
+};
+WindowRun RunThroughWindow(Window& w, const std::function<void()>& click) {
+  WindowRun run;
+  w.gaps.Start();
+  run.seconds = SecondsOf(click);
+  run.longestGap = w.gaps.Finish();
+  run.longestWork = w.gaps.LongestWork();
+  return run;
+}
+void ReportGaps(benchmark::State& state, const char* what, const WindowRun& run) {
+  state.counters["longest_gap_ms"] = run.longestGap * 1000;
+  state.counters["longest_work_ms"] = run.longestWork * 1000;
+  std::printf("lexbin: %s through the window: longest stretch without letting messages through %.1f ms "
+              "(target < 100 ms); longest main-thread work between two pumps %.1f ms (target <= 50 ms)\n",
+              what, run.longestGap * 1000, run.longestWork * 1000);
+}
+
+// The whole list in a List 1 of the core's own, as the file has it.
+void ReadInsaneInto(lexbin::CheckList& list1) {
+  std::vector<std::string> lines;
+  common::ReadLines(kInsane, lines);
+  list1.SetTexts(std::move(lines));
+}
+
 // Split 26 of the whole list through the window into letter files made from
 // wamerican, against the core merge of the same list into a second copy; the
 // files must be byte-identical (target: at most 1.5 x the core), and the
@@ -283,7 +311,8 @@ void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
   const std::string windowDir = bench_common::MakeTempFolder("lexbin-wsplit") + "/";
   const std::string coreDir = bench_common::MakeTempFolder("lexbin-csplit") + "/";
   Window w(windowDir);
-  double windowSeconds = 0, coreSeconds = 0, longestGap = 0, longestWork = 0;
+  WindowRun run;
+  double coreSeconds = 0;
   bool same = true;
   for (auto _ : state) {
     state.PauseTiming();
@@ -292,17 +321,12 @@ void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
     w.Open(kInsane);
     w.fakes.dialogs.AnswerMessage(platform::MsgResult::Ok);
     state.ResumeTiming();
-    w.gaps.Start();
-    windowSeconds = SecondsOf([&] { w.form->Spit26buttonClick(); });
-    longestGap = w.gaps.Finish();
-    longestWork = w.gaps.LongestWork();
+    run = RunThroughWindow(w, [&] { w.form->Spit26buttonClick(); });
     state.PauseTiming();
     QuietDialogs dialogs;
     lexbin::RunContext ctx{&dialogs, nullptr, nullptr};
     lexbin::CheckList list1, list2;
-    std::vector<std::string> lines;
-    common::ReadLines(kInsane, lines);
-    list1.SetTexts(std::move(lines));
+    ReadInsaneInto(list1);
     coreSeconds = SecondsOf([&] { lexbin::SplitListToFiles(list1, list2, coreDir, lexbin::StartupPunctSet(), ctx, {}); });
     for (char c = 'A'; c <= 'Z'; ++c) {
       std::string a, b;
@@ -313,12 +337,9 @@ void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
     state.ResumeTiming();
   }
   if (!same) state.SkipWithError("the window's letter files differ from the core's");
+  const double windowSeconds = run.seconds;
   state.counters["split_vs_core"] = coreSeconds > 0 ? windowSeconds / coreSeconds : 0;
-  state.counters["longest_gap_ms"] = longestGap * 1000;
-  state.counters["longest_work_ms"] = longestWork * 1000;
-  std::printf("lexbin: Split 26 through the window: longest stretch without letting messages through %.1f ms "
-              "(target < 100 ms); longest main-thread work between two pumps %.1f ms (target <= 50 ms)\n",
-              longestGap * 1000, longestWork * 1000);
+  ReportGaps(state, "Split 26", run);
   std::printf("lexbin: Split 26 of american-english-insane: window %.3f s, core %.3f s, ratio %.2f (target <= 1.5), "
               "files %s\n",
               windowSeconds, coreSeconds, coreSeconds > 0 ? windowSeconds / coreSeconds : 0,
@@ -338,7 +359,8 @@ void BM_WindowCullAgainstInsaneList1(benchmark::State& state) {
   }
   const std::string text = MakeText(300000);
   Window w(bench_common::MakeTempFolder("lexbin-wcull"));
-  double windowSeconds = 0, coreSeconds = 0, longestGap = 0, longestWork = 0;
+  WindowRun run;
+  double coreSeconds = 0;
   int windowAdded = -1, coreAdded = -2;
   for (auto _ : state) {
     state.PauseTiming();
@@ -348,29 +370,21 @@ void BM_WindowCullAgainstInsaneList1(benchmark::State& state) {
     w.fakes.dialogs.AnswerMessage(platform::MsgResult::Yes);
     QApplication::processEvents();
     state.ResumeTiming();
-    w.gaps.Start();
-    windowSeconds = SecondsOf([&] { w.form->CullTextButtonClick(); });
-    longestGap = w.gaps.Finish();
-    longestWork = w.gaps.LongestWork();
+    run = RunThroughWindow(w, [&] { w.form->CullTextButtonClick(); });
     state.PauseTiming();
     windowAdded = w.form->List2().Count();
     QuietDialogs dialogs;
     lexbin::RunContext ctx{&dialogs, nullptr, nullptr};
     lexbin::CheckList list1, list2;
-    std::vector<std::string> lines;
-    common::ReadLines(kInsane, lines);
-    list1.SetTexts(std::move(lines));
+    ReadInsaneInto(list1);
     coreSeconds = SecondsOf([&] { lexbin::CullWords2(list1, list2, {text}, ctx); });
     coreAdded = list2.Count();
     state.ResumeTiming();
   }
   if (windowAdded != coreAdded) state.SkipWithError("the window's List 2 differs from the core's");
+  const double windowSeconds = run.seconds;
   state.counters["cull_vs_core"] = coreSeconds > 0 ? windowSeconds / coreSeconds : 0;
-  state.counters["longest_gap_ms"] = longestGap * 1000;
-  state.counters["longest_work_ms"] = longestWork * 1000;
-  std::printf("lexbin: Cull through the window: longest stretch without letting messages through %.1f ms; longest "
-              "main-thread work between two pumps %.1f ms (target <= 50 ms)\n",
-              longestGap * 1000, longestWork * 1000);
+  ReportGaps(state, "Cull", run);
   std::printf("lexbin: Cull of 300 kB against american-english-insane: window %.3f s, core %.3f s, ratio %.2f, "
               "%d items in List 2\n",
               windowSeconds, coreSeconds, coreSeconds > 0 ? windowSeconds / coreSeconds : 0, windowAdded);

@@ -672,7 +672,8 @@ TEST_F(WindowTest, MergeShowsInList2TheLetterFileBeingMerged) {
     EXPECT_EQ(box2->ItemText(box2->currentRow()), entry);
     for (int i = 0; i <= row; ++i)
       if (box1->ItemText(i)[0] == letter) EXPECT_TRUE(holds(box1->ItemText(i))) << box1->ItemText(i);
-    letters.insert(letter);
+    if (letters.insert(letter).second && letter == 'b')
+      if (const char* shots = std::getenv("QUILLET_SHOTS")) form->grab().save(QString(shots) + "/lexbin-merging.png");
   };
   fake.dialogs.AnswerMessage(MsgResult::Ok);
   Click("Spit26button");
