@@ -3,6 +3,7 @@
 // input (the cost should double); and filling a pane of 20,000 sorted entries
 // in one call against one sorted insertion per entry.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <QListWidget>
+#include <QTextEdit>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -169,42 +171,67 @@ double SecondsOf(const std::function<void()>& f) {
 }
 
 // The real pump, timing the longest stretch in which the window let no
-// messages through (from Start to Finish).
+// messages through (from Start to Finish), and the longest main-thread work
+// between two pumps: the thread's own processor time from the end of one
+// real pump to the start of the next, which leaves out the pumps' painting,
+// the disk's waits and the time other processes take the processor.
 class GapPump : public platform::EventPump {
  public:
   explicit GapPump(platform::QtPump& pump) : pump_(pump) {}
-  void ProcessMessages() override { pump_.ProcessMessages(), Note(); }
-  void ProcessMessagesNow() override { pump_.ProcessMessagesNow(), Note(); }
+  void ProcessMessages() override {
+    const double cpu = ThreadSeconds();
+    pump_.ProcessMessages();
+    Note(cpu);
+  }
+  void ProcessMessagesNow() override {
+    const double cpu = ThreadSeconds();
+    pump_.ProcessMessagesNow();
+    Note(cpu);
+  }
   bool WaitUntil(const std::function<bool()>& flag) override {
+    const double cpu = ThreadSeconds();
     const bool r = pump_.WaitUntil(flag);
-    Note();
+    Note(cpu);
     return r;
   }
   bool Terminated() const override { return pump_.Terminated(); }
   bool ProgressDue() override { return pump_.ProgressDue(); }
   void Start() {
     last_ = Clock::now();
+    lastCpu_ = ThreadSeconds();
     seen_ = pump_.PumpCount();
     longest_ = 0;
+    longestWork_ = 0;
   }
   double Finish() {
     longest_ = std::max(longest_, std::chrono::duration<double>(Clock::now() - last_).count());
+    longestWork_ = std::max(longestWork_, ThreadSeconds() - lastCpu_);
     return longest_;
   }
+  double LongestWork() const { return longestWork_; }
 
  private:
   using Clock = std::chrono::steady_clock;
-  void Note() {
+  static double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
+  void Note(double cpuAtCall) {
     if (pump_.PumpCount() == seen_) return;  // throttled: nothing was let through
     const auto now = Clock::now();
     longest_ = std::max(longest_, std::chrono::duration<double>(now - last_).count());
+    longestWork_ = std::max(longestWork_, cpuAtCall - lastCpu_);
     last_ = now;
+    lastCpu_ = ThreadSeconds();
     seen_ = pump_.PumpCount();
   }
   platform::QtPump& pump_;
   Clock::time_point last_ = Clock::now();
+  double lastCpu_ = 0;
   int seen_ = 0;
   double longest_ = 0;
+  double longestWork_ = 0;
 };
 
 // The window with the real event pump, its folder lists on `folder`.
@@ -244,6 +271,34 @@ void BM_WindowOpenInsaneIntoList1(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowOpenInsaneIntoList1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One run of a button through the window: its time, the longest stretch in
+// which it let no messages through, and its longest work between two pumps.
+struct WindowRun {
+  double seconds = 0, longestGap = 0, longestWork = 0;
+};
+WindowRun RunThroughWindow(Window& w, const std::function<void()>& click) {
+  WindowRun run;
+  w.gaps.Start();
+  run.seconds = SecondsOf(click);
+  run.longestGap = w.gaps.Finish();
+  run.longestWork = w.gaps.LongestWork();
+  return run;
+}
+void ReportGaps(benchmark::State& state, const char* what, const WindowRun& run) {
+  state.counters["longest_gap_ms"] = run.longestGap * 1000;
+  state.counters["longest_work_ms"] = run.longestWork * 1000;
+  std::printf("lexbin: %s through the window: longest stretch without letting messages through %.1f ms "
+              "(target < 100 ms); longest main-thread work between two pumps %.1f ms (target <= 50 ms)\n",
+              what, run.longestGap * 1000, run.longestWork * 1000);
+}
+
+// The whole list in a List 1 of the core's own, as the file has it.
+void ReadInsaneInto(lexbin::CheckList& list1) {
+  std::vector<std::string> lines;
+  common::ReadLines(kInsane, lines);
+  list1.SetTexts(std::move(lines));
+}
+
 // Split 26 of the whole list through the window into letter files made from
 // wamerican, against the core merge of the same list into a second copy; the
 // files must be byte-identical (target: at most 1.5 x the core), and the
@@ -256,7 +311,8 @@ void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
   const std::string windowDir = bench_common::MakeTempFolder("lexbin-wsplit") + "/";
   const std::string coreDir = bench_common::MakeTempFolder("lexbin-csplit") + "/";
   Window w(windowDir);
-  double windowSeconds = 0, coreSeconds = 0, longestGap = 0;
+  WindowRun run;
+  double coreSeconds = 0;
   bool same = true;
   for (auto _ : state) {
     state.PauseTiming();
@@ -265,16 +321,12 @@ void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
     w.Open(kInsane);
     w.fakes.dialogs.AnswerMessage(platform::MsgResult::Ok);
     state.ResumeTiming();
-    w.gaps.Start();
-    windowSeconds = SecondsOf([&] { w.form->Spit26buttonClick(); });
-    longestGap = w.gaps.Finish();
+    run = RunThroughWindow(w, [&] { w.form->Spit26buttonClick(); });
     state.PauseTiming();
     QuietDialogs dialogs;
     lexbin::RunContext ctx{&dialogs, nullptr, nullptr};
     lexbin::CheckList list1, list2;
-    std::vector<std::string> lines;
-    common::ReadLines(kInsane, lines);
-    list1.SetTexts(std::move(lines));
+    ReadInsaneInto(list1);
     coreSeconds = SecondsOf([&] { lexbin::SplitListToFiles(list1, list2, coreDir, lexbin::StartupPunctSet(), ctx, {}); });
     for (char c = 'A'; c <= 'Z'; ++c) {
       std::string a, b;
@@ -285,17 +337,59 @@ void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
     state.ResumeTiming();
   }
   if (!same) state.SkipWithError("the window's letter files differ from the core's");
+  const double windowSeconds = run.seconds;
   state.counters["split_vs_core"] = coreSeconds > 0 ? windowSeconds / coreSeconds : 0;
-  state.counters["longest_gap_ms"] = longestGap * 1000;
-  std::printf("lexbin: Split 26 through the window: longest stretch without letting messages through %.1f ms "
-              "(target < 100 ms)\n",
-              longestGap * 1000);
+  ReportGaps(state, "Split 26", run);
   std::printf("lexbin: Split 26 of american-english-insane: window %.3f s, core %.3f s, ratio %.2f (target <= 1.5), "
               "files %s\n",
               windowSeconds, coreSeconds, coreSeconds > 0 ? windowSeconds / coreSeconds : 0,
               same ? "identical" : "DIFFERENT");
 }
 BENCHMARK(BM_WindowSplit26InsaneVsCore)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The cull through the window of a one-line text of 300 kB against the whole
+// unsorted list opened into List 1 as the words to ignore, which the cull
+// sorts first; against the core cull of the same lists. Prints the longest
+// stretch without letting messages through and the longest main-thread work
+// between two pumps (target: at most 50 ms).
+void BM_WindowCullAgainstInsaneList1(benchmark::State& state) {
+  if (Dict(kInsane).empty()) {
+    state.SkipWithError("wamerican-insane is needed");
+    return;
+  }
+  const std::string text = MakeText(300000);
+  Window w(bench_common::MakeTempFolder("lexbin-wcull"));
+  WindowRun run;
+  double coreSeconds = 0;
+  int windowAdded = -1, coreAdded = -2;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.Open(kInsane);
+    w.form->findChild<QTextEdit*>("Textmemo")->setPlainText(QString::fromLatin1(text.c_str()));
+    w.fakes.dialogs.AnswerMessage(platform::MsgResult::Ok);
+    w.fakes.dialogs.AnswerMessage(platform::MsgResult::Yes);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    run = RunThroughWindow(w, [&] { w.form->CullTextButtonClick(); });
+    state.PauseTiming();
+    windowAdded = w.form->List2().Count();
+    QuietDialogs dialogs;
+    lexbin::RunContext ctx{&dialogs, nullptr, nullptr};
+    lexbin::CheckList list1, list2;
+    ReadInsaneInto(list1);
+    coreSeconds = SecondsOf([&] { lexbin::CullWords2(list1, list2, {text}, ctx); });
+    coreAdded = list2.Count();
+    state.ResumeTiming();
+  }
+  if (windowAdded != coreAdded) state.SkipWithError("the window's List 2 differs from the core's");
+  const double windowSeconds = run.seconds;
+  state.counters["cull_vs_core"] = coreSeconds > 0 ? windowSeconds / coreSeconds : 0;
+  ReportGaps(state, "Cull", run);
+  std::printf("lexbin: Cull of 300 kB against american-english-insane: window %.3f s, core %.3f s, ratio %.2f, "
+              "%d items in List 2\n",
+              windowSeconds, coreSeconds, coreSeconds > 0 ? windowSeconds / coreSeconds : 0, windowAdded);
+}
+BENCHMARK(BM_WindowCullAgainstInsaneList1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- Big lists into List 1: time against the plain read of the same file,
 // memory as a ratio to the file's size (targets: 1 s at most, 3x the file).

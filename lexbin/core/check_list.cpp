@@ -68,6 +68,18 @@ void CheckList::SetSortedTexts(std::vector<std::string> texts) {
   for (auto& t : texts) items_.push_back({std::move(t), false});
 }
 
+void CheckList::SetSortedItems(std::vector<ListItem> items) {
+  items_ = std::move(items);
+  selected_ = -1;
+}
+
+std::vector<ListItem> CheckList::TakeItems() {
+  std::vector<ListItem> out;
+  out.swap(items_);
+  selected_ = -1;
+  return out;
+}
+
 void CheckList::Clear() {
   items_.clear();
   selected_ = -1;

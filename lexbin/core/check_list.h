@@ -37,12 +37,16 @@ class CheckList {
   void SetTexts(std::vector<std::string> texts);
   // Takes items that are already in dictionary order (no check of it).
   void SetSortedTexts(std::vector<std::string> texts);
+  void SetSortedItems(std::vector<ListItem> items);
+  // Hands the items over and leaves the list empty.
+  std::vector<ListItem> TakeItems();
   void Clear();
   void Delete(int i);
   // Deletes the checked items in one pass, in place, keeping the order of the
   // rest; the selection follows its item, or goes when that item is deleted.
   void RemoveChecked();
   void SetText(int i, const std::string& text) { items_[i].text = text; }
+  void SetText(int i, std::string&& text) { items_[i].text = std::move(text); }
   void SetChecked(int i, bool on) { items_[i].checked = on; }
 
   int Selected() const { return selected_; }

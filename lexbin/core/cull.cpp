@@ -96,15 +96,21 @@ CullResult CullWords2(CheckList& list1, CheckList& list2, const std::vector<std:
   result.ran = true;
   if (ctx.dialogs->Confirm("Do you want to CLEAR list 2 first?")) list2.Clear();
   list2.Add(std::string());
-  list2.SetSorted(true);
-  list1.SetSorted(true);
+  // Either list may be long and unsorted: the sorts let messages through
+  // between their slices, and the pump is asked between the steps.
+  const auto tick = [&ctx] { ctx.Pump(); };
+  list2.SetSorted(true, tick);
+  ctx.Pump();
+  list1.SetSorted(true, tick);
+  ctx.Pump();
   // New words are gathered apart and merged in once at the end, so each word
   // costs a bisection, not a shift of List 2. A word equal to a gathered one
-  // counts as found, exactly as if it had gone into List 2 at once.
+  // counts as found, exactly as if it had gone into List 2 at once. The
+  // lists are looked up in place: the window changes neither while the cull
+  // runs.
   std::set<std::string, DictLessT> fresh;
-  const std::vector<std::string> list1Texts = list1.Texts();
-  const std::vector<std::string> list2Texts = list2.Texts();
   if (ctx.listsReady) ctx.listsReady();
+  ctx.Pump();
   // The words added since the window last showed them.
   std::vector<std::string> shown;
   auto show = [&] {
@@ -124,31 +130,28 @@ CullResult CullWords2(CheckList& list1, CheckList& list2, const std::vector<std:
         break;
       }
       std::string word = scanner.Next();
-      if (AlgorithmA(list1Texts, word).found) continue;
-      if (AlgorithmA(list2Texts, word).found) continue;
+      if (AlgorithmA(list1, word).found) continue;
+      if (AlgorithmA(list2, word).found) continue;
       if (fresh.insert(word).second && ctx.culled) shown.push_back(std::move(word));
     }
     if (result.stopped) break;
   }
   result.added = static_cast<int>(fresh.size());
   // The gathered words are in dictionary order and none equals an item of
-  // List 2, so one merge puts each where a sorted insert would.
-  std::vector<std::string> merged;
-  merged.reserve(list2Texts.size() + fresh.size());
-  std::merge(list2Texts.begin(), list2Texts.end(), fresh.begin(), fresh.end(), std::back_inserter(merged),
-             DictLessT());
-  // Keep the check marks of the old items, which come in their old order.
-  {
-    std::vector<ListItem> old = list2.Items();
-    list2.SetSortedTexts(std::move(merged));
-    size_t j = 0;
-    for (int i = 0; i < list2.Count() && j < old.size(); ++i) {
-      if (list2.Text(i) == old[j].text) {
-        list2.SetChecked(i, old[j].checked);
-        ++j;
-      }
-    }
+  // List 2, so one merge puts each where a sorted insert would; the old
+  // items keep their check marks.
+  std::vector<ListItem> old = list2.TakeItems();
+  std::vector<ListItem> merged;
+  merged.reserve(old.size() + fresh.size());
+  auto word = fresh.begin();
+  for (size_t i = 0; i < old.size() || word != fresh.end();) {
+    if (word == fresh.end() || (i < old.size() && !DictLessT()(*word, old[i].text)))
+      merged.push_back(std::move(old[i++]));
+    else
+      merged.push_back({*word++, false});
+    if (merged.size() % common::kSortSlice == 0) ctx.Pump();
   }
+  list2.SetSortedItems(std::move(merged));
   return result;
 }
 

@@ -6,7 +6,6 @@
 #include "common/lines.h"
 #include "common/paths.h"
 #include "common/text.h"
-#include "lexbin/core/list_commands.h"
 #include "lexbin/core/text_rules.h"
 
 namespace lexbin {
@@ -35,6 +34,11 @@ namespace {
 constexpr int kEntriesPerPump = 64;
 // Normal forms made between two asks of the pump (well under a millisecond).
 constexpr int kNormalizedPerPump = 1024;
+
+// Nothing but bytes up to the blank: what trimming leaves empty.
+bool IsBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+}
 
 struct DictLessT {
   bool operator()(const std::string& a, const std::string& b) const { return common::CompareDict(a, b) < 0; }
@@ -118,23 +122,49 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
   report();
   ctx.Pump();
   // A list of half a million entries takes a quarter of a second to
-  // normalise and sort: the pump is asked between slices of both.
+  // normalise and sort: the pump is asked between slices of both, and
+  // between the steps after them. The blanks are marked as they are made and
+  // go with the checked items after the sort, as "Delete Blanks" takes them:
+  // one pass less over a list that may not fit the cache.
   for (int i = 0; i < list1.Count(); ++i) {
-    list1.SetText(i, NormalizeItem(list1.Text(i), punct));
+    std::string normal = NormalizeItem(list1.Text(i), punct);
+    if (IsBlank(normal)) list1.SetChecked(i, true);
+    list1.SetText(i, std::move(normal));
     if (i % kNormalizedPerPump == kNormalizedPerPump - 1) ctx.Pump();
   }
   r.progress.clear();
   restart = true;
   report();
+  ctx.Pump();
   list1.SetSorted(true, [&ctx] { ctx.Pump(); });
-  DeleteBlanks(list1);
+  ctx.Pump();
+  list1.Select(-1);
+  list1.RemoveChecked();
+  ctx.Pump();
   if (hooks.list1Ready) hooks.list1Ready();
+  ctx.Pump();
 
   const std::string dir = common::IncludeTrailingSlash(folder);
   char letter = 'A';
   list2.SetSorted(true);
   LetterImage image;
   std::string lastLookup;
+  // The entries added since List 2 was last shown (kept only for a window).
+  std::vector<std::string> shownAdded;
+  auto load = [&] {
+    if (!image.Load(dir, letter, r.error)) return false;
+    shownAdded.clear();
+    if (hooks.letterFile) hooks.letterFile(image.old);
+    return true;
+  };
+  auto showAdded = [&] {
+    if (!hooks.letterAdded) return;
+    if (!std::is_sorted(shownAdded.begin(), shownAdded.end(), DictLessT()))
+      std::sort(shownAdded.begin(), shownAdded.end(), DictLessT());
+    std::vector<std::string> fresh;
+    fresh.swap(shownAdded);
+    hooks.letterAdded(std::move(fresh), lastLookup);
+  };
   auto finish = [&](bool ok) {
     list2.SetSortedTexts(image.Merged());
     if (!lastLookup.empty()) {
@@ -154,7 +184,7 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
     return r;
   };
 
-  if (!image.Load(dir, letter, r.error)) return fail();
+  if (!load()) return fail();
   for (int i = 0; i < list1.Count(); ++i) {
     std::string text = common::Trim(list1.Text(i));
     list1.SetText(i, text);
@@ -166,9 +196,12 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
     char l = common::UpCase(text[0]);
     if (l < 'A' || l > 'Z') continue;
     list1.Select(i);
+    bool newFile = false;
     if (l != letter) {
       if (!image.Write(r.error)) return fail();
       r.written.push_back(image.path);
+      // Writing a file and reading the next take the disk's time each.
+      ctx.Pump();
       // A close asked for during the run ends it here, between whole files.
       if (ctx.Stopped()) {
         r.stopped = true;
@@ -176,19 +209,28 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
         return r;
       }
       letter = l;
-      if (!image.Load(dir, letter, r.error)) return fail();
+      if (!load()) return fail();
+      newFile = true;
     }
     lastLookup = text;
     if (image.Has(text)) {
       r.progress.push_back("In List: " + text);
     } else {
       image.Add(text);
+      if (hooks.letterAdded) shownAdded.push_back(text);
       ++r.added;
       r.progress.push_back("Added: " + text);
     }
     if (tick && ctx.pump && ctx.pump->ProgressDue()) {
       if (hooks.current) hooks.current(i);
+      showAdded();
       report();
+    } else if (newFile) {
+      // The file just read is shown at once, with the entry that opened it,
+      // so List 2 never shows one letter while List 1 points at another.
+      if (hooks.current) hooks.current(i);
+      showAdded();
+      ctx.Pump();
     }
   }
   if (!image.Write(r.error)) return fail();

@@ -29,6 +29,12 @@ struct MergeHooks {
   std::function<void()> list1Ready;
   // The row of List 1 being merged, at each progress report.
   std::function<void(int row)> current;
+  // List 2 as the merge goes: the letter file being merged, in dictionary
+  // order, each time one is read; then, at each progress report, the entries
+  // added to it since (in dictionary order) and the entry last looked up.
+  // List 2 itself takes the letter file last touched at the end.
+  std::function<void(const std::vector<std::string>& lines)> letterFile;
+  std::function<void(std::vector<std::string>&& added, const std::string& lookedUp)> letterAdded;
 };
 
 struct MergeResult {

@@ -445,6 +445,8 @@ void TForm1::Memo2Click() {
   OpenDialog1.fileName = MemoFileName;
   if (!ports_.dialogs->Execute(OpenDialog1, false)) return;
   const std::string path = OpenDialog1.fileName;
+  // A text of megabytes takes a second or more to lay out.
+  platform::BusyGuard busy(ports_.busy);
   auto mode = MemoRich ? platform::qt::TextMode::kRich : platform::qt::TextMode::kPlain;
   common::RtfLosses losses;
   if (!platform::qt::LoadTextFile(*Textmemo, path, mode, nullptr, &losses)) {

@@ -149,7 +149,11 @@ void TForm1::CullTextButtonClick() {
   };
   lexbin::CullText(list1_, list2_, memo, ctx);
   SetRunning(false);
-  AfterListChange();
+  // List 1 was shown again when the cull sorted it, and stays as it was:
+  // only List 2 has changed since (a long List 1 takes a while to refill).
+  ShowList(2);
+  UpdateCount();
+  Sort2Button->setText(ToQString(lexbin::SortCaption(list2_.Sorted())));
 }
 
 void TForm1::ShowProgress(std::vector<std::string>&& lines, bool restart) {
@@ -197,6 +201,27 @@ void TForm1::Spit26buttonClick() {
     CheckListBox1->setCurrentRow(row);
     CheckListBox1->scrollTo(CheckListBox1->Model().index(row));
   };
+  // List 2's view shows the letter file being merged; the model takes the
+  // last one at the end.
+  // The view's own signals would reach the model, which takes the lines only
+  // at the end.
+  hooks.letterFile = [this](const std::vector<std::string>& lines) {
+    QSignalBlocker block(CheckListBox2);
+    CheckListBox2->Model().SetLines(lines);
+    List2CountLabel->setText(ToQString(lexbin::CountCaption(CheckListBox2->count())));
+  };
+  hooks.letterAdded = [this](std::vector<std::string>&& added, const std::string& lookedUp) {
+    QSignalBlocker block(CheckListBox2);
+    platform::LineListModel& shown = CheckListBox2->Model();
+    shown.MergeSorted(std::move(added), DictLess);
+    List2CountLabel->setText(ToQString(lexbin::CountCaption(CheckListBox2->count())));
+    const auto at = std::lower_bound(shown.Lines().begin(), shown.Lines().end(), std::string_view(lookedUp), DictLess);
+    const int row = static_cast<int>(at - shown.Lines().begin());
+    if (row < shown.Count()) {
+      CheckListBox2->setCurrentRow(row);
+      CheckListBox2->scrollTo(shown.index(row));
+    }
+  };
   hooks.showProgress = [this](bool on) {
     Worklist1->setVisible(on);
     if (on) Worklist1->raise();
@@ -207,6 +232,8 @@ void TForm1::Spit26buttonClick() {
   lexbin::MergeResult result;
   lexbin::Split26(list1_, list2_, DictionaryFolder(), PunctSet, ctx, hooks, &result);
   Worklist1->clear();
+  // Showing a long List 1 again is a step of its own.
+  if (ports_.pump) ports_.pump->ProcessMessages();
   SetRunning(false);
   AfterListChange();
 }

@@ -1,6 +1,9 @@
 // Culling new words from the memo text into List 2, and the bisection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "common/text.h"
 #include "lexbin/core/cull.h"
 #include "platform/fake/fakes.h"
 
@@ -90,6 +93,37 @@ TEST(Cull, ClosingTheWindowStopsIt) {
   EXPECT_TRUE(r.stopped);
   EXPECT_EQ(r.added, 0);
   EXPECT_EQ(l2.Texts(), std::vector<std::string>{""});
+}
+
+// Long unsorted lists are sorted between pumps, and a long List 2 takes the
+// new words between pumps too, so the window keeps answering at the start
+// and the end of the cull as it does between the words.
+TEST(Cull, LongListsAreSortedAndMergedBetweenPumps) {
+  const int n = 5 * static_cast<int>(common::kSortSlice) / 2;
+  std::vector<std::string> ignore, culled;
+  for (int i = n - 1; i >= 0; --i) {
+    const std::string tail{static_cast<char>('a' + i / 676 % 26), static_cast<char>('a' + i / 26 % 26),
+                           static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 17576)};
+    ignore.push_back("i" + tail);
+    culled.push_back("c" + tail);
+  }
+  CheckList list1 = Make(ignore), list2 = Make(culled);
+  platform::FakeDialogs dialogs;  // No: List 2 is kept
+  platform::FakePump pump;
+  int atReady = -1;
+  RunContext ctx{&dialogs, &pump, nullptr};
+  ctx.listsReady = [&] { atReady = pump.processCalls; };
+  const std::vector<std::string> memo = {"new words here"};
+  CullResult r = CullWords2(list1, list2, memo, ctx);
+  EXPECT_EQ(r.added, 3);
+  ASSERT_EQ(list2.Count(), n + 4);
+  const std::vector<std::string> texts = list2.Texts();
+  EXPECT_EQ(texts[0], "");
+  EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end(), common::DictLess));
+  // Each sort lets messages through after each of its slices.
+  EXPECT_GE(atReady, 2 * (n / static_cast<int>(common::kSortSlice)));
+  // One pump per word, and more while List 2 takes the new words.
+  EXPECT_GE(pump.processCalls - atReady, 3 + 2);
 }
 
 TEST(CullText, ExplanationAndEmptyChecksComeInOrder) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <set>
 
 #include "common/text.h"
 #include "lexbin/core/merge.h"
@@ -269,4 +270,35 @@ TEST_F(MergeFixture, EachReportNamesTheRowOfList1BeingMerged) {
     EXPECT_EQ(texts[i], list1.Text(rows[i]));
     if (i) EXPECT_GT(rows[i], rows[i - 1]);
   }
+}
+
+// The merge's long steps each end with a chance for the window: the sort and
+// the removal of the blanks of List 1, showing it, and every letter file
+// written (a disk's time, twice synced) before the next is read.
+TEST_F(MergeFixture, LetsMessagesThroughBetweenItsLongSteps) {
+  platform::FakePump pump;
+  bool shown1 = false;
+  int filesRead = 0;
+  hooks.list1Ready = [&] { shown1 = true; };
+  hooks.letterFile = [&](const std::vector<std::string>&) { ++filesRead; };
+  std::set<std::string> seen;  // what the window could have seen at its pumps
+  pump.onProcess = [&] {
+    if (list1.Sorted() && list1.Count() == 3 && !shown1) seen.insert("List 1 sorted, blanks gone, not shown yet");
+    if (shown1 && filesRead == 0) seen.insert("List 1 shown, no letter file read yet");
+    std::string written;
+    for (const char* file : {"A.txt", "B.txt", "C.txt"}) {
+      const std::string bytes = dir.Exists(file) ? dir.Read(file) : std::string();
+      if (!bytes.empty()) written += file[0];
+    }
+    seen.insert("written: " + written);
+  };
+  list1.SetTexts({"cherry", "  ", "banana", "apple"});
+  RunContext ctx{&dialogs, &pump, nullptr};
+  ASSERT_TRUE(SplitListToFiles(list1, list2, dir.path(), StartupPunctSet(), ctx, hooks).ok);
+  for (const char* state : {"List 1 sorted, blanks gone, not shown yet", "List 1 shown, no letter file read yet",
+                            "written: A", "written: AB"}) {
+    SCOPED_TRACE(state);
+    EXPECT_EQ(seen.count(state), 1u);
+  }
+  EXPECT_EQ(dir.Read("C.txt"), "cherry\r\n");
 }

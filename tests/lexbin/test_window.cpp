@@ -12,9 +12,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "common/paths.h"
@@ -560,6 +562,16 @@ TEST_F(WindowTest, LongWorkRunsUnderTheBusyCursorAndRestoresItHoweverItEnds) {
          fake.dialogs.AnswerFile(true, dir / "missing.txt");
          Trigger("OpenFile2");
        }, "Could not load file "},
+      {"memo load", [&] {
+         dir.Write("m.txt", "the text to cull\r\n");
+         fake.dialogs.AnswerFile(true, dir / "m.txt");
+         Trigger("OpenFile3");
+         EXPECT_EQ(Find<QTextEdit>("Textmemo")->toPlainText().toStdString(), "the text to cull");
+       }, ""},
+      {"memo load that fails", [&] {
+         fake.dialogs.AnswerFile(true, dir / "missing.txt");
+         Trigger("OpenFile3");
+       }, "Could not load file "},
       {"list load by a double click in the browse panel", [&] {
          dir.Write("d.txt", "three\r\n");
          auto* files = Find<platform::FileListBox>("FileListBox1");
@@ -621,6 +633,55 @@ TEST_F(WindowTest, MergeShowsList1AsMergedAndTheEntryBeingMerged) {
   // Each report moves the current row on to the entry then merged.
   EXPECT_GE(rows.size(), 4u);
   EXPECT_EQ(form->List1().Count(), 300);
+}
+
+TEST_F(WindowTest, MergeShowsInList2TheLetterFileBeingMerged) {
+  // Three letter files with old lines between the new entries, and 200 new
+  // entries for each letter.
+  const std::map<char, std::vector<std::string>> old = {
+      {'a', {"abz", "amz", "Azz"}}, {'b', {"bbz", "BMZ"}}, {'c', {"cfz", "cqz", "crz", "czz"}}};
+  for (const auto& [letter, lines] : old) {
+    std::string file;
+    for (const auto& line : lines) file += line + "\r\n";
+    dir.Write(std::string(1, common::UpCase(letter)) + ".txt", file);
+  }
+  std::vector<std::string> items;
+  for (char letter : {'c', 'a', 'b'})
+    for (int i = 0; i < 200; ++i)
+      items.push_back({letter, static_cast<char>('a' + i / 26 % 26), static_cast<char>('a' + i % 26), 'e'});
+  SetList(1, items);
+  auto* box1 = Find<platform::LineListView>("CheckListBox1");
+  auto* box2 = Find<platform::LineListView>("CheckListBox2");
+  std::set<char> letters;  // the letter files seen in List 2 during the run
+  int looks = 0;
+  fake.pump.onProcess = [&] {
+    const int row = box1->currentRow();
+    if (!form->Running() || row < 0 || box1->Lines().size() != items.size()) return;
+    ++looks;
+    const std::string entry = box1->ItemText(row);
+    const char letter = entry[0];
+    const std::vector<std::string> shown = Shown("CheckListBox2");
+    SCOPED_TRACE(entry);
+    auto holds = [&shown](const std::string& line) { return std::find(shown.begin(), shown.end(), line) != shown.end(); };
+    EXPECT_EQ(Text("List2CountLabel"), lexbin::CountCaption(static_cast<int>(shown.size())));
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), common::DictLess));
+    for (const auto& line : shown) EXPECT_EQ(common::UpCase(line[0]), common::UpCase(letter)) << line;
+    for (const auto& line : old.at(letter)) EXPECT_TRUE(holds(line)) << line;
+    // The entry being merged, added to the file and selected there; every
+    // entry of its letter before it is in the file too.
+    EXPECT_EQ(box2->ItemText(box2->currentRow()), entry);
+    for (int i = 0; i <= row; ++i)
+      if (box1->ItemText(i)[0] == letter) EXPECT_TRUE(holds(box1->ItemText(i))) << box1->ItemText(i);
+    if (letters.insert(letter).second && letter == 'b')
+      if (const char* shots = std::getenv("QUILLET_SHOTS")) form->grab().save(QString(shots) + "/lexbin-merging.png");
+  };
+  fake.dialogs.AnswerMessage(MsgResult::Ok);
+  Click("Spit26button");
+  fake.pump.onProcess = nullptr;
+  EXPECT_GE(looks, 6);
+  EXPECT_EQ(letters, (std::set<char>{'a', 'b', 'c'}));
+  EXPECT_EQ(Text("List2CountLabel"), "204 items");  // C.txt, the last one touched
+  EXPECT_EQ(Messages().back(), "Added 600 words to dictionary files");
 }
 
 TEST_F(WindowTest, CullShowsTheWordsAddedSoFar) {
