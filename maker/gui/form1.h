@@ -569,6 +569,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
  protected:
   void CheckNumEmpty() override;
   void RepaintPuzzleGrid() override;
+  void MoveAnswerCursor(int col, int row) override;
   // The acrostic letter's background in the answer grid.
   virtual common::WinColor RarityColorOf(char letter);
 

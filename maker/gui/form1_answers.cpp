@@ -190,6 +190,12 @@ bool TForm1::KeyWordsKeyPress(int key, const QString& text) {
   return true;
 }
 
+void TForm1::MoveAnswerCursor(int col, int row) {
+  SetAnswerCursor({col, row});
+  // The selection event showed the cell being left.
+  maker::UpdateRowCol(*core_, AnswerCursor());
+}
+
 void TForm1::KeyWordsSelectCell(int, int, int previousRow, int previousCol) {
   // Shows the cell being left, as the selection event comes before the move.
   maker::UpdateRowCol(*core_, {previousCol, previousRow});
