@@ -824,6 +824,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // Keeps the printer figures of a probe that found a printer.
   void TakePrinterFigures(const platform::PrinterInfo& info);
   void DropPrintPreview();
+  // Draws a showing preview again after a change of what it shows (square
+  // numbers, clues, their fonts); a covered or hidden one stays away.
+  void FollowPrintPreview();
   // Shows a print font on the main window control that holds it.
   void ShowPrintFont(const char* holder, const common::FontSpec& font);
   PrintPreviewOverlay* PreviewOverlay_ = nullptr;

@@ -261,7 +261,10 @@ size_t TForm1::UnwritableInTypedTexts(int clueCount, bool titles) const {
   return lost;
 }
 
-void TForm1::SetClueLines(const std::vector<std::string>& lines) { platform::SetLines(Cluelist, lines); }
+void TForm1::SetClueLines(const std::vector<std::string>& lines) {
+  platform::SetLines(Cluelist, lines);
+  FollowPrintPreview();
+}
 
 void TForm1::WriteClue1Click() {
   const int r = AnswerCursor().row;
@@ -321,8 +324,8 @@ void TForm1::HighLightCommonClick() {
 
 void TForm1::RepaintPuzzleGrid() {
   // The print preview lies over the squares and stays through their
-  // repaint (swap and highlight marks change no clue); whatever changes it
-  // draws it again.
+  // repaint (swap and highlight marks change no clue); what changes its
+  // square numbers or clues draws it again (FollowPrintPreview).
   PuzzleGrid->viewport()->update();
 }
 
