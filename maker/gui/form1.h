@@ -650,6 +650,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void SaveWordList(int n);
   void AddLinesToWordList(int n, const std::vector<std::string>& lines);
   void AddOutputLinesToWordList(int n);
+  // Puts the line after the output editor's last line, as a memo adds one.
+  void AppendOutputLine(const std::string& line);
   void WordlistKeyDown(int n, int key);
   void CopyListEntry(platform::LineListView* list);
   // --- end of word lists, quotes file and output file ---
