@@ -31,6 +31,7 @@ class QStatusBar;
 class QTableWidget;
 class QTextEdit;
 class QAction;
+class QAbstractButton;
 class QMenu;
 class QCheckBox;
 class QRadioButton;
@@ -337,6 +338,14 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void bindViewHandlers();
   void ListButtonClick(int n);
   void NarrowWideOutput();
+  // The pressed view and list buttons and the list caption name what shows,
+  // however the view came about.
+  void NameShownView();
+  void PressShownButtons();
+  QAbstractButton* ShownViewButton() const;
+  QAbstractButton* ShownListButton() const;
+  std::string WordListCaption(int n) const;
+  std::string QuotesListCaption() const;
   void PlayChimes();
   void ShowOrientationCaption();
   void bindAppearanceHandlers();
