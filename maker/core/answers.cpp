@@ -218,6 +218,7 @@ bool CandidatesDblClick(MakerCore& core, const std::string& selected, bool haveS
         return false;
       }
       cursor.row = row;
+      core.Views().MoveAnswerCursor(cursor.col, cursor.row);
     }
     if (RefuseLongWord(core, word)) return false;
     // Tested before the row is cleared, so that a word that no longer fits

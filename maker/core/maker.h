@@ -41,6 +41,9 @@ class MakerViews {
   virtual void CheckNumEmpty() {}
   // Cell flags changed: paint the puzzle grid again.
   virtual void RepaintPuzzleGrid() {}
+  // An operation moved the answer grid's current cell: the grid and its row
+  // and column display follow before the status lines are refreshed.
+  virtual void MoveAnswerCursor(int /*col*/, int /*row*/) {}
 };
 
 class MakerCore {

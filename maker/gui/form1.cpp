@@ -446,6 +446,8 @@ void TForm1::GridsChanged() {
   FillTable(PoolNumSortGrid, core.PoolNumSortGrid);
   PaintPoolGrids();
   GridShapeChanged();
+  // A tie or a swap changes the square numbers that the preview shows.
+  FollowPrintPreview();
 }
 
 void TForm1::GridShapeChanged() {

@@ -31,6 +31,7 @@ class QStatusBar;
 class QTableWidget;
 class QTextEdit;
 class QAction;
+class QAbstractButton;
 class QMenu;
 class QCheckBox;
 class QRadioButton;
@@ -337,6 +338,14 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void bindViewHandlers();
   void ListButtonClick(int n);
   void NarrowWideOutput();
+  // The pressed view and list buttons and the list caption name what shows,
+  // however the view came about.
+  void NameShownView();
+  void PressShownButtons();
+  QAbstractButton* ShownViewButton() const;
+  QAbstractButton* ShownListButton() const;
+  std::string WordListCaption(int n) const;
+  std::string QuotesListCaption() const;
   void PlayChimes();
   void ShowOrientationCaption();
   void bindAppearanceHandlers();
@@ -569,6 +578,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
  protected:
   void CheckNumEmpty() override;
   void RepaintPuzzleGrid() override;
+  void MoveAnswerCursor(int col, int row) override;
   // The acrostic letter's background in the answer grid.
   virtual common::WinColor RarityColorOf(char letter);
 
@@ -649,6 +659,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void SaveWordList(int n);
   void AddLinesToWordList(int n, const std::vector<std::string>& lines);
   void AddOutputLinesToWordList(int n);
+  // Puts the line after the output editor's last line, as a memo adds one.
+  void AppendOutputLine(const std::string& line);
   void WordlistKeyDown(int n, int key);
   void CopyListEntry(platform::LineListView* list);
   // --- end of word lists, quotes file and output file ---
@@ -823,6 +835,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // Keeps the printer figures of a probe that found a printer.
   void TakePrinterFigures(const platform::PrinterInfo& info);
   void DropPrintPreview();
+  // Draws a showing preview again after a change of what it shows (square
+  // numbers, clues, their fonts); a covered or hidden one stays away.
+  void FollowPrintPreview();
   // Shows a print font on the main window control that holds it.
   void ShowPrintFont(const char* holder, const common::FontSpec& font);
   PrintPreviewOverlay* PreviewOverlay_ = nullptr;

@@ -190,6 +190,12 @@ bool TForm1::KeyWordsKeyPress(int key, const QString& text) {
   return true;
 }
 
+void TForm1::MoveAnswerCursor(int col, int row) {
+  SetAnswerCursor({col, row});
+  // The selection event showed the cell being left.
+  maker::UpdateRowCol(*core_, AnswerCursor());
+}
+
 void TForm1::KeyWordsSelectCell(int, int, int previousRow, int previousCol) {
   // Shows the cell being left, as the selection event comes before the move.
   maker::UpdateRowCol(*core_, {previousCol, previousRow});
@@ -255,7 +261,10 @@ size_t TForm1::UnwritableInTypedTexts(int clueCount, bool titles) const {
   return lost;
 }
 
-void TForm1::SetClueLines(const std::vector<std::string>& lines) { platform::SetLines(Cluelist, lines); }
+void TForm1::SetClueLines(const std::vector<std::string>& lines) {
+  platform::SetLines(Cluelist, lines);
+  FollowPrintPreview();
+}
 
 void TForm1::WriteClue1Click() {
   const int r = AnswerCursor().row;
@@ -315,8 +324,8 @@ void TForm1::HighLightCommonClick() {
 
 void TForm1::RepaintPuzzleGrid() {
   // The print preview lies over the squares and stays through their
-  // repaint (swap and highlight marks change no clue); whatever changes it
-  // draws it again.
+  // repaint (swap and highlight marks change no clue); what changes its
+  // square numbers or clues draws it again (FollowPrintPreview).
   PuzzleGrid->viewport()->update();
 }
 

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "common/lines.h"
@@ -18,6 +21,7 @@
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/lines_text_edit.h"
 #include "platform/qt/rich_load_guard.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -358,7 +362,29 @@ void TForm1::AddfromOutputEditor2Click() { AddOutputLinesToWordList(4); }
 void TForm1::AddThisItemtoOutputEditor1Click() {
   const int row = SelectedRow(Wordlist[4]);
   if (row < 0) return;
-  platform::qt::AppendLine(*OutputEditor, Wordlist[4]->ItemText(row), {});
+  AppendOutputLine(Wordlist[4]->ItemText(row));
+}
+
+namespace {
+// Marks a block that an append made: an empty one is a line of its own, not
+// the place after a closing line break.
+constexpr int kAddedLineState = 0x0add;
+}  // namespace
+
+void TForm1::AppendOutputLine(const std::string& line) {
+  platform::EnsureDocument(*OutputEditor);
+  QTextDocument* doc = OutputEditor->document();
+  // A text that ends in a line break (as every fill of the editor leaves it)
+  // has its last line before that break: the new line takes the empty place
+  // after it instead of opening another.
+  const QTextBlock last = doc->lastBlock();
+  if (doc->blockCount() > 1 && last.length() == 1 && last.userState() == -1) {
+    QTextCursor at(doc);
+    at.movePosition(QTextCursor::End);
+    at.deletePreviousChar();
+  }
+  platform::qt::AppendLine(*OutputEditor, line, {});
+  doc->lastBlock().setUserState(kAddedLineState);
 }
 
 void TForm1::WordlistKeyDown(int n, int key) {

@@ -62,6 +62,10 @@ void TForm1::DropPrintPreview() {
   if (PreviewOverlay_) PreviewOverlay_->Drop();
 }
 
+void TForm1::FollowPrintPreview() {
+  if (PreviewOverlay_ && !PreviewOverlay_->Ops().empty()) PrintToScreen();
+}
+
 void TForm1::SetScreenMeasure(platform::TextMeasure* measure) { PreviewOverlay_->SetMeasure(measure); }
 
 const platform::DrawList& TForm1::PreviewOps() const { return PreviewOverlay_->Ops(); }
@@ -134,6 +138,7 @@ void TForm1::InitPrintFonts() {
 void TForm1::ShowPrintFont(const char* holder, const common::FontSpec& font) {
   if (auto* w = findChild<QWidget*>(QString::fromLatin1(holder))) w->setFont(platform::FontSpecToQFont(font));
   FitPrintFontHolders();
+  FollowPrintPreview();
 }
 
 // ---------------------------------------------------------------- print settings window

@@ -196,6 +196,7 @@ void TForm1::ChoosePrintFont(common::FontSpec& font, const char* holder, bool re
     font = chosen;
     if (auto* w = findChild<QWidget*>(QString::fromLatin1(holder))) w->setFont(platform::FontSpecToQFont(font));
     FitPrintFontHolders();
+    FollowPrintPreview();
   }
   if (repaintGrid) RepaintVisiblePuzzleGrid();
 }
@@ -234,6 +235,7 @@ void TForm1::NumberfontButtonClick() {
   NumberPrintFont.name = face;
   if (auto* w = findChild<QWidget*>("NumberfontButton")) w->setFont(platform::FontSpecToQFont(NumberPrintFont));
   FitPrintFontHolders();
+  FollowPrintPreview();
 }
 
 void TForm1::BlockColorButtonClick() {

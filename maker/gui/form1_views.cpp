@@ -1,7 +1,9 @@
 // The main window's views: which controls of each region show, the view and
 // list buttons and their menu twins, the list caption, the output editor's
 // width and wrap toggles, the number map and the sound toggle.
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -173,6 +175,7 @@ void TForm1::PuzzleView() {
     CandidateStatusBar->repaint();
   }
   KeyWords->setVisible(true);
+  NameShownView();
 }
 
 void TForm1::GridView() {
@@ -188,6 +191,7 @@ void TForm1::GridView() {
   PuzzleGrid->setVisible(true);
   PuzzleGrid->setFocus();
   PrintToScreen();
+  NameShownView();
 }
 
 void TForm1::ShowOrientationCaption() {
@@ -223,6 +227,7 @@ void TForm1::QuotesView() {
   QuotesEditor->setVisible(true);
   ReappearCharPool();
   RestoreStatusArea();
+  NameShownView();
 }
 
 void TForm1::OutPutView() {
@@ -235,6 +240,7 @@ void TForm1::OutPutView() {
   ClearBottomGridControls();
   RestoreBottomArea();
   ReappearCharPool();
+  NameShownView();
 }
 
 void TForm1::CandidatesView() {
@@ -242,21 +248,93 @@ void TForm1::CandidatesView() {
   Candidates->setVisible(true);
   ListLabel->setVisible(false);
   CandidateStatusBar->setVisible(true);
+  PressShownButtons();
 }
 
 void TForm1::SetListView(int32_t n) {
   Show({Cluelist, Candidates, SearchStatusBar}, false);
-  if (n < 1 || n > 4) return;
-  for (int i = 1; i <= 4; ++i) Wordlist[i]->setVisible(i == n);
+  if (n >= 1 && n <= 4)
+    for (int i = 1; i <= 4; ++i) Wordlist[i]->setVisible(i == n);
+  NameShownView();
 }
 
 void TForm1::UpdateListLabel(int n) {
   if (n < 1 || n > 4) return;
-  const int count = Wordlist[n]->count();
-  ListLabel->setText(platform::ToQString(common::ExtractFileName(WordListFiles[n]) + " - " + std::to_string(count) +
-                                         (count == 1 ? " item " : " items ")));
+  ListLabel->setText(platform::ToQString(WordListCaption(n)));
   ListLabel->setVisible(true);
   CandidateStatusBar->setVisible(false);
+  PressShownButtons();
+}
+
+std::string TForm1::WordListCaption(int n) const {
+  const int count = Wordlist[n]->count();
+  return common::ExtractFileName(WordListFiles[n]) + " - " + std::to_string(count) +
+         (count == 1 ? " item " : " items ");
+}
+
+// ---------------------------------------------------------------- what shows
+
+namespace {
+
+// Presses one button of a group, or none when nothing of the group shows
+// (an exclusive group would keep one down).
+void PressOnly(QAbstractButton* pressed, std::initializer_list<QAbstractButton*> group) {
+  QButtonGroup* g = (*group.begin())->group();
+  if (g) g->setExclusive(false);
+  for (QAbstractButton* b : group) b->setChecked(b == pressed);
+  if (g) g->setExclusive(true);
+}
+
+}  // namespace
+
+QAbstractButton* TForm1::ShownViewButton() const {
+  // The central panel's stacking order, top first; the number map lies over
+  // a view without changing it, the help and settings texts are no view of
+  // these buttons.
+  if (Showing(KeyWords)) return PuzzleViewButton;
+  if (Showing(IniFile) || Showing(HelpFile)) return nullptr;
+  if (Showing(OutputEditor)) return OutPutViewButton;
+  if (Showing(QuotesEditor)) return QuotesViewButton;
+  if (Showing(PuzzleGrid)) return GridButton;
+  return nullptr;
+}
+
+QAbstractButton* TForm1::ShownListButton() const {
+  // The print layout view's grid covers the list area.
+  if (ShownViewButton() == GridButton) return nullptr;
+  if (Showing(Cluelist)) return ClueListButton;
+  for (int n = 4; n >= 1; --n)
+    if (Showing(Wordlist[n])) return WordlistButton[n];
+  if (Showing(Candidates)) return CandidateButton;
+  return nullptr;
+}
+
+void TForm1::PressShownButtons() {
+  PressOnly(ShownViewButton(), {PuzzleViewButton, GridButton, QuotesViewButton, OutPutViewButton});
+  PressOnly(ShownListButton(), {WordlistButton[1], WordlistButton[2], WordlistButton[3], WordlistButton[4],
+                                ClueListButton, CandidateButton});
+}
+
+void TForm1::NameShownView() {
+  PressShownButtons();
+  QAbstractButton* view = ShownViewButton();
+  QAbstractButton* list = ShownListButton();
+  std::string caption;
+  if (list == ClueListButton) {
+    caption = " List of Clues ";
+  } else if (list == CandidateButton) {
+    return;  // the candidate status bar stands in for the caption
+  } else if (list) {
+    for (int n = 1; n <= 4; ++n)
+      if (list == WordlistButton[n]) caption = WordListCaption(n);
+  } else if (view == OutPutViewButton) {
+    caption = OutputListCaption();
+  } else if (view == QuotesViewButton) {
+    caption = QuotesListCaption();
+  } else {
+    return;
+  }
+  ListLabel->setText(platform::ToQString(caption));
 }
 
 // ---------------------------------------------------------------- view buttons
@@ -284,6 +362,8 @@ void TForm1::PuzzleViewButtonClick() {
 void TForm1::GridButtonClick() {
   if (!core_->PuzzleActive) {
     ports_.dialogs->ShowMessage("There is no puzzle loaded yet!");
+    // The click pressed Grid: the button of the view still shown comes back.
+    PressShownButtons();
     return;
   }
   GridButton->setChecked(true);
@@ -330,8 +410,7 @@ void TForm1::QuotesViewButtonClick() {
   LabeledEdit1->setProperty("tag", 0);
   if (CharPoolIsInvisible()) ReappearCharPool();
   QuotesView();
-  ListLabel->setText(platform::ToQString(common::ExtractFileName(QuotesFile) + " " +
-                                         std::to_string(platform::LineCount(QuotesEditor->document())) + " lines "));
+  ListLabel->setText(platform::ToQString(QuotesListCaption()));
 }
 
 void TForm1::OutPutViewButtonClick() {
@@ -342,6 +421,11 @@ void TForm1::OutPutViewButtonClick() {
   ListLabel->setText(platform::ToQString(OutputListCaption()));
   LabeledEdit1->setProperty("tag", 0);
   OutPutView();
+}
+
+std::string TForm1::QuotesListCaption() const {
+  return common::ExtractFileName(QuotesFile) + " " + std::to_string(platform::LineCount(QuotesEditor->document())) +
+         " lines ";
 }
 
 std::string TForm1::OutputListCaption() const {
@@ -369,7 +453,9 @@ void TForm1::NarrowWideOutput() {
 }
 
 void TForm1::ListButtonClick(int n) {
-  if (Showing(PuzzleGrid)) return;  // the print layout view
+  // In the print layout view the click changes nothing, not even the
+  // pressed button.
+  if (Showing(PuzzleGrid)) return PressShownButtons();
   WordlistButton[n]->setChecked(true);
   Show({SideBitMap, WListLabel}, false);
   NarrowWideOutput();
@@ -391,7 +477,7 @@ void TForm1::Wordlist3ButtonClick() { ListButtonClick(3); }
 void TForm1::Wordlist4ButtonClick() { ListButtonClick(4); }
 
 void TForm1::ClueListButtonClick() {
-  if (Showing(PuzzleGrid)) return;
+  if (Showing(PuzzleGrid)) return PressShownButtons();
   ClueListButton->setChecked(true);
   AllListsInvisible();
   WListLabel->setVisible(false);
@@ -402,10 +488,11 @@ void TForm1::ClueListButtonClick() {
   ListLabel->setText(" List of Clues ");
   ListLabel->setVisible(true);
   CandidateStatusBar->setVisible(false);
+  PressShownButtons();
 }
 
 void TForm1::CandidateButtonClick() {
-  if (Showing(PuzzleGrid)) return;
+  if (Showing(PuzzleGrid)) return PressShownButtons();
   CandidateButton->setChecked(true);
   Show({WListLabel, QuotesEditor, OutputEditor}, false);
   AllListsInvisible();
@@ -413,6 +500,7 @@ void TForm1::CandidateButtonClick() {
   KeyWords->setVisible(true);
   ListLabel->setVisible(false);
   CandidateStatusBar->setVisible(true);
+  PressShownButtons();
 }
 
 // ---------------------------------------------------------------- output editor
@@ -429,6 +517,7 @@ void TForm1::Short1Click() {
     item->setText("Short");
     AllListsInvisible();
   }
+  NameShownView();
 }
 
 void TForm1::Wordwrap3Click() { SetOutputWordWrap(OutputEditor->lineWrapMode() == QTextEdit::NoWrap); }

@@ -356,6 +356,38 @@ TEST_F(AnswersWindowTest, DoubleClickedCandidateFillsTheRowOfItsInitial) {
   EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
 }
 
+// A candidate laid into another answer's row moves the grid there, and the
+// status lines speak of that row, not of the one the user left.
+TEST_F(AnswersWindowTest, StatusLinesFollowACandidateIntoItsRow) {
+  auto* candidates = Control<platform::LineListView>("Candidates");
+  candidates->show();
+  candidates->raise();
+  candidates->AppendLines({"SEAT", "MIST"});
+  auto panel = [this](const char* bar, int i) {
+    auto* label = form->findChild<QLabel*>(QString("%1Panel%2").arg(bar).arg(i));
+    return label ? label->text().toStdString() : std::string("(none)");
+  };
+  struct Case {
+    int fromRow, candidate, toRow;
+    const char *label, *letter;
+  };
+  const Case cases[] = {{0, 1, 2, "Row C", "Char I"}, {1, 0, 0, "Row A", "Char E"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.candidate);
+    keyWords->setCurrentCell(c.fromRow, 2);
+    QApplication::processEvents();
+    QRect r = candidates->RowRect(c.candidate);
+    QTest::mouseClick(candidates->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(candidates->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_EQ(keyWords->currentRow(), c.toRow);
+    EXPECT_EQ(panel("CharStatus1", 2), c.label);
+    EXPECT_EQ(panel("CharStatus1", 1), c.letter);
+    EXPECT_EQ(panel("StatusBar1", 0), "Row " + std::to_string(c.toRow));
+    EXPECT_EQ(panel("StatusBar1", 1), "Col 2");
+  }
+  EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
+}
+
 }  // namespace
 
 namespace {

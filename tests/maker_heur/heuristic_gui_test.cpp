@@ -457,6 +457,31 @@ TEST_F(HeuristicGuiTest, TheButtonIsOnInRedOnlyWithExactlyThreeEmptyAnswers) {
   EXPECT_TRUE(red());
 }
 
+TEST_F(HeuristicGuiTest, TheButtonStaysOffWithMoreThanThreeEmptyAnswers) {
+  // Four answers A, B, C and D; the pool after the initials is A D E O P T U X.
+  form->Core().QuotesEditorDblClick("Abcd@@Cab toe pux dad");
+  ASSERT_EQ(form->Core().Puzzle.NumKeywords, 4);
+  auto* button = Control<QPushButton>("HeuristicButton");
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  keyWords->setFocus();
+  struct Step {
+    int row;
+    char key;  // '\b' takes back the letter before the cursor
+    int empty;
+    bool on;
+  };
+  const Step steps[] = {{0, 'p', 3, true},  {0, '\b', 4, false}, {0, 'p', 3, true},
+                        {1, 'o', 2, false}, {1, '\b', 3, true},  {0, '\b', 4, false}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << "row " << s.row << " key " << int(s.key));
+    keyWords->setCurrentCell(s.row, s.key == '\b' ? 3 : 2);
+    QTest::keyClick(keyWords, s.key);
+    ASSERT_EQ(form->NumEmpty(), s.empty);
+    EXPECT_EQ(button->isEnabled(), s.on);
+    EXPECT_EQ(button->styleSheet().contains("#ff0000"), s.on);
+  }
+}
+
 TEST_F(HeuristicGuiTest, LayInNeedsExactlyThreeEmptyAnswers) {
   fake.dialogs.AnswerMessage(MsgResult::No);
   Search();

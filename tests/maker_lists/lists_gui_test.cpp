@@ -662,6 +662,35 @@ TEST_F(ListsTest, AddThisItemAppendsTheSelectedEntryToTheOutputEditor) {
   EXPECT_EQ(platform::GetLines(Output()), (std::vector<std::string>{"two", "one"}));
 }
 
+// However the editor was filled, the item becomes its new last line: a
+// closing line break opens no empty line before it, a real empty line stays.
+TEST_F(ListsTest, AddThisItemFollowsTheLastLineHoweverTheEditorWasFilled) {
+  List(4)->AddItems({"", "one"});  // sorted: the empty entry first
+  struct Case {
+    const char* fill;
+    std::function<void()> fillEditor;
+    std::vector<int> rows;  // the entries added, in turn
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"lines with a closing break", [&] { platform::SetLines(Output(), {"x", "y"}); }, {1}, {"x", "y", "one"}},
+      {"an empty last line of its own", [&] { platform::SetLines(Output(), {"x", ""}); }, {1}, {"x", "", "one"}},
+      {"text typed to a closing break", [&] { Output()->setPlainText("x\ny\n"); }, {1, 1}, {"x", "y", "one", "one"}},
+      {"text without a closing break", [&] { Output()->setPlainText("x"); }, {1}, {"x", "one"}},
+      {"an empty entry added", [&] { platform::SetLines(Output(), {"x"}); }, {0, 1}, {"x", "", "one"}},
+      {"empty editor", [&] { Output()->clear(); }, {1, 0, 1}, {"one", "", "one"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fill);
+    c.fillEditor();
+    for (int row : c.rows) {
+      Select(List(4), row);
+      Run("AddThisItemtoOutputEditor1");
+    }
+    EXPECT_EQ(platform::GetLines(Output()), c.lines);
+  }
+}
+
 TEST_F(ListsTest, DeleteKeyRemovesTheSelectedEntryAndSelectsTheNext) {
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(n);

@@ -21,10 +21,12 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 
+#include "common/lines.h"
 #include "common/paths.h"
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
@@ -182,6 +184,60 @@ TEST_F(MainWindowTest, PuzzleViewShowsTheQuoteLineAndTheGridViewNeedsAPuzzle) {
     EXPECT_TRUE(Shown("PuzzleGrid"));
     EXPECT_FALSE(Control("Wordlist1")->isVisible());
   }
+}
+
+// Whichever way a view comes about, the pressed view button, the pressed
+// list button and the list caption name what shows.
+TEST_F(MainWindowTest, PressedButtonsAndListCaptionNameWhatShows) {
+  const std::string quotes = common::ProgramFolder() + "quotes.txt";
+  ASSERT_TRUE(common::WriteFileAtomic(quotes, "a@@b\r\nTim@@I met a man\r\n"));
+  const char* views[] = {"PuzzleViewButton", "GridButton", "QuotesViewButton", "OutPutViewButton"};
+  const char* lists[] = {"Wordlist1Button", "Wordlist2Button", "Wordlist3Button",
+                         "Wordlist4Button", "ClueListButton",  "CandidateButton"};
+  auto pressed = [this](const auto& group) {
+    std::vector<std::string> names;
+    for (const char* name : group)
+      if (Control<QAbstractButton>(name)->isChecked()) names.push_back(name);
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    Names view, list;
+    const char* caption;  // nullptr: not looked at
+  };
+  const Step steps[] = {
+      {"puzzle view", [&] { Click("PuzzleViewButton"); }, {"PuzzleViewButton"}, {"ClueListButton"}, " List of Clues "},
+      {"quotes view", [&] { Click("QuotesViewButton"); }, {"QuotesViewButton"}, {}, nullptr},
+      {"grid without a puzzle", [&] { Click("GridButton"); }, {"QuotesViewButton"}, {}, nullptr},
+      {"quotes opened",
+       [&] {
+         Click("PuzzleViewButton");
+         fake.dialogs.AnswerFile(true, quotes);
+         Item("Quotes1")->trigger();
+       },
+       {"QuotesViewButton"}, {}, "quotes.txt 2 lines "},
+      {"puzzle built", [&] { MakePuzzle(); }, {"PuzzleViewButton"}, {"ClueListButton"}, " List of Clues "},
+      {"print layout", [&] { Click("GridButton"); }, {"GridButton"}, {}, nullptr},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    EXPECT_EQ(pressed(views), s.view);
+    EXPECT_EQ(pressed(lists), s.list);
+    if (s.caption) EXPECT_EQ(Caption("ListLabel"), s.caption);
+  }
+  // In the print layout view the list buttons change nothing, their own
+  // pressed state included.
+  for (const char* name : lists) {
+    SCOPED_TRACE(name);
+    Click(name);
+    EXPECT_EQ(pressed(views), Names{"GridButton"});
+    EXPECT_EQ(pressed(lists), Names{});
+  }
+  Click("PuzzleViewButton");
+  EXPECT_EQ(pressed(lists), Names{"ClueListButton"});
 }
 
 TEST_F(MainWindowTest, PrintLayoutAsksThePrinterUntilItFails) {

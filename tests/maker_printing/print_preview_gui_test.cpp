@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "common/text.h"
+#include "maker/core/legality.h"
 #include "maker/core/print_preview.h"
 #include "maker/gui/form1.h"
 #include "maker/gui/secondary_windows.h"
@@ -190,6 +191,58 @@ TEST_F(PrintLayoutTest, ThePreviewDrawsAndSpacesInTheClueAndNumberFonts) {
     EXPECT_EQ(op->y, c.y);
   }
   form->SetScreenMeasure(&measure);
+}
+
+// Each change of the square numbers, the clues or their fonts shows in the
+// preview at once, not only after the next Grid.
+TEST_F(PrintLayoutTest, ThePreviewFollowsEveryChangeOfWhatItShows) {
+  Start();
+  BuildExample();
+  Shape(21, 1, 34);
+  form->GridButtonClick();
+  ASSERT_NE(Text("  4   3   5   6"), nullptr);
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  auto* grid = Control<QTableWidget>("PuzzleGrid");
+  const common::FontSpec arial{"Arial", 12};
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::string shown, gone;
+    const common::FontSpec* font = nullptr;
+  };
+  const Step steps[] = {
+      // The A of TEAM (cell 7, square 5) and the A of MA (cell 10, square 7).
+      {"swap", [&] { maker::SwapCells(Core(), 7, 10); }, "  4   3   7   6", "  4   3   5   6"},
+      {"letter taken back with the puzzle grid's focus",
+       [&] {
+         keyWords->setCurrentCell(0, 5);
+         grid->setFocus();
+         QTest::keyClick(grid, Qt::Key_Backspace);
+       },
+       "  4   3   7", "  4   3   7   6"},
+      {"clue written",
+       [&] {
+         keyWords->setCurrentCell(0, 2);
+         fake.dialogs.AnswerInput(true, "Band");
+         form->MenuItem("WriteClue1")->trigger();
+       },
+       " A. Band", " A. Group of players"},
+      {"clue font",
+       [&] {
+         fake.dialogs.AnswerFont(true, arial);
+         Control<QPushButton>("ClueFontButton")->click();
+       },
+       " A. Band", "", &arial},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    const DrawOp* op = Text(s.shown);
+    ASSERT_NE(op, nullptr);
+    if (!s.gone.empty()) EXPECT_EQ(Text(s.gone), nullptr);
+    if (s.font) EXPECT_EQ(op->font.name, s.font->name);
+  }
+  EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
 }
 
 TEST_F(PrintLayoutTest, AHiddenGridShowsNoPreview) {
