@@ -21,6 +21,7 @@
 #include "harvex/gui/report_pane.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/keyboard_click.h"
 #include "platform/qt/rich_load_guard.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -229,6 +230,7 @@ void TForm1::bindHandlers() {
   connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
   connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
   connect(FileListBox1, &QListWidget::itemClicked, this, &TForm1::FileListBox1Click);
+  platform::ClickOnKeyMove(FileListBox1, [this] { FileListBox1Click(); });
   connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TForm1::FileListBox1DblClick);
   // The chosen folder becomes the current folder, where bare names land.
   connect(DirectoryListBox1, &platform::FolderListBox::directoryChanged, this,

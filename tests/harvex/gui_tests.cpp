@@ -611,6 +611,39 @@ TEST_F(HarvexWindow, PreviewLeavesReportAndCounterAlone) {
   EXPECT_TRUE(fakes_.dialogs.Calls().empty());
 }
 
+TEST_F(HarvexWindow, KeyboardMovesInTheFileListPreviewTheFileMovedTo) {
+  QTextEdit* editor1 = Find<QTextEdit>("Editor1");
+  QTextEdit* editor2 = Find<QTextEdit>("Editor2");
+  ClickFile("complete.qlt");
+  ASSERT_EQ(harvex::gui::PaneLines(*editor2).at(0), Path("complete.qlt"));
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* file;
+    bool previewed;  // a file without a quote line leaves the preview empty
+  };
+  const Case cases[] = {
+      {Qt::Key_Down, {}, "demo.qlt", true},         {Qt::Key_Down, {}, "empty.qlt", false},
+      {Qt::Key_End, {}, "partial.qlt", true},       {Qt::Key_Up, {}, "old30.qlt", true},
+      {Qt::Key_Up, Qt::ControlModifier, "notitle.qlt", true},  // moves without selecting
+      {Qt::Key_Home, {}, "binary.bin", false},      {Qt::Key_M, {}, "multi.qlt", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    QTest::keyClick(Files(), c.key, c.mods);
+    ASSERT_EQ(Files()->CurrentName(), c.file);
+    const std::vector<std::string> preview = harvex::gui::PaneLines(*editor2);
+    if (c.previewed) {
+      ASSERT_FALSE(preview.empty());
+      EXPECT_EQ(preview[0], Path(c.file));
+    } else {
+      EXPECT_TRUE(editor2->document()->isEmpty());
+    }
+    EXPECT_EQ(harvex::gui::ReadingLines(*editor1), common::SplitLines(ReadAll(Path(c.file))));
+  }
+  EXPECT_TRUE(fakes_.dialogs.Calls().empty());
+}
+
 TEST_F(HarvexWindow, HelpPaneShowsAndHidesOnAPress) {
   QTextEdit* help = Find<QTextEdit>("Help1");
   Click("Button4");
