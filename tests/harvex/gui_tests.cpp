@@ -296,8 +296,17 @@ TEST_F(HarvexWindow, ReportIsTheCoreRunParagraphForParagraphAndFontForFont) {
   QScrollBar* bar = Memo()->verticalScrollBar();
   // Left at the top, the view sees the first records come at the pumps and
   // the rest at the end; taken to the end, it sees them all come at the pumps.
-  for (const bool follow : {false, true})
-  for (const char* style : {"StyleGroupItem0", "StyleGroupItem1"}) {
+  struct Case {
+    const char* style;
+    bool follow;
+  };
+  const Case cases[] = {{"StyleGroupItem0", false},
+                        {"StyleGroupItem1", false},
+                        {"StyleGroupItem0", true},
+                        {"StyleGroupItem1", true}};
+  for (const Case& c : cases) {
+    const char* style = c.style;
+    const bool follow = c.follow;
     SCOPED_TRACE(std::string(style) + (follow ? " followed to the end" : " seen from the top"));
     Click("Button3");
     Choose(style);
