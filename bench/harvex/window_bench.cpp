@@ -1,14 +1,21 @@
 // The harvex window's scan over generated puzzle files, 500 against 5,000 in
 // one run, with the Qt event pump: records reach the report at most every
-// 20 ms and the header line once at the end, so the cost per file stays flat
-// as the report grows (a header rewritten at every update lays the whole pane
-// out again each time and makes the run quadratic). Also the window's scan of
-// 2,000 files against the core's, and the preview of a 30 MB file against
-// reading it, each printed as a ratio.
+// 100 ms, as many as are in sight, and the header line with them only while
+// few records stand below it, so the cost per file stays flat as the report
+// grows (a header rewritten at every update lays the whole pane out again
+// each time and makes the run quadratic). Also the window's scan of 2,000
+// files against the core's, and the preview of a 30 MB file against reading
+// it, each printed as a ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -66,6 +73,37 @@ void BM_WindowScan(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowScan)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The same with a user who keeps the report pane at its end during the run,
+// so that every record is shown and laid out as it comes: the cost per file
+// still stays flat (the header line waits for the end once many records
+// stand below it).
+void BM_WindowScanFollowedToTheEnd(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  bench_common::PumpedPorts pumped;
+  harvex::TForm1 form(pumped.ports);
+  pumped.Show(form);
+  auto* folders = form.findChild<platform::FolderListBox*>("DirectoryListBox1");
+  auto* files = form.findChild<platform::FileListBox*>("FileListBox1");
+  folders->SetDirectory(Folder(n));
+  files->selectAll();
+  form.Button1Click();
+  QApplication::processEvents();
+  QScrollBar* bar = form.findChild<QTextEdit*>("Memo1")->verticalScrollBar();
+  QTimer follow;
+  QObject::connect(&follow, &QTimer::timeout, [bar] { bar->setValue(bar->maximum()); });
+  follow.start(50);
+  for (auto _ : state) {
+    form.HarvexButtonClick();
+    QApplication::processEvents();
+    state.PauseTiming();
+    form.Button3Click();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_WindowScanFollowedToTheEnd)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 
 std::string FullFolder(int n) {
   static std::map<int, std::string> made;
@@ -83,10 +121,21 @@ double SecondsOf(const std::function<void()>& f) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// Lays the report pane out whole and paints it, as a moment's pause after a
+// run would.
+void SettleLayout(harvex::TForm1& form) {
+  QTextDocument* doc = form.findChild<QTextEdit*>("Memo1")->document();
+  doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+  QApplication::processEvents();
+}
+
 // 2,000 files through the shown window (Report style, the real pump) against
-// the core scan of the same files in the same run (target: within 3 x).
+// the core scan of the same files in the same run (target: within 3 x). The
+// window shows the records as they come, below what the pane holds: an empty
+// pane (cleared before each run), or the reports of all the runs before.
 void BM_WindowScanVsCore2000(benchmark::State& state) {
   const int n = 2000;
+  const bool keep = state.range(0) != 0;
   const std::string folder = FullFolder(n);
   std::vector<std::string> paths;
   for (int i = 0; i < n; ++i) paths.push_back(folder + "/p" + std::to_string(i) + ".qlt");
@@ -99,6 +148,11 @@ void BM_WindowScanVsCore2000(benchmark::State& state) {
   files->selectAll();
   form.Button1Click();
   QApplication::processEvents();
+  if (keep) {
+    // A report of one earlier run, laid out.
+    form.HarvexButtonClick();
+    SettleLayout(form);
+  }
   // The least of the runs, for each side: other work on the machine only adds.
   double window = 1e9, core = 1e9;
   for (auto _ : state) {
@@ -108,8 +162,8 @@ void BM_WindowScanVsCore2000(benchmark::State& state) {
       QApplication::processEvents();
     }));
     state.PauseTiming();
-    form.Button3Click();
-    QApplication::processEvents();
+    if (!keep) form.Button3Click();
+    SettleLayout(form);
     core = std::min(core, SecondsOf([&] {
       harvex::ScanRun run(harvex::Style::Report);
       int counter = 1;
@@ -119,10 +173,10 @@ void BM_WindowScanVsCore2000(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["window_vs_core"] = core > 0 ? window / core : 0;
-  std::printf("harvex: scan of %d files: window %.3f s, core %.3f s, ratio %.2f (target <= 3)\n", n, window, core,
-              core > 0 ? window / core : 0);
+  std::printf("harvex: scan of %d files into %s: window %.3f s, core %.3f s, ratio %.2f (target <= 3)\n", n,
+              keep ? "the reports of the runs before" : "an empty pane", window, core, core > 0 ? window / core : 0);
 }
-BENCHMARK(BM_WindowScanVsCore2000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowScanVsCore2000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The preview of one puzzle file of 30 MB (3 M lines) through the shown
 // window, against reading and splitting the same file (target: within 3 x).

@@ -2,12 +2,15 @@
 #include "harvex/gui/report_pane.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
 #include "platform/qt/convert.h"
+
+#include <algorithm>
 
 namespace harvex::gui {
 
@@ -137,11 +140,56 @@ void InsertBatch(QTextDocument& doc, const Batch& batch) {
 
 }  // namespace
 
+// Each line's insert looks its format up among the document's. A format
+// equal to one the document holds already is taken as the document's own,
+// which that look-up knows at a glance; any other is compared property by
+// property, at every line.
+void UseDocumentFormats(const QTextDocument& doc, std::vector<QTextCharFormat>& formats) {
+  const QList<QTextFormat> held = doc.allFormats();
+  for (QTextCharFormat& format : formats)
+    for (const QTextFormat& h : held)
+      if (h.isCharFormat() && h == format) {
+        format = h.toCharFormat();
+        break;
+      }
+}
+
 void AppendLines(QTextDocument& doc, const ReportLines& lines, size_t from, size_t to) {
   if (from >= to) return;
   Batch batch;
   MakeBatch(lines, from, to, batch);
+  UseDocumentFormats(doc, batch.formats);
   InsertBatch(doc, batch);
+}
+
+size_t AppendInSight(QTextEdit& pane, const ReportLines& lines, size_t from, size_t to) {
+  // A chunk is a few records: small enough that little is laid out past
+  // the sight line, large enough that few inserts are made.
+  constexpr size_t kChunk = 36;
+  QTextDocument& doc = *pane.document();
+  const auto inSight = [&] {
+    const qreal end = doc.documentLayout()->documentSize().height();
+    return end <= pane.verticalScrollBar()->value() + 2.0 * pane.viewport()->height();
+  };
+  while (from < to && inSight()) {
+    const size_t next = std::min(to, from + kChunk);
+    AppendLines(doc, lines, from, next);
+    from = next;
+  }
+  return from;
+}
+
+LayoutPause::LayoutPause(QTextEdit& pane)
+    : pane_(pane), page_(pane.document()->pageSize()), scroll_(pane.verticalScrollBar()->value()) {
+  pane_.document()->setPageSize(QSizeF(0, 0));  // a null page: no layout
+}
+
+LayoutPause::~LayoutPause() {
+  QTextDocument* doc = pane_.document();
+  doc->setPageSize(page_);
+  // The lazy layout starts at the top; the view's part is laid out first.
+  doc->documentLayout()->hitTest(QPointF(0, scroll_ + pane_.viewport()->height()), Qt::FuzzyHit);
+  pane_.verticalScrollBar()->setValue(scroll_);
 }
 
 void AppendLines(QTextEdit& pane, const ReportLines& lines) { AppendLines(pane, lines, 0, lines.size()); }

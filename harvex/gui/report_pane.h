@@ -1,6 +1,7 @@
 // Puts harvex's lines into its rich-text panes: report lines with their fonts
 // appended at the end, a line rewritten in place, a file shown as plain lines.
 #pragma once
+#include <QSizeF>
 #include <QTextCursor>
 #include <string>
 #include <vector>
@@ -17,6 +18,25 @@ namespace harvex::gui {
 void AppendLines(QTextEdit& pane, const ReportLines& lines, size_t from, size_t to);
 void AppendLines(QTextDocument& doc, const ReportLines& lines, size_t from, size_t to);
 void AppendLines(QTextEdit& pane, const ReportLines& lines);
+// Appends lines [from, to) a few at a time while the pane's end is in sight,
+// down to a page below the view, and returns the end of what went in: lines
+// out of sight would be laid out now for nobody to see.
+size_t AppendInSight(QTextEdit& pane, const ReportLines& lines, size_t from, size_t to);
+// Keeps the pane's document from being laid out while it lives; at its end
+// the pane lays the document out again lazily, the part in view first, and
+// the view stays where it was.
+class LayoutPause {
+ public:
+  explicit LayoutPause(QTextEdit& pane);
+  ~LayoutPause();
+  LayoutPause(const LayoutPause&) = delete;
+  LayoutPause& operator=(const LayoutPause&) = delete;
+
+ private:
+  QTextEdit& pane_;
+  QSizeF page_;
+  int scroll_;
+};
 // Appends count empty lines and returns a cursor at the start of the first,
 // which follows later edits of the pane.
 QTextCursor AppendEmptyLines(QTextEdit& pane, int count);

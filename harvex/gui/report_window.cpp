@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "common/colour.h"
 #include "common/paths.h"
@@ -21,6 +22,7 @@
 #include "harvex/gui/report_pane.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/keyboard_click.h"
 #include "platform/qt/rich_load_guard.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -185,7 +187,6 @@ void TForm1::CreateControls() {
   Memo1 = Named(new QTextEdit(this), "Memo1");
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setToolTip(ToQString("This is the info about your puzzles. Save this (step 3)"));
-  reportPlaceholder_ = new QTextDocument(this);
   bottom->addWidget(Memo1, 1);
   CurrentFileLabel = Named(new QLabel(this), "CurrentFileLabel");
   bottom->addWidget(CurrentFileLabel);
@@ -229,6 +230,7 @@ void TForm1::bindHandlers() {
   connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
   connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
   connect(FileListBox1, &QListWidget::itemClicked, this, &TForm1::FileListBox1Click);
+  platform::ClickOnKeyMove(FileListBox1, [this] { FileListBox1Click(); });
   connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TForm1::FileListBox1DblClick);
   // The chosen folder becomes the current folder, where bare names land.
   connect(DirectoryListBox1, &platform::FolderListBox::directoryChanged, this,
@@ -321,49 +323,40 @@ void TForm1::Button5Click() { RecordCounter_ = 1; }
 
 void TForm1::SetRunControlsEnabled(bool enabled) {
   for (QPushButton* b : {HarvexButton, Button1, ClearSelected, Button3}) b->setEnabled(enabled);
+  // The run writes its header line and records into the pane as it goes:
+  // typing there meanwhile would land in the middle of them.
+  Memo1->setReadOnly(!enabled);
 }
 
 void TForm1::ShowRun(const harvex::ScanRun& run, const std::string& fileName, bool last) {
   if (!fileName.empty()) CurrentFileLabel->setText(platform::PathToQString(fileName));
+  // The records reach the pane a few times a second, and as many as are in
+  // sight: the pane lays out what it is given at once, and laying out every
+  // record as it comes costs several times the scan itself.
+  const int64_t now = nowMs_();
+  if (!last && now - lastShownMs_ < kRecordsEveryMs) return;
+  lastShownMs_ = now;
   const harvex::ReportLines& lines = run.records();
-  if (shownLines_ < lines.size()) {
-    harvex::gui::AppendLines(runDoc_ ? *runDoc_ : *Memo1->document(), lines, shownLines_, lines.size());
+  shownLines_ = harvex::gui::AppendInSight(*Memo1, lines, shownLines_, lines.size());
+  // Rewriting the header line lays out again every line below it, so it
+  // follows the run only while few records stand there (as while the view
+  // is left at the top); at the end it is rewritten, and the rest of the
+  // records go in, unlaid, for the pane to lay out lazily.
+  const bool header = run.header() && *run.header() != shownHeader_;
+  const bool fewBelow = shownLines_ <= kLiveHeaderLines;
+  std::optional<harvex::gui::LayoutPause> pause;
+  if (last && (shownLines_ < lines.size() || (header && !fewBelow))) pause.emplace(*Memo1);
+  if (last && shownLines_ < lines.size()) {
+    harvex::gui::AppendLines(*Memo1->document(), lines, shownLines_, lines.size());
     shownLines_ = lines.size();
   }
-  // Rewriting a line above the records lays the whole pane out again, so
-  // during the run only the records are added; the header line follows when
-  // the run ends or stops at a load failure.
-  if (last && run.header() && *run.header() != shownHeader_) {
+  if (header && (last || fewBelow)) {
     shownHeader_ = *run.header();
     harvex::gui::ReplaceLine(header_, shownHeader_);
   }
-  if (last) PutReportBack();
 }
 
-// While a run adds its records, the report's document is out of the pane and
-// not laid out: a shown pane lays out each appended line at once, which costs
-// several times the scan itself. Put back when the run ends (or before a
-// message), the pane lays the whole report out lazily, the part in view first.
-void TForm1::TakeReportOut() {
-  runDoc_ = Memo1->document();
-  runDocParent_ = runDoc_->parent();
-  runDoc_->setParent(reportPlaceholder_);  // no longer the pane's own, so the swap keeps it
-  Memo1->setDocument(reportPlaceholder_);
-  runDoc_->setPageSize(QSizeF(0, 0));  // a null page: no layout
-  // The records a run adds are the program's, not edits to undo; an undo
-  // list of every line would cost as much again. (This also ends the undo
-  // list of the user's edits before the run.)
-  runDoc_->setUndoRedoEnabled(false);
-}
-
-void TForm1::PutReportBack() {
-  if (!runDoc_) return;
-  QTextDocument* doc = runDoc_;
-  runDoc_ = nullptr;
-  doc->setParent(runDocParent_);
-  doc->setUndoRedoEnabled(true);
-  Memo1->setDocument(doc);
-}
+void TForm1::SetClock(std::function<int64_t()> nowMs) { nowMs_ = std::move(nowMs); }
 
 void TForm1::HarvexButtonClick() {
   // The list being walked and the header being rewritten must stay put.
@@ -393,9 +386,14 @@ void TForm1::HarvexButtonClick() {
   hooks.show = [this](const harvex::ScanRun& r, const std::string& name, bool last) { ShowRun(r, name, last); };
   hooks.stop = [this] { return closing_; };
   platform::BusyGuard busy(ports_.busy);
-  TakeReportOut();
+  // The records a run adds are the program's, not edits to undo; an undo
+  // list of every line would cost as much again. (This also ends the undo
+  // list of the user's edits before the run.)
+  QTextDocument* report = Memo1->document();
+  report->setUndoRedoEnabled(false);
+  lastShownMs_ = nowMs_();
   harvex::RunScan(run, paths, RecordCounter_, ports_, hooks);
-  PutReportBack();
+  report->setUndoRedoEnabled(true);
   if (!paths.empty()) harvex::gui::ShowReadingLines(*Editor1, run.fileLines());
 
   header_ = QTextCursor();
@@ -418,7 +416,7 @@ std::string PresetName(const std::string& name, bool rich) {
 }  // namespace
 
 void TForm1::Button2Click() {
-  // The report is out of the pane while a run adds to it.
+  // The report is not whole while a run adds to it.
   if (running_) return;
   const bool rich = ports_.dialogs->Confirm(kSaveQuestion);
   memo1PlainText_ = !rich;

@@ -4,6 +4,9 @@
 #pragma once
 #include <QTextCursor>
 #include <QWidget>
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include "harvex/core/report.h"
 #include "platform/ports/dialogs.h"
@@ -38,6 +41,9 @@ class TForm1 : public QWidget {
   bool Memo1PlainText() const { return memo1PlainText_; }
   bool Editor2PlainText() const { return editor2PlainText_; }
   bool Running() const { return running_; }
+  // The clock in ms that paces a run's records into the report pane (a
+  // steady clock unless a test steps its own).
+  void SetClock(std::function<int64_t()> nowMs);
 
   // Splits a quote line into author, work and quotation.
   harvex::QuoteInfo GetQuoteInfo(const std::string& line) const;
@@ -69,10 +75,9 @@ class TForm1 : public QWidget {
   harvex::Filter CurrentFilter() const;
   std::string ClickedPath() const;
   void SetRunControlsEnabled(bool enabled);
-  // Brings the report pane up to the run's lines (and header when last).
+  // Brings the report pane up to the run's lines and header: all of them
+  // when last, else the records in sight, at most every kRecordsEveryMs.
   void ShowRun(const harvex::ScanRun& run, const std::string& fileName, bool last);
-  void TakeReportOut();
-  void PutReportBack();
 
   platform::Ports ports_;
 
@@ -112,11 +117,17 @@ class TForm1 : public QWidget {
   bool running_ = false;
   bool closing_ = false;
   QTextCursor header_;
-  // The report's document while a run adds to it, out of the pane, which
-  // shows the empty placeholder meanwhile.
-  QTextDocument* runDoc_ = nullptr;
-  QObject* runDocParent_ = nullptr;
-  QTextDocument* reportPlaceholder_ = nullptr;
+  // The clock that paces the run's records into the pane, and when they
+  // last went in (ms).
+  std::function<int64_t()> nowMs_ = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  };
+  int64_t lastShownMs_ = 0;
+  static constexpr int64_t kRecordsEveryMs = 100;
+  // Record lines below the header line up to which it is rewritten as the
+  // run goes (a few milliseconds of layout).
+  static constexpr size_t kLiveHeaderLines = 400;
   std::string shownHeader_;
   size_t shownLines_ = 0;
 };

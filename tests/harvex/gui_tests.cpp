@@ -110,6 +110,13 @@ void SaveShot(QWidget& w, const char* name) {
   if (const char* dir = std::getenv("HARVEX_SHOTS")) w.grab().save(QString::fromLocal8Bit(dir) + "/" + name);
 }
 
+// Lines as one text for a pane, one paragraph each.
+QString Joined(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& l : lines) list << QString::fromStdString(l);
+  return list.join(QChar(u'\n'));
+}
+
 std::vector<std::string> DemoRecord(const std::string& path, int n) {
   return {std::to_string(n) + ". " + path, "Title: Demo", "", "\"I met a man\"", "", "Acrostic: Tim ",
           "1 of 3 words fit, 3 clues done", "", "-----------------------------"};
@@ -284,11 +291,28 @@ TEST_F(HarvexWindow, ReportIsTheCoreRunParagraphForParagraphAndFontForFont) {
     paths.push_back(selected->item(i)->data(Qt::UserRole).toByteArray().toStdString());
   ASSERT_EQ(paths.size(), 85u);
   fakes_.pump.progressEvery = 7;  // records come both at the pumps and in between
-  for (const char* style : {"StyleGroupItem0", "StyleGroupItem1"}) {
-    SCOPED_TRACE(style);
+  int64_t now = 0;
+  form_->SetClock([&now] { return now += 100; });  // every pump is due
+  QScrollBar* bar = Memo()->verticalScrollBar();
+  // Left at the top, the view sees the first records come at the pumps and
+  // the rest at the end; taken to the end, it sees them all come at the pumps.
+  struct Case {
+    const char* style;
+    bool follow;
+  };
+  const Case cases[] = {{"StyleGroupItem0", false},
+                        {"StyleGroupItem1", false},
+                        {"StyleGroupItem0", true},
+                        {"StyleGroupItem1", true}};
+  for (const Case& c : cases) {
+    const char* style = c.style;
+    const bool follow = c.follow;
+    SCOPED_TRACE(std::string(style) + (follow ? " followed to the end" : " seen from the top"));
     Click("Button3");
     Choose(style);
+    if (follow) fakes_.pump.onProcess = [bar] { bar->setValue(bar->maximum()); };
     Click("HarvexButton");
+    fakes_.pump.onProcess = nullptr;
     harvex::ScanRun core(std::string(style) == "StyleGroupItem0" ? harvex::Style::Report : harvex::Style::Data);
     int counter = 1;
     harvex::RunScan(core, paths, counter, platform::Ports{}, harvex::ScanHooks{});
@@ -508,6 +532,96 @@ TEST_F(HarvexWindow, ReportComesBackWholeAndLaidOutAfterARun) {
   EXPECT_EQ(MemoLines().back(), "-----------------------------x");
 }
 
+// What the pane shows at each pump of a run, against the report it ends with:
+// what it held, the run's header line and the records of the files before.
+TEST_F(HarvexWindow, RunShowsItsRecordsBelowWhatThePaneHeldAsItGoes) {
+  const std::vector<std::string> held = {"kept from before", "", "an earlier note"};
+  struct Case {
+    int64_t msPerPump;
+    std::vector<int> shownAtPump;  // records shown at pumps 1 to 4
+  };
+  const Case cases[] = {
+      {100, {0, 1, 2, 3}},  // every pump is due
+      {40, {0, 0, 0, 3}},   // the pane takes them at most every 100 ms
+      {250, {0, 1, 2, 3}},
+  };
+  Gather({"complete.qlt", "demo.qlt", "multi.qlt", "partial.qlt"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.msPerPump);
+    Memo()->setPlainText(Joined(held));
+    int64_t now = 0;
+    form_->SetClock([&now] { return now; });
+    std::vector<std::vector<std::string>> seen;
+    fakes_.pump.onProcess = [&] {
+      QTest::keyClicks(Memo(), "x");  // the run's pane takes no typing
+      seen.push_back(MemoLines());
+      now += c.msPerPump;
+    };
+    Click("HarvexButton");
+    fakes_.pump.onProcess = nullptr;
+    const std::vector<std::string> done = MemoLines();
+    ASSERT_EQ(done.size(), held.size() + 2 + 4 * 9);
+    ASSERT_EQ(seen.size(), c.shownAtPump.size());
+    for (size_t k = 0; k < seen.size(); ++k) {
+      SCOPED_TRACE(k + 1);
+      const int n = c.shownAtPump[k];
+      std::vector<std::string> want = held;
+      want.push_back(n ? "Quillet 3.0 Report on: " + std::to_string(n) + " puzzles" : "");
+      want.push_back("");
+      want.insert(want.end(), done.begin() + static_cast<std::ptrdiff_t>(held.size() + 2),
+                  done.begin() + static_cast<std::ptrdiff_t>(held.size() + 2 + 9 * n));
+      EXPECT_EQ(seen[k], want);
+    }
+  }
+}
+
+// A long run into a pane the user looks at: the records keep coming where the
+// user scrolls to, and a view left where it was stays there, during the run
+// and after it.
+TEST_F(HarvexWindow, LongRunShowsWhereTheUserLooksAndLeavesTheViewWhereItWas) {
+  for (int i = 0; i < 60; ++i) fs::copy_file(Fixture("demo.qlt"), Path("copy" + std::to_string(100 + i) + ".qlt"));
+  Folders()->SetDirectory(folder_);
+  ClickFile("copy100.qlt");
+  ClickFile("copy159.qlt", Qt::ShiftModifier);
+  Click("Button1");
+  ASSERT_EQ(Find<QListWidget>("SelectedFilesList")->count(), 60);
+  std::vector<std::string> held;
+  for (int i = 0; i < 80; ++i) held.push_back("earlier line " + std::to_string(i));
+  QScrollBar* bar = Memo()->verticalScrollBar();
+  int64_t now = 0;
+  form_->SetClock([&now] { return now += 100; });  // every pump is due
+  for (const bool follow : {true, false}) {
+    SCOPED_TRACE(follow ? "scrolled to the end at every pump" : "left in the held text");
+    Memo()->setPlainText(Joined(held));
+    QApplication::processEvents();
+    ASSERT_GT(bar->maximum(), 300);
+    bar->setValue(200);
+    int pumps = 0;
+    fakes_.pump.onProcess = [&] {
+      ++pumps;
+      if (follow) {
+        // The records of every file before this one are there to be seen.
+        EXPECT_EQ(MemoLines().size(), held.size() + 2 + 9 * (pumps - 1));
+        bar->setValue(bar->maximum());
+        if (pumps == 30) SaveShot(*form_, "harvex-run-followed.png");
+      } else {
+        EXPECT_EQ(bar->value(), 200);
+        EXPECT_EQ(MemoLines().front(), held.front());
+        if (pumps == 30) SaveShot(*form_, "harvex-run-held.png");
+      }
+    };
+    Click("HarvexButton");
+    fakes_.pump.onProcess = nullptr;
+    EXPECT_EQ(pumps, 60);
+    QApplication::processEvents();
+    ASSERT_EQ(MemoLines().size(), held.size() + 2 + 9 * 60);
+    EXPECT_EQ(MemoLines()[held.size()], "Quillet 3.0 Report on: 60 puzzles");
+    EXPECT_EQ(MemoLines().back(), "-----------------------------");
+    if (!follow) EXPECT_EQ(bar->value(), 200);
+    Click("Button3");
+  }
+}
+
 TEST(ReadingPane, GivesBackTheLinesItWasFilledWith) {
   QTextEdit pane;
   harvex::gui::MakeReadingPane(pane);
@@ -608,6 +722,39 @@ TEST_F(HarvexWindow, PreviewLeavesReportAndCounterAlone) {
 
   ClickFile("notes.txt");  // no quote line: the preview pane stays empty
   EXPECT_TRUE(editor2->document()->isEmpty());
+  EXPECT_TRUE(fakes_.dialogs.Calls().empty());
+}
+
+TEST_F(HarvexWindow, KeyboardMovesInTheFileListPreviewTheFileMovedTo) {
+  QTextEdit* editor1 = Find<QTextEdit>("Editor1");
+  QTextEdit* editor2 = Find<QTextEdit>("Editor2");
+  ClickFile("complete.qlt");
+  ASSERT_EQ(harvex::gui::PaneLines(*editor2).at(0), Path("complete.qlt"));
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* file;
+    bool previewed;  // a file without a quote line leaves the preview empty
+  };
+  const Case cases[] = {
+      {Qt::Key_Down, {}, "demo.qlt", true},         {Qt::Key_Down, {}, "empty.qlt", false},
+      {Qt::Key_End, {}, "partial.qlt", true},       {Qt::Key_Up, {}, "old30.qlt", true},
+      {Qt::Key_Up, Qt::ControlModifier, "notitle.qlt", true},  // moves without selecting
+      {Qt::Key_Home, {}, "binary.bin", false},      {Qt::Key_M, {}, "multi.qlt", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    QTest::keyClick(Files(), c.key, c.mods);
+    ASSERT_EQ(Files()->CurrentName(), c.file);
+    const std::vector<std::string> preview = harvex::gui::PaneLines(*editor2);
+    if (c.previewed) {
+      ASSERT_FALSE(preview.empty());
+      EXPECT_EQ(preview[0], Path(c.file));
+    } else {
+      EXPECT_TRUE(editor2->document()->isEmpty());
+    }
+    EXPECT_EQ(harvex::gui::ReadingLines(*editor1), common::SplitLines(ReadAll(Path(c.file))));
+  }
   EXPECT_TRUE(fakes_.dialogs.Calls().empty());
 }
 
