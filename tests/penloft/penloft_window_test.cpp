@@ -29,6 +29,7 @@
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/testing/real_file_dialogs.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 using penloft::FormatFn;
@@ -43,16 +44,10 @@ const std::string kData = QUILLET_TEST_DATA;
 class PenloftWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("penloft_win_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    folder_ = dir_.string() + "/";
+    dir_ = fs::path(temp_.path()).parent_path();
+    folder_ = temp_.path();
   }
-  void TearDown() override {
-    form_.reset();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { form_.reset(); }
   void Start() {
     form_ = std::make_unique<TForm1>(fakes_.ports(), folder_);
     form_->show();
@@ -97,6 +92,7 @@ class PenloftWindow : public ::testing::Test {
   }
   std::vector<std::string> Messages() const { return fakes_.dialogs.MessageTexts(); }
 
+  common_test::TempFolder temp_;  // private, removed with all in it after the test
   fs::path dir_;
   std::string folder_;
   platform::FakePorts fakes_;
