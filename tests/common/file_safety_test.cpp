@@ -379,6 +379,7 @@ TEST_F(FileSafetyTest, FolderThatTakesNoNewFileRefusesTheSave) {
 // appears, holding it open: during saves of a private file none of the
 // temporary files lets that user in, so none can be read later.
 TEST_F(FileSafetyTest, OtherUserCannotOpenTheTemporaryFileOfAPrivateSave) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can watch as another user";
   const std::string path = Path("private.ini");
   WriteRaw(path, "secret\r\n");
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
