@@ -129,6 +129,33 @@ void RemoveStaleTemporaries(const std::string& folder) {
   ::closedir(dir);
 }
 
+// The mode a file made with open(..., 0666) would get: 0666 less the umask.
+// The umask is read where the system tells it, since setting it to read it
+// back would change it for a moment for every thread.
+mode_t NewFileMode() {
+  mode_t mask = 0;
+  bool found = false;
+  if (const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC); fd >= 0) {
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer - 1);
+    ::close(fd);
+    if (n > 0) {
+      buffer[n] = '\0';
+      if (const char* line = std::strstr(buffer, "\nUmask:")) {
+        char* end = nullptr;
+        const unsigned long value = std::strtoul(line + 8, &end, 8);
+        found = end != line + 8 && value <= 0777;
+        mask = static_cast<mode_t>(value);
+      }
+    }
+  }
+  if (!found) {
+    mask = ::umask(022);
+    ::umask(mask);
+  }
+  return 0666 & ~mask;
+}
+
 }  // namespace
 
 bool CheckReadableFile(const std::string& path, std::string* error, size_t maxBytes) {
@@ -402,7 +429,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = folder + TemporaryName(::getpid(), attempt);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // Private from its first moment: another user who opened it now would
+    // read what is written to it later.
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) break;
   }
   // Without a temporary file beside it the target is not touched at all: a
@@ -415,8 +444,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     return false;
   }
   int err = 0;
-  if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) err = errno;
-  if (!err && !WriteAll(fd, bytes.data(), bytes.size())) err = errno;
+  if (!WriteAll(fd, bytes.data(), bytes.size())) err = errno;
+  // Once written it takes the old file's mode, or a new file's.
+  if (!err && ::fchmod(fd, exists ? old.st_mode & 07777 : NewFileMode()) != 0) err = errno;
   if (!err && CurrentFileSyscalls().fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
   if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;

@@ -36,8 +36,9 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
 // made in that buffer, so the read holds the file about once.
 bool ReadLines(const std::string& path, PackedLines& lines, std::string* error = nullptr);
 
-// Writes the bytes whole: temporary file in the same folder (keeping the old
-// file's mode), flushed, renamed over the target, and the folder synced. A
+// Writes the bytes whole: temporary file in the same folder, private (0600)
+// until written and then given the old file's mode (a new file's: 0666 less
+// the umask), flushed, renamed over the target, and the folder synced. A
 // symbolic link is written through (the link stays, also when its target does
 // not exist yet). Refused, with nothing written, when the target is no regular
 // file, when it is a file we may not write, or when no temporary file can be

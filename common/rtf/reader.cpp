@@ -297,10 +297,7 @@ class RtfParser {
     } else if (w == "cpg" && hasParam) {
       fontCpg_ = param;
     } else if (w == "u" && hasParam) {
-      // A Unicode character in a font name: kept as its 1252 byte.
-      const char32_t cp = UnicodeParam(param);
-      if (inFontEntry_) fontName_ += UnicodeToCp1252(cp);
-      skip_ = Top().uc;
+      Unicode(param);
     } else if (w == "uc" && hasParam) {
       Top().uc = std::clamp(param, 0, 16);
     }
@@ -430,6 +427,15 @@ class RtfParser {
     return (*pageTable_)[b];
   }
 
+  // A byte of a font's name, in the code page its entry gives, else the
+  // document's.
+  char32_t DecodeNameByte(unsigned char b) const {
+    if (b < 0x80) return b;
+    const int entryPage = fontCpg_ != 0 ? fontCpg_ : fontCharsetPage_;
+    const CodePageTable* table = FindCodePage(entryPage != 0 ? entryPage : docCodePage_);
+    return (*(table ? table : FindCodePage(kCodePage1252)))[b];
+  }
+
   void Unicode(int param) {
     // A skip still pending from an earlier \uN ends here: its fallback was shorter.
     skip_ = 0;
@@ -458,8 +464,8 @@ class RtfParser {
     if (g.dest == Dest::kFontTable) {
       if (b == ';') {
         EndFontEntry();
-      } else if (inFontEntry_) {
-        fontName_ += static_cast<char>(b);
+      } else {
+        Text(DecodeNameByte(b), false);
       }
       return;
     }
@@ -482,6 +488,12 @@ class RtfParser {
     groupStart_ = false;
     highSurrogate_ = 0;
     Group& g = Top();
+    // A font's name holds escaped characters as text does, kept as 1252 bytes;
+    // a tab byte there is layout, not part of the name.
+    if (g.dest == Dest::kFontTable) {
+      if (inFontEntry_ && !literalTab) fontName_ += UnicodeToCp1252(cp);
+      return;
+    }
     if (g.dest != Dest::kText) return;
     if (g.ch.hidden) {
       losses_.hiddenText = true;

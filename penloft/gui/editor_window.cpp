@@ -42,6 +42,9 @@ namespace {
 
 constexpr common::WinColor kClGray = 0x808080;
 constexpr common::WinColor kClLightGray = 0xC0C0C0;
+// The size RTF gives text that names none (\fs24), which the files of other
+// writers rely on for their body text.
+constexpr double kRtfUnsizedPoints = 12;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
   auto* b = new QPushButton(QString::fromLatin1(caption), parent);
@@ -262,6 +265,7 @@ void TForm1::BuildControls() {
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setFont(NormalFontLabel->font());
+    platform::qt::SetUnsizedRtfPointSize(*memo, kRtfUnsizedPoints);
     place->addWidget(memo, 0, 0);
   }
   TextMemo->hide();

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -34,9 +35,15 @@ namespace {
 constexpr int kAppendedLineState = 0x51a7;
 
 // Marks text that an RTF file gave no size: it shows at the control's size
-// but is saved with none, so other readers keep giving it the size it had.
+// (or the one set for such text) but is saved with none, so other readers
+// keep giving it the size it had.
 // Text typed or appended with no size saves at the control's size instead.
 constexpr int kSizeNotGivenProperty = QTextFormat::UserProperty + 0x51a;
+// Where a control shows such text at a size of its own, the mark holds that
+// size, and text still at it is saved with none.
+constexpr char kUnsizedPointsProperty[] = "quilletUnsizedRtfPoints";
+
+double UnsizedPoints(const QTextEdit& edit) { return edit.property(kUnsizedPointsProperty).toDouble(); }
 
 // Characters that would end the block (or a frame) where Qt inserts text;
 // inside a paragraph they are a line break.
@@ -81,20 +88,30 @@ int ToTwips(qreal pixels) {
 // Whether runs without a size came so from an RTF file.
 enum class Unsized { kControlSize, kFromFile };
 
-QTextCharFormat RunFormat(const common::CharFormat& c, Unsized unsized) {
+QTextCharFormat RunFormat(const common::CharFormat& c, Unsized unsized, double shownPoints) {
   QTextCharFormat f = ToCharFormat(c);
-  if (c.halfPoints <= 0 && unsized == Unsized::kFromFile) f.setProperty(kSizeNotGivenProperty, true);
+  if (c.halfPoints > 0 || unsized != Unsized::kFromFile) return f;
+  if (shownPoints > 0) {
+    f.setFontPointSize(shownPoints);
+    f.setProperty(kSizeNotGivenProperty, shownPoints);
+  } else {
+    f.setProperty(kSizeNotGivenProperty, true);
+  }
   return f;
 }
 
-void InsertRuns(QTextCursor& cur, const common::RtfParagraph& p, Unsized unsized = Unsized::kControlSize) {
-  for (const common::RtfRun& run : p.runs) cur.insertText(ToQString(run.text), RunFormat(run.format, unsized));
+void InsertRuns(QTextCursor& cur, const common::RtfParagraph& p, Unsized unsized = Unsized::kControlSize,
+                double shownPoints = 0) {
+  for (const common::RtfRun& run : p.runs)
+    cur.insertText(ToQString(run.text), RunFormat(run.format, unsized, shownPoints));
 }
 
 // A size of its own wins over the mark: the user may have given the text one.
 bool SizeNotGiven(const QTextCharFormat& f) {
-  return f.boolProperty(kSizeNotGivenProperty) && !f.hasProperty(QTextFormat::FontPointSize) &&
-         !f.hasProperty(QTextFormat::FontPixelSize);
+  if (f.hasProperty(QTextFormat::FontPixelSize)) return false;
+  const QVariant mark = f.property(kSizeNotGivenProperty);
+  if (mark.typeId() == QMetaType::Double) return f.fontPointSize() == mark.toDouble();
+  return f.boolProperty(kSizeNotGivenProperty) && !f.hasProperty(QTextFormat::FontPointSize);
 }
 
 }  // namespace
@@ -180,7 +197,7 @@ struct CharFormatHash {
 // Fills an empty document with the model's paragraphs. Qt's cost is per call,
 // not per character: paragraphs that share a format go in as one text in the
 // format most of their runs have, and only the other runs are formatted after.
-void Fill(QTextDocument& target, const common::RtfDocument& doc, Unsized unsized) {
+void Fill(QTextDocument& target, const common::RtfDocument& doc, Unsized unsized, double shownPoints = 0) {
   QTextCursor cur(&target);
   cur.beginEditBlock();
   std::unordered_map<common::CharFormat, int, CharFormatHash> index;
@@ -193,7 +210,7 @@ void Fill(QTextDocument& target, const common::RtfDocument& doc, Unsized unsized
     for (int k = 0; k < 4; ++k)
       if (recent[k] && *recent[k] == c) return recentIndex[k];
     auto [it, added] = index.emplace(c, static_cast<int>(formats.size()));
-    if (added) formats.push_back(RunFormat(c, unsized));
+    if (added) formats.push_back(RunFormat(c, unsized, shownPoints));
     for (int k = 3; k > 0; --k) {
       recent[k] = recent[k - 1];
       recentIndex[k] = recentIndex[k - 1];
@@ -270,7 +287,7 @@ void LoadDocument(QTextEdit& edit, const common::RtfDocument& doc, Unsized unsiz
   // A load is no edit: like Qt's own setPlainText it leaves nothing to undo.
   const bool undo = old->isUndoRedoEnabled();
   fresh->setUndoRedoEnabled(false);
-  Fill(*fresh, doc, unsized);
+  Fill(*fresh, doc, unsized, UnsizedPoints(edit));
   fresh->setUndoRedoEnabled(undo);
   fresh->setModified(false);
   QPointer<QTextDocument> replaced(old);
@@ -322,7 +339,11 @@ common::RtfDocument DocumentOf(const QTextDocument& source, int controlHalfPoint
       if (!frag.isValid()) continue;
       const QTextCharFormat qf = frag.charFormat();
       common::CharFormat f = CharFormatOf(qf);
-      if (f.halfPoints == 0 && !SizeNotGiven(qf)) f.halfPoints = controlHalfPoints;
+      if (SizeNotGiven(qf)) {
+        f.halfPoints = 0;
+      } else if (f.halfPoints == 0) {
+        f.halfPoints = controlHalfPoints;
+      }
       p.Append(ToU32(frag.text()), f);
     }
   }
@@ -378,11 +399,13 @@ void InsertRtf(QTextEdit& edit, const std::string& rtf) {
   for (const common::RtfParagraph& p : doc.paragraphs) {
     if (!first) cur.insertBlock(ToBlockFormat(p.format), QTextCharFormat());
     first = false;
-    InsertRuns(cur, p, Unsized::kFromFile);
+    InsertRuns(cur, p, Unsized::kFromFile, UnsizedPoints(edit));
   }
   cur.endEditBlock();
   edit.setTextCursor(cur);
 }
+
+void SetUnsizedRtfPointSize(QTextEdit& edit, double points) { edit.setProperty(kUnsizedPointsProperty, points); }
 
 common::CharFormat DefaultFormatOf(const QTextEdit& edit) {
   const QFont font = edit.document()->defaultFont();

@@ -51,6 +51,11 @@ void AppendLine(QTextEdit& edit, const std::string& cp1252Text, const common::Ch
 std::string SelectionRtf(const QTextEdit& edit);
 void InsertRtf(QTextEdit& edit, const std::string& rtf);
 
+// Text that an RTF file gives no size shows at the control's size, or at the
+// size set here for the control (0: the control's again), taking effect with
+// the next load; either way it is saved with none while it keeps that size.
+void SetUnsizedRtfPointSize(QTextEdit& edit, double points);
+
 // The control's font as the writer's default for runs that name none.
 common::CharFormat DefaultFormatOf(const QTextEdit& edit);
 

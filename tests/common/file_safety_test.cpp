@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -23,9 +26,13 @@
 #include "common/file_syscalls.h"
 #include "common/lines.h"
 #include "temp_folder.h"
+#include "without_root.h"
 
 namespace {
 
+using common_test::ChildSave;
+using common_test::GiveUpRoot;
+using common_test::SaveWithoutRoot;
 using common_test::TempFolder;
 using common_test::WriteRaw;
 
@@ -47,40 +54,6 @@ std::vector<std::string> Entries(const std::string& folder) {
   for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-// What a save run in a child process returned, and its error text.
-struct ChildSave {
-  bool exited = false;
-  bool ok = false;
-  std::string error;
-};
-
-// Runs the save in a child that has given up root, since root may make a file
-// in any folder. The folder of the test is opened to others for that.
-ChildSave SaveWithoutRoot(const std::string& testFolder, const std::function<bool(std::string&)>& save) {
-  ::chmod(testFolder.c_str(), 0755);
-  int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return {};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeFds[0]);
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-    std::string error;
-    const bool ok = save(error);
-    if (::write(pipeFds[1], error.data(), error.size()) < 0) ::_exit(4);
-    ::_exit(ok ? 0 : 1);
-  }
-  ::close(pipeFds[1]);
-  ChildSave result;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) result.error.append(buffer, static_cast<size_t>(n));
-  ::close(pipeFds[0]);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child) return result;
-  result.exited = WIFEXITED(status) && WEXITSTATUS(status) <= 1;
-  result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return result;
 }
 
 // Swaps some of the writers' system calls for the life of the object.
@@ -402,6 +375,87 @@ TEST_F(FileSafetyTest, FolderThatTakesNoNewFileRefusesTheSave) {
   EXPECT_EQ(Entries(folder), std::vector<std::string>{"settings.ini"});
 }
 
+// Another user watches the folder and opens every new file the moment it
+// appears, holding it open: during saves of a private file none of the
+// temporary files lets that user in, so none can be read later.
+TEST_F(FileSafetyTest, OtherUserCannotOpenTheTemporaryFileOfAPrivateSave) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can watch as another user";
+  const std::string path = Path("private.ini");
+  WriteRaw(path, "secret\r\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  ::chmod(dir_.path().c_str(), 0755);
+  int ready[2], stop[2], report[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(stop), 0);
+  ASSERT_EQ(::pipe(report), 0);
+  const pid_t watcher = ::fork();
+  ASSERT_GE(watcher, 0);
+  if (watcher == 0) {
+    ::close(ready[0]);
+    ::close(stop[1]);  // else the end of the saves would never be seen
+    ::close(report[0]);
+    if (!GiveUpRoot()) ::_exit(3);
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    // The renames are watched too: two creations of one name in a row with
+    // nothing between them would reach the watcher as one.
+    if (watch < 0 || ::inotify_add_watch(watch, dir_.path().c_str(), IN_CREATE | IN_MOVED_FROM) < 0) ::_exit(4);
+    if (::write(ready[1], "r", 1) != 1) ::_exit(5);
+    long created = 0, opened = 0;
+    std::vector<int> held;
+    alignas(inotify_event) char events[8192];
+    pollfd waits[2] = {{watch, POLLIN, 0}, {stop[0], POLLIN, 0}};
+    for (;;) {
+      if (::poll(waits, 2, -1) < 0) continue;
+      if (waits[0].revents & POLLIN) {
+        const ssize_t n = ::read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < n;) {
+          const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+          at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+          if (e->len == 0 || !(e->mask & IN_CREATE)) continue;
+          ++created;
+          const int fd = ::open((dir_.path() + e->name).c_str(), O_RDONLY | O_CLOEXEC);
+          if (fd >= 0) {
+            ++opened;
+            held.push_back(fd);
+          }
+        }
+      } else if (waits[1].revents) {
+        break;
+      }
+    }
+    const std::string counts = std::to_string(created) + " " + std::to_string(opened);
+    ::_exit(::write(report[1], counts.data(), counts.size()) > 0 ? 0 : 6);
+  }
+  ::close(ready[1]);
+  ::close(stop[0]);
+  ::close(report[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the watcher did not start";
+  SyscallSwap swap;
+  swap.calls().fsync = [](int) { return 0; };
+  constexpr int kSaves = 400;
+  for (int round = 0; round < kSaves; ++round) {
+    std::string error;
+    ASSERT_TRUE(common::WriteFileAtomic(path, "secret " + std::to_string(round) + "\r\n", &error)) << error;
+  }
+  ::close(stop[1]);
+  char counts[64] = {};
+  const ssize_t got = ::read(report[0], counts, sizeof counts - 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(watcher, &status, 0), watcher);
+  ::close(ready[0]);
+  ::close(report[0]);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ASSERT_GT(got, 0);
+  long created = 0, opened = 0;
+  ASSERT_EQ(std::sscanf(counts, "%ld %ld", &created, &opened), 2) << counts;
+  EXPECT_EQ(created, kSaves) << "the watcher missed saves";
+  EXPECT_EQ(opened, 0) << "of " << created << " temporary files";
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
 // The temporary files of killed saves are removed by the next save to their
 // folder; anything else that looks like one stays.
 TEST_F(FileSafetyTest, NextSaveRemovesTheTemporaryFilesOfKilledSaves) {
@@ -470,7 +524,7 @@ TEST_F(FileSafetyTest, WriterKilledInAFolderThatTakesNoNewFileLeavesTheOldWhole)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+      if (!GiveUpRoot()) ::_exit(3);
       ::_exit(common::WriteFileAtomic(path, content(round + 1)) ? 0 : 1);
     }
     ::usleep(static_cast<useconds_t>(moment(random)));

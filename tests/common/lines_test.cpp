@@ -11,6 +11,7 @@
 
 #include "common/lines.h"
 #include "temp_folder.h"
+#include "without_root.h"
 
 namespace {
 
@@ -151,6 +152,42 @@ TEST_F(FileRoundTripTest, WriteReplacesWholeAndKeepsTheMode) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// The temporary file is private while it is written; what the rename puts
+// in place has the mode the file had, or for a new file the one the umask
+// gives.
+TEST_F(FileRoundTripTest, NewFileTakesTheUmasksModeAndAnOldFileKeepsItsOwn) {
+  struct Case {
+    const char* name;
+    mode_t umask;
+    int oldMode;  // -1: no file yet
+    mode_t want;
+  } cases[] = {
+      {"new, umask 022", 022, -1, 0644}, {"new, umask 002", 002, -1, 0664}, {"new, umask 077", 077, -1, 0600},
+      {"new, umask 027", 027, -1, 0640}, {"old 0600", 022, 0600, 0600},     {"old 0664", 077, 0664, 0664},
+      {"old 0640", 002, 0640, 0640},
+  };
+  const mode_t saved = ::umask(022);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path("mode" + std::to_string(n++) + ".txt");
+    if (c.oldMode >= 0) {
+      WriteRaw(path, "old");
+      ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(c.oldMode)), 0);
+    }
+    ::umask(c.umask);
+    std::string error;
+    const bool ok = common::WriteFileAtomic(path, "new", &error);
+    ::umask(022);
+    ASSERT_TRUE(ok) << error;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.want) << std::oct << (st.st_mode & 07777);
+    EXPECT_EQ(ReadBack(path), "new");
+  }
+  ::umask(saved);
+}
+
 TEST_F(FileRoundTripTest, WriteThroughALinkKeepsTheLink) {
   const std::string target = Path("target.txt");
   const std::string link = Path("link.txt");
@@ -161,15 +198,23 @@ TEST_F(FileRoundTripTest, WriteThroughALinkKeepsTheLink) {
   EXPECT_EQ(ReadBack(target), "new");
 }
 
+// Saved by a user who is not root, in a folder open to all, so that only
+// the file's own mode can refuse the save.
 TEST_F(FileRoundTripTest, ReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  const std::string path = Path("ro.txt");
+  const std::string folder = Path("open/");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  const std::string path = folder + "ro.txt";
   WriteRaw(path, "old");
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  std::string error;
-  EXPECT_FALSE(common::WriteFileAtomic(path, "new", &error));
-  EXPECT_FALSE(error.empty());
+  const common_test::ChildSave r = common_test::SaveWithoutRoot(dir_.path(), [&](std::string& error) {
+    return common::WriteFileAtomic(path, "new", &error);
+  });
+  ASSERT_TRUE(r.exited);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("Permission denied"), std::string::npos) << r.error;
   EXPECT_EQ(ReadBack(path), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(FileRoundTripTest, LongestFileNameCanBeWritten) {

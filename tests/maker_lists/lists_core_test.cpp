@@ -13,6 +13,7 @@
 #include "maker/core/lists.h"
 #include "platform/fake/fakes.h"
 #include "tests/maker_lists/unwritable.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -21,12 +22,9 @@ using maker::DictionaryDelete;
 class DictionaryDeleteTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("lists-core-" + std::to_string(::getpid()) + "-" +
-                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-    dictFolder = folder_.string() + "/";
+    folder_ = std::filesystem::path(temp_.path()).parent_path();
+    dictFolder = temp_.path();
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
@@ -42,6 +40,9 @@ class DictionaryDeleteTest : public ::testing::Test {
         word, dictFolder, [&] { ++removals; return removeOk; }, dialogs, &work);
   }
 
+  // Private to the test and removed after it: no other user can see or
+  // prepare its files.
+  common_test::TempFolder temp_;
   std::filesystem::path folder_;
   std::string dictFolder;
   platform::FakeDialogs dialogs;

@@ -11,6 +11,7 @@
 #include "penloft/core/list_line.h"
 #include "penloft/core/lists.h"
 #include "platform/fake/fakes.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace penloft;
@@ -117,17 +118,14 @@ TEST(Labels, RowColIsOneBasedSelectionIsNot) {
 class ListsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("penloft_core_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    folder_ = dir_.string() + "/";
+    dir_ = fs::path(temp_.path()).parent_path();
+    folder_ = temp_.path();
     names_ = MakeStartNames(folder_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
   void Write(const std::string& path, const std::vector<std::string>& lines) {
     ASSERT_TRUE(common::WriteLines(path, lines));
   }
+  common_test::TempFolder temp_;  // private, removed with all in it after the test
   fs::path dir_;
   std::string folder_;
   StartNames names_;

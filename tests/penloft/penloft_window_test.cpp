@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "common/lines.h"
+#include "common/cp1252.h"
 #include "common/rtf/reader.h"
 #include "penloft/core/list_line.h"
 #include "penloft/gui/SearchDialog.h"
@@ -29,6 +30,7 @@
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/testing/real_file_dialogs.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 using penloft::FormatFn;
@@ -43,16 +45,10 @@ const std::string kData = QUILLET_TEST_DATA;
 class PenloftWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("penloft_win_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    folder_ = dir_.string() + "/";
+    dir_ = fs::path(temp_.path()).parent_path();
+    folder_ = temp_.path();
   }
-  void TearDown() override {
-    form_.reset();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { form_.reset(); }
   void Start() {
     form_ = std::make_unique<TForm1>(fakes_.ports(), folder_);
     form_->show();
@@ -97,6 +93,7 @@ class PenloftWindow : public ::testing::Test {
   }
   std::vector<std::string> Messages() const { return fakes_.dialogs.MessageTexts(); }
 
+  common_test::TempFolder temp_;  // private, removed with all in it after the test
   fs::path dir_;
   std::string folder_;
   platform::FakePorts fakes_;
@@ -284,6 +281,86 @@ TEST_F(PenloftWindow, SaveAsRichKeepsTheSizesTheFileHad) {
     EXPECT_EQ(sizes(Read(folder_ + "saved.rtf")), before);
   }
   EXPECT_EQ(Read(folder_ + "saved.rtf").find("\\fs18"), std::string::npos);
+}
+
+// Text that an RTF file gives no size shows at RTF's own size for it, 12 pt,
+// in either editor, and is still saved with none; sized text shows at its
+// size, and a plain file at the editor's own.
+TEST_F(PenloftWindow, TextWithoutASizeInTheFileShowsAtTwelvePoints) {
+  const std::string own = Write("own.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 body {\\fs40 big} {\\b\\ul bold}"
+                                           "\\fs16 small\\plain after\\par}");
+  const std::string plain = Write("plain.txt", "plain text\r\n");
+  Start();
+  const double editorPoints = form_->RichMemo->font().pointSizeF();
+  ASSERT_NE(editorPoints, 12);
+  struct Case {
+    const char* name;
+    const char* editorButton;
+    std::string path;
+  } cases[] = {
+      {"own file, Editor 1", "SpeedButton10", own},
+      {"own file, Editor 2", "SpeedButton9", own},
+      {"pandoc", "SpeedButton10", kData + "/rtf/pandoc.rtf"},
+      {"LibreOffice", "SpeedButton9", kData + "/rtf/libreoffice.rtf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Click(c.editorButton);
+    QTextEdit* memo = std::string(c.editorButton) == "SpeedButton10" ? form_->RichMemo : form_->TextMemo;
+    fakes_.dialogs.AnswerFile(true, c.path);
+    Click("SpeedButton20");
+    // Every run of the file, found where it lies in the editor's text.
+    const common::RtfDocument model = common::ReadRtf(Read(c.path));
+    int at = 0, unsized = 0;
+    for (const auto& p : model.paragraphs) {
+      for (const auto& r : p.runs) {
+        if (!r.text.empty()) {
+          const double want = r.format.halfPoints > 0 ? r.format.halfPoints / 2.0 : 12;
+          unsized += r.format.halfPoints == 0;
+          EXPECT_DOUBLE_EQ(FormatAt(memo, at).font().pointSizeF(), want) << common::U32ToUtf8(r.text);
+        }
+        at += static_cast<int>(QString::fromStdU32String(r.text).size());
+      }
+      ++at;
+    }
+    EXPECT_GT(unsized, 0);
+    // Saved, the sizes are those of the file.
+    fakes_.dialogs.AnswerFile(true, folder_ + "saved.rtf");
+    Click("SpeedButton11");
+    auto sizes = [](const common::RtfDocument& doc) {
+      std::vector<int> out;
+      for (const auto& p : doc.paragraphs)
+        for (const auto& r : p.runs) out.push_back(r.format.halfPoints);
+      return out;
+    };
+    if (c.path == own) EXPECT_EQ(sizes(model), (std::vector<int>{0, 40, 0, 0, 16, 0}));
+    EXPECT_EQ(sizes(common::ReadRtf(Read(folder_ + "saved.rtf"))), sizes(model));
+    Click("RichButton");
+  }
+  // A size the user gives such text is its own and is saved.
+  Click("SpeedButton10");
+  fakes_.dialogs.AnswerFile(true, own);
+  Click("SpeedButton20");
+  QTextCursor body(form_->RichMemo->document());
+  body.setPosition(4, QTextCursor::KeepAnchor);
+  form_->RichMemo->setTextCursor(body);
+  auto* size = Find<QSpinBox>("FontSizeEdit");
+  size->selectAll();
+  QTest::keyClicks(size, "20");
+  EXPECT_DOUBLE_EQ(FormatAt(form_->RichMemo, 0).font().pointSizeF(), 20);
+  fakes_.dialogs.AnswerFile(true, folder_ + "resized.rtf");
+  Click("SpeedButton11");
+  const common::RtfDocument resized = common::ReadRtf(Read(folder_ + "resized.rtf"));
+  ASSERT_FALSE(resized.paragraphs.empty());
+  ASSERT_GE(resized.paragraphs[0].runs.size(), 2u);
+  EXPECT_EQ(resized.paragraphs[0].runs[0].text, U"body");
+  EXPECT_EQ(resized.paragraphs[0].runs[0].format.halfPoints, 40);
+  EXPECT_EQ(resized.paragraphs[0].runs[1].format.halfPoints, 0);
+  // A plain file, and text typed, show at the editor's size.
+  fakes_.dialogs.AnswerFile(true, plain);
+  Click("SpeedButton20");
+  EXPECT_DOUBLE_EQ(FormatAt(form_->RichMemo, 0).font().pointSizeF(), editorPoints);
+  EXPECT_TRUE(Messages().empty());
 }
 
 // After a load the caret is where the view is, at the start, so typing goes there.

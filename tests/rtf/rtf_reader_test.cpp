@@ -149,6 +149,33 @@ TEST(RtfReader, FontTableWithoutGroupsAndColourTableWithoutAuto) {
   EXPECT_EQ(RunWith(doc, U"none").format.color, std::nullopt);  // beyond the table: automatic
 }
 
+// A font's name reads its escapes as text does: symbols, hex bytes in the
+// entry's code page (else the document's) and Unicode characters, all kept
+// as 1252 bytes.
+TEST(RtfReader, FontNamesReadEscapesAsTextDoes) {
+  struct Case {
+    const char* name;
+    std::string rtf;
+    std::string font;
+  } cases[] = {
+      {"braces and backslash", "{\\rtf1\\deff0{\\fonttbl{\\f0 A\\{B\\}C\\\\D;}}x}", "A{B}C\\D"},
+      {"a closing brace alone", "{\\rtf1\\deff0{\\fonttbl{\\f0\\fnil \\};}}x}", "}"},
+      {"without groups", "{\\rtf1\\deff0{\\fonttbl\\f0 \\{;\\f1 Arial;}\\f0 x}", "{"},
+      {"non-breaking space", "{\\rtf1\\deff0{\\fonttbl{\\f0 Two\\~Words;}}x}", "Two\xa0Words"},
+      {"hex in 1252", "{\\rtf1\\deff0\\ansi{\\fonttbl{\\f0 Caf\\'e9 \\'80;}}x}", "Caf\xe9 \x80"},
+      {"hex in the document's page", "{\\rtf1\\deff0\\mac{\\fonttbl{\\f0 Caf\\'8e;}}x}", "Caf\xe9"},
+      {"hex in the entry's page", "{\\rtf1\\deff0\\ansi{\\fonttbl{\\f0\\fcharset238 \\'8a\\'bc;}}x}", "\x8a?"},
+      {"Unicode with its fallback", "{\\rtf1\\deff0{\\fonttbl{\\f0 Caf\\u233?\\u8364?;}}x}", "Caf\xe9\x80"},
+      {"Unicode beyond 1252", "{\\rtf1\\deff0{\\fonttbl{\\f0 \\u937?mega;}}x}", "?mega"},
+      {"longer fallback", "{\\rtf1\\deff0{\\fonttbl{\\f0\\uc2 \\u233\\'65\\'65x;}}x}", "\xe9x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RtfDocument doc = ReadRtf(c.rtf);
+    EXPECT_EQ(RunWith(doc, U"x").format.fontName, c.font) << c.rtf;
+  }
+}
+
 TEST(RtfReader, ParagraphFormatsAndIndents) {
   const RtfDocument doc = ReadRtf(
       "{\\rtf1 \\pard\\qc c\\par \\pard\\qr r\\par \\qj j\\par \\pard\\ql\\li720\\fi-360\\ri144 i\\par"

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "common/cp1252.h"
 #include "common/rtf/reader.h"
@@ -171,6 +172,60 @@ TEST(RtfWriter, RunsWithoutASizeAreWrittenWithNone) {
   EXPECT_NE(rtf.find("\\pard\\f0 body \\f1\\fs40\\i\\strike big\\plain\\f1\\cf1\\b\\ul  body"),
             std::string::npos)
       << rtf;
+}
+
+// The characters RTF escapes survive in font names, each name on its own
+// and all of them in one table.
+TEST(RtfWriter, FontNamesWithEscapedCharactersReadBackTheSame) {
+  const std::vector<std::string> names = {"}", "{", "\\", "A{B}", "Back\\slash", "{\\}",
+                                          "Caf\xe9 \x80", "\x81\x8d\x8f\x90\x9d", "Tab\there", "a }b"};
+  RtfDocument all;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    RtfDocument doc;
+    common::AppendLine(doc, U"x", rtftest::Font(name, 20));
+    common::AppendLine(all, U"x", rtftest::Font(name, 20));
+    const std::string rtf = common::WriteRtf(doc, kDefault);
+    EXPECT_EQ(common::ReadRtf(rtf), doc) << rtf;
+  }
+  const std::string rtf = common::WriteRtf(all, kDefault);
+  EXPECT_EQ(common::ReadRtf(rtf), all) << rtf;
+}
+
+// \plain, which brings a run back to no size, also clears its styles, colour
+// and font: each is written again for the run after it.
+TEST(RtfWriter, EachStyleIsCarriedAcrossTheResetToNoSize) {
+  auto with = [](void (*set)(CharFormat&), int halfPoints) {
+    CharFormat f = rtftest::Font("Second", halfPoints);
+    set(f);
+    return f;
+  };
+  struct Case {
+    const char* name;
+    void (*set)(CharFormat&);
+  } cases[] = {
+      {"bold", [](CharFormat& f) { f.bold = true; }},
+      {"italic", [](CharFormat& f) { f.italic = true; }},
+      {"underline", [](CharFormat& f) { f.underline = true; }},
+      {"strike-out", [](CharFormat& f) { f.strikeOut = true; }},
+      {"colour", [](CharFormat& f) { f.color = common::kClRed; }},
+      {"all of them", [](CharFormat& f) { f.bold = f.italic = f.underline = f.strikeOut = true; }},
+  };
+  for (const Case& c : cases) {
+    for (bool oneParagraph : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (oneParagraph ? ", one paragraph" : ", two paragraphs"));
+      RtfDocument doc;
+      // A first run in the default font, so that the styled runs' font is no
+      // font 0 that the reset would bring back by itself.
+      doc.paragraphs.emplace_back().Append(U"first ", rtftest::Font("First", 0));
+      doc.paragraphs.back().Append(U"sized", with(c.set, 28));
+      if (!oneParagraph) doc.paragraphs.emplace_back();
+      doc.paragraphs.back().Append(U" no size", with(c.set, 0));
+      const std::string rtf = common::WriteRtf(doc, kDefault);
+      ASSERT_NE(rtf.find("\\plain"), std::string::npos) << rtf;
+      EXPECT_EQ(common::ReadRtf(rtf), doc) << rtf;
+    }
+  }
 }
 
 TEST(RtfWriter, EmptyDocumentStillNamesItsDefaultFont) {
