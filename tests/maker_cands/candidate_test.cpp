@@ -26,6 +26,19 @@ class CandidateTest : public cands_test::CandsFixture {
   bool Fits(const std::string& word, bool useConditions = false, int row = 0) {
     return maker::IsCandidate(core, row, word, useConditions, conditions);
   }
+  // A scan of the A answer's letter file in the folder, which must refuse
+  // it with that one message, leaving word list 1 and the candidates empty.
+  void ExpectScanRefuses(const std::string& folder, const std::string& message) {
+    core.DictionaryFolder = folder;
+    Pool("PEX");
+    dialogs.Clear();
+    common::PackedLines list1(std::vector<std::string>{"X"});
+    std::vector<std::string> found;
+    EXPECT_EQ(maker::ScanDictionary(core, 0, list1, found, false, conditions, dialogs), DictionaryLoad::Unreadable);
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{message});
+    EXPECT_TRUE(list1.empty());
+    EXPECT_TRUE(found.empty());
+  }
   CandidateConditions conditions;
 };
 
@@ -236,15 +249,7 @@ TEST_F(CandidateTest, ALetterFileThatIsNoRegularFileIsNamedAsSuch) {
     } else {
       ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
     }
-    core.DictionaryFolder = dir.path();
-    Pool("PE");
-    dialogs.Clear();
-    common::PackedLines list1(std::vector<std::string>{"X"});
-    std::vector<std::string> found;
-    EXPECT_EQ(maker::ScanDictionary(core, 0, list1, found, false, conditions, dialogs), DictionaryLoad::Unreadable);
-    EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"File is not a regular file: " + path}));
-    EXPECT_TRUE(list1.empty());
-    EXPECT_TRUE(found.empty());
+    ExpectScanRefuses(dir.path(), "File is not a regular file: " + path);
   }
 }
 
@@ -263,15 +268,7 @@ TEST_F(CandidateTest, ALetterFileThatIsNoTextIsNamedOnceAndGivesNothing) {
     SCOPED_TRACE(c.what);
     common_test::TempFolder dir;
     const std::string path = dir.Write("A.txt", c.bytes);
-    core.DictionaryFolder = dir.path();
-    Pool("PEX");
-    dialogs.Clear();
-    common::PackedLines list1(std::vector<std::string>{"X"});
-    std::vector<std::string> found;
-    EXPECT_EQ(maker::ScanDictionary(core, 0, list1, found, false, conditions, dialogs), DictionaryLoad::Unreadable);
-    EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"File is not a text file: " + path}));
-    EXPECT_TRUE(list1.empty());
-    EXPECT_TRUE(found.empty());
+    ExpectScanRefuses(dir.path(), "File is not a text file: " + path);
   }
 }
 
