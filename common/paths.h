@@ -36,6 +36,7 @@ std::string IncludeTrailingSlash(const std::string& folder);
 
 bool FileExists(const std::string& path);       // a regular file
 bool DirectoryExists(const std::string& path);
+bool PathExists(const std::string& path);       // anything at all, links followed
 
 // The dictionary file of a letter in folder (which ends in "/" or is empty):
 // the existing one of "A.txt" / "a.txt", upper case first when both exist;

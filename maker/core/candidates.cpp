@@ -70,6 +70,8 @@ bool IsCandidate(const MakerCore& core, int row, const std::string& word, bool u
 bool IsCandidate(char initial, const std::array<bool, kLetters + 1>& locked, const LetterTable& pool,
                  const std::string& word, bool useConditions, const CandidateConditions& conditions) {
   if (word.empty()) return false;
+  // A NUL is no character of any word: what holds one is not text.
+  if (word.find('\0') != std::string::npos) return false;
   // An empty acrostic cell has no letter a word could begin with.
   if (initial == '\0' || common::UpCase(word[0]) != common::UpCase(initial)) return false;
   // One pass over the word, in place: no locked letter anywhere, and letters
@@ -126,6 +128,18 @@ std::string DictionaryPath(const std::string& folder, char letter) { return comm
 
 namespace {
 
+// The letter's name, in either case, where it names a FIFO or a device
+// (links followed); empty when neither name does. A folder counts as missing.
+std::string NonFileLetterEntry(const std::string& folder, char letter) {
+  const char upper = common::UpCase(letter);
+  const char lower = upper >= 'A' && upper <= 'Z' ? static_cast<char>(upper + ('a' - 'A')) : upper;
+  for (const char c : {upper, lower}) {
+    const std::string path = folder + c + ".txt";
+    if (common::PathExists(path) && !common::DirectoryExists(path)) return path;
+  }
+  return {};
+}
+
 // What each byte of a list line is to the candidate test, so the scan looks
 // every character up once instead of testing the cut mark, blanks, the drop
 // set, case and the locked letters one after the other.
@@ -134,6 +148,7 @@ class LineCodes {
   static constexpr int8_t kSkip = 0;     // blank or dropped: not part of the word
   static constexpr int8_t kCut = -1;     // "@": the word ends here
   static constexpr int8_t kLocked = -2;  // a locked letter: the line fails
+  static constexpr int8_t kNul = -3;     // NUL: the line is no text, and fails
   static constexpr int8_t kOther = kLetters + 1;  // kept, but no letter of the pool
   // 1..26: the letter A..Z, either case.
 
@@ -143,7 +158,8 @@ class LineCodes {
       const char c = static_cast<char>(b);
       const int i = LetterIndex(common::UpCase(c));
       int8_t code = kOther;
-      if (c == '@') code = kCut;
+      if (c == '\0') code = kNul;
+      else if (c == '@') code = kCut;
       else if (c == ' ' || drop.Has(c)) code = kSkip;
       else if (i) code = locked[static_cast<size_t>(i)] ? kLocked : static_cast<int8_t>(i);
       codes_[static_cast<size_t>(b)] = code;
@@ -171,7 +187,7 @@ bool IsCandidateLine(char first, const LineCodes& codes, const LetterTable& pool
   int8_t code = LineCodes::kSkip;
   while (p != end && (code = codes[*p]) == LineCodes::kSkip) ++p;
   if (p == end || code == LineCodes::kCut) return false;
-  if (code == LineCodes::kLocked || common::UpCase(*p) != first) return false;
+  if (code < 0 || common::UpCase(*p) != first) return false;  // locked or NUL
   std::array<Count, kLetters + 1> rest{};
   int length = 1;
   for (++p; p != end; ++p) {
@@ -179,7 +195,7 @@ bool IsCandidateLine(char first, const LineCodes& codes, const LetterTable& pool
     if (code == LineCodes::kSkip) continue;
     if (code < 0) {
       if (code == LineCodes::kCut) break;
-      return false;  // locked
+      return false;  // locked or NUL
     }
     if (code != LineCodes::kOther && ++rest[static_cast<size_t>(code)] > pool[static_cast<size_t>(code)]) return false;
     ++length;
@@ -252,12 +268,25 @@ DictionaryLoad ScanDictionary(const MakerCore& core, int row, common::PackedLine
   const std::string path = DictionaryPath(DictionaryFolderOf(core), letter);
   if (pathUsed) *pathUsed = path;
   if (!common::FileExists(path)) {
+    // A FIFO or a device of the letter's name is named as it is: it exists,
+    // and reading it would block or fail.
+    const std::string entry = NonFileLetterEntry(DictionaryFolderOf(core), letter);
+    if (!entry.empty()) {
+      dialogs.ShowMessage("File is not a regular file: " + entry);
+      return DictionaryLoad::Unreadable;
+    }
     dialogs.ShowMessage("File does not exist: " + path);
     return DictionaryLoad::Missing;
   }
   common::PackedLines lines;
   if (!common::ReadLines(path, lines)) {
     dialogs.ShowMessage("Error loading " + path + " File too big?");
+    return DictionaryLoad::Unreadable;
+  }
+  // A NUL byte marks a file that is no text (a program, a picture, UTF-16):
+  // its bytes would make words of nothing.
+  if (lines.text().find('\0') != std::string_view::npos) {
+    dialogs.ShowMessage("File is not a text file: " + path);
     return DictionaryLoad::Unreadable;
   }
   // Word list 1 keeps its entries in dictionary order; the file normally is

@@ -158,6 +158,18 @@ std::string StripEleven(const Tpuzzle& puzzle, const std::string& text) {
 
 // ---------------------------------------------------------------- status lines
 
+namespace {
+
+// Letters per answer in one significant digit; from 10 on (where that digit
+// would need an exponent, "1E+001") the whole number, which reads as one.
+std::string AverageText(double value) {
+  const std::string general = FormatGeneral(value, 1, 3);
+  if (general.find('E') == std::string::npos) return general;
+  return common::IntToStr(std::llround(value));
+}
+
+}  // namespace
+
 std::string UpdateAvgWordLen(MakerCore& core) {
   int empty = NumEmpty(core);
   core.Puzzle.AvgWordLen = empty > 0 ? static_cast<double>(core.PoolSize()) / empty : 0;
@@ -271,7 +283,7 @@ CandidateStats CandidateStatistics(const MakerCore& core, int row, const std::st
   const int empty = NumEmpty(core);
   s.candidateStatus[4] =
       "Avg " + (empty <= 1 ? std::string("0")
-                           : FormatGeneral(common::Ratio(core.PoolSize() - static_cast<double>(t.size()), empty - 1), 1, 3));
+                           : AverageText(common::Ratio(core.PoolSize() - static_cast<double>(t.size()), empty - 1)));
   return s;
 }
 

@@ -32,6 +32,10 @@ bool ValidFrequencyStr(const std::string& text);
 // The 38 lines of the default file, with the file names stripped of folders.
 SettingsLines DefaultSettingsLines(const std::string& quotesFile, std::span<const std::string, 5> wordListFiles);
 
+// A settings file holds a few dozen short lines; one beyond this is no
+// settings file, and reading it into the settings text would freeze the window.
+constexpr size_t kMaxSettingsFileBytes = size_t{1} << 20;
+
 // Writes the settings whole through a temporary file and a rename; refused
 // (the old file kept whole) where the folder takes no new file.
 bool SaveSettingsFile(const std::string& path, const SettingsLines& lines, std::string* error = nullptr);

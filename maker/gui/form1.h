@@ -541,7 +541,16 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void SetIniLines(const std::vector<std::string>& lines);
   // The puzzle view, with the settings text where the answer grid shows.
   void PuzzleViewWithSettingsText();
+  // The three writers run on one copy of the settings text's lines, which
+  // the text then shows: one read and one refill of the memo in all.
+  std::vector<std::string> WriteSettingsIntoText();
+  // Loads the settings file into the settings text, refusing one far larger
+  // than any settings file (tooLarge then says so).
+  bool LoadSettingsText(const std::string& path, bool* tooLarge = nullptr);
   TSettingsForm* SettingsForm_ = nullptr;
+  // The settings file was refused as too large: it is kept as it is, and the
+  // close does not write the run's settings over it.
+  bool SettingsFileKept_ = false;
 
   // --- answer entry, clues, puzzle grid view, legality and swaps ---
  public slots:

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <sys/stat.h>
+
 #include <exception>
 #include <functional>
 
@@ -218,10 +220,39 @@ maker::QuotesEdits TForm1::AskAboutQuotesEdits() {
   return maker::AskAboutQuotesEdits(*core_, QuotesFile, controls, *ports_.dialogs);
 }
 
+bool TForm1::LoadSettingsText(const std::string& path, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
+  const bool ours = path == SettingsFilePath;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<unsigned long long>(st.st_size) > maker::kMaxSettingsFileBytes) {
+    if (tooLarge) *tooLarge = true;
+    if (ours) SettingsFileKept_ = true;
+    return false;
+  }
+  // The limit holds for the read too, should the file grow meanwhile.
+  std::string bytes;
+  if (!common::ReadFileBytes(path, bytes, nullptr, maker::kMaxSettingsFileBytes)) return false;
+  platform::SetLines(IniFile, common::SplitLines(bytes));
+  if (ours) SettingsFileKept_ = false;
+  return true;
+}
+
 void TForm1::ReadIniFile(const std::string& path) {
   platform::Dialogs& dialogs = *ports_.dialogs;
   if (common::FileExists(path)) {
-    SettingsLoaded = LoadFileIntoControl(*IniFile, path) && ParseIniFile();
+    bool tooLarge = false;
+    SettingsLoaded = LoadSettingsText(path, &tooLarge) && ParseIniFile();
+    if (tooLarge) {
+      // No default file is offered: it would replace the file, which may
+      // hold what the user needs.
+      dialogs.ShowMessage("IniFile " + SettingsFilePath + " is larger than 1 MB, too large for a settings file: " +
+                          "it is not read, and not written over when the program closes");
+      return;
+    }
+  } else if (common::PathExists(path) && !common::DirectoryExists(path)) {
+    // A FIFO or a device, directly or through a link: there, but no file to read.
+    dialogs.ShowMessage("IniFile " + SettingsFilePath + " is not a regular file");
   } else {
     dialogs.ShowMessage("IniFile " + SettingsFilePath + " not found");
   }
@@ -229,14 +260,14 @@ void TForm1::ReadIniFile(const std::string& path) {
   if (!dialogs.Confirm("Could not load INI file. Make default file?")) return;
   MakeDefaultFile1Click();
   // A failure here leaves the program on the values it has.
-  if (LoadFileIntoControl(*IniFile, SettingsFilePath)) {
+  if (LoadSettingsText(SettingsFilePath)) {
     SettingsLoaded = true;
     ParseIniFile();
   }
 }
 
 void TForm1::IniFile1Click() {
-  if (!LoadFileIntoControl(*IniFile, SettingsFilePath)) {
+  if (!LoadSettingsText(SettingsFilePath)) {
     ports_.dialogs->ShowMessage("Could not load file ");
     return;
   }
@@ -252,7 +283,7 @@ void TForm1::IniFile2Click() {
   AllEditorsInvisible();
   IniFile->setVisible(true);
   Cluelist->setVisible(true);
-  if (!LoadFileIntoControl(*IniFile, SettingsFilePath)) ports_.dialogs->ShowMessage("Could not load: " + SettingsFilePath);
+  if (!LoadSettingsText(SettingsFilePath)) ports_.dialogs->ShowMessage("Could not load: " + SettingsFilePath);
 }
 
 void TForm1::ListLabelDblClick() { ParseIniFile(); }
@@ -293,12 +324,23 @@ void TForm1::PuzzleViewWithSettingsText() {
   IniFile->setVisible(true);
 }
 
+std::vector<std::string> TForm1::WriteSettingsIntoText() {
+  FormSettingsControls controls(*this);
+  maker::SettingsState state = StateOf(*this);
+  std::vector<std::string> lines = IniLines();
+  maker::SetColorSettings(lines, controls);
+  maker::SetIniVariables(lines, state, controls);
+  maker::SetFontSettings(lines, controls);
+  SetIniLines(lines);
+  return lines;
+}
+
 bool TForm1::SaveSettingsAtClose() {
+  // The file refused at the read is left as it is.
+  if (SettingsFileKept_) return true;
   try {
-    SetColorSettings();
-    SetIniVariables();
-    SetFontSettings();
-    if (!maker::SaveSettingsFile(SettingsFilePath, IniLines())) ports_.dialogs->ShowMessage("Could not save file ");
+    const std::vector<std::string> lines = WriteSettingsIntoText();
+    if (!maker::SaveSettingsFile(SettingsFilePath, lines)) ports_.dialogs->ShowMessage("Could not save file ");
     PuzzleViewWithSettingsText();
   } catch (const std::exception&) {
     return false;
@@ -312,15 +354,14 @@ void TForm1::SaveInitFile(maker::QuotesEdits quotesEdits) {
   platform::Dialogs& dialogs = *ports_.dialogs;
   // Counted before the values go in: putting them in makes the whole text 8-bit.
   const size_t lost = platform::qt::UnwritableAsPlainText(*IniFile->document());
-  SetColorSettings();
-  SetIniVariables();
-  SetFontSettings();
+  const std::vector<std::string> lines = WriteSettingsIntoText();
   SaveDialog1.title = "Save Initialization File";
   SaveDialog1.fileName = SettingsFilePath;
   // No to writing "?" writes nothing; the settings apply all the same, as after Cancel.
   if (dialogs.Execute(SaveDialog1, true) && platform::qt::MayWritePlainText(dialogs, lost)) {
-    if (maker::SaveSettingsFile(SaveDialog1.fileName, IniLines())) {
+    if (maker::SaveSettingsFile(SaveDialog1.fileName, lines)) {
       SettingsFilePath = SaveDialog1.fileName;
+      SettingsFileKept_ = false;  // the user chose to write this file
       PuzzleViewWithSettingsText();
     } else {
       dialogs.ShowMessage("Could not save file ");
@@ -343,6 +384,7 @@ void TForm1::SaveIniFile1Click() {
   const std::string chosen = SaveDialog1.fileName;
   if (maker::SaveSettingsFile(chosen, IniLines())) {
     SettingsFilePath = chosen;
+    SettingsFileKept_ = false;  // the user chose to write this file
   } else {
     dialogs.ShowMessage("Could not save " + chosen);
   }
@@ -354,7 +396,11 @@ void TForm1::MakeDefaultFile1Click() {
   // Both answers save the editor as plain text, whatever its mode.
   const std::vector<std::string> text = platform::GetLines(OutputEditor);
   if (dialogs.Confirm("Save as your default INI file?")) {
-    if (!maker::SaveSettingsFile(SettingsFilePath, text)) dialogs.ShowMessage("Could not save " + SettingsFilePath);
+    if (maker::SaveSettingsFile(SettingsFilePath, text)) {
+      SettingsFileKept_ = false;  // the user chose to replace it
+    } else {
+      dialogs.ShowMessage("Could not save " + SettingsFilePath);
+    }
     ParseIniFile();
     return;
   }

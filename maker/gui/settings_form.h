@@ -2,8 +2,10 @@
 // letter frequency order, problem count and copyright text of the settings,
 // taken over by "Close" or saved by "Save Ini". Shown and hidden, never modal.
 #pragma once
+#include <QString>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "common/colour.h"
 #include "common/font.h"
@@ -111,8 +113,20 @@ class TSettingsForm : public QWidget {
   void ShowFolderList(QPushButton* shown, QPushButton* hidden);
   // ColorDialog1 preset with the control's colour; OK colours the control.
   void ChooseColor(maker::SettingsColor which);
+  // The value in force that the filling shows in the order, count or
+  // startup edit.
+  std::string ValueShownIn(const QLineEdit* edit) const;
   TForm1* form_ = nullptr;
   platform::Dialogs* dialogs_ = nullptr;
+  // What "Save Ini" left in the edits whose text is no copy of a value (the
+  // typed startup folder, "14" for an empty count, the typed order): later
+  // fillings keep it while the value it stood beside is still in force.
+  struct KeptText {
+    QLineEdit* edit;
+    QString text;
+    std::string valueThen;
+  };
+  std::vector<KeptText> keptTexts_;
 };
 
 }  // namespace maker_gui

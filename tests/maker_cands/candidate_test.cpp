@@ -1,6 +1,7 @@
 // The candidate test, the bisection search and the two scans, on small
 // letter files in tests/data/maker_cands/dict.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cands_fixture.h"
@@ -24,6 +25,19 @@ class CandidateTest : public cands_test::CandsFixture {
   }
   bool Fits(const std::string& word, bool useConditions = false, int row = 0) {
     return maker::IsCandidate(core, row, word, useConditions, conditions);
+  }
+  // A scan of the A answer's letter file in the folder, which must refuse
+  // it with that one message, leaving word list 1 and the candidates empty.
+  void ExpectScanRefuses(const std::string& folder, const std::string& message) {
+    core.DictionaryFolder = folder;
+    Pool("PEX");
+    dialogs.Clear();
+    common::PackedLines list1(std::vector<std::string>{"X"});
+    std::vector<std::string> found;
+    EXPECT_EQ(maker::ScanDictionary(core, 0, list1, found, false, conditions, dialogs), DictionaryLoad::Unreadable);
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{message});
+    EXPECT_TRUE(list1.empty());
+    EXPECT_TRUE(found.empty());
   }
   CandidateConditions conditions;
 };
@@ -215,6 +229,61 @@ TEST_F(CandidateTest, UnreadableLetterFileIsReportedAndFindsNothing) {
   EXPECT_EQ(dialogs.MessageTexts(), (std::vector<std::string>{"Error loading " + dir.path() + "A.txt File too big?"}));
   EXPECT_TRUE(list1.empty());
   EXPECT_TRUE(found.empty());
+}
+
+// A FIFO would block the read for ever and a device may never end: the
+// message names what is there instead of calling it missing.
+TEST_F(CandidateTest, ALetterFileThatIsNoRegularFileIsNamedAsSuch) {
+  struct Case {
+    const char* what;
+    const char* name;
+    bool fifo;  // else a link to a device
+  } cases[] = {{"a FIFO", "A.txt", true}, {"a FIFO of the lower-case name", "a.txt", true},
+               {"a link to a device", "A.txt", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    common_test::TempFolder dir;
+    const std::string path = dir / c.name;
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else {
+      ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+    }
+    ExpectScanRefuses(dir.path(), "File is not a regular file: " + path);
+  }
+}
+
+// A program or a picture in the place of a letter file would give
+// "words" of NUL bytes; the file is named once and gives nothing.
+TEST_F(CandidateTest, ALetterFileThatIsNoTextIsNamedOnceAndGivesNothing) {
+  const std::string nul(1, '\0');
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {{"NUL bytes on a line of their own", "ape\r\nA" + nul + nul + "\r\nax e\r\n"},
+               {"a NUL inside a word", "a" + nul + "pe\r\n"},
+               {"UTF-16 text", std::string("a\0p\0e\0\r\0\n\0", 10)},
+               {"a NUL in a comment only", "ape@" + nul + "\r\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    common_test::TempFolder dir;
+    const std::string path = dir.Write("A.txt", c.bytes);
+    ExpectScanRefuses(dir.path(), "File is not a text file: " + path);
+  }
+}
+
+// Word lists are loaded by other commands, and a brute-force search reads
+// letter files itself: a line holding a NUL is no candidate wherever it comes from.
+TEST_F(CandidateTest, ALineHoldingANulIsNoCandidate) {
+  Pool("PLE");
+  const std::string nul(1, '\0');
+  const std::vector<std::string> lines = {"a" + nul + "pe", nul + "ape", "ape" + nul, "a p" + nul + "e@x",
+                                          "ape@" + nul, "ale"};
+  EXPECT_EQ(maker::CollectCandidates(core, 0, lines, false, conditions), (std::vector<std::string>{"APE", "ALE"}));
+  for (const std::string& word : {"A" + nul + "PE", "APE" + nul}) {
+    SCOPED_TRACE(common::IntToStr(static_cast<long long>(word.find('\0'))));
+    EXPECT_FALSE(Fits(word));
+  }
 }
 
 TEST_F(CandidateTest, EmptyDictionarySettingMeansTheProgramFolder) {

@@ -99,8 +99,9 @@ TEST_F(CandsWindowTest, DoubleClickOnTheAcrosticLetterScansAndAClickShowsStatist
   EXPECT_EQ(Panel("CandidateStatusBar", 1), "Prob: 1");
   EXPECT_EQ(Panel("CandidateStatusBar", 2), "Wrst: 1");
   EXPECT_EQ(Panel("CandidateStatusBar", 3), "Len 5");
-  // 11 pool letters per empty answer, in one significant digit.
-  EXPECT_EQ(Panel("CandidateStatusBar", 4), "Avg 1E+001");
+  // 11 pool letters per empty answer, as a number (one significant digit
+  // would give "1E+001").
+  EXPECT_EQ(Panel("CandidateStatusBar", 4), "Avg 11");
   EXPECT_EQ(Panel("CharStatus2", 4), "33.3% Vowels -27.3");
 
   // A click with nothing selected leaves the statistics as they are.

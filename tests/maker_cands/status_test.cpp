@@ -131,6 +131,24 @@ TEST_F(StatusTest, CandidateStatisticsShowWhatLayingTheWordDoes) {
   EXPECT_EQ(maker::CandidateStatistics(core, 0, "BBB").candidateStatus[0], "Vow: 0");
 }
 
+// The average is the pool letters left per remaining empty answer: from 10
+// letters on, one significant digit would show an exponent.
+TEST_F(StatusTest, TheCandidateAverageIsAlwaysAPlainNumber) {
+  Answers({"A", "B", "C"});  // three empty answers: the pool is shared by two
+  struct Case {
+    int poolLetters;
+    const char* word;
+    const char* avg;
+  } cases[] = {{15, "AB", "Avg 7"},  {20, "AB", "Avg 10"}, {23, "AB", "Avg 11"}, {51, "AB", "Avg 25"},
+               {2, "AB", "Avg 0.5"}, {4, "A", "Avg 2"},   {2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "Avg -12"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.poolLetters) + " " + c.word);
+    Pool(std::string(static_cast<size_t>(c.poolLetters), 'E'));
+    Refresh();
+    EXPECT_EQ(maker::CandidateStatistics(core, 0, c.word).candidateStatus[4], c.avg);
+  }
+}
+
 TEST_F(StatusTest, CandidateThatUsesUpThePoolDividesByNothing) {
   Answers({"A", "BEE"});
   Pool("PE");

@@ -448,6 +448,44 @@ TEST_F(GeneralSettingsTest, SaveIniSavesReappliesAndReloadsTheListsAndQuotes) {
   EXPECT_FALSE(Setting<QPushButton>("SaveIniButton")->isDown());
 }
 
+// The re-read at the end of Save Ini puts the values in force into the
+// window; the edits whose text is no copy of a value keep what the steps
+// gave them, on the next show too, until their value changes.
+TEST_F(GeneralSettingsTest, SaveIniLeavesTheTypedStartupFolderCountAndOrderInTheirEdits) {
+  WriteDefaultFile();
+  StartQuiet();
+  const std::string order = "ZYXWVUTSRQPONMLKJIHGFEDCBA";
+  struct Case {
+    const char* edit;
+    std::string typed, shown;
+  } cases[] = {{"StartupEdit", " start", " start/"}, {"NumProbsEdit", "  ", "14"}, {"LetFreqLabel", order, order}};
+  form->Core().Puzzle.NumProblems = 20;
+  ShowWindow();
+  for (const Case& c : cases) SetEdit(c.edit, c.typed);
+  fake.dialogs.AnswerFile(false);
+  Click("SaveIniButton");
+  ASSERT_FALSE(settingsForm->isVisible());
+  // What is in force differs from what the edits show.
+  ASSERT_EQ(form->PuzzleFolder, Folder());
+  ASSERT_EQ(form->Core().Puzzle.NumProblems, 20);
+  ASSERT_EQ(form->Core().FrequencySetting, "ETAOINSRDLUCMFGHYPWBVKXJQZ");
+  for (const bool shownAgain : {false, true}) {
+    if (shownAgain) ShowWindow();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.edit) + (shownAgain ? ", shown again" : ""));
+      EXPECT_EQ(EditText(c.edit), c.shown);
+    }
+  }
+  // A value changed since shows at the next show.
+  Click("SpeedButton1");
+  form->PuzzleFolder = Folder() + "elsewhere/";
+  form->Core().Puzzle.NumProblems = 9;
+  ShowWindow();
+  EXPECT_EQ(EditText("StartupEdit"), Folder() + "elsewhere/");
+  EXPECT_EQ(EditText("NumProbsEdit"), "9");
+  EXPECT_EQ(EditText("LetFreqLabel"), order);
+}
+
 TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
   WriteDefaultFile();
   Write("quotes.txt", {"Ann@Work@A quote"});

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -98,6 +101,67 @@ TEST_F(SettingsWindowTest, AFolderInThePlaceOfTheFileCountsAsMissing) {
                                                    "Could not load INI file. Make default file?"}));
   EXPECT_FALSE(form->SettingsLoaded);
   EXPECT_EQ(Ini(), Lines{"IniFile"});
+}
+
+// A FIFO would block the start for ever, a device may never end: the
+// message says what is there instead of calling the file missing.
+TEST_F(SettingsWindowTest, ASettingsFileThatIsNoRegularFileIsNamedAsSuch) {
+  struct Case {
+    const char* what;
+    bool fifo;  // else a link to a device
+  } cases[] = {{"a FIFO", true}, {"a link to a device", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::unlink(IniPath().c_str());
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(IniPath().c_str(), 0600), 0);
+    } else {
+      ASSERT_EQ(::symlink("/dev/null", IniPath().c_str()), 0);
+    }
+    fake.dialogs.Clear();
+    Start();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"IniFile " + IniPath() + " is not a regular file",
+                                                     "Could not load INI file. Make default file?"}));
+    EXPECT_FALSE(form->SettingsLoaded);
+    EXPECT_EQ(Ini(), Lines{"IniFile"});
+    settingsForm.reset();
+    form.reset();
+  }
+}
+
+// A settings file holds a few dozen short lines. One far beyond that is left
+// alone: not read (the start would take minutes), no default file offered in
+// its place, and the close does not write the run's settings over it.
+TEST_F(SettingsWindowTest, ASettingsFileFarBeyondAnyRealOneIsRefusedAndKept) {
+  const std::string head = "[qeditorcolor]\r\n255\r\n[NumProblems]\r\n3\r\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {{"one long line", head + std::string(size_t{3} << 20, 'x')},
+               {"many short lines", head + [] {
+                  std::string many;
+                  for (int i = 0; i < 400000; ++i) many += "a\r\n";
+                  return many;
+                }()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(common::WriteFileAtomic(IniPath(), c.bytes));
+    fake.dialogs.Clear();
+    Start();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "IniFile " + IniPath() + " is larger than 1 MB, too large for a settings file: " +
+                              "it is not read, and not written over when the program closes"}));
+    EXPECT_FALSE(form->SettingsLoaded);
+    // Compared whole, but never printed: a failure would print megabytes.
+    EXPECT_TRUE(Ini() == Lines{"IniFile"}) << Ini().size() << " lines in the settings text";
+    EXPECT_NE(QuotesEditorColour(), 255) << "nothing of it is applied";
+    EXPECT_EQ(form->Core().Puzzle.NumProblems, 14);
+    form->close();
+    const std::string after = Bytes(IniPath());
+    EXPECT_TRUE(after == c.bytes) << "the file now holds " << after.size() << " bytes, not " << c.bytes.size();
+    settingsForm.reset();
+    form.reset();
+  }
 }
 
 TEST_F(SettingsWindowTest, StartReadsTheFileAndTheGeneralSettingsWindowShowsIt) {
