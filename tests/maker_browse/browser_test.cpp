@@ -148,6 +148,44 @@ TEST_F(BrowserTest, OpenAnsweredYesLoadsTheFileAndNoChangesNothing) {
   }
 }
 
+// A file the reader refuses leaves the puzzle in hand, so the puzzle keeps
+// its name and caption: Save proposes the puzzle's own file, never the
+// refused one.
+TEST_F(BrowserTest, OpenOfARefusedFileKeepsThePuzzlesNameAndCaption) {
+  std::string damaged;
+  ASSERT_TRUE(common::ReadFileBytes(std::string(QUILLET_TEST_DATA) + "/maker_pfile/answer_tied_to_other_letter.qlt",
+                                    damaged));
+  Write("damaged.qlt", damaged);
+  const std::pair<const char*, const char*> cases[] = {
+      {"notes.txt", "This is not a Puzzle File!"},
+      {"damaged.qlt",
+       "Error in value in set keywords for answer A \"TEXM\": letter 3 (X) is tied to cell 7, which holds A."}};
+  for (const auto& [name, refusal] : cases) {
+    SCOPED_TRACE(name);
+    fake.dialogs.Clear();
+    Trigger("PuzzlebyBrowsing1");
+    fake.dialogs.AnswerMessage(MsgResult::Yes);
+    DoubleClickFile("demo.qlt");
+    ASSERT_EQ(form->Core().PuzzleFileName, folder + "/demo.qlt");
+    const QString caption = form->windowTitle();
+
+    fake.dialogs.Clear();
+    Trigger("PuzzlebyBrowsing1");
+    fake.dialogs.AnswerMessage(MsgResult::Yes);
+    DoubleClickFile(name);
+    EXPECT_EQ(fake.dialogs.MessageTexts(), (Lines{"This will REPLACE current puzzle. Continue?", refusal}));
+    EXPECT_EQ(form->Core().PuzzleFileName, folder + "/demo.qlt");
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_EQ(form->Core().Puzzle.Author, "Tim");
+
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerFile(false);
+    Trigger("Puzzle2");
+    ASSERT_EQ(fake.dialogs.CountOf(platform::DialogCall::Kind::Save), 1);
+    EXPECT_EQ(fake.dialogs.Calls().back().text, folder + "/demo.qlt");
+  }
+}
+
 TEST_F(BrowserTest, OpenWithNothingSelectedKeepsThePuzzleButNotItsName) {
   form->Core().QuotesEditorDblClick("Tim@@I met a man");
   form->Core().PuzzleFileName = "/puzzles/tim.qlt";
