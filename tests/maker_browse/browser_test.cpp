@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <unistd.h>
+
 #include "common/lines.h"
 #include "common/paths.h"
 #include "maker/gui/form1.h"
@@ -110,6 +112,35 @@ TEST_F(BrowserTest, MenuShowsTheBrowserAtThePuzzleFolderAndAClickShowsTheSynopsi
   ClickFile("letter.rtf");
   EXPECT_EQ(platform::GetLines(Output()), Lines{"! This file made by Quillet"});
   EXPECT_TRUE(fake.dialogs.Calls().empty());  // only shown: no notice of what the load dropped
+}
+
+// A file that is no puzzle file is known by its first lines: it is not
+// loaded, so the output editor keeps its text, and a file beyond what a read
+// may hold (a big program file, sparse here) is answered all the same.
+TEST_F(BrowserTest, AFileWithoutTheSignatureIsAnsweredWithoutLoadingIt) {
+  const std::string program = folder + "/program";
+  {
+    const std::string head("\x7f" "ELF\x02\x01\x01\x00\n\x00\x03\x00\x3e\n", 14);
+    ASSERT_TRUE(common::WriteFileAtomic(program, head));
+    ASSERT_EQ(::truncate(program.c_str(), static_cast<off_t>(common::kMaxReadBytes) + 4096), 0);
+  }
+  Trigger("PuzzlebyBrowsing1");
+  for (const char* name : {"notes.txt", "binary.bin", "empty.qlt", "program"}) {
+    SCOPED_TRACE(name);
+    Output()->setPlainText("held before");
+    ClickFile(name);
+    EXPECT_EQ(platform::GetLines(browser.InfoOut), Lines{"This is not a puzzle file!"});
+    EXPECT_EQ(Output()->toPlainText(), "held before");
+    EXPECT_TRUE(fake.dialogs.Calls().empty());
+  }
+  // A puzzle file whose signature stands on its second line is still read whole.
+  std::string demo;
+  ASSERT_TRUE(common::ReadFileBytes(folder + "/demo.qlt", demo));
+  Write("second.qlt", "\r\n" + demo);
+  Trigger("PuzzlebyBrowsing1");
+  ClickFile("second.qlt");
+  EXPECT_EQ(platform::GetLines(browser.InfoOut), kExampleSynopsis);
+  EXPECT_EQ(platform::GetLines(Output()).size(), common::SplitLines(demo).size() + 1);
 }
 
 TEST_F(BrowserTest, AFileGoneSinceItWasListedCannotLoad) {
