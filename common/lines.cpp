@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -293,6 +294,27 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
   ::close(fd);
   data.resize(total);
   bytes = std::move(data);
+  return true;
+}
+
+bool ReadFilePieces(const std::string& path, const std::function<bool(std::string_view piece)>& take,
+                    std::string* error) {
+  // No size limit: take stops the read once it has what it needs.
+  struct stat st {};
+  const int fd = OpenForReading(path, SIZE_MAX, st, error);
+  if (fd < 0) return false;
+  std::string buffer(size_t{1} << 16, '\0');
+  for (;;) {
+    const ssize_t got = ReadPiece(fd, buffer.data(), buffer.size());
+    if (got < 0) {
+      const int err = errno;
+      ::close(fd);
+      SetError(error, "Cannot read", path, err);
+      return false;
+    }
+    if (got == 0 || !take(std::string_view(buffer.data(), static_cast<size_t>(got)))) break;
+  }
+  ::close(fd);
   return true;
 }
 

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace common {
@@ -31,6 +33,12 @@ bool CheckReadableKind(const std::string& path, const struct stat& st, std::stri
 // read or is refused by CheckReadableFile's rules.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr,
                    size_t maxBytes = kMaxReadBytes);
+// Reads the file from its start a piece at a time, by the same rules but of
+// any size, handing each piece to take until take returns false or the file
+// ends: a caller that needs only the file's start never reads the rest. False
+// (error set) when it cannot be read.
+bool ReadFilePieces(const std::string& path, const std::function<bool(std::string_view piece)>& take,
+                    std::string* error = nullptr);
 bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 // The same into packed lines: the file's bytes are read once and the lines
 // made in that buffer, so the read holds the file about once.

@@ -60,18 +60,24 @@ std::string LetterAt(size_t i, char letter) {
 
 // The answer groups, checked whole: every letter is A to Z and can be tied,
 // so that laying them in never leaves a letter out or a cell wrong.
-bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, PuzzleFileContent& out,
-                 std::string& refusal) {
+// An answer written with a gap (a cell emptied inside it) holds its letters up
+// to the gap, while its number grid row keeps the ties after it: those ties
+// are dropped, their letters stay in the pool, and freed marks their cells
+// that no answer ties, so that no label claims them.
+bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, long long groupsEnd,
+                 PuzzleFileContent& out, std::vector<bool>& freed, std::string& refusal) {
   const int answers = static_cast<int>(out.acrostic.size());
   const std::string& master = out.master;
   std::vector<bool> taken(master.size() + 1, false);
+  std::vector<int32_t> dropped;
   std::array<int, 27> wanted{}, present{};
   for (char ch : master) ++present[static_cast<size_t>(LetterIndex(ch))];
   long long index = keywordsAt + 1;
   for (int r = 0; r < answers; ++r, index += 3) {
-    if (index + 1 >= static_cast<long long>(lines.size())) {
-      refusal = std::string(kSetKeywordsError) + "for answer " + common::RowLabel(r + 1) +
-                ": the file ends before its lines.";
+    if (index + 1 >= groupsEnd) {
+      const std::string label = common::RowLabel(r + 1);
+      refusal = std::string(kSetKeywordsError) + "for answer " + label + ": the file ends before answer " + label +
+                "; it holds " + common::IntToStr(r) + " of the " + common::IntToStr(answers) + " answer groups.";
       return false;
     }
     PuzzleFileContent::Answer a;
@@ -119,10 +125,8 @@ bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, Pu
         taken[static_cast<size_t>(k)] = true;
       }
       if (ties.size() > a.letters.size()) {
-        refusal = AnswerRefusal(r, written, "the number grid ties " + common::IntToStr(static_cast<long long>(ties.size())) +
-                                                " letters, the answer has " +
-                                                common::IntToStr(static_cast<long long>(a.letters.size())) + ".");
-        return false;
+        for (size_t i = a.letters.size(); i < ties.size(); ++i) dropped.push_back(*common::ParseInt(ties[i]));
+        out.numberRows[static_cast<size_t>(r)].resize(a.letters.size());
       }
     } else {
       for (size_t i = 0; i < a.letters.size(); ++i) {
@@ -136,17 +140,27 @@ bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, Pu
     }
     out.answers.push_back(std::move(a));
   }
+  freed.assign(master.size() + 1, false);
+  for (int32_t k : dropped)
+    if (k >= 1 && static_cast<size_t>(k) <= master.size() && !taken[static_cast<size_t>(k)])
+      freed[static_cast<size_t>(k)] = true;
   return true;
 }
 
 // The "[labels]" pairs, cut as NextLabelPair cuts them but by walking an
 // index, so a long line is read once. A pair whose number no letter square
-// carries is passed over; of pairs for one square the last one counts.
-bool ReadLabels(const std::vector<std::string>& lines, long long labelsAt, PuzzleFileContent& out,
-                std::string& refusal) {
-  const size_t squares = static_cast<size_t>(
-      std::count_if(out.master.begin(), out.master.end(), [](char ch) { return ch != ' ' && ch != '-'; }));
+// carries is passed over; of pairs for one square the last one counts. The
+// pairs only repeat what the ties set, so one whose number is none is passed
+// over too, and the file is still read: labelsNotice names the first.
+void ReadLabels(const std::vector<std::string>& lines, long long labelsAt, const std::vector<bool>& freed,
+                PuzzleFileContent& out) {
+  std::vector<size_t> cellOfSquare(1, 0);
+  for (size_t k = 1; k <= out.master.size(); ++k)
+    if (out.master[k - 1] != ' ' && out.master[k - 1] != '-') cellOfSquare.push_back(k);
+  const size_t squares = cellOfSquare.size() - 1;
   out.squareLabels.assign(squares + 1, std::nullopt);
+  std::string firstBad;
+  long long bad = 0;
   for (long long i = labelsAt + 1; i < static_cast<long long>(lines.size()); ++i) {
     const std::string& line = lines[static_cast<size_t>(i)];
     size_t at = 0;
@@ -155,10 +169,8 @@ bool ReadLabels(const std::vector<std::string>& lines, long long labelsAt, Puzzl
       const std::string number = blank == std::string::npos ? std::string() : line.substr(at, blank - at);
       const auto n = common::ParseInt(number);
       if (!n) {
-        refusal = "Error in value in setting cellnumbers: \"" + Shown(number) + "\" is no square number.";
-        return false;
-      }
-      if (*n >= 1 && static_cast<size_t>(*n) <= squares) {
+        if (bad++ == 0) firstBad = number;
+      } else if (*n >= 1 && static_cast<size_t>(*n) <= squares && !freed[cellOfSquare[static_cast<size_t>(*n)]]) {
         const std::string label =
             (blank != std::string::npos && blank < bar) ? common::Trim(line.substr(blank, bar - blank)) : std::string();
         out.squareLabels[static_cast<size_t>(*n)] = label.substr(0, kMaxKeyLabel);
@@ -168,7 +180,10 @@ bool ReadLabels(const std::vector<std::string>& lines, long long labelsAt, Puzzl
     // What is left after the last pair: the next marker line ends the section.
     if (line.find('[', at) != std::string::npos) break;
   }
-  return true;
+  if (bad > 0)
+    out.labelsNotice = "Error in value in setting cellnumbers: \"" + Shown(firstBad) + "\" is no square number; " +
+                       (bad == 1 ? std::string("its pair was") : common::IntToStr(bad) + " pairs were") +
+                       " passed over.";
 }
 
 }  // namespace
@@ -452,9 +467,13 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
       out.numberRows.push_back(row);
     }
   }
-  if (!ReadAnswers(lines, at[kKeywords], out, refusal)) return false;
+  // The answer groups end at the seed's marker when it follows them.
+  const long long groupsEnd =
+      at[kRandSeed] > at[kKeywords] ? at[kRandSeed] : static_cast<long long>(lines.size());
+  std::vector<bool> freed;
+  if (!ReadAnswers(lines, at[kKeywords], groupsEnd, out, freed, refusal)) return false;
 
-  if (out.layout31 && !ReadLabels(lines, at[kLabels], out, refusal)) return false;
+  if (out.layout31) ReadLabels(lines, at[kLabels], freed, out);
   return true;
 }
 
@@ -545,6 +564,7 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
     const int k = file.squareLabels[n] ? core.CellOfNumber(static_cast<int32_t>(n)) : 0;
     if (k) p.Cells[k].KeyLabel = *file.squareLabels[n];
   }
+  if (!file.labelsNotice.empty()) dialogs.ShowMessage(file.labelsNotice);
 
   core.TakeFromPool(p.Acrostic);
   core.ComputeSpareCounts(p.Acrostic, p.MasterQuote);

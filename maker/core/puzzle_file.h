@@ -69,6 +69,8 @@ struct PuzzleFileContent {
   // Layout 3.1: the label the "[labels]" section gives square n (1-based),
   // if it gives one.
   std::vector<std::optional<std::string>> squareLabels;
+  // Shown once the labels are laid in: the pairs passed over, or empty.
+  std::string labelsNotice;
 };
 
 // Reads the lines; false with the message to show when the file cannot

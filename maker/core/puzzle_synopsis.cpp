@@ -2,6 +2,11 @@
 // the end of the text read as empty, as the puzzle file reader has them.
 #include "maker/core/puzzle_synopsis.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "common/lines.h"
+#include "common/rtf/reader.h"
 #include "common/text.h"
 
 namespace maker {
@@ -17,6 +22,60 @@ long LastMarkerLine(const std::vector<std::string>& lines, const char* marker) {
   return found;
 }
 }  // namespace
+
+SignatureLook LookForSignature(const std::string& path) {
+  const std::string_view signature = kSignature;
+  SignatureLook look = SignatureLook::kAbsent;
+  std::string head;   // the file's first bytes, which tell rich text
+  std::string carry;  // the current line's last bytes, for a signature split between pieces
+  int line = 0;
+  bool afterCr = false;  // a LF right after a CR ends no further line
+  size_t seen = 0;
+  // True when the signature ends in the text of the current line so far.
+  auto holdsSignature = [&](std::string_view text) {
+    carry.append(text);
+    if (carry.find(signature) != std::string::npos) return true;
+    carry.erase(0, carry.size() - std::min(carry.size(), signature.size() - 1));
+    return false;
+  };
+  const bool read = common::ReadFilePieces(path, [&](std::string_view piece) {
+    if (head.size() < 5) {
+      head.append(piece.substr(0, 5 - head.size()));
+      if (common::LooksLikeRtf(head)) {
+        look = SignatureLook::kUndecided;
+        return false;
+      }
+    }
+    seen += piece.size();
+    size_t start = 0;
+    if (afterCr && !piece.empty() && piece[0] == '\n') start = 1;
+    afterCr = false;
+    for (size_t end = piece.find_first_of("\r\n", start); end != std::string_view::npos;
+         end = piece.find_first_of("\r\n", start)) {
+      if (holdsSignature(piece.substr(start, end - start))) {
+        look = SignatureLook::kPresent;
+        return false;
+      }
+      carry.clear();
+      if (++line == 2) return false;
+      start = end + 1;
+      if (piece[end] == '\r') {
+        if (start == piece.size()) afterCr = true;
+        else if (piece[start] == '\n') ++start;
+      }
+    }
+    if (holdsSignature(piece.substr(start))) {
+      look = SignatureLook::kPresent;
+      return false;
+    }
+    if (seen > common::kMaxReadBytes) {
+      look = SignatureLook::kUndecided;
+      return false;
+    }
+    return true;
+  });
+  return read ? look : SignatureLook::kUndecided;
+}
 
 std::vector<std::string> PuzzleSynopsis(const std::vector<std::string>& lines) {
   auto line = [&lines](long i) -> std::string {

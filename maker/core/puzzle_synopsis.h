@@ -13,4 +13,12 @@ inline constexpr const char* kNotAnAcrosticPuzzle = "Not an Acrostic puzzle.";
 // The synopsis lines, or one of the two one-line messages above.
 std::vector<std::string> PuzzleSynopsis(const std::vector<std::string>& lines);
 
+enum class SignatureLook { kAbsent, kPresent, kUndecided };
+// Looks for the signature in the first two lines of the file, read from its
+// start only as far as its second line break, so a big file that is no puzzle
+// file is known at once. Undecided for rich text (its lines are known only
+// once it is read whole), for a file that cannot be read and for one whose
+// first lines run past the read limit.
+SignatureLook LookForSignature(const std::string& path);
+
 }  // namespace maker

@@ -694,6 +694,9 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   void LoadPuzzleSilently();
   bool LoadIntoOutputEditor(const std::string& path, std::vector<std::string>& lines);
   void SetClueListLine(int row, const std::string& line);
+  // Whether the last reading laid its file in (a refused file leaves the
+  // puzzle, and so its name, as they were).
+  bool PuzzleFileTaken_ = false;
   // --- formatted printing ---
  public slots:
   void PrintNowButtonClick();

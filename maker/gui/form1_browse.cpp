@@ -25,8 +25,17 @@ void TForm1::AttachBrowseForm(TBrowseForm* form) {
     return true;
   };
   host.openPuzzle = [this](const std::string& path) {
+    const std::string before = core_->PuzzleFileName;
     core_->PuzzleFileName = path;
-    if (common::FileExists(path)) SimplyLoadPuzzle();
+    if (common::FileExists(path)) {
+      SimplyLoadPuzzle();
+      // A refused file leaves the puzzle in hand, and with it its name and
+      // caption, so that Save never proposes the refused file.
+      if (!PuzzleFileTaken_) {
+        core_->PuzzleFileName = before;
+        return;
+      }
+    }
     SetCaption(core_->PuzzleFileName);
   };
   form->Attach(std::move(host));

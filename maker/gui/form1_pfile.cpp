@@ -97,6 +97,7 @@ void TForm1::Puzzle1Click() {
   platform::BusyGuard busy(ports_.busy);  // dialogs asked here show the arrow
   maker::MakerCore& core = *core_;
   platform::Dialogs& dialogs = *ports_.dialogs;
+  PuzzleFileTaken_ = false;
   resetHeuristicSearch();
   ReloadWordLists1Click();
 
@@ -148,6 +149,7 @@ void TForm1::Puzzle1Click() {
   }
   PuzzleFileWindowSteps steps(*this);
   maker::LayInPuzzleFile(core, content, steps);
+  PuzzleFileTaken_ = true;
   if (core.PuzzleActive) SelectFirstAnswer();
 }
 

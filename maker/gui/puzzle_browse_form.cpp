@@ -67,6 +67,12 @@ void TBrowseForm::FileListBox1Click() { MakeInfoReport(FileListBox1->FileName())
 
 void TBrowseForm::MakeInfoReport(const std::string& fileName) {
   InfoOut->clear();
+  // Plain text without the signature in its first two lines is answered from
+  // its start alone: a big file that is no puzzle file is never loaded whole.
+  if (maker::LookForSignature(fileName) == maker::SignatureLook::kAbsent) {
+    platform::SetLines(InfoOut, {maker::kNotAPuzzleFileSynopsis});
+    return;
+  }
   std::vector<std::string> lines;
   if (!host_.loadIntoOutputEditor || !host_.loadIntoOutputEditor(fileName, lines)) {
     if (host_.dialogs) host_.dialogs->ShowMessage("Cannot load " + fileName);

@@ -27,8 +27,8 @@ struct BrowseFormHost {
   // Loads the file into the output editor in rich mode and gives its lines;
   // false (the editor's text kept) when it cannot be read.
   std::function<bool(const std::string& path, std::vector<std::string>& lines)> loadIntoOutputEditor;
-  // Makes the path the puzzle's file name, loads it silently if it exists
-  // and sets the caption.
+  // Loads the path silently if it exists; the path becomes the puzzle's file
+  // name and caption unless the reader refuses the file.
   std::function<void(const std::string& path)> openPuzzle;
 };
 

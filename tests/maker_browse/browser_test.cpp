@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <unistd.h>
+
 #include "common/lines.h"
 #include "common/paths.h"
 #include "maker/gui/form1.h"
@@ -112,6 +114,35 @@ TEST_F(BrowserTest, MenuShowsTheBrowserAtThePuzzleFolderAndAClickShowsTheSynopsi
   EXPECT_TRUE(fake.dialogs.Calls().empty());  // only shown: no notice of what the load dropped
 }
 
+// A file that is no puzzle file is known by its first lines: it is not
+// loaded, so the output editor keeps its text, and a file beyond what a read
+// may hold (a big program file, sparse here) is answered all the same.
+TEST_F(BrowserTest, AFileWithoutTheSignatureIsAnsweredWithoutLoadingIt) {
+  const std::string program = folder + "/program";
+  {
+    const std::string head("\x7f" "ELF\x02\x01\x01\x00\n\x00\x03\x00\x3e\n", 14);
+    ASSERT_TRUE(common::WriteFileAtomic(program, head));
+    ASSERT_EQ(::truncate(program.c_str(), static_cast<off_t>(common::kMaxReadBytes) + 4096), 0);
+  }
+  Trigger("PuzzlebyBrowsing1");
+  for (const char* name : {"notes.txt", "binary.bin", "empty.qlt", "program"}) {
+    SCOPED_TRACE(name);
+    Output()->setPlainText("held before");
+    ClickFile(name);
+    EXPECT_EQ(platform::GetLines(browser.InfoOut), Lines{"This is not a puzzle file!"});
+    EXPECT_EQ(Output()->toPlainText(), "held before");
+    EXPECT_TRUE(fake.dialogs.Calls().empty());
+  }
+  // A puzzle file whose signature stands on its second line is still read whole.
+  std::string demo;
+  ASSERT_TRUE(common::ReadFileBytes(folder + "/demo.qlt", demo));
+  Write("second.qlt", "\r\n" + demo);
+  Trigger("PuzzlebyBrowsing1");
+  ClickFile("second.qlt");
+  EXPECT_EQ(platform::GetLines(browser.InfoOut), kExampleSynopsis);
+  EXPECT_EQ(platform::GetLines(Output()).size(), common::SplitLines(demo).size() + 1);
+}
+
 TEST_F(BrowserTest, AFileGoneSinceItWasListedCannotLoad) {
   Trigger("PuzzlebyBrowsing1");
   ClickFile("demo.qlt");
@@ -145,6 +176,44 @@ TEST_F(BrowserTest, OpenAnsweredYesLoadsTheFileAndNoChangesNothing) {
       EXPECT_FALSE(form->Core().PuzzleActive);
       EXPECT_EQ(form->Core().Puzzle.NumKeywords, 0);
     }
+  }
+}
+
+// A file the reader refuses leaves the puzzle in hand, so the puzzle keeps
+// its name and caption: Save proposes the puzzle's own file, never the
+// refused one.
+TEST_F(BrowserTest, OpenOfARefusedFileKeepsThePuzzlesNameAndCaption) {
+  std::string damaged;
+  ASSERT_TRUE(common::ReadFileBytes(std::string(QUILLET_TEST_DATA) + "/maker_pfile/answer_tied_to_other_letter.qlt",
+                                    damaged));
+  Write("damaged.qlt", damaged);
+  const std::pair<const char*, const char*> cases[] = {
+      {"notes.txt", "This is not a Puzzle File!"},
+      {"damaged.qlt",
+       "Error in value in set keywords for answer A \"TEXM\": letter 3 (X) is tied to cell 7, which holds A."}};
+  for (const auto& [name, refusal] : cases) {
+    SCOPED_TRACE(name);
+    fake.dialogs.Clear();
+    Trigger("PuzzlebyBrowsing1");
+    fake.dialogs.AnswerMessage(MsgResult::Yes);
+    DoubleClickFile("demo.qlt");
+    ASSERT_EQ(form->Core().PuzzleFileName, folder + "/demo.qlt");
+    const QString caption = form->windowTitle();
+
+    fake.dialogs.Clear();
+    Trigger("PuzzlebyBrowsing1");
+    fake.dialogs.AnswerMessage(MsgResult::Yes);
+    DoubleClickFile(name);
+    EXPECT_EQ(fake.dialogs.MessageTexts(), (Lines{"This will REPLACE current puzzle. Continue?", refusal}));
+    EXPECT_EQ(form->Core().PuzzleFileName, folder + "/demo.qlt");
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_EQ(form->Core().Puzzle.Author, "Tim");
+
+    fake.dialogs.Clear();
+    fake.dialogs.AnswerFile(false);
+    Trigger("Puzzle2");
+    ASSERT_EQ(fake.dialogs.CountOf(platform::DialogCall::Kind::Save), 1);
+    EXPECT_EQ(fake.dialogs.Calls().back().text, folder + "/demo.qlt");
   }
 }
 

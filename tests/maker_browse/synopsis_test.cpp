@@ -128,3 +128,50 @@ TEST(PuzzleSynopsis, LabelsCountByPositionAndEndAtZZ) {
 }
 
 }  // namespace
+
+namespace {
+
+// The look at a file's start says "absent" exactly where the synopsis of the
+// whole text says it is no puzzle file, wherever the pieces of the read and
+// the line breaks fall; rich text and unreadable files are left undecided.
+TEST(PuzzleSynopsis, TheLookAtAFilesStartAgreesWithTheWholeText) {
+  const std::string sig = "! This file made by Quillet 3.0 program. DO NOT EDIT!";
+  const std::string piece(65536 - 10, 'x');  // a line that ends just before the read's piece does
+  using Look = maker::SignatureLook;
+  struct Case {
+    std::string name, text;
+    Look look;
+  };
+  const Case cases[] = {
+      {"signature on the first line", sig + "\r\n[QUOTE]\r\n", Look::kPresent},
+      {"signature on the second line", "\r\n" + sig + "\r\n", Look::kPresent},
+      {"signature on the third line", "\r\n\r\n" + sig + "\r\n", Look::kAbsent},
+      {"lone CRs end lines", "a\r\r" + sig, Look::kAbsent},
+      {"LF then CR are two breaks", "a\n\r" + sig, Look::kAbsent},
+      {"CR LF is one break", "a\r\n" + sig, Look::kPresent},
+      {"signature split between two pieces", piece + sig, Look::kPresent},
+      {"CR LF split between two pieces", std::string(65535, 'x') + "\r\n" + sig, Look::kPresent},
+      {"lone CR at a piece's end", std::string(65535, 'x') + "\r" + "\r" + sig, Look::kAbsent},
+      {"signature in other case", "! this file made by quillet\r\n", Look::kAbsent},
+      {"empty file", "", Look::kAbsent},
+      {"binary without line breaks", std::string("\x7f" "ELF\x02\x01\x01\x00", 8) + std::string(300000, '\0'),
+       Look::kAbsent},
+      {"binary after a first line", "\x7f" "ELF\n" + std::string(300000, '\xff') + "\n" + sig, Look::kAbsent},
+      {"long first line holding it late", std::string(300000, 'y') + sig + "\n", Look::kPresent},
+      {"rich text", "{\\rtf1\\ansi ! This file made by \\b Quillet\\b0\\par}", Look::kUndecided},
+  };
+  const std::string folder = testing::TempDir();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder + "look.qlt";
+    ASSERT_TRUE(common::WriteFileAtomic(path, c.text));
+    EXPECT_EQ(maker::LookForSignature(path), c.look);
+    if (c.look != Look::kUndecided)
+      EXPECT_EQ(maker::PuzzleSynopsis(common::SplitLines(c.text))[0] == maker::kNotAPuzzleFileSynopsis,
+                c.look == Look::kAbsent);
+  }
+  EXPECT_EQ(maker::LookForSignature(folder + "no such file.qlt"), Look::kUndecided);
+  EXPECT_EQ(maker::LookForSignature(folder), Look::kUndecided);
+}
+
+}  // namespace

@@ -328,7 +328,7 @@ TEST_F(PuzzleFileWindowTest, DeclinedCancelledAndRefusedOpensKeepThePuzzle) {
       {"a NUL in an answer", [&] { Open(Copy(DataPath("answer_with_nul.qlt"), "nul.qlt")); },
        {ask, set + "B \"I?N\": letter 2 is not a letter from A to Z."}},
       {"fewer answer groups than answers", [&] { Open(Copy(DataPath("answer_groups_short.qlt"), "short.qlt")); },
-       {ask, set + "C \"1500\": letter 1 is not a letter from A to Z."}},
+       {ask, set + "C: the file ends before answer C; it holds 2 of the 3 answer groups."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -267,6 +267,31 @@ TEST(PuzzleFileReader, DamagedAndOddFilesReadAsGiven) {
               }()),
        {},
        ExpectExampleState},
+      {"a label pair whose number is none is passed over",
+       Edited("1 B|2 C|3 A|4 A|5 A|6 A|7 C|8 B|\r\n", "1 |x C|0 Q|3 A|4 A|\r\n\r\n5 A|6 A|7 C|99 Z|\r\n"),
+       {"Error in value in setting cellnumbers: \"x\" is no square number; its pair was passed over."},
+       [](const Maker& m) {
+         EXPECT_EQ(m.core.Puzzle.Cells[1].KeyLabel, "");
+         EXPECT_EQ(m.core.Puzzle.Cells[3].KeyLabel, "C");
+         EXPECT_EQ(m.Answer(0), "TEAM");
+       }},
+      {"a label pair whose number is none, then pairs that count", ReadBytes(DataPath("label_not_a_number.qlt")),
+       {"Error in value in setting cellnumbers: \"3x\" is no square number; its pair was passed over."},
+       [](const Maker& m) {
+         EXPECT_EQ(m.core.Puzzle.Cells[1].KeyLabel, "");   // square 1, before the bad pair
+         EXPECT_EQ(m.core.Puzzle.Cells[4].KeyLabel, "A");  // square 3 keeps its tie's label
+         EXPECT_EQ(m.core.Puzzle.Cells[11].KeyLabel, "");  // square 8, after it
+         EXPECT_TRUE(m.core.PuzzleActive);
+       }},
+      {"a label line of many bad pairs gives one message",
+       Edited("1 B|2 C|",
+              [] {
+                std::string pairs;
+                for (int i = 0; i < 20000; ++i) pairs += "? A|";
+                return pairs;
+              }()),
+       {"Error in value in setting cellnumbers: \"?\" is no square number; 20000 pairs were passed over."},
+       ExpectExampleState},
       {"label pairs: empty label, zero, unknown square, empty line",
        Edited("1 B|2 C|3 A|4 A|5 A|6 A|7 C|8 B|\r\n", "1 |0 Q|3 A|4 A|\r\n\r\n5 A|6 A|7 C|99 Z|\r\n"),
        {},
@@ -335,15 +360,19 @@ TEST(PuzzleFileReader, RefusedFilesKeepTheCurrentPuzzle) {
        "Error in value in set keywords for answer B \"I1\": letter 2 is not a letter from A to Z."},
       {"an answer of 201 letters", ReadBytes(DataPath("answer_201_letters.qlt")),
        "Error in value in set keywords for answer A \"S" + std::string(39, 'K') + "...\": it has 201 letters; an answer holds at most 51."},
-      {"more ties than letters", Edited("\r\nTEAM\r\n", "\r\nTEA\r\n"),
-       "Error in value in set keywords for answer A \"TEA\": the number grid ties 4 letters, the answer has 3."},
       {"empty number grid line ends the section", Edited("1 11 \r\n", "\r\n"),
        "Error in value in set keywords for answer B \"IN\": letter 1 (I) has no cell in the number grid."},
-      {"fewer answer groups: the seed read as an answer", ReadBytes(DataPath("answer_groups_short.qlt")),
-       "Error in value in set keywords for answer C \"1500\": letter 1 is not a letter from A to Z."},
+      {"fewer answer groups than answers", ReadBytes(DataPath("answer_groups_short.qlt")),
+       "Error in value in set keywords for answer C: the file ends before answer C; it holds 2 of the 3 answer groups."},
       {"answer groups running past the end",
        Edited("C. Mother\r\nMA\r\n2 7 \r\n[randseed]\r\n1500\r\n", "") + "[randseed]\r\n1500\r\n[keywords]\r\nA.\r\nTEAM\r\n",
-       "Error in value in set keywords for answer B: the file ends before its lines."},
+       "Error in value in set keywords for answer B: the file ends before answer B; it holds 1 of the 3 answer groups."},
+      {"the file ending right after the last clue line",
+       [] {
+         const std::string s = Edited("[labels]", "[randseed]\r\n1500\r\n[labels]");
+         return s.substr(0, s.find("C. Mother") + 9);
+       }(),
+       "Error in value in set keywords for answer C: the file ends before answer C; it holds 2 of the 3 answer groups."},
       {"old layout with a letter the quotation lacks", OldLayout("\r\nTEAM\r\n", "\r\nTEAK\r\n"),
        "Error in value in set keywords for answer A \"TEAK\": letter 4 (K) finds no free cell: the quotation holds 0 of it."},
       {"old layout with more of a letter than the quotation holds", OldLayout("\r\nIN\r\n", "\r\nIM\r\n"),
@@ -355,17 +384,6 @@ TEST(PuzzleFileReader, RefusedFilesKeepTheCurrentPuzzle) {
       {"a byline longer than its edit by its blanks",
        Edited("\r\nby Anonymous\r\n", "\r\n " + std::string(32767, 'b') + "\r\n"),
        "The byline of this puzzle file has 32768 characters; it can hold at most 32767."},
-      {"a label pair whose number is none",
-       Edited("1 B|2 C|3 A|4 A|5 A|6 A|7 C|8 B|\r\n", "1 |x C|0 Q|3 A|4 A|\r\n\r\n5 A|6 A|7 C|99 Z|\r\n"),
-       "Error in value in setting cellnumbers: \"x\" is no square number."},
-      {"a label line of many bad pairs",
-       Edited("1 B|2 C|",
-              [] {
-                std::string pairs;
-                for (int i = 0; i < 20000; ++i) pairs += "? A|";
-                return pairs;
-              }()),
-       "Error in value in setting cellnumbers: \"?\" is no square number."},
       {"grid without lines", Edited("#####I#MET#A#MAN#####\r\n", ""), "The grid of this puzzle file cannot be read."},
       {"grid with an empty first line", Edited("[GRID]\r\n", "[GRID]\r\n\r\n"),
        "The grid of this puzzle file cannot be read."},
@@ -383,6 +401,82 @@ TEST(PuzzleFileReader, RefusedFilesKeepTheCurrentPuzzle) {
     EXPECT_EQ(m.core.PuzzleFileName, "/old/ann.qlt");
     EXPECT_TRUE(m.core.PuzzleChanged);
     EXPECT_EQ(m.Write(), before);
+  }
+}
+
+// An answer saved with a cell emptied inside it holds its letters up to the
+// gap, while its number grid row holds every tie: the letters are laid in
+// with their ties, the ties after them are dropped, and their letters stay
+// in the pool with their squares free and unlabelled.
+TEST(PuzzleFileReader, AnswersWithAGapReadTheirLettersAndFreeTheTiesAfterThem) {
+  struct GapCase {
+    std::string name, text, answer, ties;
+    std::vector<int> freedCells;
+  };
+  const GapCase cases[] = {
+      {"third letter of TEAM emptied", ReadBytes(DataPath("answer_with_gap.qlt")), "TE", "5 4 ", {7, 9}},
+      {"last letter cut, its tie kept", Edited("\r\nTEAM\r\n", "\r\nTEA\r\n"), "TEA", "5 4 7 ", {9}},
+      {"only the acrostic letter", Edited("\r\nTEAM\r\n", "\r\nT\r\n"), "T", "5 ", {4, 7, 9}},
+  };
+  for (const GapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Maker m;
+    ASSERT_TRUE(m.Read(c.text));
+    EXPECT_TRUE(m.dialogs.MessageTexts().empty());
+    EXPECT_EQ(m.Answer(0), c.answer);
+    EXPECT_EQ(m.Ties(0), c.ties);
+    EXPECT_EQ(m.Answer(1), "IN");
+    EXPECT_EQ(m.Ties(2), "3 10 ");
+    const maker::Tpuzzle& p = m.core.Puzzle;
+    maker::LetterTable pool{};
+    for (int k : c.freedCells) {
+      EXPECT_FALSE(p.Cells[k].Mapped) << k;
+      EXPECT_EQ(p.Cells[k].KeyLabel, "") << k;
+      ++pool[static_cast<size_t>(maker::LetterIndex(p.Cells[k].Char))];
+    }
+    EXPECT_EQ(p.PoolCount, pool);
+    EXPECT_TRUE(m.core.PuzzleActive);
+    // Saved again, it reads back the same.
+    const std::string bytes = m.Write();
+    Maker again;
+    ASSERT_TRUE(again.Read(bytes));
+    EXPECT_TRUE(again.dialogs.MessageTexts().empty());
+    EXPECT_EQ(again.Answer(0), c.answer);
+    EXPECT_EQ(again.core.Puzzle.PoolCount, pool);
+  }
+}
+
+// The longest answer the grid holds opens; one letter more is refused.
+TEST(PuzzleFileReader, AnAnswerOfTheMostLettersOpensAndOneMoreIsRefused) {
+  Maker first;
+  first.Build("Tim@@I met a man " + std::string(60, 'E'));
+  std::string word = "T" + std::string(maker::kMaxAnswerLetters - 1, 'E');
+  std::vector<int> cells = {5};
+  for (int k = 13; static_cast<int>(cells.size()) < maker::kMaxAnswerLetters; ++k) cells.push_back(k);
+  first.TieAnswer(0, word, cells);
+  const std::string bytes = first.Write();
+  struct LengthCase {
+    int letters;
+    bool opens;
+  };
+  for (const LengthCase& c : {LengthCase{maker::kMaxAnswerLetters, true}, LengthCase{maker::kMaxAnswerLetters + 1, false}}) {
+    SCOPED_TRACE(c.letters);
+    std::string text = bytes;
+    if (!c.opens) {
+      const size_t at = text.find("\r\n" + word + "\r\n");
+      ASSERT_NE(at, std::string::npos);
+      text.insert(at + 2 + word.size(), "E");
+    }
+    Maker m;
+    EXPECT_EQ(m.Read(text), c.opens);
+    if (c.opens) {
+      EXPECT_TRUE(m.dialogs.MessageTexts().empty());
+      EXPECT_EQ(m.Answer(0), word);
+    } else {
+      EXPECT_EQ(m.dialogs.MessageTexts(),
+                std::vector<std::string>{"Error in value in set keywords for answer A \"T" + std::string(39, 'E') +
+                                         "...\": it has 52 letters; an answer holds at most 51."});
+    }
   }
 }
 
@@ -489,9 +583,11 @@ TEST(PuzzleFileReader, OldLayoutIsTiedAnewTheSameWayEveryTime) {
 TEST(PuzzleFileReader, EveryPrefixAndJunkReadWithoutHarm) {
   // Whatever was read ties each letter to its own square of the quotation.
   auto expectSoundTies = [](const Maker& m, const std::string& what) {
-    // A file taken is laid in whole: nothing to report but the old layout.
+    // A file taken is laid in whole: nothing to report but the old layout and
+    // label pairs passed over.
     for (const std::string& message : m.dialogs.MessageTexts())
-      EXPECT_EQ(message, "This file is format 3.0, not 3.1 \rThis will be converted to 3.1 when you save it!") << what;
+      if (message.rfind("Error in value in setting cellnumbers: ", 0) != 0)
+        EXPECT_EQ(message, "This file is format 3.0, not 3.1 \rThis will be converted to 3.1 when you save it!") << what;
     std::vector<bool> taken(maker::kMaxCells + 1, false);
     for (int r = 0; r < m.core.Puzzle.NumKeywords; ++r) {
       for (int c = 1; c <= maker::kMaxAnswerLetters; ++c) {
