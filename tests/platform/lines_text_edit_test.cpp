@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -292,6 +293,50 @@ TEST_F(LinesTextEditTest, EditsInPlaceFillTheDocumentFirst) {
     Lines expected = lines;
     c.expected(expected);
     if (!expected.empty() && expected.back().empty()) expected.pop_back();
+    EXPECT_EQ(GetLines(&edit), expected);
+  }
+}
+
+// The edits that reach Qt's own edit code on a held text fill the document
+// first: what they do to the text is what they do to a document of the same
+// lines, never an edit of the empty document in its place.
+TEST_F(LinesTextEditTest, EveryEditActsOnTheLinesAsOnTheirDocument) {
+  auto commit = [](QTextEdit& e) {
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("\u00e9"));
+    QApplication::sendEvent(&e, &typed);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(QTextEdit&)> edit;
+  } cases[] = {
+      {"Tab", [](QTextEdit& e) { QTest::keyClick(&e, Qt::Key_Tab); }},
+      // Shift+Tab as X delivers it: Backtab with the tab's text.
+      {"Backtab", [](QTextEdit& e) {
+         QKeyEvent press(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("\t"));
+         QApplication::sendEvent(&e, &press);
+       }},
+      {"an input method's commit with no pre-edit text", commit},
+  };
+  QTextEdit plain;
+  Dress(plain);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qt::SetPlainLines(edit, lines);
+    ASSERT_TRUE(edit.HoldsLines());
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_Down);
+    QTest::keyClick(&edit, Qt::Key_Right);
+    c.edit(edit);
+    EXPECT_FALSE(edit.HoldsLines());
+
+    qt::SetPlainLines(plain, lines);
+    QTextCursor at(plain.document());
+    at.setPosition(plain.document()->findBlockByNumber(1).position() + 1);
+    plain.setTextCursor(at);
+    c.edit(plain);
+    const Lines expected = GetLines(&plain);
+    ASSERT_EQ(expected.size(), lines.size() - 1);
     EXPECT_EQ(GetLines(&edit), expected);
   }
 }
