@@ -22,7 +22,7 @@
 #include <cmath>
 
 #include "platform/qt/convert.h"
-#include "platform/qt/rtf_bridge.h"
+#include "platform/qt/plain_document.h"
 
 namespace platform {
 

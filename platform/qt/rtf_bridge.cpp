@@ -24,6 +24,7 @@
 #include "common/rtf/writer.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/lines_text_edit.h"
+#include "platform/qt/plain_document.h"
 
 namespace platform::qt {
 
@@ -440,19 +441,6 @@ void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines) {
     return;
   }
   SetPlainLinesInDocument(edit, lines);
-}
-
-void SetPlainLinesInDocument(QTextEdit& edit, const std::vector<std::string>& lines) {
-  const QTextFrameFormat root = edit.document()->rootFrame()->frameFormat();
-  edit.setPlainText(platform::JoinToQString(lines.begin(), lines.end(), QChar('\n'),
-                                            [](const std::string& line) -> const std::string& { return line; }));
-  // Putting the inset back is no edit of the user's to undo.
-  QTextDocument* doc = edit.document();
-  const bool undo = doc->isUndoRedoEnabled();
-  doc->setUndoRedoEnabled(false);
-  doc->rootFrame()->setFrameFormat(root);
-  doc->setUndoRedoEnabled(undo);
-  edit.setTextCursor(QTextCursor(doc));
 }
 
 bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error,

@@ -69,8 +69,6 @@ bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::
 // moved there).
 void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines);
 void SetPlainLines(QTextEdit& edit, std::vector<std::string>&& lines);
-// The same always into the control's document, whatever the control.
-void SetPlainLinesInDocument(QTextEdit& edit, const std::vector<std::string>& lines);
 // Loads bytes already read, as LoadTextFile does.
 void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses = nullptr);
 // Saves the control whole (temporary file and rename): RTF in rich mode,
