@@ -65,14 +65,14 @@ void TForm1::bindViewHandlers() {
   connect(MenuItem("PuzzlebyBrowsing1"), &QAction::triggered, this, &TForm1::PuzzlebyBrowsing1Click);
   connect(MenuItem("Print1"), &QAction::triggered, this, [] {});
   connect(MenuItem("Bold1"), &QAction::triggered, this, [this] {
-    platform::EnsureDocument(*OutputEditor);
+    if (!platform::EnsureDocument(*OutputEditor)) return;
     QTextCharFormat f;
     f.setFontWeight(OutputEditor->textCursor().charFormat().fontWeight() > QFont::Normal ? QFont::Normal
                                                                                          : QFont::Bold);
     OutputEditor->mergeCurrentCharFormat(f);
   });
   connect(MenuItem("Underline1"), &QAction::triggered, this, [this] {
-    platform::EnsureDocument(*OutputEditor);
+    if (!platform::EnsureDocument(*OutputEditor)) return;
     QTextCharFormat f;
     f.setFontUnderline(!OutputEditor->textCursor().charFormat().fontUnderline());
     OutputEditor->mergeCurrentCharFormat(f);

@@ -335,7 +335,7 @@ common::RtfDocument DocumentOf(const QTextDocument& source, int controlHalfPoint
 common::RtfDocument GetDocument(const QTextDocument& source) { return DocumentOf(source, 0); }
 
 void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc) {
-  platform::EnsureDocument(edit);
+  if (!platform::EnsureDocument(edit)) return;
   QTextDocument* d = edit.document();
   QTextCursor cur(d);
   cur.movePosition(QTextCursor::End);
@@ -369,7 +369,7 @@ std::string SelectionRtf(const QTextEdit& edit) {
 }
 
 void InsertRtf(QTextEdit& edit, const std::string& rtf) {
-  platform::EnsureDocument(edit);
+  if (!platform::EnsureDocument(edit)) return;
   const common::RtfDocument doc = common::ReadRtf(rtf);
   QTextCursor cur = edit.textCursor();
   cur.beginEditBlock();

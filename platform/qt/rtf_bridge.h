@@ -43,11 +43,13 @@ common::RtfDocument GetDocument(const QTextDocument& source);
 // Appends the model's paragraphs as new lines at the end of the control. The
 // first line appended to an empty control goes into its empty first line, so
 // that appending N lines to an empty control gives N lines, empty ones too.
+// A control holding a text too long to edit gets nothing (see EnsureDocument).
 void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc);
 void AppendLine(QTextEdit& edit, const std::string& cp1252Text, const common::CharFormat& format);
 
 // The RTF of the control's selection, as saving it would write it; and RTF
-// inserted at the caret in place of the selection, as one edit to undo.
+// inserted at the caret in place of the selection, as one edit to undo (not
+// into a text too long to edit).
 std::string SelectionRtf(const QTextEdit& edit);
 void InsertRtf(QTextEdit& edit, const std::string& rtf);
 
