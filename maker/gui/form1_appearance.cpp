@@ -117,7 +117,7 @@ void TForm1::bindAppearanceHandlers() {
     format.setFontItalic(f.italic);
     format.setFontUnderline(f.underline);
     format.setFontStrikeOut(f.strikeOut);
-    platform::EnsureDocument(*OutputEditor);
+    if (!platform::EnsureDocument(*OutputEditor)) return;
     OutputEditor->textCursor().mergeCharFormat(format);
   });
 }

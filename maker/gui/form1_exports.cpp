@@ -113,8 +113,8 @@ void TForm1::PrintOutputEditor() {
 }
 
 void TForm1::SetOutputWordWrap(bool wrap) {
-  // The line view draws unwrapped lines only.
-  if (wrap) platform::EnsureDocument(*OutputEditor);
+  // The line view draws unwrapped lines only; a text too long for a document stays unwrapped.
+  if (wrap && !platform::EnsureDocument(*OutputEditor)) return;
   OutputEditor->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
   if (QAction* item = MenuItem("Wordwrap3")) item->setText(wrap ? "No Wrap" : "Wordwrap");
 }

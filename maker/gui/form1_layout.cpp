@@ -293,7 +293,10 @@ void TForm1::BuildLayout() {
   QuotesEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
   QuotesEditor->setContextMenuPolicy(Qt::CustomContextMenu);
   // A big file opened shows as lines, without the wait for a document of them.
-  OutputEditor = Place(new platform::LinesTextEdit(c), "OutputEditor", 8, 88, 673, 401);
+  auto* outputLines = new platform::LinesTextEdit(c);
+  // A file too long to edit tells the user so, once, at the first edit tried.
+  outputLines->SetDialogs(ports_.dialogs);
+  OutputEditor = Place(outputLines, "OutputEditor", 8, 88, 673, 401);
   OutputEditor->setFont(PixelFont("Courier New", 12));
   OutputEditor->setAcceptRichText(false);
   OutputEditor->setLineWrapMode(QTextEdit::NoWrap);

@@ -63,18 +63,18 @@ void TForm1::bindViewHandlers() {
   connect(MenuItem("Short1"), &QAction::triggered, this, &TForm1::Short1Click);
   connect(MenuItem("Wordwrap3"), &QAction::triggered, this, &TForm1::Wordwrap3Click);
   connect(MenuItem("SoundToggle1"), &QAction::triggered, this, &TForm1::SoundToggle1Click);
-  // Stays disabled until the puzzle browser is in the program.
+  // Enabled once the puzzle browser window is attached to this window.
   connect(MenuItem("PuzzlebyBrowsing1"), &QAction::triggered, this, &TForm1::PuzzlebyBrowsing1Click);
   connect(MenuItem("Print1"), &QAction::triggered, this, [] {});
   connect(MenuItem("Bold1"), &QAction::triggered, this, [this] {
-    platform::EnsureDocument(*OutputEditor);
+    if (!platform::EnsureDocument(*OutputEditor)) return;
     QTextCharFormat f;
     f.setFontWeight(OutputEditor->textCursor().charFormat().fontWeight() > QFont::Normal ? QFont::Normal
                                                                                          : QFont::Bold);
     OutputEditor->mergeCurrentCharFormat(f);
   });
   connect(MenuItem("Underline1"), &QAction::triggered, this, [this] {
-    platform::EnsureDocument(*OutputEditor);
+    if (!platform::EnsureDocument(*OutputEditor)) return;
     QTextCharFormat f;
     f.setFontUnderline(!OutputEditor->textCursor().charFormat().fontUnderline());
     OutputEditor->mergeCurrentCharFormat(f);
@@ -553,9 +553,9 @@ void TForm1::SaveDialog1FolderChange(const std::string& folder) {
 
 void TForm1::PuzzlebyBrowsing1Click() { ShowPuzzleBrowser(); }
 
-// ---------------------------------------------------------------- later work
-// Called where the views need them; their bodies come with the puzzle grid,
-// the distribution bars and the puzzle browser.
+// ---------------------------------------------------------------- grid and item commands
+// The highlights, the grid's squeeze and stretch and the item entry: each runs
+// the core operation, then shows its result.
 
 void TForm1::UnHighlightCells() {
   maker::UnHighlightCells(*core_);

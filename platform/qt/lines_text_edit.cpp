@@ -21,8 +21,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ports/dialogs.h"
 #include "platform/qt/convert.h"
-#include "platform/qt/rtf_bridge.h"
+#include "platform/qt/plain_document.h"
 
 namespace platform {
 
@@ -289,7 +290,7 @@ class LineTextView : public QAbstractScrollArea {
     edit_.setFocus(Qt::MouseFocusReason);
     if (e->button() == Qt::MiddleButton) {
       // Pasting the selection is an edit: the document does it.
-      edit_.FillDocument();
+      if (edit_.isReadOnly() || !edit_.FillDocument()) return;
       QMouseEvent copy(e->type(), e->position(), e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
                        e->modifiers());
       QCoreApplication::sendEvent(edit_.viewport(), &copy);
@@ -450,6 +451,7 @@ void LinesTextEdit::HoldLines(std::vector<std::string> lines) {
   doc->setModified(false);
   filling_ = false;
   lines_ = std::move(lines);
+  refusalTold_ = false;
   heldIn_ = doc;
   changeWatch_ = connect(doc, &QTextDocument::contentsChange, this, &LinesTextEdit::OnContentsChange);
   // A document put in its place (a rich load) ends the held text too.
@@ -471,10 +473,19 @@ void LinesTextEdit::OnContentsChange(int, int removed, int added) {
   if (!filling_ && (removed > 0 || added > 0)) DropLines();
 }
 
-void LinesTextEdit::FillDocument() {
+bool LinesTextEdit::Editable() const { return !HoldsLines() || lines_.size() <= kEditableLinesTo; }
+
+bool LinesTextEdit::FillDocument() {
   if (!HoldsLines()) {
     if (view_->isVisible()) DropLines();
-    return;
+    return true;
+  }
+  if (!Editable()) {
+    if (!refusalTold_ && dialogs_) {
+      refusalTold_ = true;
+      dialogs_->ShowMessage(TooLongToEditMessage(lines_.size()));
+    }
+    return false;
   }
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const int first = view_->First();
@@ -488,10 +499,14 @@ void LinesTextEdit::FillDocument() {
   cursor.setPosition(std::min(anchor, doc->characterCount() - 1));
   cursor.setPosition(std::min(caret, doc->characterCount() - 1), QTextCursor::KeepAnchor);
   setTextCursor(cursor);
+  // Laid out whole at once, while the busy cursor shows: what Qt leaves to its
+  // layout timer runs on in steps that hold the window far longer.
+  doc->documentLayout()->documentSize();
   // The same line at the top as in the view.
   const QRectF top = doc->documentLayout()->blockBoundingRect(doc->findBlockByNumber(first));
   verticalScrollBar()->setValue(static_cast<int>(top.top()));
   QGuiApplication::restoreOverrideCursor();
+  return true;
 }
 
 int LinesTextEdit::FirstShownLine() const { return HoldsLines() ? view_->First() : -1; }
@@ -504,23 +519,33 @@ void LinesTextEdit::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
-    if (!isReadOnly() && Edits(event)) FillDocument();
+    // The empty document must not get the edit: it would replace the text.
+    if (!isReadOnly() && Edits(event) && !FillDocument()) {
+      event->accept();
+      return;
+    }
   }
   QTextEdit::keyPressEvent(event);
 }
 
 void LinesTextEdit::inputMethodEvent(QInputMethodEvent* event) {
-  if (!isReadOnly() && (!event->commitString().isEmpty() || !event->preeditString().isEmpty())) FillDocument();
+  if (!isReadOnly() && (!event->commitString().isEmpty() || !event->preeditString().isEmpty()) &&
+      !FillDocument()) {
+    event->accept();
+    return;
+  }
   QTextEdit::inputMethodEvent(event);
 }
 
 void LinesTextEdit::insertFromMimeData(const QMimeData* source) {
-  FillDocument();
-  QTextEdit::insertFromMimeData(source);
+  if (FillDocument()) QTextEdit::insertFromMimeData(source);
 }
 
 void LinesTextEdit::dropEvent(QDropEvent* event) {
-  if (!isReadOnly()) FillDocument();
+  if (!isReadOnly() && !FillDocument()) {
+    event->ignore();
+    return;
+  }
   QTextEdit::dropEvent(event);
 }
 
@@ -551,8 +576,14 @@ const std::vector<std::string>* HeldLines(const QTextEdit& edit) {
   return lines && lines->HoldsLines() ? &lines->HeldLines() : nullptr;
 }
 
-void EnsureDocument(QTextEdit& edit) {
-  if (auto* lines = qobject_cast<LinesTextEdit*>(&edit)) lines->FillDocument();
+bool EnsureDocument(QTextEdit& edit) {
+  auto* lines = qobject_cast<LinesTextEdit*>(&edit);
+  return !lines || lines->FillDocument();
+}
+
+std::string TooLongToEditMessage(size_t lines) {
+  return "This text has " + std::to_string(lines) +
+         " lines, too many to edit here. It can be scrolled, selected, copied and saved, but not changed.";
 }
 
 }  // namespace platform

@@ -3,7 +3,8 @@
 // seconds for a file of millions of lines; held as 1252 lines and drawn a
 // screenful at a time, such a text shows at once. The document stays empty
 // meanwhile and gets the lines the moment anything needs it: an edit by the
-// user, or a program call that edits in place (see EnsureDocument).
+// user, or a program call that edits in place (see EnsureDocument). A text
+// too long for a document in reasonable time stays read-only instead.
 #pragma once
 #include <QPointer>
 #include <QTextEdit>
@@ -14,6 +15,8 @@ class QTextDocument;
 
 namespace platform {
 
+class Dialogs;
+
 class LineTextView;
 
 class LinesTextEdit : public QTextEdit {
@@ -23,6 +26,11 @@ class LinesTextEdit : public QTextEdit {
   // as lines: far more than any file the programs make, few enough that the
   // document would already take a noticeable time.
   static constexpr size_t kHeldLinesFrom = 100000;
+  // A held text of more lines than this is never put into the document: its
+  // fill and Qt's layout of it would hold the window for long seconds (for
+  // minutes under a real X server). It stays read-only in the control
+  // (scroll, select, copy, save), and the first edit tried says why.
+  static constexpr size_t kEditableLinesTo = 150000;
 
   explicit LinesTextEdit(QWidget* parent = nullptr);
   ~LinesTextEdit() override;
@@ -35,10 +43,17 @@ class LinesTextEdit : public QTextEdit {
   bool HoldsLines() const;
   // The lines held: the text's lines, an empty last one included.
   const std::vector<std::string>& HeldLines() const { return lines_; }
+  // Whether the text may be edited: not held, or held lines few enough for a
+  // document.
+  bool Editable() const;
   // Puts the held lines into the document, with the caret, the selection and
   // the scroll position the view had; slow for a big text, so under the busy
-  // cursor. Does nothing when no lines are held.
-  void FillDocument();
+  // cursor. Does nothing when no lines are held. False when the held text is
+  // too long to edit: the document stays empty, and the first such refusal of
+  // a held text tells the user why (TooLongToEditMessage).
+  bool FillDocument();
+  // The port that tells the user why an edit is refused (none: no message).
+  void SetDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
 
   // The line drawn at the top and the caret's place in the view (for tests).
   int FirstShownLine() const;
@@ -66,12 +81,19 @@ class LinesTextEdit : public QTextEdit {
   QMetaObject::Connection changeWatch_, goneWatch_;
   LineTextView* view_ = nullptr;
   bool filling_ = false;  // the control's own writes into the document
+  Dialogs* dialogs_ = nullptr;
+  bool refusalTold_ = false;  // the held text's refused edit has been explained
 };
 
 // For any text control: the lines it holds in place of a document (null when
 // its document has the text), and EnsureDocument, called before anything
-// that edits the document in place or reads it directly.
+// that edits the document in place or reads it directly: false when the
+// control holds a text too long to edit (the edit must not go ahead; the
+// user has been told why).
 const std::vector<std::string>* HeldLines(const QTextEdit& edit);
-void EnsureDocument(QTextEdit& edit);
+[[nodiscard]] bool EnsureDocument(QTextEdit& edit);
+
+// What a refused edit of a text too long to edit tells the user.
+std::string TooLongToEditMessage(size_t lines);
 
 }  // namespace platform

@@ -25,6 +25,7 @@
 #include "common/rtf/writer.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/lines_text_edit.h"
+#include "platform/qt/plain_document.h"
 
 namespace platform::qt {
 
@@ -355,7 +356,7 @@ common::RtfDocument DocumentOf(const QTextDocument& source, int controlHalfPoint
 common::RtfDocument GetDocument(const QTextDocument& source) { return DocumentOf(source, 0); }
 
 void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc) {
-  platform::EnsureDocument(edit);
+  if (!platform::EnsureDocument(edit)) return;
   QTextDocument* d = edit.document();
   QTextCursor cur(d);
   cur.movePosition(QTextCursor::End);
@@ -389,7 +390,7 @@ std::string SelectionRtf(const QTextEdit& edit) {
 }
 
 void InsertRtf(QTextEdit& edit, const std::string& rtf) {
-  platform::EnsureDocument(edit);
+  if (!platform::EnsureDocument(edit)) return;
   const common::RtfDocument doc = common::ReadRtf(rtf);
   QTextCursor cur = edit.textCursor();
   cur.beginEditBlock();
@@ -463,19 +464,6 @@ void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines) {
     return;
   }
   SetPlainLinesInDocument(edit, lines);
-}
-
-void SetPlainLinesInDocument(QTextEdit& edit, const std::vector<std::string>& lines) {
-  const QTextFrameFormat root = edit.document()->rootFrame()->frameFormat();
-  edit.setPlainText(platform::JoinToQString(lines.begin(), lines.end(), QChar('\n'),
-                                            [](const std::string& line) -> const std::string& { return line; }));
-  // Putting the inset back is no edit of the user's to undo.
-  QTextDocument* doc = edit.document();
-  const bool undo = doc->isUndoRedoEnabled();
-  doc->setUndoRedoEnabled(false);
-  doc->rootFrame()->setFrameFormat(root);
-  doc->setUndoRedoEnabled(undo);
-  edit.setTextCursor(QTextCursor(doc));
 }
 
 bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error,

@@ -43,11 +43,13 @@ common::RtfDocument GetDocument(const QTextDocument& source);
 // Appends the model's paragraphs as new lines at the end of the control. The
 // first line appended to an empty control goes into its empty first line, so
 // that appending N lines to an empty control gives N lines, empty ones too.
+// A control holding a text too long to edit gets nothing (see EnsureDocument).
 void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc);
 void AppendLine(QTextEdit& edit, const std::string& cp1252Text, const common::CharFormat& format);
 
 // The RTF of the control's selection, as saving it would write it; and RTF
-// inserted at the caret in place of the selection, as one edit to undo.
+// inserted at the caret in place of the selection, as one edit to undo (not
+// into a text too long to edit).
 std::string SelectionRtf(const QTextEdit& edit);
 void InsertRtf(QTextEdit& edit, const std::string& rtf);
 
@@ -74,8 +76,6 @@ bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::
 // moved there).
 void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines);
 void SetPlainLines(QTextEdit& edit, std::vector<std::string>&& lines);
-// The same always into the control's document, whatever the control.
-void SetPlainLinesInDocument(QTextEdit& edit, const std::vector<std::string>& lines);
 // Loads bytes already read, as LoadTextFile does.
 void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses = nullptr);
 // Saves the control whole (temporary file and rename): RTF in rich mode,

@@ -86,6 +86,14 @@ class PuzzleFileWindowTest : public maker_test::MakerWindowFixture<TestForm> {
     fake.dialogs.AnswerFile(true, path);
     Trigger("Puzzle1");
   }
+  // The example followed by padding lines that no section reads ("pad" and,
+  // when numbered, the line's number), written to big.qlt: its bytes.
+  std::string WriteBigFile(size_t padding, bool numbered) {
+    std::string bytes = ReadBytes(DataPath("example.qlt"));
+    for (size_t i = 0; i < padding; ++i) bytes += numbered ? "pad " + std::to_string(i) + "\r\n" : "pad\r\n";
+    EXPECT_TRUE(common::WriteFileAtomic(Folder() + "big.qlt", bytes));
+    return bytes;
+  }
   std::string Copy(const std::string& from, const std::string& name) {
     std::string to = Folder() + name;
     common::WriteFileAtomic(to, ReadBytes(from));
@@ -378,11 +386,8 @@ TEST_F(PuzzleFileWindowTest, SilentLoadsAskNothingAndRestoreTheQuestion) {
 // the file's lines, the editor draws them, the first key press edits them,
 // and the saves work as for any file.
 TEST_F(PuzzleFileWindowTest, BigFileShowsAtOnceAndStaysWhole) {
-  std::string bytes = ReadBytes(DataPath("example.qlt"));
-  for (size_t i = 0; i < platform::LinesTextEdit::kHeldLinesFrom + 20000; ++i)
-    bytes += "pad " + std::to_string(i) + "\r\n";
+  const std::string bytes = WriteBigFile(platform::LinesTextEdit::kHeldLinesFrom + 20000, true);
   const std::string path = Folder() + "big.qlt";
-  ASSERT_TRUE(common::WriteFileAtomic(path, bytes));
   const std::vector<std::string> fileLines = common::SplitLines(bytes);
   auto* output = Control<QTextEdit>("OutputEditor");
   Open(path);
@@ -451,10 +456,8 @@ TEST_F(PuzzleFileWindowTest, BigFileShowsAtOnceAndStaysWhole) {
 // The output editor's commands that change its text in place find the big
 // file's lines in its document, the selection made in the view with them.
 TEST_F(PuzzleFileWindowTest, CommandsOnABigFileActOnItsLines) {
-  std::string bytes = ReadBytes(DataPath("example.qlt"));
-  for (size_t i = 0; i < platform::LinesTextEdit::kHeldLinesFrom; ++i) bytes += "pad\r\n";
+  const std::string bytes = WriteBigFile(platform::LinesTextEdit::kHeldLinesFrom, false);
   const std::string path = Folder() + "big.qlt";
-  ASSERT_TRUE(common::WriteFileAtomic(path, bytes));
   auto* output = Control<QTextEdit>("OutputEditor");
   auto selectedFormat = [&] {
     QTextCursor c(output->document());
@@ -482,6 +485,51 @@ TEST_F(PuzzleFileWindowTest, CommandsOnABigFileActOnItsLines) {
     EXPECT_TRUE(c.done());
     EXPECT_EQ(Lines("OutputEditor"), common::SplitLines(bytes));
   }
+}
+
+// A puzzle file too long to edit shows, scrolls and saves as any big file;
+// the first edit tried, a key typed or a command on the output editor, says
+// why it is refused, once, and the text stays as it was.
+TEST_F(PuzzleFileWindowTest, FileTooLongToEditIsRefusedOnceAndStaysWhole) {
+  const std::string bytes = WriteBigFile(platform::LinesTextEdit::kEditableLinesTo, false);
+  const std::string path = Folder() + "big.qlt";
+  const std::vector<std::string> fileLines = common::SplitLines(bytes);
+  auto* output = Control<QTextEdit>("OutputEditor");
+  Open(path);
+  ASSERT_TRUE(form->Core().PuzzleActive);
+  ASSERT_NE(platform::HeldLines(*output), nullptr);
+  form->OutPutViewButtonClick();
+  output->setFocus();
+  fake.dialogs.Clear();
+  QAction* wrap = form->findChild<QAction*>("Wordwrap3");
+  const QString wrapText = wrap->text();
+  struct Case {
+    const char* edit;
+    std::function<void()> act;
+  } cases[] = {
+      {"a key", [&] { QTest::keyClick(output, Qt::Key_X); }},
+      {"Bold1", [&] { Trigger("Bold1"); }},
+      {"Underline1", [&] { Trigger("Underline1"); }},
+      {"Wordwrap3", [&] { Trigger("Wordwrap3"); }},
+      {"Font2", [&] {
+         fake.dialogs.AnswerFont(true, common::FontSpec());
+         Trigger("Font2");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    c.act();
+    EXPECT_NE(platform::HeldLines(*output), nullptr);
+    EXPECT_EQ(Lines("OutputEditor"), fileLines);
+    EXPECT_EQ(output->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(wrap->text(), wrapText);
+  }
+  EXPECT_EQ(fake.dialogs.MessageTexts(),
+            std::vector<std::string>{platform::TooLongToEditMessage(fileLines.size())});
+
+  fake.dialogs.AnswerFile(true, Folder() + "out.txt");
+  Trigger("Output2");
+  EXPECT_EQ(ReadBytes(Folder() + "out.txt"), bytes);
 }
 
 TEST_F(PuzzleFileWindowTest, EightBitTextSurvivesTheOutputEditor) {

@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QImage>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include <functional>
 
 #include "common/rtf/document.h"
+#include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/lines_text_edit.h"
 #include "platform/qt/rtf_bridge.h"
@@ -207,6 +210,9 @@ TEST_F(LinesTextEditTest, TheFirstEditFillsTheDocumentAtTheCaret) {
   EXPECT_TRUE(edit.document()->isModified());
   // The view's top line is the document's.
   EXPECT_EQ(edit.cursorForPosition(QPoint(2, 6)).blockNumber(), top);
+  // Laid out to the last line already: nothing is left to lay out later.
+  const QScrollBar* bar = edit.verticalScrollBar();
+  EXPECT_GE(bar->maximum() + bar->pageStep(), static_cast<int>((kCount - 1) * LineStep(edit)));
   // Undone, the text is the one held.
   edit.undo();
   EXPECT_EQ(GetLines(&edit), Lines(lines.begin(), lines.end() - 1));
@@ -279,7 +285,7 @@ TEST_F(LinesTextEditTest, EditsInPlaceFillTheDocumentFirst) {
       {"InsertRtf", [](LinesTextEdit& e) { qt::InsertRtf(e, "{\\rtf1 in}"); }, [](Lines& l) { l[0] = "in" + l[0]; }},
       {"EnsureDocument and a cursor edit",
        [](LinesTextEdit& e) {
-         EnsureDocument(e);
+         ASSERT_TRUE(EnsureDocument(e));
          e.textCursor().insertText("t");
        },
        [](Lines& l) { l[0] = "t" + l[0]; }},
@@ -294,4 +300,128 @@ TEST_F(LinesTextEditTest, EditsInPlaceFillTheDocumentFirst) {
     if (!expected.empty() && expected.back().empty()) expected.pop_back();
     EXPECT_EQ(GetLines(&edit), expected);
   }
+}
+
+// The edits that reach Qt's own edit code on a held text fill the document
+// first: what they do to the text is what they do to a document of the same
+// lines, never an edit of the empty document in its place.
+TEST_F(LinesTextEditTest, EveryEditActsOnTheLinesAsOnTheirDocument) {
+  auto commit = [](QTextEdit& e) {
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("\u00e9"));
+    QApplication::sendEvent(&e, &typed);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(QTextEdit&)> edit;
+  } cases[] = {
+      {"Tab", [](QTextEdit& e) { QTest::keyClick(&e, Qt::Key_Tab); }},
+      // Shift+Tab as X delivers it: Backtab with the tab's text.
+      {"Backtab", [](QTextEdit& e) {
+         QKeyEvent press(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("\t"));
+         QApplication::sendEvent(&e, &press);
+       }},
+      {"an input method's commit with no pre-edit text", commit},
+  };
+  QTextEdit plain;
+  Dress(plain);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    qt::SetPlainLines(edit, lines);
+    ASSERT_TRUE(edit.HoldsLines());
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_Down);
+    QTest::keyClick(&edit, Qt::Key_Right);
+    c.edit(edit);
+    EXPECT_FALSE(edit.HoldsLines());
+
+    qt::SetPlainLines(plain, lines);
+    QTextCursor at(plain.document());
+    at.setPosition(plain.document()->findBlockByNumber(1).position() + 1);
+    plain.setTextCursor(at);
+    c.edit(plain);
+    const Lines expected = GetLines(&plain);
+    ASSERT_EQ(expected.size(), lines.size() - 1);
+    EXPECT_EQ(GetLines(&edit), expected);
+  }
+}
+
+// A held text too long to edit: every edit, the user's or the program's, leaves
+// it whole and held, the first one tells why, once per text; what only reads
+// it still works.
+TEST(LinesTextEditTooLong, StaysWholeAndReadOnlyAndTellsWhyOnce) {
+  const int count = static_cast<int>(LinesTextEdit::kEditableLinesTo) + 2;
+  const Lines big = BigLines(count);
+  const Lines shown(big.begin(), big.end() - 1);
+  FakeDialogs dialogs;
+  LinesTextEdit edit;
+  Dress(edit);
+  edit.SetDialogs(&dialogs);
+  edit.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+  auto pasteBuffer = [] {
+    auto* data = new QMimeData;
+    data->setText("pasted");
+    QApplication::clipboard()->setMimeData(data);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(LinesTextEdit&)> edit;
+  } cases[] = {
+      {"a letter", [](LinesTextEdit& e) { QTest::keyClick(&e, Qt::Key_Q); }},
+      {"Return", [](LinesTextEdit& e) { QTest::keyClick(&e, Qt::Key_Return); }},
+      {"Backspace", [](LinesTextEdit& e) { QTest::keyClick(&e, Qt::Key_Backspace); }},
+      {"Delete", [](LinesTextEdit& e) { QTest::keyClick(&e, Qt::Key_Delete); }},
+      {"Tab", [](LinesTextEdit& e) { QTest::keyClick(&e, Qt::Key_Tab); }},
+      {"Backtab", [](LinesTextEdit& e) { QTest::keyClick(&e, Qt::Key_Backtab, Qt::ShiftModifier); }},
+      {"paste", [&](LinesTextEdit& e) { pasteBuffer(); QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier); }},
+      {"paste()", [&](LinesTextEdit& e) { pasteBuffer(); e.paste(); }},
+      {"input method", [](LinesTextEdit& e) {
+         QInputMethodEvent typed;
+         typed.setCommitString("q");
+         QApplication::sendEvent(&e, &typed);
+       }},
+      {"AppendLine", [](LinesTextEdit& e) { qt::AppendLine(e, "added", {}); }},
+      {"InsertRtf", [](LinesTextEdit& e) { qt::InsertRtf(e, "{\\rtf1 in}"); }},
+      {"EnsureDocument", [](LinesTextEdit& e) { EXPECT_FALSE(EnsureDocument(e)); }},
+  };
+  for (bool first : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      dialogs.Clear();
+      // A text held afresh gets its one message at its first edit tried.
+      if (first) qt::SetPlainLines(edit, big);
+      ASSERT_TRUE(edit.HoldsLines());
+      edit.setFocus();
+      QTest::keyClick(&edit, Qt::Key_Down);
+      QTest::keyClick(&edit, Qt::Key_Right, Qt::ShiftModifier);
+      c.edit(edit);
+      EXPECT_TRUE(edit.HoldsLines());
+      EXPECT_FALSE(edit.Editable());
+      EXPECT_TRUE(edit.document()->isEmpty());
+      EXPECT_FALSE(edit.document()->isModified());
+      EXPECT_EQ(GetLines(&edit), shown);
+      EXPECT_EQ(dialogs.MessageTexts(), first ? std::vector<std::string>{TooLongToEditMessage(big.size())}
+                                              : std::vector<std::string>{});
+    }
+  }
+  EXPECT_EQ(TooLongToEditMessage(big.size()),
+            "This text has " + std::to_string(big.size()) +
+                " lines, too many to edit here. It can be scrolled, selected, copied and saved, but not changed.");
+
+  // Reading: scrolling, the selection copied, the save.
+  QTest::keyClick(&edit, Qt::Key_PageDown);
+  EXPECT_GT(edit.FirstShownLine(), 0);
+  QTest::keyClick(&edit, Qt::Key_Home);
+  QTest::keyClick(&edit, Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), big[static_cast<size_t>(edit.CaretLineShown())]);
+  QTextEdit plain;
+  qt::SetPlainLines(plain, big);
+  EXPECT_EQ(qt::SaveTextBytes(edit, qt::TextMode::kPlain), qt::SaveTextBytes(plain, qt::TextMode::kPlain));
+  EXPECT_TRUE(edit.HoldsLines());
+  // What replaces the text ends it as ever, and the new text is editable.
+  edit.clear();
+  EXPECT_TRUE(edit.Editable());
+  EXPECT_TRUE(EnsureDocument(edit));
 }
