@@ -372,7 +372,8 @@ constexpr int kAddedLineState = 0x0add;
 }  // namespace
 
 void TForm1::AppendOutputLine(const std::string& line) {
-  platform::EnsureDocument(*OutputEditor);
+  // A text too long to edit has said so and takes nothing.
+  if (!platform::EnsureDocument(*OutputEditor)) return;
   QTextDocument* doc = OutputEditor->document();
   // A text that ends in a line break (as every fill of the editor leaves it)
   // has its last line before that break: the new line takes the empty place

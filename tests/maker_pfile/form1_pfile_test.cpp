@@ -515,6 +515,12 @@ TEST_F(PuzzleFileWindowTest, FileTooLongToEditIsRefusedOnceAndStaysWhole) {
          fake.dialogs.AnswerFont(true, common::FontSpec());
          Trigger("Font2");
        }},
+      {"AddThisItemtoOutputEditor1", [&] {
+         auto* list = Control<platform::SortedListBox>("Wordlist4");
+         list->AddItems(std::vector<std::string>{"one"});
+         list->setCurrentRow(0);
+         Trigger("AddThisItemtoOutputEditor1");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edit);
