@@ -23,6 +23,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/rich_load_guard.h"
 #include "platform/qt/rtf_bridge.h"
+#include "platform/qt/window_placement.h"
 
 namespace harvex {
 
@@ -101,6 +102,7 @@ TForm1::TForm1(const platform::Ports& ports, QWidget* parent) : QWidget(parent),
   CreateControls();
   bindHandlers();
   FormCreate();
+  platform::OpenOnScreen(this, platform::Opening::kWhereItIs);
 }
 
 void TForm1::CreateControls() {
