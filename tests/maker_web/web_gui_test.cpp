@@ -1,7 +1,8 @@
 // The main window's look-up items and Tools programs used as a user uses
 // them: each item answered OK, OK empty or Cancel, their keys in the answer
 // grid, the candidate list and elsewhere, the programs started through the
-// fake shell and, once, through the real one.
+// fake shell and, once, through the real one, and the real shell's opener
+// replaced by a stand-in that succeeds or fails.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
