@@ -85,6 +85,15 @@ function(quillet_gtest name)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-home/${name}/data ${CMAKE_BINARY_DIR}/xdg-home/${name}/config)
 endfunction()
 
+# quillet_small_screen(name): the test binary runs on one 800 x 600 offscreen
+# screen, the smallest the windows are made for (the plain offscreen screen
+# is larger); the later platform setting wins over the common one.
+function(quillet_small_screen name)
+  set(screen ${CMAKE_BINARY_DIR}/tests/screen-800x600.json)
+  file(WRITE ${screen} [=[{ "screens": [ { "name": "small", "x": 0, "y": 0, "width": 800, "height": 600 } ] }]=])
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${screen}")
+endfunction()
+
 # quillet_bench(name sources... LIBS libs...): a Google Benchmark program.
 function(quillet_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})

@@ -25,6 +25,7 @@
 #include "platform/qt/keyboard_click.h"
 #include "platform/qt/rich_load_guard.h"
 #include "platform/qt/rtf_bridge.h"
+#include "platform/qt/window_placement.h"
 
 namespace harvex {
 
@@ -103,6 +104,7 @@ TForm1::TForm1(const platform::Ports& ports, QWidget* parent) : QWidget(parent),
   CreateControls();
   bindHandlers();
   FormCreate();
+  platform::OpenOnScreen(this, platform::Opening::kWhereItIs);
 }
 
 void TForm1::CreateControls() {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,6 +25,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/rtf_bridge.h"
+#include "platform/qt/window_placement.h"
 
 namespace lexbin {
 
@@ -41,6 +43,8 @@ constexpr int kMemoWidth = 287;
 constexpr int kMemoHeight = 459;
 constexpr int kBrowseTop = 300;
 constexpr int kWideMemoWidth = 786;
+// The panes' area, where they lie at fixed places.
+constexpr QSize kClientSize(796, 540);
 
 void SetTextColour(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
@@ -62,15 +66,24 @@ TForm1::TForm1(platform::Ports ports, QWidget* parent) : QMainWindow(parent), po
   SaveDialog1.filter = kSaveFilter;
   BuildControls();
   BuildMenus();
+  // As large as its panes where the screen has room.
+  resize(kClientSize + QSize(0, menuBar()->sizeHint().height()));
   bindHandlers();
   FormCreate();
+  platform::OpenOnScreen(this, platform::Opening::kWhereItIs);
 }
 
 void TForm1::BuildControls() {
-  auto* c = new QWidget(this);
+  auto* c = new QWidget;
   c->setObjectName("ClientArea");
-  setCentralWidget(c);
-  c->setFixedSize(797, 540);
+  c->setFixedSize(kClientSize);
+  // The panes keep their places; on a screen smaller than they are, the
+  // window shrinks with it and the panes scroll.
+  auto* room = new QScrollArea(this);
+  room->setObjectName("ClientRoom");
+  room->setFrameShape(QFrame::NoFrame);
+  room->setWidget(c);
+  setCentralWidget(room);
   QFont listFont("Courier New", 8);
 
   auto makeList = [&](const char* name, int left) {

@@ -8,6 +8,7 @@
 #include "maker/core/answers.h"
 #include "maker/core/web_lookups.h"
 #include "maker/gui/form1.h"
+#include "maker/gui/web_open.h"
 #include "platform/qt/convert.h"
 
 namespace maker_gui {
@@ -72,7 +73,7 @@ bool TForm1::SelectedCandidate(std::string& text) const {
 
 void TForm1::OpenAddress(const std::string& address) {
   // No browser, or one that refuses the address: the user hears of it.
-  if (!ports_.shell || !ports_.shell->OpenUrl(address)) ports_.dialogs->ShowMessage(maker::CouldNotOpenMessage(address));
+  OpenLookupAddress(ports_, this, address);
 }
 
 void TForm1::AskAndOpen(const char* caption, const char* prompt, const std::string& offered, bool lowerCase,

@@ -18,6 +18,7 @@
 #include "common/text.h"
 #include "platform/qt/controls.h"
 #include "maker/core/web_lookups.h"
+#include "maker/gui/web_open.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/rtf_bridge.h"
 
@@ -292,9 +293,7 @@ void TListEditForm::LookupwordatMerriamWebster3Click() { LookUpSelected(3); }
 
 void TListEditForm::OpenWordLookup(const std::string& word) {
   // The word as listed, not lower-cased.
-  const std::string address = maker::DictionaryAddress(word);
-  if ((!ports_.shell || !ports_.shell->OpenUrl(address)) && ports_.dialogs)
-    ports_.dialogs->ShowMessage(maker::CouldNotOpenMessage(address));
+  OpenLookupAddress(ports_, this, maker::DictionaryAddress(word));
 }
 
 }  // namespace maker_gui

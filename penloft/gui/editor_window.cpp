@@ -30,6 +30,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/rich_text_edit.h"
+#include "platform/qt/window_placement.h"
 
 namespace penloft {
 
@@ -46,11 +47,18 @@ constexpr common::WinColor kClLightGray = 0xC0C0C0;
 // writers rely on for their body text.
 constexpr double kRtfUnsizedPoints = 12;
 
+// How narrow a control may become when the window is as small as the screen.
+constexpr int kNarrowest = 16;
+constexpr int kListSideNarrowest = 150;
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
   auto* b = new QPushButton(QString::fromLatin1(caption), parent);
   b->setObjectName(name);
   b->setFocusPolicy(Qt::NoFocus);
   b->setAutoDefault(false);
+  // Full width where there is room; narrower on a small screen, so that the
+  // window fits it.
+  b->setMinimumWidth(kNarrowest);
   return b;
 }
 
@@ -75,6 +83,7 @@ TForm1::TForm1(const platform::Ports& ports, const std::string& programFolder, Q
   BuildActions();
   bindHandlers();
   FormCreate();
+  platform::OpenOnScreen(this, platform::Opening::kWhereItIs);
 }
 
 TForm1::~TForm1() = default;
@@ -109,7 +118,8 @@ void TForm1::BuildControls() {
 
   // The list side.
   auto* left = new QVBoxLayout;
-  outer->addLayout(left, 0);
+  // The list side takes a quarter of the width, the editors the rest.
+  outer->addLayout(left, 1);
   FileListLabel = MakeLabel(this, "FileListLabel");
   FileListLabel->setMinimumWidth(10);
   left->addWidget(FileListLabel);
@@ -121,7 +131,7 @@ void TForm1::BuildControls() {
   FileListMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   FileListMemo->setToolTip("Double-click filename to load file");
   SetBase(FileListMemo, palette().color(QPalette::ToolTipBase));
-  FileListMemo->setMinimumWidth(300);
+  FileListMemo->setMinimumWidth(kListSideNarrowest);
   upper->addWidget(FileListMemo, 0, 0);
   IniFileMemo = new QPlainTextEdit(this);
   IniFileMemo->setObjectName("IniFileMemo");
@@ -137,8 +147,8 @@ void TForm1::BuildControls() {
   DirList1->setObjectName("DirList1");
   DirList1->SetFileList(FileList1);
   FileList1->setToolTip("Double-click filename to load file");
-  FileList1->setMinimumWidth(300);
-  DirList1->setMinimumWidth(300);
+  FileList1->setMinimumWidth(kListSideNarrowest);
+  DirList1->setMinimumWidth(kListSideNarrowest);
   FileList1->hide();
   DirList1->hide();
   upper->addWidget(FileList1, 0, 0);
@@ -168,7 +178,7 @@ void TForm1::BuildControls() {
 
   // The editor side.
   auto* right = new QVBoxLayout;
-  outer->addLayout(right, 1);
+  outer->addLayout(right, 3);
   auto* tools1 = new QHBoxLayout;
   auto* tools2 = new QHBoxLayout;
   auto* names = new QHBoxLayout;
@@ -222,6 +232,7 @@ void TForm1::BuildControls() {
   FontSizeEdit->setRange(kMinFontSize, kMaxFontSize);
   FontSizeEdit->setSingleStep(kFontSizeStep);
   FontSizeEdit->setValue(kStartFontSize);
+  FontSizeEdit->setMinimumWidth(kNarrowest * 2);
   SpeedButton22 = MakeButton(this, "SpeedButton22", "Color");
   SpeedButton25 = MakeButton(this, "SpeedButton25", "Bold");
   SpeedButton26 = MakeButton(this, "SpeedButton26", "Italic");
@@ -248,6 +259,8 @@ void TForm1::BuildControls() {
   SelectionLabel = MakeLabel(this, "SelectionLabel", ToQString(SelectionText(0, 0)));
   SelectionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   SelectionLabel->setMinimumWidth(160);
+  // A long file name is cut rather than widening the window.
+  for (QLabel* l : {RichFileLabel, TextFileLabel}) l->setMinimumWidth(kNarrowest);
   names->addWidget(RichFileLabel);
   names->addWidget(TextFileLabel);
   names->addStretch(1);

@@ -238,7 +238,7 @@ bool FakeShell::StartProgram(const std::string& path, const std::vector<std::str
   return startResult;
 }
 
-bool FakeShell::OpenUrl(const std::string& url) {
+bool FakeShell::OpenUrl(const std::string& url, std::function<void()>) {
   urls.push_back(url);
   return openResult && IsWebAddress(url);
 }

@@ -140,7 +140,7 @@ class FakeShell : public Shell {
   struct Start { std::string path; std::vector<std::string> args; };
   bool StartProgram(const std::string& path, const std::vector<std::string>& args) override;
   // Records every address; like the real shell, accepts only http and https.
-  bool OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url, std::function<void()> failedLater = {}) override;
 
   std::vector<Start> programs;
   std::vector<std::string> urls;

@@ -12,7 +12,7 @@ bool MakeWebUrl(const std::string& address, QUrl& url);
 class QtShell : public Shell {
  public:
   bool StartProgram(const std::string& path, const std::vector<std::string>& args) override;
-  bool OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url, std::function<void()> failedLater = {}) override;
 };
 
 }  // namespace platform

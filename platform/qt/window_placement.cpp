@@ -66,18 +66,33 @@ class ScreenKeeper : public QObject {
     QScreen* screen = main ? main->screen() : window_->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
+    const QRect area = screen->availableGeometry();
     const QMargins m = FrameMargins(window_, main);
+    FitInside(area.size().shrunkBy(m));
     const QSize frame = window_->size().grownBy(m);
     QPoint wanted = window_->pos();  // a window's position is its frame's
     std::optional<QRect> anchor;
     if (main) anchor = main->frameGeometry();
     if (opening_ == Opening::kNearMainWindow && !placed_) {
       // Centred on the main window: a corner that is never taken as it is.
-      wanted = screen->availableGeometry().bottomRight() + QPoint(1, 1);
+      wanted = area.bottomRight() + QPoint(1, 1);
     }
     placed_ = true;
-    const QPoint corner = FramePlaceOnScreen(wanted, frame, screen->availableGeometry(), anchor);
-    if (corner != window_->pos()) window_->move(corner);
+    const QPoint corner = FramePlaceOnScreen(wanted, frame, area, anchor);
+    // The client area goes inside the frame's corner: a move() of a window
+    // not framed yet would put its client area there and leave the title
+    // bar above the screen once the window manager adds it.
+    const QPoint client = corner + QPoint(m.left(), m.top());
+    if (client != window_->geometry().topLeft()) window_->setGeometry(QRect(client, window_->size()));
+  }
+
+  // A window larger than the room its frame leaves is made as large as that
+  // room, and its minimum size allows it.
+  void FitInside(QSize room) {
+    const QSize fit = window_->size().boundedTo(room);
+    if (fit == window_->size()) return;
+    window_->setMinimumSize(window_->minimumSize().boundedTo(fit));
+    window_->resize(fit);
   }
 
   QWidget* window_;

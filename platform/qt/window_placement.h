@@ -1,5 +1,5 @@
-// Where the secondary windows open: every window's frame lies wholly inside
-// the screen's available area, near the main window unless it has its own place.
+// Where the windows open: every window's frame lies wholly inside the
+// screen's available area, near the main window unless it has its own place.
 #pragma once
 #include <QPoint>
 #include <QRect>
@@ -27,8 +27,8 @@ enum class Opening {
 QPoint FramePlaceOnScreen(QPoint wanted, QSize frame, QRect available, std::optional<QRect> anchor);
 
 // Places the window at each show (before it maps) as `opening` says and
-// keeps its frame on the screen; the main window is the visible top-level
-// main window.
+// keeps its frame on the screen, making a window larger than the screen as
+// large as the screen; the main window is the visible top-level main window.
 void OpenOnScreen(QWidget* window, Opening opening);
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // The main window's look-up items and Tools programs used as a user uses
 // them: each item answered OK, OK empty or Cancel, their keys in the answer
 // grid, the candidate list and elsewhere, the programs started through the
-// fake shell and, once, through the real one.
+// fake shell and, once, through the real one, and the real shell's opener
+// replaced by a stand-in that succeeds or fails.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -354,6 +355,91 @@ TEST_F(WebWindowTest, WeederLooksUpTheSelectedWordAsListed) {
     weeder.findChild<QAction*>(c.item)->trigger();
     EXPECT_EQ(fake.dialogs.MessageTexts(), Lines{"Could not open " + c.address});
     fake.shell.openResult = true;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's opener replaced on PATH by a script that waits a little (so
+// that the look-up is seen to return first), writes the arguments it got and
+// ends as told.
+class StandInOpener {
+ public:
+  StandInOpener(const std::string& folder, const std::string& ending)
+      : out_(folder + "opener-args.txt"), oldPath_(qgetenv("PATH")) {
+    QDir().mkpath(QString::fromStdString(folder + "bin"));
+    const std::string script = folder + "bin/xdg-open";
+    QFile f(QString::fromStdString(script));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\nsleep 0.2\nprintf '%s\\n' \"$#\" \"$@\" > '" + out_ + ".tmp' && mv '" + out_ + ".tmp' '" +
+             out_ + "'\n" + ending + "\n")
+                .c_str());
+    f.close();
+    chmod(script.c_str(), 0755);
+    QFile::remove(QString::fromStdString(out_));
+    qputenv("PATH", QByteArray::fromStdString(folder + "bin:") + oldPath_);
+  }
+  ~StandInOpener() { qputenv("PATH", oldPath_); }
+  // What the opener was given, once it has run ("" if it did not in time).
+  std::string Arguments() const {
+    QFile f(QString::fromStdString(out_));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+  }
+  bool HasRun() const { return QFile::exists(QString::fromStdString(out_)); }
+
+ private:
+  std::string out_;
+  QByteArray oldPath_;
+};
+
+// Lets the event loop run until done() holds or the time is up.
+bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done() && waited.elapsed() < milliseconds) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return done();
+}
+
+TEST_F(WebWindowTest, AnOpenerThatFailsAfterItStartedIsReportedWithoutTheWindowWaiting) {
+  platform::QtShell shell;
+  platform::Ports ports = fake.ports();
+  ports.shell = &shell;
+  maker_gui::TListEditForm weeder;
+  weeder.Attach(ports, nullptr, nullptr);
+  auto* list = weeder.findChild<platform::LineListView*>("List2Box");
+  ASSERT_NE(list, nullptr);
+  list->AppendLine("Zebra");
+  list->setCurrentRow(0);
+  struct Window { const char* name; std::function<void()> lookUp; std::string address; };
+  const Window windows[] = {
+      {"main window", [&] { fake.dialogs.AnswerInput(true, "Serendipity"); Run("MainMerriamLookup"); },
+       kDictionary + "Serendipity"},
+      {"Word Weeder", [&] { weeder.findChild<QAction*>("LookupwordatMerriamWebster2")->trigger(); },
+       kDictionary + "Zebra"},
+  };
+  struct Ending { const char* script; bool fails; };
+  const Ending endings[] = {{"exit 0", false}, {"exit 3", true}, {"kill -KILL $$", true}};
+  Open(ports);
+  for (const Window& w : windows) {
+    for (const Ending& e : endings) {
+      SCOPED_TRACE(std::string(w.name) + ", opener ends with " + e.script);
+      StandInOpener opener(common::ProgramFolder(), e.script);
+      Forget();
+      w.lookUp();
+      EXPECT_TRUE(fake.dialogs.MessageTexts().empty()) << "the look-up waited for the opener";
+      const Lines failed{"Could not open " + w.address};
+      ASSERT_TRUE(PumpUntil([&] { return opener.HasRun(); }, 20000));
+      EXPECT_EQ(opener.Arguments(), "1\n" + w.address + "\n");
+      // The opener ends right after writing; a failure is shown once.
+      PumpUntil([&] { return !fake.dialogs.MessageTexts().empty(); }, e.fails ? 20000 : 500);
+      PumpUntil([] { return false; }, 100);
+      EXPECT_EQ(fake.dialogs.MessageTexts(), e.fails ? failed : Lines{});
+    }
   }
 }
 

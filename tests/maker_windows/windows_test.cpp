@@ -2,6 +2,8 @@
 // while others show, and every window opens wholly on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,13 +71,10 @@ TEST_F(WindowsTest, EverySecondaryWindowOpensWithItsFrameInsideTheScreen) {
     show();
     ASSERT_TRUE(window->isVisible());
     QApplication::processEvents();
+    // A window larger than the screen is made as large as the screen.
     const QRect frame = window->frameGeometry();
-    if (frame.width() <= screen.width() && frame.height() <= screen.height()) {
-      EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-                                          << frame.height() << " on " << screen.width() << "x" << screen.height();
-    } else {
-      EXPECT_TRUE(screen.contains(frame.topLeft()));
-    }
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height() << " on " << screen.width() << "x" << screen.height();
     if (window != form.get()) window->hide();
   }
 }
@@ -86,12 +85,14 @@ TEST_F(WindowsTest, APlaceOnTheScreenIsKeptAndAnyOtherIsNearTheMainWindow) {
   Trigger("PuzzleHotkeys1");
   EXPECT_EQ(windows.ShortCutsForm->pos(), QPoint(123, 70));
   // The grid picture's corner (-4, -4) does not: it opens inside the
-  // screen, over the main window, with its size kept.
+  // screen, over the main window, with its height kept and no wider than
+  // the screen leaves room for.
   Trigger("MakeGridBitmap1");
   const QRect picture = windows.BitmapForm->frameGeometry();
-  EXPECT_EQ(windows.BitmapForm->size(), QSize(808, 580));
-  EXPECT_GE(picture.left(), 0);
-  EXPECT_GE(picture.top(), 0);
+  const QRect screen = form->screen()->availableGeometry();
+  const int frameWidth = picture.width() - windows.BitmapForm->width();
+  EXPECT_EQ(windows.BitmapForm->size(), QSize(std::min(808, screen.width() - frameWidth), 580));
+  EXPECT_TRUE(screen.contains(picture));
 }
 
 TEST(FramePlaceOnScreen, KeepsAFittingCornerAndMovesEveryOtherFrameInside) {
