@@ -51,16 +51,36 @@ class ScreenKeeper : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == window_ && event->type() == QEvent::Show) {
       Place();
-      // A window manager frames the window only once it maps: check again
-      // with the frame it really got.
-      QTimer::singleShot(0, this, [this] {
-        if (window_->isVisible()) Place();
-      });
+      WatchForTheFrame();
     }
     return false;
   }
 
  private:
+  // A window manager frames the window some time after it maps (an X server
+  // answers when it will): until the frame is known, the window was placed
+  // as if it had none, so its title bar and lower edge may lie off the
+  // screen. Look again for a short while and place it once more with the
+  // frame it really got.
+  void WatchForTheFrame() {
+    ticksLeft_ = kFrameTicks;
+    if (!frameTimer_) {
+      frameTimer_ = new QTimer(this);
+      frameTimer_->setInterval(kFrameTickMs);
+      connect(frameTimer_, &QTimer::timeout, this, [this] {
+        if (!window_->isVisible() || --ticksLeft_ <= 0) {
+          frameTimer_->stop();
+          return;
+        }
+        if (FrameMargins(window_, MainWindow(window_)) != usedMargins_) {
+          frameTimer_->stop();
+          Place();
+        }
+      });
+    }
+    frameTimer_->start();
+  }
+
   void Place() {
     QWidget* main = MainWindow(window_);
     QScreen* screen = main ? main->screen() : window_->screen();
@@ -68,6 +88,7 @@ class ScreenKeeper : public QObject {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QMargins m = FrameMargins(window_, main);
+    usedMargins_ = m;
     FitInside(area.size().shrunkBy(m));
     const QSize frame = window_->size().grownBy(m);
     QPoint wanted = window_->pos();  // a window's position is its frame's
@@ -95,9 +116,15 @@ class ScreenKeeper : public QObject {
     window_->resize(fit);
   }
 
+  static constexpr int kFrameTickMs = 25;
+  static constexpr int kFrameTicks = 40;  // a second at most
+
   QWidget* window_;
   Opening opening_;
   bool placed_ = false;
+  QMargins usedMargins_;
+  QTimer* frameTimer_ = nullptr;
+  int ticksLeft_ = 0;
 };
 
 }  // namespace
