@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 
 #include "common/text.h"
@@ -95,19 +96,31 @@ bool DirectoryExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool PathExists(const std::string& path) {
+bool IsSpecialFile(const std::string& path) {
   struct stat st {};
-  return !path.empty() && ::stat(path.c_str(), &st) == 0;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
 }
 
-std::string FindLetterFile(const std::string& folder, char letter) {
+namespace {
+// A letter's two names in folder, upper case first: "A.txt", "a.txt".
+std::array<std::string, 2> LetterFileNames(const std::string& folder, char letter) {
   const char upper = UpCase(letter);
   const char lower = (upper >= 'A' && upper <= 'Z') ? static_cast<char>(upper + 32) : upper;
-  const std::string upperPath = folder + upper + ".txt";
-  if (FileExists(upperPath)) return upperPath;
-  const std::string lowerPath = folder + lower + ".txt";
-  if (FileExists(lowerPath)) return lowerPath;
-  return upperPath;
+  return {folder + upper + ".txt", folder + lower + ".txt"};
+}
+}  // namespace
+
+std::string FindLetterFile(const std::string& folder, char letter) {
+  const std::array<std::string, 2> names = LetterFileNames(folder, letter);
+  for (const std::string& name : names)
+    if (FileExists(name)) return name;
+  return names[0];
+}
+
+std::string FindSpecialLetterEntry(const std::string& folder, char letter) {
+  for (const std::string& name : LetterFileNames(folder, letter))
+    if (IsSpecialFile(name)) return name;
+  return {};
 }
 
 }  // namespace common

@@ -36,11 +36,16 @@ std::string IncludeTrailingSlash(const std::string& folder);
 
 bool FileExists(const std::string& path);       // a regular file
 bool DirectoryExists(const std::string& path);
-bool PathExists(const std::string& path);       // anything at all, links followed
+// There (links followed) but neither a regular file nor a folder: a FIFO, a
+// device or a socket, which a read would block on or fail.
+bool IsSpecialFile(const std::string& path);
 
 // The dictionary file of a letter in folder (which ends in "/" or is empty):
 // the existing one of "A.txt" / "a.txt", upper case first when both exist;
 // when neither exists, the upper-case name.
 std::string FindLetterFile(const std::string& folder, char letter);
+// The first of the letter's two names that is a special file; empty when
+// neither is.
+std::string FindSpecialLetterEntry(const std::string& folder, char letter);
 
 }  // namespace common

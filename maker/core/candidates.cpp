@@ -128,18 +128,6 @@ std::string DictionaryPath(const std::string& folder, char letter) { return comm
 
 namespace {
 
-// The letter's name, in either case, where it names a FIFO or a device
-// (links followed); empty when neither name does. A folder counts as missing.
-std::string NonFileLetterEntry(const std::string& folder, char letter) {
-  const char upper = common::UpCase(letter);
-  const char lower = upper >= 'A' && upper <= 'Z' ? static_cast<char>(upper + ('a' - 'A')) : upper;
-  for (const char c : {upper, lower}) {
-    const std::string path = folder + c + ".txt";
-    if (common::PathExists(path) && !common::DirectoryExists(path)) return path;
-  }
-  return {};
-}
-
 // What each byte of a list line is to the candidate test, so the scan looks
 // every character up once instead of testing the cut mark, blanks, the drop
 // set, case and the locked letters one after the other.
@@ -270,7 +258,7 @@ DictionaryLoad ScanDictionary(const MakerCore& core, int row, common::PackedLine
   if (!common::FileExists(path)) {
     // A FIFO or a device of the letter's name is named as it is: it exists,
     // and reading it would block or fail.
-    const std::string entry = NonFileLetterEntry(DictionaryFolderOf(core), letter);
+    const std::string entry = common::FindSpecialLetterEntry(DictionaryFolderOf(core), letter);
     if (!entry.empty()) {
       dialogs.ShowMessage("File is not a regular file: " + entry);
       return DictionaryLoad::Unreadable;

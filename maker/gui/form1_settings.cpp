@@ -250,7 +250,7 @@ void TForm1::ReadIniFile(const std::string& path) {
                           "it is not read, and not written over when the program closes");
       return;
     }
-  } else if (common::PathExists(path) && !common::DirectoryExists(path)) {
+  } else if (common::IsSpecialFile(path)) {
     // A FIFO or a device, directly or through a link: there, but no file to read.
     dialogs.ShowMessage("IniFile " + SettingsFilePath + " is not a regular file");
   } else {
