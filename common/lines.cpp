@@ -467,8 +467,14 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
   }
   int err = 0;
   if (!WriteAll(fd, bytes.data(), bytes.size())) err = errno;
-  // Once written it takes the old file's mode, or a new file's.
-  if (!err && ::fchmod(fd, exists ? old.st_mode & 07777 : NewFileMode()) != 0) err = errno;
+  // Once written it takes the old file's group and mode, or a new file's
+  // mode. The group comes first: a change of group drops a setgid bit. Where
+  // the saver may not give it the old group (not one of the saver's groups),
+  // the new file's group is one the old file did not let in: its group bits
+  // are cleared instead, so that no group gains access.
+  mode_t mode = exists ? old.st_mode & 07777 : NewFileMode();
+  if (!err && exists && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) mode &= ~mode_t{S_IRWXG | S_ISGID};
+  if (!err && ::fchmod(fd, mode) != 0) err = errno;
   if (!err && CurrentFileSyscalls().fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
   if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;

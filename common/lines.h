@@ -45,8 +45,9 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::st
 bool ReadLines(const std::string& path, PackedLines& lines, std::string* error = nullptr);
 
 // Writes the bytes whole: temporary file in the same folder, private (0600)
-// until written and then given the old file's mode (a new file's: 0666 less
-// the umask), flushed, renamed over the target, and the folder synced. A
+// until written and then given the old file's group and mode (a new file's:
+// 0666 less the umask; where the old group cannot be given, the mode without
+// its group bits), flushed, renamed over the target, and the folder synced. A
 // symbolic link is written through (the link stays, also when its target does
 // not exist yet). Refused, with nothing written, when the target is no regular
 // file, when it is a file we may not write, or when no temporary file can be

@@ -4,15 +4,14 @@
 #include <sys/stat.h>
 
 #include "common/lines.h"
-#include "common/paths.h"
 #include "common/text.h"
 
 namespace harvex {
 
-bool ReadPuzzleLines(const std::string& path, Lines& lines) {
+bool ReadPuzzleLines(const std::string& path, Lines& lines, std::string* why) {
   std::string bytes;
-  // A folder opens as a stream on Linux but holds no text.
-  if (common::DirectoryExists(path) || !common::ReadFileBytes(path, bytes)) return false;
+  // A folder, a FIFO or a device is refused by the reader, with its reason.
+  if (!common::ReadFileBytes(path, bytes, why)) return false;
   lines = common::SplitLines(bytes);
   return true;
 }

@@ -17,8 +17,9 @@ inline constexpr std::string_view kRandSeedMarker = "[RANDSEED]";
 inline constexpr std::string_view kNoTitle = "(No Title)";
 
 // Reads the whole file as bytes and splits it into lines (CR LF, LF or CR);
-// NUL and bytes 0x80-0xFF are kept. False when it cannot be read.
-bool ReadPuzzleLines(const std::string& path, Lines& lines);
+// NUL and bytes 0x80-0xFF are kept. False when it cannot be read; why then
+// says why ("Cannot open <path>: Permission denied", ...).
+bool ReadPuzzleLines(const std::string& path, Lines& lines, std::string* why = nullptr);
 // True for a path that exists but is no file harvex reads (a FIFO, a device,
 // a file over the read limit); why says what it is.
 bool RefusedPuzzleFile(const std::string& path, std::string& why);

@@ -107,9 +107,10 @@ ReportLines PreviewRecord(const PuzzleInfo& info, Style style) {
   return out;
 }
 
-ScanRun::Outcome ScanRun::ScanFile(const std::string& path, Filter filter, int& recordCounter) {
+ScanRun::Outcome ScanRun::ScanFile(const std::string& path, Filter filter, int& recordCounter,
+                                   std::string* why) {
   Lines lines;
-  if (!ReadPuzzleLines(path, lines)) return Outcome::CannotLoad;
+  if (!ReadPuzzleLines(path, lines, why)) return Outcome::CannotLoad;
   return ScanLines(path, lines, filter, recordCounter);
 }
 
@@ -156,8 +157,10 @@ void RunScan(ScanRun& run, const std::vector<std::string>& paths, int& recordCou
       continue;
     }
     Filter filter = hooks.filter ? hooks.filter() : Filter::All;
-    if (run.ScanFile(path, filter, recordCounter) == ScanRun::Outcome::CannotLoad) {
-      tell("Cannot load " + path);
+    // The message says why, in the form of the refusals above: a file the
+    // user may not read looks the same as a damaged one otherwise.
+    if (std::string why; run.ScanFile(path, filter, recordCounter, &why) == ScanRun::Outcome::CannotLoad) {
+      tell("Cannot load " + path + "\r" + why);
       return;
     }
     if ((hooks.stop && hooks.stop()) || (ports.pump && ports.pump->Terminated())) break;

@@ -57,8 +57,9 @@ class ScanRun {
   explicit ScanRun(Style style) : style_(style) {}
 
   // Reads the file and adds its record when the filter lists it.
-  // recordCounter grows by 1 for every file with a "[QUOTE]" line.
-  Outcome ScanFile(const std::string& path, Filter filter, int& recordCounter);
+  // recordCounter grows by 1 for every file with a "[QUOTE]" line. On
+  // CannotLoad, why says why the file could not be read.
+  Outcome ScanFile(const std::string& path, Filter filter, int& recordCounter, std::string* why = nullptr);
   Outcome ScanLines(const std::string& path, const Lines& lines, Filter filter, int& recordCounter);
 
   Style style() const { return style_; }
@@ -93,7 +94,7 @@ struct ScanHooks {
 };
 
 // Walks the paths in order; a file that cannot be read shows
-// "Cannot load " + path and ends the run.
+// "Cannot load " + path + "\r" + why it could not be read, and ends the run.
 void RunScan(ScanRun& run, const std::vector<std::string>& paths, int& recordCounter,
              const platform::Ports& ports, const ScanHooks& hooks);
 

@@ -32,6 +32,8 @@ namespace {
 
 using common_test::ChildSave;
 using common_test::GiveUpRoot;
+using common_test::Identity;
+using common_test::SaveAs;
 using common_test::SaveWithoutRoot;
 using common_test::TempFolder;
 using common_test::WriteRaw;
@@ -54,6 +56,12 @@ std::vector<std::string> Entries(const std::string& folder) {
   for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string Octal(mode_t mode) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
+  return text;
 }
 
 // Swaps some of the writers' system calls for the life of the object.
@@ -454,6 +462,57 @@ TEST_F(FileSafetyTest, OtherUserCannotOpenTheTemporaryFileOfAPrivateSave) {
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// A save keeps the old file's group, so that the group that could read it
+// still can and no other group gains it; where the saver may not give the new
+// file that group, no group at all can reach it (nor run it as its group).
+TEST_F(FileSafetyTest, SaveKeepsTheOldFilesGroupOrLetsNoGroupIn) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can save as a user of two groups";
+  // Numeric ids: no entries in /etc/passwd or /etc/group are needed.
+  constexpr uid_t kSaver = 61001, kOther = 61002;
+  constexpr gid_t kOwn = 61010, kSecret = 61011, kForeign = 61012;
+  const Identity saver{kSaver, kOwn, {kOwn, kSecret}};
+  const Identity root{0, 0, {0}};
+  struct Case {
+    const char* name;
+    const Identity& who;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    gid_t groupAfter;
+    mode_t modeAfter;
+  };
+  const Case cases[] = {
+      {"the saver's other group", saver, kSaver, kSecret, 0640, kSecret, 0640},
+      {"the saver's primary group", saver, kSaver, kOwn, 0660, kOwn, 0660},
+      {"another user's file open to the saver's group", saver, kOther, kSecret, 0660, kSecret, 0660},
+      {"a group the saver is not in", saver, kSaver, kForeign, 0664, kOwn, 0604},
+      {"a setgid program of a group the saver is not in", saver, kSaver, kForeign, 02750, kOwn, 0700},
+      {"root saves a user's file", root, kSaver, kSecret, 0640, kSecret, 0640},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = Path("f" + std::to_string(round++) + "/");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(folder.c_str(), kSaver, kOwn), 0);
+    const std::string path = folder + "secret.txt";
+    WriteRaw(path, "old\r\n");
+    ASSERT_EQ(::chown(path.c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);  // after the chown, which drops a setgid bit
+    const ChildSave r = SaveAs(c.who, dir_.path(), [&](std::string& error) {
+      return common::WriteFileAtomic(path, "new\r\n", &error);
+    });
+    ASSERT_TRUE(r.exited);
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(ReadBack(path), "new\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_gid, c.groupAfter);
+    EXPECT_EQ(Octal(st.st_mode & 07777), Octal(c.modeAfter));
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"secret.txt"});
+  }
 }
 
 // The temporary files of killed saves are removed by the next save to their

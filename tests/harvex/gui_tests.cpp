@@ -355,7 +355,9 @@ TEST_F(HarvexWindow, LoadFailureEndsTheRunAndKeepsEarlierRecords) {
   Gather({"demo.qlt", "partial.qlt", "complete.qlt"});
   fs::remove(Path("partial.qlt"));
   Click("HarvexButton");
-  EXPECT_EQ(fakes_.dialogs.MessageTexts(), std::vector<std::string>{"Cannot load " + Path("partial.qlt")});
+  EXPECT_EQ(fakes_.dialogs.MessageTexts(),
+            std::vector<std::string>{"Cannot load " + Path("partial.qlt") + "\rCannot open " + Path("partial.qlt") +
+                                     ": No such file or directory"});
   std::vector<std::string> lines = MemoLines();
   // Gathered in the file list's order: complete, demo, then the missing one.
   ASSERT_EQ(lines.size(), 20u);

@@ -14,6 +14,7 @@
 #include "harvex/core/report.h"
 #include "platform/fake/fakes.h"
 #include "temp_folder.h"
+#include "without_root.h"
 
 using namespace harvex;
 
@@ -43,13 +44,50 @@ TEST_F(RunFixture, UnreadableFileStopsTheRunWithItsPath) {
   const std::string missing = Fixture("missing.qlt");
   ScanRun run(Style::Report);
   RunScan(run, {Fixture("demo.qlt"), missing, Fixture("complete.qlt")}, counter, fakes.ports(), hooks);
-  EXPECT_EQ(fakes.dialogs.MessageTexts(), std::vector<std::string>{"Cannot load " + missing});
+  EXPECT_EQ(fakes.dialogs.MessageTexts(),
+            std::vector<std::string>{"Cannot load " + missing + "\rCannot open " + missing + ": No such file or directory"});
   EXPECT_EQ(run.listed(), 1);  // the earlier record stays, the later file is not read
   EXPECT_EQ(run.header(), "Quillet 3.0 Report on: 1 puzzles");
   EXPECT_EQ(counter, 2);
   ASSERT_FALSE(shownNames.empty());
   EXPECT_EQ(shownNames.back(), "missing.qlt");  // the pane is brought up to date before the message
   EXPECT_TRUE(lastFlags.back());
+}
+
+// Each way a file can fail to be read puts its reason after the path: a file
+// the user may not read is told apart from one that is gone or is a folder.
+// The scan runs as a user other than root, whom no permission stops.
+TEST_F(RunFixture, UnreadableFileStopsTheRunAndSaysWhy) {
+  const common_test::TempFolder folder;
+  const std::string locked = folder.Write("locked.qlt", "[QUOTE]\r\nA@B@C\r\n");
+  ASSERT_EQ(::chmod(locked.c_str(), 0200), 0);
+  const std::string sub = folder / "sub.qlt", gone = folder / "gone.qlt", dangling = folder / "dangling.qlt";
+  ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
+  ASSERT_EQ(::symlink(gone.c_str(), dangling.c_str()), 0);
+  struct Case {
+    const char* name;
+    std::string path, why;
+  };
+  const Case cases[] = {
+      {"permission denied", locked, "Cannot open " + locked + ": Permission denied"},
+      {"a missing file", gone, "Cannot open " + gone + ": No such file or directory"},
+      {"a link to a missing file", dangling, "Cannot open " + dangling + ": No such file or directory"},
+      {"a folder", sub, "Cannot read " + sub + ": Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const common_test::ChildSave r = common_test::SaveWithoutRoot(folder.path(), [&](std::string& messages) {
+      platform::FakePorts ports;
+      ScanRun run(Style::Report);
+      int records = 1;
+      RunScan(run, {Fixture("demo.qlt"), c.path, Fixture("complete.qlt")}, records, ports.ports(), hooks);
+      for (const std::string& m : ports.dialogs.MessageTexts()) messages += m + "\n";
+      return run.listed() == 1;  // the run ended at the file
+    });
+    ASSERT_TRUE(r.exited);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.error, "Cannot load " + c.path + "\r" + c.why + "\n");
+  }
 }
 
 TEST_F(RunFixture, FifoAndOversizedFileAreSkippedWithTheirMessageAndTheRunGoesOn) {
