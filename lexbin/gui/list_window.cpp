@@ -24,6 +24,7 @@
 #include "lexbin/core/text_rules.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/lines_text_edit.h"
 #include "platform/qt/rtf_bridge.h"
 #include "platform/qt/window_placement.h"
 
@@ -120,7 +121,13 @@ void TForm1::BuildControls() {
   Sort1Button = makeButton("Sort1Button", "List is Not Sorted", kList1Left, kListTop + kListHeight + 46, ListWidth);
   Sort2Button = makeButton("Sort2Button", "List is Not Sorted", List2Left, kListTop + kListHeight + 46, ListWidth);
 
-  Textmemo = makeEdit("Textmemo", true);
+  // A file opened into the memo passes the big-text rule (held when too big to lay out).
+  auto* memo = new platform::LinesTextEdit(c);
+  memo->setObjectName("Textmemo");
+  memo->setAcceptRichText(false);
+  memo->setLineWrapMode(QTextEdit::WidgetWidth);
+  memo->SetDialogs(ports_.dialogs);
+  Textmemo = memo;
   Textmemo->setAcceptRichText(true);  // rich mode at start
   Textmemo->setGeometry(kMemoLeft, kListTop, kMemoWidth, kMemoHeight);
   Textmemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

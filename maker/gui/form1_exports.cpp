@@ -137,7 +137,7 @@ void TForm1::SaveInfoClick() {
   const QList<uint> title = TitleEdit->text().toUcs4();
   const common::RtfDocument doc = maker::BuildInfoDocument(*core_, std::u32string(title.begin(), title.end()));
   if (rich)
-    platform::qt::SetDocument(*OutputEditor->document(), doc);
+    platform::qt::SetDocument(*OutputEditor, doc);
   else
     platform::SetLines(OutputEditor, common::ParagraphLines(doc));
   OutPutViewButtonClick();

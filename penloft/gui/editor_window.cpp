@@ -274,6 +274,8 @@ void TForm1::BuildControls() {
   TextMemo = new platform::qt::RichTextEdit(this);
   TextMemo->setObjectName("TextMemo");
   SetBase(TextMemo, palette().color(QPalette::ToolTipBase));
+  // A text too big to lay out is held; its first edit says why.
+  for (QTextEdit* memo : {RichMemo, TextMemo}) static_cast<platform::qt::RichTextEdit*>(memo)->SetDialogs(ports_.dialogs);
   for (QTextEdit* memo : {RichMemo, TextMemo}) {
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -18,6 +18,7 @@
 #include "common/text.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/lines_text_edit.h"
+#include "platform/qt/rtf_bridge.h"
 
 namespace platform {
 
@@ -69,14 +70,6 @@ std::vector<std::string> GetLines(const QTextDocument* doc) {
   return lines;
 }
 
-namespace {
-// Held lines counted as from the document they would make: an empty last
-// line is not counted.
-size_t CountedLines(const std::vector<std::string>& held) {
-  return !held.empty() && held.back().empty() ? held.size() - 1 : held.size();
-}
-}  // namespace
-
 std::vector<std::string> GetLines(const QTextEdit* edit) {
   if (const std::vector<std::string>* held = HeldLines(*edit))
     return std::vector<std::string>(held->begin(), held->begin() + static_cast<std::ptrdiff_t>(CountedLines(*held)));
@@ -105,7 +98,14 @@ void MoveCaret(Edit* edit, int line, int column) {
 }
 }  // namespace
 
-void SetLines(QTextEdit* edit, const std::vector<std::string>& lines) { edit->setPlainText(JoinForEdit(lines)); }
+void SetLines(QTextEdit* edit, const std::vector<std::string>& lines) {
+  // Through the one fill of a text control; every line ends in a line break.
+  std::vector<std::string> text;
+  text.reserve(lines.size() + 1);
+  text.assign(lines.begin(), lines.end());
+  text.emplace_back();
+  qt::SetPlainLines(*edit, std::move(text));
+}
 void SetLines(QPlainTextEdit* edit, const std::vector<std::string>& lines) { edit->setPlainText(JoinForEdit(lines)); }
 
 int LineCount(const QTextDocument* doc) { return static_cast<int>(GetLines(doc).size()); }

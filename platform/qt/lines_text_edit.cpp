@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -29,9 +30,13 @@ namespace platform {
 
 namespace {
 
-// A line shows its first bytes only: laying out a line of megabytes at each
-// paint would take seconds, and the rest lies past any scroll range worth having.
-constexpr size_t kShownBytes = size_t{1} << 16;
+// A line up to this long is laid out whole; of a longer one only the part in
+// sight is, its columns placed at the font's average width (exact in the
+// fixed-pitch fonts the big texts show in): laying out a line of megabytes
+// at each paint would take seconds.
+constexpr int kWholeLineTo = 4096;
+// Characters laid out on either side of a long line's part in sight.
+constexpr int kPartMargin = 64;
 
 // Where the document puts its lines: the first line's block origin, the
 // distance from one line to the next, and the inset on the right and bottom.
@@ -123,8 +128,6 @@ class LineTextView : public QAbstractScrollArea {
   void Reset() {
     caret_ = anchor_ = {};
     widestMeasured_ = 0;
-    longest_ = 0;
-    for (const std::string& line : Lines()) longest_ = std::max(longest_, std::min(line.size(), kShownBytes));
     setGeometry(edit_.viewport()->rect());
     UpdateBars();
     verticalScrollBar()->setValue(0);
@@ -153,8 +156,7 @@ class LineTextView : public QAbstractScrollArea {
     QScrollBar* v = verticalScrollBar();
     v->setRange(0, std::max(0, Count() - shown));
     v->setPageStep(shown);
-    const QFontMetricsF metrics(edit_.document()->defaultFont(), viewport());
-    const qreal widest = std::max(widestMeasured_, static_cast<qreal>(longest_) * metrics.averageCharWidth());
+    const qreal widest = std::max(widestMeasured_, static_cast<qreal>(edit_.longest_) * AverageWidth());
     const int content = static_cast<int>(std::ceil(places.origin.x() + widest + places.right));
     QScrollBar* h = horizontalScrollBar();
     h->setRange(0, std::max(0, content - viewport()->width()));
@@ -254,22 +256,23 @@ class LineTextView : public QAbstractScrollArea {
       const qreal top = places.origin.y() + (i - First()) * places.step;
       if (top > viewport()->height()) break;
       QTextLayout layout;
-      LayOut(layout, i);
-      widest = std::max(widest, layout.lineAt(0).naturalTextWidth());
+      const Part part = LayOut(layout, i, horizontalScrollBar()->value());
+      if (part.start == 0 && part.length == Length(i)) widest = std::max(widest, layout.lineAt(0).naturalTextWidth());
       QList<QTextLayout::FormatRange> selections;
       if (from.line <= i && i <= to.line && !(from == to)) {
         QTextLayout::FormatRange range;
-        range.start = i == from.line ? from.column : 0;
+        range.start = std::max(0, (i == from.line ? from.column : 0) - part.start);
         // A selection that goes on past the line holds its line break.
-        const int end = i == to.line ? to.column : Length(i) + 1;
+        const int end = std::min(part.length + 1, (i == to.line ? to.column : Length(i) + 1) - part.start);
         range.length = end - range.start;
         range.format.setBackground(pal.brush(QPalette::Highlight));
         range.format.setForeground(pal.brush(QPalette::HighlightedText));
-        selections.push_back(range);
+        if (range.length > 0) selections.push_back(range);
       }
-      const QPointF at(x, top);
+      const QPointF at(x + part.x, top);
       layout.draw(&p, at, selections);
-      if (caretShown && i == caret_.line) layout.drawCursor(&p, at, caret_.column, 1);
+      if (caretShown && i == caret_.line && part.start <= caret_.column && caret_.column <= part.start + part.length)
+        layout.drawCursor(&p, at, caret_.column - part.start, 1);
     }
     if (widest > widestMeasured_) {
       widestMeasured_ = widest;
@@ -340,8 +343,9 @@ class LineTextView : public QAbstractScrollArea {
     const qreal room = viewport()->height() - places.origin.y() - places.bottom;
     return std::max(1, static_cast<int>(room / places.step));
   }
-  int Length(int line) const {
-    return static_cast<int>(std::min(Lines()[static_cast<size_t>(line)].size(), kShownBytes));
+  int Length(int line) const { return static_cast<int>(Lines()[static_cast<size_t>(line)].size()); }
+  qreal AverageWidth() const {
+    return std::max<qreal>(1, QFontMetricsF(edit_.document()->defaultFont(), viewport()).averageCharWidth());
   }
   TextPlace End() const { return Count() == 0 ? TextPlace{} : TextPlace{Count() - 1, Length(Count() - 1)}; }
   TextPlace Clamp(TextPlace p) const {
@@ -366,9 +370,29 @@ class LineTextView : public QAbstractScrollArea {
     return {p.line, c};
   }
 
-  void LayOut(QTextLayout& layout, int line) const {
+  // The part of a line laid out, from its column start, placed at x from the
+  // line's origin.
+  struct Part {
+    int start = 0, length = 0;
+    qreal x = 0;
+  };
+
+  // Lays out the line, or of a long line the part in sight when the view is
+  // scrolled across to scrollX.
+  Part LayOut(QTextLayout& layout, int line, qreal scrollX) const {
     const std::string& s = Lines()[static_cast<size_t>(line)];
-    layout.setText(ToQString(s.size() > kShownBytes ? s.substr(0, kShownBytes) : s));
+    Part part{0, Length(line), 0};
+    if (part.length > kWholeLineTo) {
+      const qreal average = AverageWidth();
+      const int room = static_cast<int>(viewport()->width() / average);
+      part.start = std::clamp(static_cast<int>(scrollX / average) - kPartMargin, 0, part.length);
+      // Twice the room: a part of narrow letters still reaches across the view.
+      part.length = std::min(part.length - part.start, 2 * room + 2 * kPartMargin);
+      part.x = part.start * average;
+    }
+    layout.setText(ToQString(part.start == 0 && part.length == Length(line)
+                                 ? s
+                                 : s.substr(static_cast<size_t>(part.start), static_cast<size_t>(part.length))));
     layout.setFont(edit_.document()->defaultFont());
     QTextOption option = edit_.document()->defaultTextOption();
     option.setWrapMode(QTextOption::NoWrap);
@@ -378,6 +402,15 @@ class LineTextView : public QAbstractScrollArea {
     QTextLine l = layout.createLine();
     l.setLineWidth(1e6);
     layout.endLayout();
+    return part;
+  }
+
+  // Where a column of a line lies from the line's origin.
+  qreal XOf(int line, int column) const {
+    if (Length(line) > kWholeLineTo) return column * AverageWidth();
+    QTextLayout layout;
+    LayOut(layout, line, 0);
+    return layout.lineAt(0).cursorToX(column);
   }
 
   TextPlace PlaceAt(QPointF point) const {
@@ -386,9 +419,9 @@ class LineTextView : public QAbstractScrollArea {
     const int line =
         std::clamp(First() + static_cast<int>(std::floor((point.y() - places.origin.y()) / places.step)), 0, Count() - 1);
     QTextLayout layout;
-    LayOut(layout, line);
-    const qreal x = point.x() + horizontalScrollBar()->value() - places.origin.x();
-    return {line, std::clamp(layout.lineAt(0).xToCursor(x), 0, Length(line))};
+    const Part part = LayOut(layout, line, horizontalScrollBar()->value());
+    const qreal x = point.x() + horizontalScrollBar()->value() - places.origin.x() - part.x;
+    return {line, std::clamp(part.start + layout.lineAt(0).xToCursor(x), 0, Length(line))};
   }
 
   void MoveCaret(TextPlace to, bool select) {
@@ -399,10 +432,8 @@ class LineTextView : public QAbstractScrollArea {
     const int page = std::max(1, v->pageStep());
     if (caret_.line < v->value()) v->setValue(caret_.line);
     if (caret_.line >= v->value() + page) v->setValue(caret_.line - page + 1);
-    QTextLayout layout;
-    LayOut(layout, caret_.line);
     const LinePlaces places = PlacesIn(*edit_.document());
-    const int cx = static_cast<int>(places.origin.x() + layout.lineAt(0).cursorToX(caret_.column));
+    const int cx = static_cast<int>(places.origin.x() + XOf(caret_.line, caret_.column));
     QScrollBar* h = horizontalScrollBar();
     if (cx - h->value() < 0) h->setValue(cx - static_cast<int>(places.origin.x()));
     if (cx - h->value() > viewport()->width() - 2) h->setValue(cx - viewport()->width() + 2);
@@ -424,7 +455,6 @@ class LineTextView : public QAbstractScrollArea {
 
   LinesTextEdit& edit_;
   TextPlace caret_, anchor_;
-  size_t longest_ = 0;  // bytes of the longest line shown
   mutable qreal widestMeasured_ = 0;
   bool dragging_ = false;
 };
@@ -439,11 +469,19 @@ LinesTextEdit::LinesTextEdit(QWidget* parent) : QTextEdit(parent) {
 LinesTextEdit::~LinesTextEdit() {
   QObject::disconnect(changeWatch_);
   QObject::disconnect(goneWatch_);
+  if (fillBusy_) QGuiApplication::restoreOverrideCursor();
+}
+
+TextHolding LinesTextEdit::HoldingFor(size_t lines, size_t longestLine, bool wraps) {
+  if (lines > kEditableLinesTo || longestLine > kEditableLineTo) return TextHolding::kHeldReadOnly;
+  // The held view does not wrap: a wrapped text it could hold is laid out.
+  if (!wraps && (lines >= kHeldLinesFrom || longestLine > kHeldLineFrom)) return TextHolding::kHeldUntilEdited;
+  return TextHolding::kLaidOut;
 }
 
 bool LinesTextEdit::HoldsLines() const { return heldIn_ && heldIn_ == document(); }
 
-void LinesTextEdit::HoldLines(std::vector<std::string> lines) {
+void LinesTextEdit::HoldLines(std::vector<std::string> lines, std::shared_ptr<const common::RtfDocument> rich) {
   DropLines();
   filling_ = true;
   qt::SetPlainLinesInDocument(*this, {});
@@ -451,6 +489,9 @@ void LinesTextEdit::HoldLines(std::vector<std::string> lines) {
   doc->setModified(false);
   filling_ = false;
   lines_ = std::move(lines);
+  rich_ = std::move(rich);
+  counted_ = CountedLines(lines_);
+  longest_ = LongestLine(lines_);
   refusalTold_ = false;
   heldIn_ = doc;
   changeWatch_ = connect(doc, &QTextDocument::contentsChange, this, &LinesTextEdit::OnContentsChange);
@@ -464,6 +505,8 @@ void LinesTextEdit::DropLines() {
   QObject::disconnect(goneWatch_);
   heldIn_ = nullptr;
   std::vector<std::string>().swap(lines_);
+  rich_ = nullptr;
+  counted_ = longest_ = 0;
   view_->hide();
 }
 
@@ -473,7 +516,11 @@ void LinesTextEdit::OnContentsChange(int, int removed, int added) {
   if (!filling_ && (removed > 0 || added > 0)) DropLines();
 }
 
-bool LinesTextEdit::Editable() const { return !HoldsLines() || lines_.size() <= kEditableLinesTo; }
+bool LinesTextEdit::Editable() const {
+  // A rich text is held only when too big: its lines alone would lose its formats.
+  return !HoldsLines() ||
+         (!rich_ && HoldingFor(counted_, longest_, lineWrapMode() != NoWrap) != TextHolding::kHeldReadOnly);
+}
 
 bool LinesTextEdit::FillDocument() {
   if (!HoldsLines()) {
@@ -483,11 +530,14 @@ bool LinesTextEdit::FillDocument() {
   if (!Editable()) {
     if (!refusalTold_ && dialogs_) {
       refusalTold_ = true;
-      dialogs_->ShowMessage(TooLongToEditMessage(lines_.size()));
+      dialogs_->ShowMessage(TooLongToEditMessage(counted_, longest_));
     }
     return false;
   }
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  // Busy until the edit that asked for the document is done and laid out.
+  if (!fillBusy_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  fillBusy_ = true;
+  QTimer::singleShot(0, this, &LinesTextEdit::FinishFill);
   const int first = view_->First();
   const int anchor = view_->Position(view_->Anchor()), caret = view_->Position(view_->Caret());
   std::vector<std::string> lines = std::move(lines_);
@@ -505,8 +555,16 @@ bool LinesTextEdit::FillDocument() {
   // The same line at the top as in the view.
   const QRectF top = doc->documentLayout()->blockBoundingRect(doc->findBlockByNumber(first));
   verticalScrollBar()->setValue(static_cast<int>(top.top()));
-  QGuiApplication::restoreOverrideCursor();
   return true;
+}
+
+void LinesTextEdit::FinishFill() {
+  if (!fillBusy_) return;
+  // The edit made after the fill (a line break typed moves every line below
+  // it) leaves Qt to lay out the rest in timer steps, for seconds.
+  document()->documentLayout()->documentSize();
+  fillBusy_ = false;
+  QGuiApplication::restoreOverrideCursor();
 }
 
 int LinesTextEdit::FirstShownLine() const { return HoldsLines() ? view_->First() : -1; }
@@ -581,9 +639,21 @@ bool EnsureDocument(QTextEdit& edit) {
   return !lines || lines->FillDocument();
 }
 
-std::string TooLongToEditMessage(size_t lines) {
-  return "This text has " + std::to_string(lines) +
-         " lines, too many to edit here. It can be scrolled, selected, copied and saved, but not changed.";
+std::string TooLongToEditMessage(size_t lines, size_t longestLine) {
+  const char* const kStill = " It can be scrolled, selected, copied and saved, but not changed.";
+  if (lines <= LinesTextEdit::kEditableLinesTo && longestLine > LinesTextEdit::kEditableLineTo)
+    return "This text has a line of " + std::to_string(longestLine) + " characters, too long to edit here." + kStill;
+  return "This text has " + std::to_string(lines) + " lines, too many to edit here." + kStill;
+}
+
+size_t CountedLines(const std::vector<std::string>& lines) {
+  return !lines.empty() && lines.back().empty() ? lines.size() - 1 : lines.size();
+}
+
+size_t LongestLine(const std::vector<std::string>& lines) {
+  size_t longest = 0;
+  for (const std::string& line : lines) longest = std::max(longest, line.size());
+  return longest;
 }
 
 }  // namespace platform

@@ -8,8 +8,11 @@
 #pragma once
 #include <QPointer>
 #include <QTextEdit>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "common/rtf/document.h"
 
 class QTextDocument;
 
@@ -19,18 +22,34 @@ class Dialogs;
 
 class LineTextView;
 
+// How a text entering a text control is shown, from its size: laid out in the
+// control's document; held as lines until its first edit puts them there; or
+// held for good, read-only, as too big for a document in reasonable time.
+enum class TextHolding { kLaidOut, kHeldUntilEdited, kHeldReadOnly };
+
 class LinesTextEdit : public QTextEdit {
   Q_OBJECT
  public:
-  // From this many lines on a plain text set through SetPlainLines is held
-  // as lines: far more than any file the programs make, few enough that the
-  // document would already take a noticeable time.
+  // From this many lines on an unwrapped plain text is held as lines: far
+  // more than any file the programs make, few enough that the document would
+  // already take a noticeable time.
   static constexpr size_t kHeldLinesFrom = 100000;
-  // A held text of more lines than this is never put into the document: its
-  // fill and Qt's layout of it would hold the window for long seconds (for
-  // minutes under a real X server). It stays read-only in the control
-  // (scroll, select, copy, save), and the first edit tried says why.
+  // A text of more lines than this is never put into the document: its fill
+  // and Qt's layout of it would hold the window for long seconds (for minutes
+  // under a real X server). It stays read-only in the control (scroll,
+  // select, copy, save), and the first edit tried says why.
   static constexpr size_t kEditableLinesTo = 150000;
+  // An unwrapped line longer than this (in characters) is held: Qt lays out
+  // and draws a line whole, some 20 ms per paint at this length.
+  static constexpr size_t kHeldLineFrom = size_t{1} << 16;
+  // A text with a longer line than this is held read-only, wrapped or not:
+  // laying out one line of megabytes takes seconds, and again at every paint.
+  static constexpr size_t kEditableLineTo = size_t{1} << 20;
+
+  // The one rule for every text that enters a text control: lines counted
+  // as a memo counts them (no empty line after a last line break), the
+  // longest in characters.
+  static TextHolding HoldingFor(size_t lines, size_t longestLine, bool wraps);
 
   explicit LinesTextEdit(QWidget* parent = nullptr);
   ~LinesTextEdit() override;
@@ -38,11 +57,15 @@ class LinesTextEdit : public QTextEdit {
   // Replaces the text with the lines, as setPlainText of them joined by line
   // feeds does (nothing to undo, not modified, the caret at the start). The
   // caller has checked that they may be held: no line holds a line break.
-  void HoldLines(std::vector<std::string> lines);
+  // rich, when given, is the rich text the lines show (held read-only):
+  // what a save in rich mode writes.
+  void HoldLines(std::vector<std::string> lines, std::shared_ptr<const common::RtfDocument> rich = nullptr);
   // Whether the text is held as lines (the document is empty meanwhile).
   bool HoldsLines() const;
   // The lines held: the text's lines, an empty last one included.
   const std::vector<std::string>& HeldLines() const { return lines_; }
+  // The rich text held, if the held lines came from one (else null).
+  const common::RtfDocument* HeldRichText() const { return HoldsLines() ? rich_.get() : nullptr; }
   // Whether the text may be edited: not held, or held lines few enough for a
   // document.
   bool Editable() const;
@@ -75,8 +98,14 @@ class LinesTextEdit : public QTextEdit {
   // Ends the held mode: something else replaced the text.
   void DropLines();
   void OnContentsChange(int position, int removed, int added);
+  // Once the edit that filled the document is done: lays out what Qt would
+  // leave to its layout timer, then ends the busy cursor.
+  void FinishFill();
 
   std::vector<std::string> lines_;
+  std::shared_ptr<const common::RtfDocument> rich_;
+  size_t counted_ = 0, longest_ = 0;  // the held text's lines and longest line, as HoldingFor takes them
+  bool fillBusy_ = false;  // the busy cursor of a fill is on until FinishFill
   QPointer<QTextDocument> heldIn_;  // the document that stays empty while lines are held
   QMetaObject::Connection changeWatch_, goneWatch_;
   LineTextView* view_ = nullptr;
@@ -93,7 +122,13 @@ class LinesTextEdit : public QTextEdit {
 const std::vector<std::string>* HeldLines(const QTextEdit& edit);
 [[nodiscard]] bool EnsureDocument(QTextEdit& edit);
 
-// What a refused edit of a text too long to edit tells the user.
-std::string TooLongToEditMessage(size_t lines);
+// What a refused edit of a text too long to edit tells the user: of a text
+// of too many lines, or (longestLine given and too long) of too long a line.
+std::string TooLongToEditMessage(size_t lines, size_t longestLine = 0);
+
+// The lines as counted for HoldingFor: an empty last line (after a last line
+// break) is not counted.
+size_t CountedLines(const std::vector<std::string>& lines);
+size_t LongestLine(const std::vector<std::string>& lines);
 
 }  // namespace platform

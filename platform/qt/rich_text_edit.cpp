@@ -15,12 +15,12 @@ const char* const kRtfMimeTypes[] = {"text/rtf", "text/richtext", "application/r
 
 }  // namespace
 
-RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent) { setAcceptRichText(true); }
+RichTextEdit::RichTextEdit(QWidget* parent) : LinesTextEdit(parent) { setAcceptRichText(true); }
 
 QMimeData* RichTextEdit::createMimeDataFromSelection() const {
   // Qt's own data names only the formats it makes, so they go into plain
   // mime data with the RTF beside them.
-  std::unique_ptr<QMimeData> qt(QTextEdit::createMimeDataFromSelection());
+  std::unique_ptr<QMimeData> qt(LinesTextEdit::createMimeDataFromSelection());
   auto* data = new QMimeData;
   if (qt) {
     for (const QString& type : qt->formats()) data->setData(type, qt->data(type));
@@ -32,7 +32,7 @@ QMimeData* RichTextEdit::createMimeDataFromSelection() const {
 bool RichTextEdit::canInsertFromMimeData(const QMimeData* source) const {
   for (const char* type : kRtfMimeTypes)
     if (source->hasFormat(type)) return true;
-  return QTextEdit::canInsertFromMimeData(source);
+  return LinesTextEdit::canInsertFromMimeData(source);
 }
 
 void RichTextEdit::insertFromMimeData(const QMimeData* source) {
@@ -44,7 +44,7 @@ void RichTextEdit::insertFromMimeData(const QMimeData* source) {
       return;
     }
   }
-  QTextEdit::insertFromMimeData(source);
+  LinesTextEdit::insertFromMimeData(source);
 }
 
 }  // namespace platform::qt

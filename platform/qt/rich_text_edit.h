@@ -5,9 +5,12 @@
 #pragma once
 #include <QTextEdit>
 
+#include "platform/qt/lines_text_edit.h"
+
 namespace platform::qt {
 
-class RichTextEdit : public QTextEdit {
+// A line-holding control: a text too big to lay out is held, read-only.
+class RichTextEdit : public platform::LinesTextEdit {
  public:
   explicit RichTextEdit(QWidget* parent = nullptr);
 

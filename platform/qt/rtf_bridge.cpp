@@ -4,6 +4,7 @@
 #include "platform/qt/rtf_bridge.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QFont>
 #include <QString>
@@ -425,30 +426,102 @@ common::CharFormat DefaultFormatOf(const QTextEdit& edit) {
   return c;
 }
 
-void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses) {
-  if (mode == TextMode::kRich) {
-    LoadDocument(edit, common::ReadRichOrPlain(bytes, losses),
-                 common::LooksLikeRtf(bytes) ? Unsized::kFromFile : Unsized::kControlSize);
-    return;
-  }
-  if (losses) *losses = common::RtfLosses();
-  SetPlainLines(edit, common::SplitLines(bytes));
-}
-
 namespace {
 
-// Whether the control shows these lines without a document: a text of many
-// lines, unwrapped, with no line break inside a line (a document would split
-// it into blocks).
+bool Wraps(const QTextEdit& edit) { return edit.lineWrapMode() != QTextEdit::NoWrap; }
+
+// Whether the control shows these lines without a document: a text the one
+// rule holds, with no line break inside a line (a document would split it
+// into blocks).
 LinesTextEdit* HolderFor(QTextEdit& edit, const std::vector<std::string>& lines) {
   auto* holder = qobject_cast<LinesTextEdit*>(&edit);
-  if (!holder || lines.size() < LinesTextEdit::kHeldLinesFrom || edit.lineWrapMode() != QTextEdit::NoWrap) return nullptr;
+  if (!holder ||
+      LinesTextEdit::HoldingFor(CountedLines(lines), LongestLine(lines), Wraps(edit)) == TextHolding::kLaidOut)
+    return nullptr;
   for (const std::string& line : lines)
     if (line.find_first_of("\r\n") != std::string::npos) return nullptr;
   return holder;
 }
 
+// The lines a rich text shows, a line break inside a paragraph opening a
+// line, and the size of it as the rule takes it.
+std::vector<std::string> ShownLinesOf(const common::RtfDocument& doc) {
+  std::vector<std::string> lines;
+  lines.reserve(doc.paragraphs.size());
+  for (const common::RtfParagraph& p : doc.paragraphs) {
+    std::u32string text;
+    for (const common::RtfRun& run : p.runs) text += run.text;
+    size_t from = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+      if (i < text.size() && !EndsBlock(text[i]) && text[i] != common::kRtfLineBreak) continue;
+      lines.push_back(platform::FromQString(ToQString(text.substr(from, i - from))));
+      from = i + 1;
+    }
+  }
+  return lines;
+}
+
+// The paragraphs counted and the longest one, in characters.
+std::pair<size_t, size_t> SizeOf(const common::RtfDocument& doc) {
+  size_t longest = 0;
+  for (const common::RtfParagraph& p : doc.paragraphs) {
+    size_t length = 0;
+    for (const common::RtfRun& run : p.runs) length += run.text.size();
+    longest = std::max(longest, length);
+  }
+  const size_t count = doc.paragraphs.size();
+  const bool emptyLast = count > 0 && doc.paragraphs.back().runs.empty();
+  return {emptyLast ? count - 1 : count, longest};
+}
+
+// The one fill of a rich text: into the document, or, when the rule holds it
+// and the control can, as its lines with the document kept for saving.
+bool HoldRichText(QTextEdit& edit, common::RtfDocument&& doc) {
+  auto* holder = qobject_cast<LinesTextEdit*>(&edit);
+  if (!holder) return false;
+  const auto [lines, longest] = SizeOf(doc);
+  // Held until edited would lose the formats at the first edit: a rich text
+  // is laid out unless it is too big for that.
+  if (LinesTextEdit::HoldingFor(lines, longest, Wraps(edit)) != TextHolding::kHeldReadOnly) return false;
+  std::vector<std::string> shown = ShownLinesOf(doc);
+  holder->HoldLines(std::move(shown), std::make_shared<const common::RtfDocument>(std::move(doc)));
+  return true;
+}
+
+// The busy cursor for a load's span (read, split and fill).
+struct LoadBusy {
+  LoadBusy() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~LoadBusy() { QGuiApplication::restoreOverrideCursor(); }
+  LoadBusy(const LoadBusy&) = delete;
+  LoadBusy& operator=(const LoadBusy&) = delete;
+};
+
 }  // namespace
+
+void SetDocument(QTextEdit& edit, common::RtfDocument doc) {
+  if (HoldRichText(edit, std::move(doc))) return;
+  SetDocument(*edit.document(), doc);
+}
+
+void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses) {
+  if (mode == TextMode::kRich && common::LooksLikeRtf(bytes)) {
+    common::RtfDocument doc = common::ReadRtf(bytes, losses);
+    if (HoldRichText(edit, std::move(doc))) return;
+    LoadDocument(edit, doc, Unsized::kFromFile);
+    return;
+  }
+  // Any other file is its lines, held by the same rule whichever mode it
+  // came in; laid out in rich mode, it gets a fresh document of default
+  // formats (none carried over from the text before).
+  if (losses) *losses = common::RtfLosses();
+  std::vector<std::string> lines = common::SplitLines(bytes);
+  if (mode == TextMode::kRich && !HolderFor(edit, lines)) {
+    lines = std::vector<std::string>();
+    LoadDocument(edit, common::ReadPlainText(bytes), Unsized::kControlSize);
+    return;
+  }
+  SetPlainLines(edit, std::move(lines));
+}
 
 void SetPlainLines(QTextEdit& edit, std::vector<std::string>&& lines) {
   if (LinesTextEdit* holder = HolderFor(edit, lines)) {
@@ -468,6 +541,7 @@ void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines) {
 
 bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error,
                   common::RtfLosses* losses) {
+  LoadBusy busy;
   std::string bytes;
   if (!common::ReadFileBytes(path, bytes, error)) return false;
   LoadTextBytes(edit, bytes, mode, losses);
@@ -492,12 +566,17 @@ common::RtfDocument DocumentOfLines(const std::vector<std::string>& lines, int c
 
 std::string SaveTextBytes(const QTextEdit& edit, TextMode mode) {
   const std::vector<std::string>* held = platform::HeldLines(edit);
+  const auto* holder = qobject_cast<const LinesTextEdit*>(&edit);
+  const common::RtfDocument* rich = holder ? holder->HeldRichText() : nullptr;
   if (mode == TextMode::kRich) {
     const common::CharFormat control = DefaultFormatOf(edit);
+    // A rich text held saves as it came in.
+    if (rich) return common::WriteRtf(*rich, control);
     return common::WriteRtf(held ? DocumentOfLines(*held, control.halfPoints)
                                  : DocumentOf(*edit.document(), control.halfPoints),
                             control);
   }
+  if (rich) return common::WritePlainText(*rich);
   return common::WritePlainText(held ? DocumentOfLines(*held, 0) : GetDocument(*edit.document()));
 }
 

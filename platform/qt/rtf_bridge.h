@@ -35,6 +35,10 @@ common::CharFormat CharFormatOf(const QTextCharFormat& format);
 // font for it. The root frame's format (the text inset) is kept. fromRtfFile:
 // the runs without a size had none in the file, and are saved with none.
 void SetDocument(QTextDocument& target, const common::RtfDocument& doc, bool fromRtfFile = false);
+// The model as the control's whole text, as a load: through the rule that
+// every text entering a text control passes (a LinesTextEdit holds a rich
+// text too big to lay out, and saves it as it came).
+void SetDocument(QTextEdit& edit, common::RtfDocument doc);
 // The model of a document: one paragraph per block; a document holding only
 // one empty block is the empty document, unless that block is an appended
 // empty line (see AppendDocument).

@@ -24,9 +24,11 @@
 #include "common/paths.h"
 #include "common/random.h"
 #include "maker/gui/form1.h"
+#include "maker/gui/puzzle_browse_form.h"
 #include "pfile_fixture.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/line_list.h"
 #include "platform/qt/lines_text_edit.h"
 #include "platform/qt/testing/real_file_dialogs.h"
 #include "tests/maker_common/maker_window_fixture.h"
@@ -663,4 +665,56 @@ TEST_F(PuzzleFileWindowTest, RealSaveDialogNeverReplacesAFileWithoutAYes) {
     EXPECT_EQ(ReadBytes(words), replace ? std::string() : std::string("kept\r\n"));
   }
   form.reset();
+}
+
+// Every way a file enters the output editor passes the same rule: a text of
+// held size (150,001 lines, or a line of 1,048,577 characters) is held
+// whichever way it came, its first edit tried says why once, and no edit,
+// a key or Add This Item, changes it.
+TEST_F(PuzzleFileWindowTest, EveryWayIntoTheOutputEditorHoldsATextTooBigToEdit) {
+  std::string manyLines = ReadBytes(DataPath("example.qlt"));
+  for (int i = 0; i < 150001; ++i) manyLines += "pad\r\n";
+  std::string longLine = ReadBytes(DataPath("example.qlt")) + std::string(1048577, 'x') + "\r\n";
+  const struct Text {
+    const char* name;
+    std::string bytes;
+  } texts[] = {{"150,001 lines and more", manyLines}, {"a line of 1,048,577", longLine}};
+  maker_gui::TBrowseForm browser;
+  form->AttachBrowseForm(&browser);
+  const struct Way {
+    const char* name;
+    std::function<void(const std::string&)> load;
+  } ways[] = {
+      {"Open > Puzzle", [&](const std::string& path) { Open(path); }},
+      {"Open > Output Editor", [&](const std::string& path) {
+         fake.dialogs.AnswerFile(true, path);
+         Trigger("OutPut3");
+       }},
+      {"the browser's click", [&](const std::string& path) { browser.MakeInfoReport(path); }},
+  };
+  auto* output = Control<QTextEdit>("OutputEditor");
+  auto* list = Control<platform::SortedListBox>("Wordlist4");
+  list->AddItems(std::vector<std::string>{"one"});
+  for (const Text& text : texts) {
+    SCOPED_TRACE(text.name);
+    const std::string path = Folder() + "big.qlt";
+    ASSERT_TRUE(common::WriteFileAtomic(path, text.bytes));
+    const std::vector<std::string> fileLines = common::SplitLines(text.bytes);
+    for (const Way& way : ways) {
+      SCOPED_TRACE(way.name);
+      way.load(path);
+      ASSERT_NE(platform::HeldLines(*output), nullptr);
+      form->OutPutViewButtonClick();
+      output->setFocus();
+      fake.dialogs.Clear();
+      QTest::keyClick(output, Qt::Key_X);
+      list->setCurrentRow(0);
+      Trigger("AddThisItemtoOutputEditor1");
+      EXPECT_NE(platform::HeldLines(*output), nullptr);
+      EXPECT_TRUE(Lines("OutputEditor") == fileLines);
+      EXPECT_EQ(fake.dialogs.MessageTexts(),
+                std::vector<std::string>{platform::TooLongToEditMessage(fileLines.size(),
+                                                                        platform::LongestLine(fileLines))});
+    }
+  }
 }

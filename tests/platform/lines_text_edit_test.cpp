@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QImage>
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -19,6 +21,8 @@
 #include <functional>
 
 #include "common/rtf/document.h"
+#include "common/rtf/reader.h"
+#include "common/rtf/writer.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/lines_text_edit.h"
@@ -401,12 +405,12 @@ TEST(LinesTextEditTooLong, StaysWholeAndReadOnlyAndTellsWhyOnce) {
       EXPECT_TRUE(edit.document()->isEmpty());
       EXPECT_FALSE(edit.document()->isModified());
       EXPECT_EQ(GetLines(&edit), shown);
-      EXPECT_EQ(dialogs.MessageTexts(), first ? std::vector<std::string>{TooLongToEditMessage(big.size())}
+      EXPECT_EQ(dialogs.MessageTexts(), first ? std::vector<std::string>{TooLongToEditMessage(shown.size())}
                                               : std::vector<std::string>{});
     }
   }
-  EXPECT_EQ(TooLongToEditMessage(big.size()),
-            "This text has " + std::to_string(big.size()) +
+  EXPECT_EQ(TooLongToEditMessage(shown.size()),
+            "This text has " + std::to_string(shown.size()) +
                 " lines, too many to edit here. It can be scrolled, selected, copied and saved, but not changed.");
 
   // Reading: scrolling, the selection copied, the save.
@@ -424,4 +428,202 @@ TEST(LinesTextEditTooLong, StaysWholeAndReadOnlyAndTellsWhyOnce) {
   edit.clear();
   EXPECT_TRUE(edit.Editable());
   EXPECT_TRUE(EnsureDocument(edit));
+}
+
+namespace {
+
+// Short numbered lines, no empty last line unless asked.
+Lines NumberedLines(size_t count, bool lastBreak = false) {
+  Lines lines;
+  lines.reserve(count + 1);
+  for (size_t i = 0; i < count; ++i) lines.push_back("l" + std::to_string(i));
+  if (lastBreak) lines.emplace_back();
+  return lines;
+}
+
+// The text as a file holds it: every line ended by CR LF.
+std::string FileBytes(const Lines& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+}  // namespace
+
+// Every way a text enters the control passes one rule: the line count and
+// the longest line decide whether it is laid out, held until its first edit,
+// or held read-only. The bounds are written out here, not taken from the code.
+TEST(LinesTextEditRule, LineCountAndLongestLineDecideEveryWayIn) {
+  enum Expect { kLaidOut, kHeldEditable, kHeldReadOnly };
+  struct Case {
+    const char* name;
+    Lines lines;
+    bool wraps;
+    Expect expect;
+  };
+  const std::string longLine64k(65536, 'a'), longLine64kPlus(65537, 'a');
+  const std::string longLine1m(1048576, 'b'), longLine1mPlus(1048577, 'b');
+  const Case cases[] = {
+      {"99,999 lines", NumberedLines(99999), false, kLaidOut},
+      {"100,000 lines", NumberedLines(100000), false, kHeldEditable},
+      {"150,000 lines", NumberedLines(150000), false, kHeldEditable},
+      {"150,000 lines and a last line break", NumberedLines(150000, true), false, kHeldEditable},
+      {"150,001 lines", NumberedLines(150001), false, kHeldReadOnly},
+      {"150,000 lines wrapped", NumberedLines(150000), true, kLaidOut},
+      {"150,001 lines wrapped", NumberedLines(150001), true, kHeldReadOnly},
+      {"a line of 65,536", {"x", longLine64k, "y"}, false, kLaidOut},
+      {"a line of 65,537", {"x", longLine64kPlus, "y"}, false, kHeldEditable},
+      {"a line of 1,048,576", {"x", longLine1m, "y"}, false, kHeldEditable},
+      {"a line of 1,048,577", {"x", longLine1mPlus, "y"}, false, kHeldReadOnly},
+      {"a line of 65,537 wrapped", {"x", longLine64kPlus, "y"}, true, kLaidOut},
+      {"a line of 1,048,577 wrapped", {"x", longLine1mPlus, "y"}, true, kHeldReadOnly},
+  };
+  struct Way {
+    const char* name;
+    std::function<void(QTextEdit&, const Lines&)> fill;
+  } ways[] = {
+      {"SetPlainLines", [](QTextEdit& e, const Lines& l) { qt::SetPlainLines(e, l); }},
+      {"SetLines", [](QTextEdit& e, const Lines& l) {
+         Lines shown = l;
+         if (!shown.empty() && shown.back().empty()) shown.pop_back();
+         SetLines(&e, shown);
+       }},
+      {"a plain load", [](QTextEdit& e, const Lines& l) { qt::LoadTextBytes(e, FileBytes(l), qt::TextMode::kPlain); }},
+      {"a rich load of a text file", [](QTextEdit& e, const Lines& l) {
+         qt::LoadTextBytes(e, FileBytes(l), qt::TextMode::kRich);
+       }},
+  };
+  FakeDialogs dialogs;
+  LinesTextEdit edit;
+  edit.SetDialogs(&dialogs);
+  edit.resize(300, 200);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit.setLineWrapMode(c.wraps ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    Lines shown = c.lines;
+    if (shown.back().empty()) shown.pop_back();
+    for (const Way& way : ways) {
+      SCOPED_TRACE(way.name);
+      edit.clear();
+      way.fill(edit, c.lines);
+      EXPECT_EQ(edit.HoldsLines(), c.expect != kLaidOut);
+      EXPECT_EQ(edit.Editable(), c.expect != kHeldReadOnly);
+      EXPECT_EQ(LineCount(&edit), static_cast<int>(shown.size()));
+    }
+    if (c.expect != kHeldReadOnly) continue;
+    // Read-only: the first edit says why, and the text stays as it came.
+    dialogs.Clear();
+    EXPECT_FALSE(EnsureDocument(edit));
+    EXPECT_FALSE(EnsureDocument(edit));
+    EXPECT_EQ(dialogs.MessageTexts(), Lines{TooLongToEditMessage(shown.size(), LongestLine(shown))});
+    EXPECT_EQ(GetLines(&edit), shown);
+  }
+  EXPECT_EQ(TooLongToEditMessage(3, 1048577),
+            "This text has a line of 1048577 characters, too long to edit here. It can be scrolled, selected, "
+            "copied and saved, but not changed.");
+}
+
+// A rich text too big to lay out is held as its lines, and a save writes the
+// rich text that came in.
+TEST(LinesTextEditRule, RichTextTooBigIsHeldAndSavedAsItCame) {
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+  for (int i = 0; i < 150001; ++i) rtf += i % 3 ? "plain " + std::to_string(i) + "\\par " : "{\\b bold}\\line two\\par ";
+  rtf += "}";
+  FakeDialogs dialogs;
+  LinesTextEdit edit;
+  edit.SetDialogs(&dialogs);
+  edit.setLineWrapMode(QTextEdit::WidgetWidth);
+  qt::LoadTextBytes(edit, rtf, qt::TextMode::kRich);
+  ASSERT_TRUE(edit.HoldsLines());
+  EXPECT_FALSE(edit.Editable());
+  EXPECT_EQ(edit.HeldLines()[0], "bold");
+  EXPECT_EQ(edit.HeldLines()[1], "two");
+  EXPECT_EQ(edit.HeldLines()[2], "plain 1");
+  EXPECT_EQ(qt::SaveTextBytes(edit, qt::TextMode::kRich), common::WriteRtf(common::ReadRtf(rtf), qt::DefaultFormatOf(edit)));
+  QTest::keyClick(&edit, Qt::Key_X);
+  EXPECT_EQ(dialogs.MessageTexts().size(), 1u);
+  EXPECT_EQ(qt::SaveTextBytes(edit, qt::TextMode::kRich), common::WriteRtf(common::ReadRtf(rtf), qt::DefaultFormatOf(edit)));
+  // The same model set by a program holds the same way.
+  LinesTextEdit other;
+  qt::SetDocument(other, common::ReadRtf(rtf));
+  EXPECT_TRUE(other.HoldsLines());
+  EXPECT_EQ(other.HeldLines(), edit.HeldLines());
+}
+
+// A middle-click pastes the selection: into a held text too long to edit it
+// is refused, with the one message, and the text stays.
+TEST(LinesTextEditRule, MiddleClickPasteIntoAHeldTextIsRefused) {
+  const Lines big = NumberedLines(150001);
+  FakeDialogs dialogs;
+  LinesTextEdit edit;
+  Dress(edit);
+  edit.SetDialogs(&dialogs);
+  edit.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+  qt::SetPlainLines(edit, big);
+  QApplication::clipboard()->setText("pasted");
+  if (QApplication::clipboard()->supportsSelection()) QApplication::clipboard()->setText("pasted", QClipboard::Selection);
+  QWidget* view = edit.findChild<QAbstractScrollArea*>()->viewport();
+  QTest::mouseClick(view, Qt::MiddleButton, Qt::NoModifier, QPoint(20, 20));
+  EXPECT_TRUE(edit.HoldsLines());
+  EXPECT_TRUE(edit.document()->isEmpty());
+  EXPECT_EQ(GetLines(&edit), big);
+  EXPECT_EQ(dialogs.MessageTexts(), Lines{TooLongToEditMessage(150001)});
+}
+
+// A line of 10 MB shows, scrolls, selects and copies at once: only the part
+// in sight is laid out.
+TEST(LinesTextEditRule, ALineOfTenMegabytesShowsScrollsAndCopies) {
+  Lines lines{"first", std::string(10'000'000, 'w') + "end", "last"};
+  for (size_t i = 0; i < lines[1].size(); i += 997) lines[1][i] = ' ';
+  LinesTextEdit edit;
+  Dress(edit);
+  edit.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+  qt::SetPlainLines(edit, lines);
+  ASSERT_TRUE(edit.HoldsLines());
+  EXPECT_FALSE(edit.Editable());
+  const QColor base = edit.palette().color(QPalette::Base);
+  EXPECT_GT(InkPixels(TextArea(edit), base), 0);
+  edit.setFocus();
+  QTest::keyClick(&edit, Qt::Key_Down);
+  QTest::keyClick(&edit, Qt::Key_End);
+  EXPECT_EQ(edit.CaretLineShown(), 1);
+  EXPECT_EQ(edit.CaretColumnShown(), static_cast<int>(lines[1].size()));
+  auto* area = edit.findChild<QAbstractScrollArea*>();
+  EXPECT_GT(area->horizontalScrollBar()->value(), 1'000'000);
+  // The line's end is drawn where the view has scrolled to.
+  EXPECT_GT(InkPixels(TextArea(edit), base), 0);
+  QTest::keyClick(&edit, Qt::Key_Home, Qt::ShiftModifier);
+  QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), lines[1]);
+  // A click lands near the column in sight.
+  QTest::mouseClick(area->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
+  EXPECT_EQ(edit.CaretLineShown(), 0);
+  EXPECT_EQ(edit.CaretColumnShown(), 5);  // past the end of "first"
+  QTest::keyClick(&edit, Qt::Key_Down);
+  EXPECT_EQ(edit.CaretLineShown(), 1);
+  // Compared whole without printing 10 MB on a failure.
+  const std::string saved = qt::SaveTextBytes(edit, qt::TextMode::kPlain);
+  EXPECT_TRUE(saved == FileBytes(lines)) << saved.size() << " bytes saved, " << FileBytes(lines).size() << " expected";
+}
+
+// The first edit's busy cursor lasts until Qt has laid out what the edit
+// left, not only the fill: a line break typed at the top moves every line.
+TEST_F(LinesTextEditTest, TheFirstEditIsBusyUntilTheLayoutIsDone) {
+  edit.setFocus();
+  QTest::keyClick(&edit, Qt::Key_Return);
+  ASSERT_FALSE(edit.HoldsLines());
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  QSignalSpy laidOut(edit.document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged);
+  QElapsedTimer timer;
+  timer.start();
+  while (QGuiApplication::overrideCursor() && timer.elapsed() < 10000) QApplication::processEvents();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  // Nothing left for Qt's layout timer once the cursor is back.
+  laidOut.clear();
+  QTest::qWait(200);
+  EXPECT_EQ(laidOut.count(), 0);
+  EXPECT_EQ(GetLines(&edit)[1], lines[0]);
 }
