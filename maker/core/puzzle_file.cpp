@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "common/number.h"
 #include "common/random.h"
@@ -60,16 +61,17 @@ std::string LetterAt(size_t i, char letter) {
 
 // The answer groups, checked whole: every letter is A to Z and can be tied,
 // so that laying them in never leaves a letter out or a cell wrong.
-// An answer written with a gap (a cell emptied inside it) holds its letters up
-// to the gap, while its number grid row keeps the ties after it: those ties
-// are dropped, their letters stay in the pool, and freed marks their cells
-// that no answer ties, so that no label claims them.
+// An answer written with a gap (a square emptied inside it) holds its letters
+// up to the gap, while its number grid row keeps the ties after it. Each such
+// tie names its cell and so its letter: once every written letter has its
+// cell, those letters are laid in after the written ones, closed up (the file
+// cannot say their columns), and gapNotice names the answers. A tie past the
+// letters that names no free letter cell carries nothing and is passed over.
 bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, long long groupsEnd,
-                 PuzzleFileContent& out, std::vector<bool>& freed, std::string& refusal) {
+                 PuzzleFileContent& out, std::string& refusal) {
   const int answers = static_cast<int>(out.acrostic.size());
   const std::string& master = out.master;
   std::vector<bool> taken(master.size() + 1, false);
-  std::vector<int32_t> dropped;
   std::array<int, 27> wanted{}, present{};
   for (char ch : master) ++present[static_cast<size_t>(LetterIndex(ch))];
   long long index = keywordsAt + 1;
@@ -123,10 +125,7 @@ bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, lo
           return false;
         }
         taken[static_cast<size_t>(k)] = true;
-      }
-      if (ties.size() > a.letters.size()) {
-        for (size_t i = a.letters.size(); i < ties.size(); ++i) dropped.push_back(*common::ParseInt(ties[i]));
-        out.numberRows[static_cast<size_t>(r)].resize(a.letters.size());
+        a.cells.push_back(k);
       }
     } else {
       for (size_t i = 0; i < a.letters.size(); ++i) {
@@ -140,10 +139,79 @@ bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, lo
     }
     out.answers.push_back(std::move(a));
   }
-  freed.assign(master.size() + 1, false);
-  for (int32_t k : dropped)
-    if (k >= 1 && static_cast<size_t>(k) <= master.size() && !taken[static_cast<size_t>(k)])
-      freed[static_cast<size_t>(k)] = true;
+  if (!out.layout31) return true;
+
+  // The ties past the written letters, after every written letter has its cell.
+  std::string closedUp, words;
+  for (size_t r = 0; r < out.answers.size() && r < out.numberRows.size(); ++r) {
+    PuzzleFileContent::Answer& a = out.answers[r];
+    const std::vector<std::string>& ties = out.numberRows[r];
+    const size_t writtenLetters = a.letters.size();
+    for (size_t i = writtenLetters; i < ties.size(); ++i) {
+      const int32_t k = *common::ParseInt(ties[i]);
+      if (k < 1 || k > static_cast<int32_t>(master.size()) || LetterIndex(master[k - 1]) == 0 ||
+          taken[static_cast<size_t>(k)])
+        continue;
+      taken[static_cast<size_t>(k)] = true;
+      a.letters += master[k - 1];
+      a.cells.push_back(k);
+    }
+    if (a.letters.size() > writtenLetters) {
+      const std::string sep = closedUp.empty() ? "" : ", ";
+      closedUp += sep + common::RowLabel(static_cast<int>(r) + 1);
+      words += sep + "\"" + a.letters + "\"";
+    }
+  }
+  if (!closedUp.empty()) {
+    const bool one = closedUp.find(',') == std::string::npos;
+    out.gapNotice = (one ? "Answer " + closedUp + " was" : "Answers " + closedUp + " were") +
+                    " saved with an empty square: " + (one ? "its" : "their") +
+                    " letters after it are laid in closed up, as " + words + ".";
+  }
+  return true;
+}
+
+// The "[NUMGRID]" rows up to the next marker line, one per answer, each
+// entry a cell index (written back as the writer spells it). The writer
+// gives an answer without ties an empty line, so an empty line is such a row
+// where more rows follow; a file whose lines after an empty one are no rows
+// (more rows than answers, or no numbers) ends the section at that line.
+bool ReadNumberGrid(const std::vector<std::string>& lines, long long numGridAt, PuzzleFileContent& out,
+                    std::string& refusal) {
+  const long long lastLine = static_cast<long long>(lines.size()) - 1;
+  std::vector<std::vector<std::string>>& rows = out.numberRows;
+  size_t firstEmpty = std::string::npos;
+  auto refuse = [&](const std::string& why) {
+    if (firstEmpty == std::string::npos) {
+      refusal = why;
+      return false;
+    }
+    rows.resize(firstEmpty);
+    return true;
+  };
+  for (long long i = numGridAt + 1; i < lastLine; ++i) {
+    std::string line = lines[static_cast<size_t>(i)];
+    if (HoldsBracket(line)) break;
+    if (line.empty()) {
+      if (firstEmpty == std::string::npos) firstEmpty = rows.size();
+      rows.emplace_back();
+      continue;
+    }
+    if (rows.size() >= out.acrostic.size())
+      return refuse("The number grid of this puzzle file has more rows than the puzzle has answers.");
+    std::vector<std::string> row;
+    std::string token;
+    while (NextNumberToken(token, line)) {
+      const auto k = common::ParseInt(common::Trim(token));
+      if (!k) return refuse("error in value parsing number grid ");
+      if (row.size() >= static_cast<size_t>(kMaxAnswerLetters))
+        return refuse("A row of the number grid of this puzzle file has more than " +
+                      common::IntToStr(kMaxAnswerLetters) + " entries.");
+      row.push_back(common::IntToStr(*k));
+    }
+    rows.push_back(std::move(row));
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return true;
 }
 
@@ -152,12 +220,9 @@ bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, lo
 // carries is passed over; of pairs for one square the last one counts. The
 // pairs only repeat what the ties set, so one whose number is none is passed
 // over too, and the file is still read: labelsNotice names the first.
-void ReadLabels(const std::vector<std::string>& lines, long long labelsAt, const std::vector<bool>& freed,
-                PuzzleFileContent& out) {
-  std::vector<size_t> cellOfSquare(1, 0);
-  for (size_t k = 1; k <= out.master.size(); ++k)
-    if (out.master[k - 1] != ' ' && out.master[k - 1] != '-') cellOfSquare.push_back(k);
-  const size_t squares = cellOfSquare.size() - 1;
+void ReadLabels(const std::vector<std::string>& lines, long long labelsAt, PuzzleFileContent& out) {
+  const size_t squares = static_cast<size_t>(
+      std::count_if(out.master.begin(), out.master.end(), [](char ch) { return ch != ' ' && ch != '-'; }));
   out.squareLabels.assign(squares + 1, std::nullopt);
   std::string firstBad;
   long long bad = 0;
@@ -165,15 +230,19 @@ void ReadLabels(const std::vector<std::string>& lines, long long labelsAt, const
     const std::string& line = lines[static_cast<size_t>(i)];
     size_t at = 0;
     for (size_t bar = line.find('|'); bar != std::string::npos; bar = line.find('|', at)) {
-      const size_t blank = line.find(' ', at);
-      const std::string number = blank == std::string::npos ? std::string() : line.substr(at, blank - at);
-      const auto n = common::ParseInt(number);
+      // The number is the text before the first blank; without a blank inside
+      // the pair it holds the "|" and is none. Looking only inside the pair
+      // keeps a long line without blanks from being searched again per pair.
+      const size_t inPair = std::string_view(line).substr(at, bar - at).find(' ');
+      const auto n = inPair == std::string_view::npos ? std::nullopt : common::ParseInt(line.substr(at, inPair));
       if (!n) {
-        if (bad++ == 0) firstBad = number;
-      } else if (*n >= 1 && static_cast<size_t>(*n) <= squares && !freed[cellOfSquare[static_cast<size_t>(*n)]]) {
-        const std::string label =
-            (blank != std::string::npos && blank < bar) ? common::Trim(line.substr(blank, bar - blank)) : std::string();
-        out.squareLabels[static_cast<size_t>(*n)] = label.substr(0, kMaxKeyLabel);
+        if (bad++ == 0) {
+          const size_t blank = line.find(' ', at);
+          firstBad = blank == std::string::npos ? std::string() : line.substr(at, blank - at);
+        }
+      } else if (*n >= 1 && static_cast<size_t>(*n) <= squares) {
+        const size_t blank = at + inPair;
+        out.squareLabels[static_cast<size_t>(*n)] = common::Trim(line.substr(blank, bar - blank)).substr(0, kMaxKeyLabel);
       }
       at = bar + 1;
     }
@@ -269,26 +338,42 @@ bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::s
 
   // Only tied letters go into the three lines of an answer, so that its
   // letters, cell indexes and square numbers always stand in step.
+  // A letter after a square left out (emptied, or its tie lost) moves one
+  // column to the left: the file cannot say the column, so the answer is
+  // written closed up, and the user is told which answers will open so.
   std::vector<std::string> numberLines, answers, squareLines;
+  std::string closedUp, words;
   for (int r = 0; r < p.NumKeywords; ++r) {
     std::string numbers, answer, squares;
+    bool skipped = false, gap = false;
     for (int c = 1; c <= kMaxAnswerLetters; ++c) {
       std::string entry = common::Trim(core.NumberGrid.Cell(c, r));
-      if (entry.empty()) continue;
-      auto v = common::ParseInt(entry);
-      if (!v) {
-        dialogs.ShowMessage("Err in value writing number grid ");
+      std::string letter = common::Trim(core.KeyWords.Cell(c, r));
+      auto v = entry.empty() ? std::nullopt : common::ParseInt(entry);
+      if (!entry.empty() && !v) dialogs.ShowMessage("Err in value writing number grid ");
+      if (!v || letter.empty() || !IsLetterCell(p, *v)) {
+        skipped = true;
         continue;
       }
-      std::string letter = common::Trim(core.KeyWords.Cell(c, r));
-      if (letter.empty() || !IsLetterCell(p, *v)) continue;
+      gap = gap || skipped;
       numbers += common::IntToStr(*v) + " ";
       answer += letter;
       squares += common::IntToStr(p.Cells[static_cast<size_t>(*v)].CellNumber) + " ";
     }
+    if (gap) {
+      const std::string sep = closedUp.empty() ? "" : ", ";
+      closedUp += sep + p.RowLabels[static_cast<size_t>(r) + 1];
+      words += sep + "\"" + answer + "\"";
+    }
     numberLines.push_back(numbers);
     answers.push_back(answer);
     squareLines.push_back(squares);
+  }
+  if (!closedUp.empty()) {
+    const bool one = closedUp.find(',') == std::string::npos;
+    dialogs.ShowMessage((one ? "Answer " + closedUp + " holds" : "Answers " + closedUp + " hold") +
+                        " an empty square: " + (one ? "it is" : "they are") + " saved closed up, as " + words +
+                        ", and will open so.");
   }
   lines.push_back("[NUMGRID]");
   lines.insert(lines.end(), numberLines.begin(), numberLines.end());
@@ -421,6 +506,12 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
     refusal = "The grid of this puzzle file cannot be read.";
     return false;
   }
+  // The writer leaves out the rows without a square of the quotation, so it
+  // would save such a grid as no grid at all.
+  if (std::all_of(grid.begin(), grid.end(), IsBlockRow)) {
+    refusal = "The grid of this puzzle file cannot be read: it holds no square of the quotation.";
+    return false;
+  }
   out.gridRows = static_cast<int>(grid.size());
   out.gridCols = static_cast<int>(grid.front().size());
   size_t lead = grid.front().find_first_not_of('#');
@@ -440,40 +531,13 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
 
   out.seed = WholeNumber(LineAt(lines, at[kRandSeed] + 1));
 
-  if (out.layout31) {
-    const long long lastLine = static_cast<long long>(lines.size()) - 1;
-    for (long long i = at[kNumGrid] + 1; i < lastLine; ++i) {
-      std::string line = lines[static_cast<size_t>(i)];
-      if (line.empty() || HoldsBracket(line)) break;
-      if (out.numberRows.size() >= out.acrostic.size()) {
-        refusal = "The number grid of this puzzle file has more rows than the puzzle has answers.";
-        return false;
-      }
-      std::vector<std::string> row;
-      std::string token;
-      while (NextNumberToken(token, line)) {
-        token = common::Trim(token);
-        if (!common::ParseInt(token)) {
-          refusal = "error in value parsing number grid ";
-          return false;
-        }
-        if (row.size() >= static_cast<size_t>(kMaxAnswerLetters)) {
-          refusal = "A row of the number grid of this puzzle file has more than " +
-                    common::IntToStr(kMaxAnswerLetters) + " entries.";
-          return false;
-        }
-        row.push_back(token);
-      }
-      out.numberRows.push_back(row);
-    }
-  }
+  if (out.layout31 && !ReadNumberGrid(lines, at[kNumGrid], out, refusal)) return false;
   // The answer groups end at the seed's marker when it follows them.
   const long long groupsEnd =
       at[kRandSeed] > at[kKeywords] ? at[kRandSeed] : static_cast<long long>(lines.size());
-  std::vector<bool> freed;
-  if (!ReadAnswers(lines, at[kKeywords], groupsEnd, out, freed, refusal)) return false;
+  if (!ReadAnswers(lines, at[kKeywords], groupsEnd, out, refusal)) return false;
 
-  if (out.layout31) ReadLabels(lines, at[kLabels], freed, out);
+  if (out.layout31) ReadLabels(lines, at[kLabels], out);
   return true;
 }
 
@@ -528,9 +592,10 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
 
   if (file.seed) common::RandomSeed = static_cast<uint32_t>(*file.seed);
 
-  for (size_t r = 0; r < file.numberRows.size(); ++r)
-    for (size_t k = 0; k < file.numberRows[r].size(); ++k)
-      core.NumberGrid.SetCell(static_cast<int>(k) + 1, static_cast<int>(r), file.numberRows[r][k]);
+  // The number grid holds the ties laid in, one per letter.
+  for (size_t r = 0; r < file.answers.size(); ++r)
+    for (size_t i = 0; i < file.answers[r].cells.size(); ++i)
+      core.NumberGrid.SetCell(static_cast<int>(i) + 1, static_cast<int>(r), common::IntToStr(file.answers[r].cells[i]));
 
   // The answers were checked whole when the file was read: each letter has
   // its cell (3.1) or a free cell of its letter (3.0).
@@ -547,7 +612,7 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
         if (core.MapAnswerLetter(letter, c, r) != 0) core.KeyWords.SetCell(c, r, std::string(1, letter));
         continue;
       }
-      const int32_t k = *common::ParseInt(file.numberRows[static_cast<size_t>(r)][i]);
+      const int32_t k = answer.cells[i];
       core.KeyWords.SetCell(c, r, std::string(1, letter));
       TMasterCellRec& cell = p.Cells[k];
       cell.Mapped = true;
@@ -564,6 +629,7 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
     const int k = file.squareLabels[n] ? core.CellOfNumber(static_cast<int32_t>(n)) : 0;
     if (k) p.Cells[k].KeyLabel = *file.squareLabels[n];
   }
+  if (!file.gapNotice.empty()) dialogs.ShowMessage(file.gapNotice);
   if (!file.labelsNotice.empty()) dialogs.ShowMessage(file.labelsNotice);
 
   core.TakeFromPool(p.Acrostic);
