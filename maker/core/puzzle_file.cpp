@@ -171,6 +171,64 @@ bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, lo
   return true;
 }
 
+// A cell the grid line shows as "#": a space, or a control character (a NUL
+// survives the quotation's cleaning) that the reader's trimming would cut.
+bool DrawnBlank(char ch) { return static_cast<unsigned char>(ch) <= 0x20; }
+
+// The "[GRID]" lines of a shape: one per row from the first to the last that
+// holds a letter or hyphen of the quotation (blanks and spaces are "#"), the
+// rows between them written even when they hold only spaces, so that the
+// reader counts them.
+std::vector<std::string> GridLines(const std::string& chars, int cols, int rows, int offset) {
+  const long long cells = static_cast<long long>(chars.size());
+  // Rows past the quotation's last cell hold blank squares only.
+  const long long lastRow = std::min<long long>(rows, (offset + cells + cols - 1) / cols);
+  std::vector<std::string> lines;
+  size_t kept = 0;
+  for (long long row = 0; row < lastRow; ++row) {
+    std::string line(static_cast<size_t>(cols), '#');
+    for (int col = 0; col < cols; ++col) {
+      const long long k = row * cols + col + 1 - offset;
+      if (k >= 1 && k <= cells && !DrawnBlank(chars[static_cast<size_t>(k - 1)]))
+        line[static_cast<size_t>(col)] = chars[static_cast<size_t>(k - 1)];
+    }
+    if (lines.empty() && IsBlockRow(line)) continue;
+    lines.push_back(std::move(line));
+    if (!IsBlockRow(lines.back())) kept = lines.size();
+  }
+  lines.resize(kept);
+  return lines;
+}
+
+// The shape a grid's lines give: the columns are the first line's length, the
+// offset its leading "#", the tail the trailing "#" of the last line read up
+// to that width.
+struct GridShape {
+  int cols = 1, rows = 1, offset = 0, tail = 0;
+};
+GridShape ShapeOfGrid(const std::vector<std::string>& grid, const std::string& master) {
+  GridShape s;
+  s.rows = static_cast<int>(grid.size());
+  s.cols = static_cast<int>(grid.front().size());
+  const size_t lead = grid.front().find_first_not_of('#');
+  s.offset = lead == std::string::npos ? s.cols : static_cast<int>(lead);
+  const std::string lastRow = grid.back().substr(0, static_cast<size_t>(s.cols));
+  const size_t last = lastRow.find_last_not_of('#');
+  s.tail = s.cols - (last == std::string::npos ? 0 : static_cast<int>(last) + 1);
+  // The writer draws a space of the quotation as "#", like a blank square: a
+  // quotation that begins or ends with a space (a blank after the second
+  // "@") has those "#" counted back to it, so the grid keeps its place.
+  const auto shown = [](char ch) { return !DrawnBlank(ch); };
+  const auto firstIt = std::find_if(master.begin(), master.end(), shown);
+  if (firstIt != master.end()) {
+    const size_t first = static_cast<size_t>(firstIt - master.begin());
+    const size_t lastLetter = master.size() - 1 - static_cast<size_t>(std::find_if(master.rbegin(), master.rend(), shown) - master.rbegin());
+    s.offset = std::max(0, s.offset - static_cast<int>(first));
+    s.tail = std::max(0, s.tail - static_cast<int>(master.size() - 1 - lastLetter));
+  }
+  return s;
+}
+
 // The "[NUMGRID]" rows up to the next marker line, one per answer, each
 // entry a cell index (written back as the writer spells it). The writer
 // gives an answer without ties an empty line, so an empty line is such a row
@@ -242,7 +300,9 @@ void ReadLabels(const std::vector<std::string>& lines, long long labelsAt, Puzzl
         }
       } else if (*n >= 1 && static_cast<size_t>(*n) <= squares) {
         const size_t blank = at + inPair;
-        out.squareLabels[static_cast<size_t>(*n)] = common::Trim(line.substr(blank, bar - blank)).substr(0, kMaxKeyLabel);
+        // Trimmed again after the cut, as the next reading would trim it.
+        out.squareLabels[static_cast<size_t>(*n)] =
+            common::Trim(common::Trim(line.substr(blank, bar - blank)).substr(0, kMaxKeyLabel));
       }
       at = bar + 1;
     }
@@ -315,26 +375,28 @@ bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::s
       return false;
     }
 
+  // A clue read from a file may hold a marker (typed ones cannot): written
+  // as it is, it would move a section when the file is opened again.
+  for (int r = 0; r < p.NumKeywords && r < static_cast<int>(texts.clueLines.size()); ++r) {
+    const std::string marker = ClueSectionMarker(texts.clueLines[static_cast<size_t>(r)]);
+    if (!marker.empty()) {
+      dialogs.ShowMessage("The clue of answer " + p.RowLabels[static_cast<size_t>(r) + 1] + " cannot hold " + marker +
+                          ": the puzzle file would read it as a section.");
+      return false;
+    }
+  }
+
   lines.clear();
   lines.push_back(kPuzzleFileHeader);
   lines.push_back("[QUOTE]");
   lines.push_back(p.Author + SeparatorChar + p.Work + SeparatorChar + p.Quote);
 
   lines.push_back("[GRID]");
-  const int cols = std::max(core.PuzzleGridCols, 1);
-  const int rows = std::max(core.PuzzleGridRows, 1);
-  for (int row = 0; row < rows; ++row) {
-    std::string line;
-    for (int col = 0; col < cols; ++col) {
-      long long square = static_cast<long long>(row) * cols + col + 1;
-      long long k = square - p.GridOffset;
-      char ch = '#';
-      if (k >= 1 && k <= p.NumCells && p.Cells[static_cast<size_t>(k)].Char != ' ')
-        ch = p.Cells[static_cast<size_t>(k)].Char;
-      line += ch;
-    }
-    if (!IsBlockRow(line)) lines.push_back(line);
-  }
+  std::string chars;
+  for (int k = 1; k <= p.NumCells; ++k) chars += p.Cells[static_cast<size_t>(k)].Char;
+  const std::vector<std::string> grid =
+      GridLines(chars, std::max(core.PuzzleGridCols, 1), std::max(core.PuzzleGridRows, 1), p.GridOffset);
+  lines.insert(lines.end(), grid.begin(), grid.end());
 
   // Only tied letters go into the three lines of an answer, so that its
   // letters, cell indexes and square numbers always stand in step.
@@ -512,22 +574,24 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
     refusal = "The grid of this puzzle file cannot be read: it holds no square of the quotation.";
     return false;
   }
-  out.gridRows = static_cast<int>(grid.size());
-  out.gridCols = static_cast<int>(grid.front().size());
-  size_t lead = grid.front().find_first_not_of('#');
-  out.gridOffset = lead == std::string::npos ? out.gridCols : static_cast<int>(lead);
-  const std::string lastRow = grid.back().substr(0, static_cast<size_t>(out.gridCols));
-  size_t last = lastRow.find_last_not_of('#');
-  out.gridTail = out.gridCols - (last == std::string::npos ? 0 : static_cast<int>(last) + 1);
-  // The writer draws a space of the quotation as "#", like a blank square: a
-  // quotation that begins or ends with a space (a blank after the second
-  // "@") has those "#" counted back to it, so the grid keeps its place.
-  const size_t first = out.master.find_first_not_of(' ');
-  const size_t lastLetter = out.master.find_last_not_of(' ');
-  if (first != std::string::npos) {
-    out.gridOffset = std::max(0, out.gridOffset - static_cast<int>(first));
-    out.gridTail = std::max(0, out.gridTail - static_cast<int>(out.master.size() - 1 - lastLetter));
+  // The shape is the one the writer's own lines for it give back, so that
+  // a file whose grid rows do not fit its quotation (rows without a square
+  // of it, which the writer leaves out) opens as it will be saved.
+  GridShape shape = ShapeOfGrid(grid, out.master);
+  for (int pass = 0;; ++pass) {
+    const std::vector<std::string> written = GridLines(out.master, shape.cols, shape.rows, shape.offset);
+    if (written.empty() || pass == 4) {
+      refusal = "The grid of this puzzle file cannot be read.";
+      return false;
+    }
+    const GridShape again = ShapeOfGrid(written, out.master);
+    if (again.cols == shape.cols && again.rows == shape.rows && again.offset == shape.offset) break;
+    shape = again;
   }
+  out.gridCols = shape.cols;
+  out.gridRows = shape.rows;
+  out.gridOffset = shape.offset;
+  out.gridTail = shape.tail;
 
   out.seed = WholeNumber(LineAt(lines, at[kRandSeed] + 1));
 

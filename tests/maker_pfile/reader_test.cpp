@@ -266,6 +266,33 @@ TEST(PuzzleFileReader, DamagedAndOddFilesReadAsGiven) {
          EXPECT_EQ(m.core.PuzzleGridCols, 11);
          EXPECT_EQ(m.core.Puzzle.GridTail, 4);
        }},
+      {"grid rows past the quotation are left out, as the writer leaves them",
+       Edited("#####I#MET#A#MAN#####\r\n", "#####I#MET#A#MAN#####\r\nQQQ\r\n###\r\n"),
+       {},
+       ExpectExampleState},
+      {"a first grid row of blanks only: the quotation starts the row after it, which is the first saved",
+       Edited("#####I#MET#A#MAN#####\r\n", "#####################\r\n#####I#MET#A#MAN#####\r\n"),
+       {},
+       [](const Maker& m) {
+         EXPECT_EQ(m.core.PuzzleGridCols, 21);
+         EXPECT_EQ(m.core.PuzzleGridRows, 1);
+         EXPECT_EQ(m.core.Puzzle.GridOffset, 0);
+         EXPECT_EQ(m.Answer(0), "TEAM");
+       }},
+      {"one column: a row holding a space counts, and is saved",
+       Edited("#####I#MET#A#MAN#####\r\n", "I\r\n#\r\nM\r\nE\r\nT\r\n#\r\nA\r\n#\r\nM\r\nA\r\nN\r\n"),
+       {},
+       [](const Maker& m) {
+         EXPECT_EQ(m.core.PuzzleGridCols, 1);
+         EXPECT_EQ(m.core.PuzzleGridRows, 11);
+         EXPECT_EQ(m.core.Puzzle.GridOffset, 0);
+         Maker copy;
+         MakeExample(copy);
+         copy.core.PuzzleGridCols = 1;
+         copy.core.PuzzleGridRows = 11;
+         copy.core.Puzzle.GridOffset = 0;
+         EXPECT_NE(copy.Write().find("[GRID]\r\nI\r\n#\r\nM\r\nE\r\nT\r\n#\r\n"), std::string::npos);
+       }},
       {"a label line of 100,000 pairs, the last for a square counting",
        Edited("1 B|2 C|",
               [] {

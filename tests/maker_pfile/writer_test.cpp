@@ -73,6 +73,18 @@ TEST(PuzzleFileWriter, MarkersAndBracketsInTitleBylineOrCopyrightAreRefused) {
   }
 }
 
+// A clue read from a file that holds a marker would move a section when the
+// saved file is opened: the save is refused, naming the answer and the marker.
+TEST(PuzzleFileWriter, AClueHoldingAMarkerIsRefused) {
+  Maker m;
+  MakeExample(m);
+  m.steps.clueLines[2] = "C. Mother [Title] of all";
+  EXPECT_EQ(m.Write(), "");
+  EXPECT_EQ(m.dialogs.MessageTexts(),
+            std::vector<std::string>{
+                "The clue of answer C cannot hold [TITLE]: the puzzle file would read it as a section."});
+}
+
 TEST(PuzzleFileWriter, OnlyTiedLettersAreWrittenAndTheThreeLinesAgree) {
   Maker m;
   MakeExample(m);
