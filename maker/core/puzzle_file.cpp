@@ -221,10 +221,10 @@ GridShape ShapeOfGrid(const std::vector<std::string>& grid, const std::string& m
   const auto shown = [](char ch) { return !DrawnBlank(ch); };
   const auto firstIt = std::find_if(master.begin(), master.end(), shown);
   if (firstIt != master.end()) {
-    const size_t first = static_cast<size_t>(firstIt - master.begin());
-    const size_t lastLetter = master.size() - 1 - static_cast<size_t>(std::find_if(master.rbegin(), master.rend(), shown) - master.rbegin());
+    const auto first = firstIt - master.begin();
+    const auto after = std::find_if(master.rbegin(), master.rend(), shown) - master.rbegin();
     s.offset = std::max(0, s.offset - static_cast<int>(first));
-    s.tail = std::max(0, s.tail - static_cast<int>(master.size() - 1 - lastLetter));
+    s.tail = std::max(0, s.tail - static_cast<int>(after));
   }
   return s;
 }

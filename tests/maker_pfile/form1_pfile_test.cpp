@@ -176,10 +176,12 @@ TEST_F(PuzzleFileWindowTest, AnAnswerWithAnEmptySquareIsNamedAtSaveAndOpensClose
     Open(c.path);
     std::vector<std::string> messages;
     for (const DialogCall& call : fake.dialogs.Calls())
-      if (call.kind == DialogCall::Kind::Message && call.msgKind == platform::MsgKind::Plain) messages.push_back(call.text);
+      if (call.kind == DialogCall::Kind::Message && call.msgKind == platform::MsgKind::Plain)
+        messages.push_back(call.text);
     EXPECT_EQ(messages, c.messages);
     std::string answer;
-    for (int col = 1; col <= 4; ++col) answer += keyWords->item(0, col) ? keyWords->item(0, col)->text().toStdString() : "";
+    for (int col = 1; col <= 4; ++col)
+      answer += keyWords->item(0, col) ? keyWords->item(0, col)->text().toStdString() : "";
     EXPECT_EQ(answer, "TEM");
     QTableWidgetItem* tie = Control<QTableWidget>("NumberGrid")->item(0, 3);
     EXPECT_EQ(tie ? tie->text().toStdString() : "", "9");
