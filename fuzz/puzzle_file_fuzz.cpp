@@ -1,6 +1,7 @@
 // Fuzzes the puzzle file reader: any lines are refused or checked without
 // fault; a file the reader takes is laid in without a message (but the old
-// layout's notice and the label pairs passed over) and written out again.
+// layout's notice, the closed-up letters and the label pairs passed over) and
+// written out again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,9 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NoSteps steps;
   maker::LayInPuzzleFile(core, content, steps);
   // A file the reader takes is laid in whole: it reports nothing but the old
-  // layout and the label pairs it passed over.
+  // layout, the letters it laid in closed up and the label pairs it passed over.
   for (const std::string& message : dialogs.MessageTexts())
     if (message != "This file is format 3.0, not 3.1 \rThis will be converted to 3.1 when you save it!" &&
+        (content.gapNotice.empty() || message != content.gapNotice) &&
         (content.labelsNotice.empty() || message != content.labelsNotice))
       __builtin_trap();
   maker::PuzzleFileTexts texts;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "common/number.h"
 #include "common/random.h"
@@ -60,16 +61,17 @@ std::string LetterAt(size_t i, char letter) {
 
 // The answer groups, checked whole: every letter is A to Z and can be tied,
 // so that laying them in never leaves a letter out or a cell wrong.
-// An answer written with a gap (a cell emptied inside it) holds its letters up
-// to the gap, while its number grid row keeps the ties after it: those ties
-// are dropped, their letters stay in the pool, and freed marks their cells
-// that no answer ties, so that no label claims them.
+// An answer written with a gap (a square emptied inside it) holds its letters
+// up to the gap, while its number grid row keeps the ties after it. Each such
+// tie names its cell and so its letter: once every written letter has its
+// cell, those letters are laid in after the written ones, closed up (the file
+// cannot say their columns), and gapNotice names the answers. A tie past the
+// letters that names no free letter cell carries nothing and is passed over.
 bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, long long groupsEnd,
-                 PuzzleFileContent& out, std::vector<bool>& freed, std::string& refusal) {
+                 PuzzleFileContent& out, std::string& refusal) {
   const int answers = static_cast<int>(out.acrostic.size());
   const std::string& master = out.master;
   std::vector<bool> taken(master.size() + 1, false);
-  std::vector<int32_t> dropped;
   std::array<int, 27> wanted{}, present{};
   for (char ch : master) ++present[static_cast<size_t>(LetterIndex(ch))];
   long long index = keywordsAt + 1;
@@ -123,10 +125,7 @@ bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, lo
           return false;
         }
         taken[static_cast<size_t>(k)] = true;
-      }
-      if (ties.size() > a.letters.size()) {
-        for (size_t i = a.letters.size(); i < ties.size(); ++i) dropped.push_back(*common::ParseInt(ties[i]));
-        out.numberRows[static_cast<size_t>(r)].resize(a.letters.size());
+        a.cells.push_back(k);
       }
     } else {
       for (size_t i = 0; i < a.letters.size(); ++i) {
@@ -140,10 +139,137 @@ bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, lo
     }
     out.answers.push_back(std::move(a));
   }
-  freed.assign(master.size() + 1, false);
-  for (int32_t k : dropped)
-    if (k >= 1 && static_cast<size_t>(k) <= master.size() && !taken[static_cast<size_t>(k)])
-      freed[static_cast<size_t>(k)] = true;
+  if (!out.layout31) return true;
+
+  // The ties past the written letters, after every written letter has its cell.
+  std::string closedUp, words;
+  for (size_t r = 0; r < out.answers.size() && r < out.numberRows.size(); ++r) {
+    PuzzleFileContent::Answer& a = out.answers[r];
+    const std::vector<std::string>& ties = out.numberRows[r];
+    const size_t writtenLetters = a.letters.size();
+    for (size_t i = writtenLetters; i < ties.size(); ++i) {
+      const int32_t k = *common::ParseInt(ties[i]);
+      if (k < 1 || k > static_cast<int32_t>(master.size()) || LetterIndex(master[k - 1]) == 0 ||
+          taken[static_cast<size_t>(k)])
+        continue;
+      taken[static_cast<size_t>(k)] = true;
+      a.letters += master[k - 1];
+      a.cells.push_back(k);
+    }
+    if (a.letters.size() > writtenLetters) {
+      const std::string sep = closedUp.empty() ? "" : ", ";
+      closedUp += sep + common::RowLabel(static_cast<int>(r) + 1);
+      words += sep + "\"" + a.letters + "\"";
+    }
+  }
+  if (!closedUp.empty()) {
+    const bool one = closedUp.find(',') == std::string::npos;
+    out.gapNotice = (one ? "Answer " + closedUp + " was" : "Answers " + closedUp + " were") +
+                    " saved with an empty square: " + (one ? "its" : "their") +
+                    " letters after it are laid in closed up, as " + words + ".";
+  }
+  return true;
+}
+
+// A cell the grid line shows as "#": a space, or a control character (a NUL
+// survives the quotation's cleaning) that the reader's trimming would cut.
+bool DrawnBlank(char ch) { return static_cast<unsigned char>(ch) <= 0x20; }
+
+// The "[GRID]" lines of a shape: one per row from the first to the last that
+// holds a letter or hyphen of the quotation (blanks and spaces are "#"), the
+// rows between them written even when they hold only spaces, so that the
+// reader counts them.
+std::vector<std::string> GridLines(const std::string& chars, int cols, int rows, int offset) {
+  const long long cells = static_cast<long long>(chars.size());
+  // Rows past the quotation's last cell hold blank squares only.
+  const long long lastRow = std::min<long long>(rows, (offset + cells + cols - 1) / cols);
+  std::vector<std::string> lines;
+  size_t kept = 0;
+  for (long long row = 0; row < lastRow; ++row) {
+    std::string line(static_cast<size_t>(cols), '#');
+    for (int col = 0; col < cols; ++col) {
+      const long long k = row * cols + col + 1 - offset;
+      if (k >= 1 && k <= cells && !DrawnBlank(chars[static_cast<size_t>(k - 1)]))
+        line[static_cast<size_t>(col)] = chars[static_cast<size_t>(k - 1)];
+    }
+    if (lines.empty() && IsBlockRow(line)) continue;
+    lines.push_back(std::move(line));
+    if (!IsBlockRow(lines.back())) kept = lines.size();
+  }
+  lines.resize(kept);
+  return lines;
+}
+
+// The shape a grid's lines give: the columns are the first line's length, the
+// offset its leading "#", the tail the trailing "#" of the last line read up
+// to that width.
+struct GridShape {
+  int cols = 1, rows = 1, offset = 0, tail = 0;
+};
+GridShape ShapeOfGrid(const std::vector<std::string>& grid, const std::string& master) {
+  GridShape s;
+  s.rows = static_cast<int>(grid.size());
+  s.cols = static_cast<int>(grid.front().size());
+  const size_t lead = grid.front().find_first_not_of('#');
+  s.offset = lead == std::string::npos ? s.cols : static_cast<int>(lead);
+  const std::string lastRow = grid.back().substr(0, static_cast<size_t>(s.cols));
+  const size_t last = lastRow.find_last_not_of('#');
+  s.tail = s.cols - (last == std::string::npos ? 0 : static_cast<int>(last) + 1);
+  // The writer draws a space of the quotation as "#", like a blank square: a
+  // quotation that begins or ends with a space (a blank after the second
+  // "@") has those "#" counted back to it, so the grid keeps its place.
+  const auto shown = [](char ch) { return !DrawnBlank(ch); };
+  const auto firstIt = std::find_if(master.begin(), master.end(), shown);
+  if (firstIt != master.end()) {
+    const auto first = firstIt - master.begin();
+    const auto after = std::find_if(master.rbegin(), master.rend(), shown) - master.rbegin();
+    s.offset = std::max(0, s.offset - static_cast<int>(first));
+    s.tail = std::max(0, s.tail - static_cast<int>(after));
+  }
+  return s;
+}
+
+// The "[NUMGRID]" rows up to the next marker line, one per answer, each
+// entry a cell index (written back as the writer spells it). The writer
+// gives an answer without ties an empty line, so an empty line is such a row
+// where more rows follow; a file whose lines after an empty one are no rows
+// (more rows than answers, or no numbers) ends the section at that line.
+bool ReadNumberGrid(const std::vector<std::string>& lines, long long numGridAt, PuzzleFileContent& out,
+                    std::string& refusal) {
+  const long long lastLine = static_cast<long long>(lines.size()) - 1;
+  std::vector<std::vector<std::string>>& rows = out.numberRows;
+  size_t firstEmpty = std::string::npos;
+  auto refuse = [&](const std::string& why) {
+    if (firstEmpty == std::string::npos) {
+      refusal = why;
+      return false;
+    }
+    rows.resize(firstEmpty);
+    return true;
+  };
+  for (long long i = numGridAt + 1; i < lastLine; ++i) {
+    std::string line = lines[static_cast<size_t>(i)];
+    if (HoldsBracket(line)) break;
+    if (line.empty()) {
+      if (firstEmpty == std::string::npos) firstEmpty = rows.size();
+      rows.emplace_back();
+      continue;
+    }
+    if (rows.size() >= out.acrostic.size())
+      return refuse("The number grid of this puzzle file has more rows than the puzzle has answers.");
+    std::vector<std::string> row;
+    std::string token;
+    while (NextNumberToken(token, line)) {
+      const auto k = common::ParseInt(common::Trim(token));
+      if (!k) return refuse("error in value parsing number grid ");
+      if (row.size() >= static_cast<size_t>(kMaxAnswerLetters))
+        return refuse("A row of the number grid of this puzzle file has more than " +
+                      common::IntToStr(kMaxAnswerLetters) + " entries.");
+      row.push_back(common::IntToStr(*k));
+    }
+    rows.push_back(std::move(row));
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return true;
 }
 
@@ -152,12 +278,9 @@ bool ReadAnswers(const std::vector<std::string>& lines, long long keywordsAt, lo
 // carries is passed over; of pairs for one square the last one counts. The
 // pairs only repeat what the ties set, so one whose number is none is passed
 // over too, and the file is still read: labelsNotice names the first.
-void ReadLabels(const std::vector<std::string>& lines, long long labelsAt, const std::vector<bool>& freed,
-                PuzzleFileContent& out) {
-  std::vector<size_t> cellOfSquare(1, 0);
-  for (size_t k = 1; k <= out.master.size(); ++k)
-    if (out.master[k - 1] != ' ' && out.master[k - 1] != '-') cellOfSquare.push_back(k);
-  const size_t squares = cellOfSquare.size() - 1;
+void ReadLabels(const std::vector<std::string>& lines, long long labelsAt, PuzzleFileContent& out) {
+  const size_t squares = static_cast<size_t>(
+      std::count_if(out.master.begin(), out.master.end(), [](char ch) { return ch != ' ' && ch != '-'; }));
   out.squareLabels.assign(squares + 1, std::nullopt);
   std::string firstBad;
   long long bad = 0;
@@ -165,15 +288,21 @@ void ReadLabels(const std::vector<std::string>& lines, long long labelsAt, const
     const std::string& line = lines[static_cast<size_t>(i)];
     size_t at = 0;
     for (size_t bar = line.find('|'); bar != std::string::npos; bar = line.find('|', at)) {
-      const size_t blank = line.find(' ', at);
-      const std::string number = blank == std::string::npos ? std::string() : line.substr(at, blank - at);
-      const auto n = common::ParseInt(number);
+      // The number is the text before the first blank; without a blank inside
+      // the pair it holds the "|" and is none. Looking only inside the pair
+      // keeps a long line without blanks from being searched again per pair.
+      const size_t inPair = std::string_view(line).substr(at, bar - at).find(' ');
+      const auto n = inPair == std::string_view::npos ? std::nullopt : common::ParseInt(line.substr(at, inPair));
       if (!n) {
-        if (bad++ == 0) firstBad = number;
-      } else if (*n >= 1 && static_cast<size_t>(*n) <= squares && !freed[cellOfSquare[static_cast<size_t>(*n)]]) {
-        const std::string label =
-            (blank != std::string::npos && blank < bar) ? common::Trim(line.substr(blank, bar - blank)) : std::string();
-        out.squareLabels[static_cast<size_t>(*n)] = label.substr(0, kMaxKeyLabel);
+        if (bad++ == 0) {
+          const size_t blank = line.find(' ', at);
+          firstBad = blank == std::string::npos ? std::string() : line.substr(at, blank - at);
+        }
+      } else if (*n >= 1 && static_cast<size_t>(*n) <= squares) {
+        const size_t blank = at + inPair;
+        // Trimmed again after the cut, as the next reading would trim it.
+        out.squareLabels[static_cast<size_t>(*n)] =
+            common::Trim(common::Trim(line.substr(blank, bar - blank)).substr(0, kMaxKeyLabel));
       }
       at = bar + 1;
     }
@@ -246,49 +375,67 @@ bool BuildPuzzleFile(MakerCore& core, PuzzleFileTexts& texts, std::vector<std::s
       return false;
     }
 
+  // A clue read from a file may hold a marker (typed ones cannot): written
+  // as it is, it would move a section when the file is opened again.
+  for (int r = 0; r < p.NumKeywords && r < static_cast<int>(texts.clueLines.size()); ++r) {
+    const std::string marker = ClueSectionMarker(texts.clueLines[static_cast<size_t>(r)]);
+    if (!marker.empty()) {
+      dialogs.ShowMessage("The clue of answer " + p.RowLabels[static_cast<size_t>(r) + 1] + " cannot hold " + marker +
+                          ": the puzzle file would read it as a section.");
+      return false;
+    }
+  }
+
   lines.clear();
   lines.push_back(kPuzzleFileHeader);
   lines.push_back("[QUOTE]");
   lines.push_back(p.Author + SeparatorChar + p.Work + SeparatorChar + p.Quote);
 
   lines.push_back("[GRID]");
-  const int cols = std::max(core.PuzzleGridCols, 1);
-  const int rows = std::max(core.PuzzleGridRows, 1);
-  for (int row = 0; row < rows; ++row) {
-    std::string line;
-    for (int col = 0; col < cols; ++col) {
-      long long square = static_cast<long long>(row) * cols + col + 1;
-      long long k = square - p.GridOffset;
-      char ch = '#';
-      if (k >= 1 && k <= p.NumCells && p.Cells[static_cast<size_t>(k)].Char != ' ')
-        ch = p.Cells[static_cast<size_t>(k)].Char;
-      line += ch;
-    }
-    if (!IsBlockRow(line)) lines.push_back(line);
-  }
+  std::string chars;
+  for (int k = 1; k <= p.NumCells; ++k) chars += p.Cells[static_cast<size_t>(k)].Char;
+  const std::vector<std::string> grid =
+      GridLines(chars, std::max(core.PuzzleGridCols, 1), std::max(core.PuzzleGridRows, 1), p.GridOffset);
+  lines.insert(lines.end(), grid.begin(), grid.end());
 
   // Only tied letters go into the three lines of an answer, so that its
   // letters, cell indexes and square numbers always stand in step.
+  // A letter after a square left out (emptied, or its tie lost) moves one
+  // column to the left: the file cannot say the column, so the answer is
+  // written closed up, and the user is told which answers will open so.
   std::vector<std::string> numberLines, answers, squareLines;
+  std::string closedUp, words;
   for (int r = 0; r < p.NumKeywords; ++r) {
     std::string numbers, answer, squares;
+    bool skipped = false, gap = false;
     for (int c = 1; c <= kMaxAnswerLetters; ++c) {
       std::string entry = common::Trim(core.NumberGrid.Cell(c, r));
-      if (entry.empty()) continue;
-      auto v = common::ParseInt(entry);
-      if (!v) {
-        dialogs.ShowMessage("Err in value writing number grid ");
+      std::string letter = common::Trim(core.KeyWords.Cell(c, r));
+      auto v = entry.empty() ? std::nullopt : common::ParseInt(entry);
+      if (!entry.empty() && !v) dialogs.ShowMessage("Err in value writing number grid ");
+      if (!v || letter.empty() || !IsLetterCell(p, *v)) {
+        skipped = true;
         continue;
       }
-      std::string letter = common::Trim(core.KeyWords.Cell(c, r));
-      if (letter.empty() || !IsLetterCell(p, *v)) continue;
+      gap = gap || skipped;
       numbers += common::IntToStr(*v) + " ";
       answer += letter;
       squares += common::IntToStr(p.Cells[static_cast<size_t>(*v)].CellNumber) + " ";
     }
+    if (gap) {
+      const std::string sep = closedUp.empty() ? "" : ", ";
+      closedUp += sep + p.RowLabels[static_cast<size_t>(r) + 1];
+      words += sep + "\"" + answer + "\"";
+    }
     numberLines.push_back(numbers);
     answers.push_back(answer);
     squareLines.push_back(squares);
+  }
+  if (!closedUp.empty()) {
+    const bool one = closedUp.find(',') == std::string::npos;
+    dialogs.ShowMessage((one ? "Answer " + closedUp + " holds" : "Answers " + closedUp + " hold") +
+                        " an empty square: " + (one ? "it is" : "they are") + " saved closed up, as " + words +
+                        ", and will open so.");
   }
   lines.push_back("[NUMGRID]");
   lines.insert(lines.end(), numberLines.begin(), numberLines.end());
@@ -421,59 +568,40 @@ bool ParsePuzzleFile(const std::vector<std::string>& lines, PuzzleFileContent& o
     refusal = "The grid of this puzzle file cannot be read.";
     return false;
   }
-  out.gridRows = static_cast<int>(grid.size());
-  out.gridCols = static_cast<int>(grid.front().size());
-  size_t lead = grid.front().find_first_not_of('#');
-  out.gridOffset = lead == std::string::npos ? out.gridCols : static_cast<int>(lead);
-  const std::string lastRow = grid.back().substr(0, static_cast<size_t>(out.gridCols));
-  size_t last = lastRow.find_last_not_of('#');
-  out.gridTail = out.gridCols - (last == std::string::npos ? 0 : static_cast<int>(last) + 1);
-  // The writer draws a space of the quotation as "#", like a blank square: a
-  // quotation that begins or ends with a space (a blank after the second
-  // "@") has those "#" counted back to it, so the grid keeps its place.
-  const size_t first = out.master.find_first_not_of(' ');
-  const size_t lastLetter = out.master.find_last_not_of(' ');
-  if (first != std::string::npos) {
-    out.gridOffset = std::max(0, out.gridOffset - static_cast<int>(first));
-    out.gridTail = std::max(0, out.gridTail - static_cast<int>(out.master.size() - 1 - lastLetter));
+  // The writer leaves out the rows without a square of the quotation, so it
+  // would save such a grid as no grid at all.
+  if (std::all_of(grid.begin(), grid.end(), IsBlockRow)) {
+    refusal = "The grid of this puzzle file cannot be read: it holds no square of the quotation.";
+    return false;
   }
+  // The shape is the one the writer's own lines for it give back, so that
+  // a file whose grid rows do not fit its quotation (rows without a square
+  // of it, which the writer leaves out) opens as it will be saved.
+  GridShape shape = ShapeOfGrid(grid, out.master);
+  for (int pass = 0;; ++pass) {
+    const std::vector<std::string> written = GridLines(out.master, shape.cols, shape.rows, shape.offset);
+    if (written.empty() || pass == 4) {
+      refusal = "The grid of this puzzle file cannot be read.";
+      return false;
+    }
+    const GridShape again = ShapeOfGrid(written, out.master);
+    if (again.cols == shape.cols && again.rows == shape.rows && again.offset == shape.offset) break;
+    shape = again;
+  }
+  out.gridCols = shape.cols;
+  out.gridRows = shape.rows;
+  out.gridOffset = shape.offset;
+  out.gridTail = shape.tail;
 
   out.seed = WholeNumber(LineAt(lines, at[kRandSeed] + 1));
 
-  if (out.layout31) {
-    const long long lastLine = static_cast<long long>(lines.size()) - 1;
-    for (long long i = at[kNumGrid] + 1; i < lastLine; ++i) {
-      std::string line = lines[static_cast<size_t>(i)];
-      if (line.empty() || HoldsBracket(line)) break;
-      if (out.numberRows.size() >= out.acrostic.size()) {
-        refusal = "The number grid of this puzzle file has more rows than the puzzle has answers.";
-        return false;
-      }
-      std::vector<std::string> row;
-      std::string token;
-      while (NextNumberToken(token, line)) {
-        token = common::Trim(token);
-        if (!common::ParseInt(token)) {
-          refusal = "error in value parsing number grid ";
-          return false;
-        }
-        if (row.size() >= static_cast<size_t>(kMaxAnswerLetters)) {
-          refusal = "A row of the number grid of this puzzle file has more than " +
-                    common::IntToStr(kMaxAnswerLetters) + " entries.";
-          return false;
-        }
-        row.push_back(token);
-      }
-      out.numberRows.push_back(row);
-    }
-  }
+  if (out.layout31 && !ReadNumberGrid(lines, at[kNumGrid], out, refusal)) return false;
   // The answer groups end at the seed's marker when it follows them.
   const long long groupsEnd =
       at[kRandSeed] > at[kKeywords] ? at[kRandSeed] : static_cast<long long>(lines.size());
-  std::vector<bool> freed;
-  if (!ReadAnswers(lines, at[kKeywords], groupsEnd, out, freed, refusal)) return false;
+  if (!ReadAnswers(lines, at[kKeywords], groupsEnd, out, refusal)) return false;
 
-  if (out.layout31) ReadLabels(lines, at[kLabels], freed, out);
+  if (out.layout31) ReadLabels(lines, at[kLabels], out);
   return true;
 }
 
@@ -528,9 +656,10 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
 
   if (file.seed) common::RandomSeed = static_cast<uint32_t>(*file.seed);
 
-  for (size_t r = 0; r < file.numberRows.size(); ++r)
-    for (size_t k = 0; k < file.numberRows[r].size(); ++k)
-      core.NumberGrid.SetCell(static_cast<int>(k) + 1, static_cast<int>(r), file.numberRows[r][k]);
+  // The number grid holds the ties laid in, one per letter.
+  for (size_t r = 0; r < file.answers.size(); ++r)
+    for (size_t i = 0; i < file.answers[r].cells.size(); ++i)
+      core.NumberGrid.SetCell(static_cast<int>(i) + 1, static_cast<int>(r), common::IntToStr(file.answers[r].cells[i]));
 
   // The answers were checked whole when the file was read: each letter has
   // its cell (3.1) or a free cell of its letter (3.0).
@@ -547,7 +676,7 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
         if (core.MapAnswerLetter(letter, c, r) != 0) core.KeyWords.SetCell(c, r, std::string(1, letter));
         continue;
       }
-      const int32_t k = *common::ParseInt(file.numberRows[static_cast<size_t>(r)][i]);
+      const int32_t k = answer.cells[i];
       core.KeyWords.SetCell(c, r, std::string(1, letter));
       TMasterCellRec& cell = p.Cells[k];
       cell.Mapped = true;
@@ -564,6 +693,7 @@ void LayInPuzzleFile(MakerCore& core, const PuzzleFileContent& file, PuzzleFileS
     const int k = file.squareLabels[n] ? core.CellOfNumber(static_cast<int32_t>(n)) : 0;
     if (k) p.Cells[k].KeyLabel = *file.squareLabels[n];
   }
+  if (!file.gapNotice.empty()) dialogs.ShowMessage(file.gapNotice);
   if (!file.labelsNotice.empty()) dialogs.ShowMessage(file.labelsNotice);
 
   core.TakeFromPool(p.Acrostic);

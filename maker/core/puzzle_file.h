@@ -58,17 +58,23 @@ struct PuzzleFileContent {
   std::string authorText, workText, fixedQuote;
   std::string acrostic, master;
   int gridCols = 1, gridRows = 1, gridOffset = 0, gridTail = 0;
-  std::vector<std::vector<std::string>> numberRows;  // trimmed tokens, layout 3.1
+  // Layout 3.1: the number grid's rows as written, each entry a cell index.
+  std::vector<std::vector<std::string>> numberRows;
   // One per answer row: its clue line as written and its letters, upper-cased
   // (only A to Z), each tied to a letter cell of the quotation that holds it
-  // (layout 3.1) or with letters enough in the quotation to be tied anew (3.0).
+  // (layout 3.1: cells[i] for letters[i]) or with letters enough in the
+  // quotation to be tied anew (3.0, cells empty).
   struct Answer {
     std::string clueLine, letters;
+    std::vector<int32_t> cells;
   };
   std::vector<Answer> answers;
   // Layout 3.1: the label the "[labels]" section gives square n (1-based),
   // if it gives one.
   std::vector<std::optional<std::string>> squareLabels;
+  // Shown once the answers are laid in: the answers whose letters after an
+  // empty square were laid in closed up, or empty.
+  std::string gapNotice;
   // Shown once the labels are laid in: the pairs passed over, or empty.
   std::string labelsNotice;
 };

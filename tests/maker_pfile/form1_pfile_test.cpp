@@ -138,6 +138,58 @@ TEST_F(PuzzleFileWindowTest, SaveWritesTheExampleAndFollowsTheName) {
   EXPECT_EQ(fake.dialogs.Calls().back().initialDir, Folder() + "sub/");
 }
 
+// A square spaced out in the answer grid: the save says which answer it
+// closes up, then asks for the name and writes; the file opens with the
+// closed-up answer and no word. A file saved with a gap by another writer
+// opens with its tie's letter laid in, said once.
+TEST_F(PuzzleFileWindowTest, AnAnswerWithAnEmptySquareIsNamedAtSaveAndOpensClosedUp) {
+  MakeExample();
+  auto* keyWords = Control<QTableWidget>("KeyWords");
+  keyWords->setFocus();
+  keyWords->setCurrentCell(0, 3);
+  QTest::keyClick(keyWords, Qt::Key_Space);
+  ASSERT_EQ(keyWords->item(0, 3) ? keyWords->item(0, 3)->text().toStdString() : "", "");
+  fake.dialogs.Clear();
+  const std::string path = Folder() + "gap.qlt";
+  fake.dialogs.AnswerFile(true, path);
+  Trigger("Puzzle2");
+  ASSERT_EQ(fake.dialogs.Calls().size(), 2u);
+  EXPECT_EQ(fake.dialogs.Calls()[0].kind, DialogCall::Kind::Message);
+  EXPECT_EQ(fake.dialogs.Calls()[0].text,
+            "Answer A holds an empty square: it is saved closed up, as \"TEM\", and will open so.");
+  EXPECT_EQ(fake.dialogs.Calls()[1].kind, DialogCall::Kind::Save);
+  const std::vector<std::string> lines = common::SplitLines(ReadBytes(path));
+  ASSERT_GT(lines.size(), 19u);
+  EXPECT_EQ(lines[6], "5 4 9 ");
+  EXPECT_EQ(lines[19], "TEM");
+
+  struct OpenCase {
+    std::string path;
+    std::vector<std::string> messages;
+  };
+  const OpenCase opens[] = {
+      {path, {}},
+      {Copy(DataPath("answer_with_gap.qlt"), "other.qlt"),
+       {"Answer A was saved with an empty square: its letters after it are laid in closed up, as \"TEM\"."}},
+  };
+  for (const OpenCase& c : opens) {
+    SCOPED_TRACE(c.path);
+    fake.dialogs.Clear();
+    Open(c.path);
+    std::vector<std::string> messages;
+    for (const DialogCall& call : fake.dialogs.Calls())
+      if (call.kind == DialogCall::Kind::Message && call.msgKind == platform::MsgKind::Plain)
+        messages.push_back(call.text);
+    EXPECT_EQ(messages, c.messages);
+    std::string answer;
+    for (int col = 1; col <= 4; ++col)
+      answer += keyWords->item(0, col) ? keyWords->item(0, col)->text().toStdString() : "";
+    EXPECT_EQ(answer, "TEM");
+    QTableWidgetItem* tie = Control<QTableWidget>("NumberGrid")->item(0, 3);
+    EXPECT_EQ(tie ? tie->text().toStdString() : "", "9");
+  }
+}
+
 TEST_F(PuzzleFileWindowTest, OverwriteIsAskedAndDecliningWritesNothing) {
   MakeExample();
   const std::string path = Folder() + "old.qlt";

@@ -22,6 +22,14 @@ std::string Edited(const std::string& from, const std::string& to) {
   return s;
 }
 
+// The text with one more piece replaced (the piece must occur).
+std::string And(std::string s, const std::string& from, const std::string& to) {
+  size_t at = s.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) s.replace(at, from.size(), to);
+  return s;
+}
+
 // The example in the old layout (no number grid), with one piece replaced.
 std::string OldLayout(const std::string& from, const std::string& to) {
   std::string s = Edited("[NUMGRID]\r\n5 4 7 9 \r\n1 11 \r\n3 10 \r\n", "");
@@ -258,6 +266,33 @@ TEST(PuzzleFileReader, DamagedAndOddFilesReadAsGiven) {
          EXPECT_EQ(m.core.PuzzleGridCols, 11);
          EXPECT_EQ(m.core.Puzzle.GridTail, 4);
        }},
+      {"grid rows past the quotation are left out, as the writer leaves them",
+       Edited("#####I#MET#A#MAN#####\r\n", "#####I#MET#A#MAN#####\r\nQQQ\r\n###\r\n"),
+       {},
+       ExpectExampleState},
+      {"a first grid row of blanks only: the quotation starts the row after it, which is the first saved",
+       Edited("#####I#MET#A#MAN#####\r\n", "#####################\r\n#####I#MET#A#MAN#####\r\n"),
+       {},
+       [](const Maker& m) {
+         EXPECT_EQ(m.core.PuzzleGridCols, 21);
+         EXPECT_EQ(m.core.PuzzleGridRows, 1);
+         EXPECT_EQ(m.core.Puzzle.GridOffset, 0);
+         EXPECT_EQ(m.Answer(0), "TEAM");
+       }},
+      {"one column: a row holding a space counts, and is saved",
+       Edited("#####I#MET#A#MAN#####\r\n", "I\r\n#\r\nM\r\nE\r\nT\r\n#\r\nA\r\n#\r\nM\r\nA\r\nN\r\n"),
+       {},
+       [](const Maker& m) {
+         EXPECT_EQ(m.core.PuzzleGridCols, 1);
+         EXPECT_EQ(m.core.PuzzleGridRows, 11);
+         EXPECT_EQ(m.core.Puzzle.GridOffset, 0);
+         Maker copy;
+         MakeExample(copy);
+         copy.core.PuzzleGridCols = 1;
+         copy.core.PuzzleGridRows = 11;
+         copy.core.Puzzle.GridOffset = 0;
+         EXPECT_NE(copy.Write().find("[GRID]\r\nI\r\n#\r\nM\r\nE\r\nT\r\n#\r\n"), std::string::npos);
+       }},
       {"a label line of 100,000 pairs, the last for a square counting",
        Edited("1 B|2 C|",
               [] {
@@ -282,6 +317,12 @@ TEST(PuzzleFileReader, DamagedAndOddFilesReadAsGiven) {
          EXPECT_EQ(m.core.Puzzle.Cells[4].KeyLabel, "A");  // square 3 keeps its tie's label
          EXPECT_EQ(m.core.Puzzle.Cells[11].KeyLabel, "");  // square 8, after it
          EXPECT_TRUE(m.core.PuzzleActive);
+       }},
+      {"two bad label numbers: the message names the first", ReadBytes(DataPath("labels_two_bad_numbers.qlt")),
+       {"Error in value in setting cellnumbers: \"2x\" is no square number; 2 pairs were passed over."},
+       [](const Maker& m) {
+         EXPECT_EQ(m.core.Puzzle.Cells[3].KeyLabel, "C");  // square 2 keeps its tie's label
+         ExpectExampleState(m);
        }},
       {"a label line of many bad pairs gives one message",
        Edited("1 B|2 C|",
@@ -360,7 +401,7 @@ TEST(PuzzleFileReader, RefusedFilesKeepTheCurrentPuzzle) {
        "Error in value in set keywords for answer B \"I1\": letter 2 is not a letter from A to Z."},
       {"an answer of 201 letters", ReadBytes(DataPath("answer_201_letters.qlt")),
        "Error in value in set keywords for answer A \"S" + std::string(39, 'K') + "...\": it has 201 letters; an answer holds at most 51."},
-      {"empty number grid line ends the section", Edited("1 11 \r\n", "\r\n"),
+      {"empty number grid row under a filled answer", Edited("1 11 \r\n", "\r\n"),
        "Error in value in set keywords for answer B \"IN\": letter 1 (I) has no cell in the number grid."},
       {"fewer answer groups than answers", ReadBytes(DataPath("answer_groups_short.qlt")),
        "Error in value in set keywords for answer C: the file ends before answer C; it holds 2 of the 3 answer groups."},
@@ -387,6 +428,10 @@ TEST(PuzzleFileReader, RefusedFilesKeepTheCurrentPuzzle) {
       {"grid without lines", Edited("#####I#MET#A#MAN#####\r\n", ""), "The grid of this puzzle file cannot be read."},
       {"grid with an empty first line", Edited("[GRID]\r\n", "[GRID]\r\n\r\n"),
        "The grid of this puzzle file cannot be read."},
+      {"grid without a letter", ReadBytes(DataPath("grid_without_letter.qlt")),
+       "The grid of this puzzle file cannot be read: it holds no square of the quotation."},
+      {"grid of rows without a letter", Edited("#####I#MET#A#MAN#####\r\n", "#####\r\n###\r\n"),
+       "The grid of this puzzle file cannot be read: it holds no square of the quotation."},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -404,45 +449,117 @@ TEST(PuzzleFileReader, RefusedFilesKeepTheCurrentPuzzle) {
   }
 }
 
-// An answer saved with a cell emptied inside it holds its letters up to the
-// gap, while its number grid row holds every tie: the letters are laid in
-// with their ties, the ties after them are dropped, and their letters stay
-// in the pool with their squares free and unlabelled.
-TEST(PuzzleFileReader, AnswersWithAGapReadTheirLettersAndFreeTheTiesAfterThem) {
+// An answer saved with a square emptied inside it holds its letters up to the
+// gap, while its number grid row holds every tie: each tie past the letters
+// names its cell and so its letter, which is laid in after them, closed up,
+// with one message for the file. A tie that names no free letter cell is
+// passed over.
+TEST(PuzzleFileReader, TiesPastTheLettersOfAnAnswerAreLaidInClosedUp) {
   struct GapCase {
-    std::string name, text, answer, ties;
-    std::vector<int> freedCells;
+    std::string name, text;
+    std::vector<std::string> answers, ties;
+    std::vector<int> freeCells;
+    std::string message;
   };
+  const std::string one = "Answer A was saved with an empty square: its letters after it are laid in closed up, as ";
   const GapCase cases[] = {
-      {"third letter of TEAM emptied", ReadBytes(DataPath("answer_with_gap.qlt")), "TE", "5 4 ", {7, 9}},
-      {"last letter cut, its tie kept", Edited("\r\nTEAM\r\n", "\r\nTEA\r\n"), "TEA", "5 4 7 ", {9}},
-      {"only the acrostic letter", Edited("\r\nTEAM\r\n", "\r\nT\r\n"), "T", "5 ", {4, 7, 9}},
+      {"third letter of TEAM emptied, as the writer saves it", ReadBytes(DataPath("answer_with_gap.qlt")),
+       {"TEM", "IN", "MA"}, {"5 4 9 ", "1 11 ", "3 10 "}, {7}, one + "\"TEM\"."},
+      {"last letter cut, its tie kept", Edited("\r\nTEAM\r\n", "\r\nTEA\r\n"),
+       {"TEAM", "IN", "MA"}, {"5 4 7 9 ", "1 11 ", "3 10 "}, {}, one + "\"TEAM\"."},
+      {"only ties, no letters", Edited("\r\nTEAM\r\n", "\r\n\r\n"),
+       {"TEAM", "IN", "MA"}, {"5 4 7 9 ", "1 11 ", "3 10 "}, {}, one + "\"TEAM\"."},
+      {"two answers", And(Edited("\r\nTEAM\r\n", "\r\nTE\r\n"), "\r\nMA\r\n", "\r\nM\r\n"),
+       {"TEAM", "IN", "MA"}, {"5 4 7 9 ", "1 11 ", "3 10 "}, {},
+       "Answers A, C were saved with an empty square: their letters after it are laid in closed up, as \"TEAM\", "
+       "\"MA\"."},
+      {"a tie past the letters to a cell a later answer holds is passed over",
+       And(Edited("5 4 7 9 \r\n", "5 4 10 9 \r\n"), "\r\nTEAM\r\n", "\r\nTE\r\n"),
+       {"TEM", "IN", "MA"}, {"5 4 9 ", "1 11 ", "3 10 "}, {7}, one + "\"TEM\"."},
+      {"ties past the letters to a blank, no cell or twice one cell are passed over",
+       And(Edited("5 4 7 9 \r\n", "5 4 2 99 0 7 7 \r\n"), "\r\nTEAM\r\n", "\r\nTE\r\n"),
+       {"TEA", "IN", "MA"}, {"5 4 7 ", "1 11 ", "3 10 "}, {9}, one + "\"TEA\"."},
   };
   for (const GapCase& c : cases) {
     SCOPED_TRACE(c.name);
     Maker m;
     ASSERT_TRUE(m.Read(c.text));
-    EXPECT_TRUE(m.dialogs.MessageTexts().empty());
-    EXPECT_EQ(m.Answer(0), c.answer);
-    EXPECT_EQ(m.Ties(0), c.ties);
-    EXPECT_EQ(m.Answer(1), "IN");
-    EXPECT_EQ(m.Ties(2), "3 10 ");
+    EXPECT_EQ(m.dialogs.MessageTexts(), std::vector<std::string>{c.message});
     const maker::Tpuzzle& p = m.core.Puzzle;
     maker::LetterTable pool{};
-    for (int k : c.freedCells) {
+    for (int r = 0; r < 3; ++r) {
+      EXPECT_EQ(m.Answer(r), c.answers[static_cast<size_t>(r)]) << r;
+      EXPECT_EQ(m.Ties(r), c.ties[static_cast<size_t>(r)]) << r;
+    }
+    for (int k : c.freeCells) {
       EXPECT_FALSE(p.Cells[k].Mapped) << k;
-      EXPECT_EQ(p.Cells[k].KeyLabel, "") << k;
       ++pool[static_cast<size_t>(maker::LetterIndex(p.Cells[k].Char))];
     }
     EXPECT_EQ(p.PoolCount, pool);
+    // Square 6 (cell 9) keeps the label its pair gives, as its tie's.
+    EXPECT_EQ(p.Cells[9].KeyLabel, "A");
     EXPECT_TRUE(m.core.PuzzleActive);
-    // Saved again, it reads back the same.
+    // Saved again, it opens as it was read, without a word.
     const std::string bytes = m.Write();
     Maker again;
     ASSERT_TRUE(again.Read(bytes));
     EXPECT_TRUE(again.dialogs.MessageTexts().empty());
-    EXPECT_EQ(again.Answer(0), c.answer);
+    for (int r = 0; r < 3; ++r) {
+      EXPECT_EQ(again.Answer(r), c.answers[static_cast<size_t>(r)]) << r;
+      EXPECT_EQ(again.Ties(r), c.ties[static_cast<size_t>(r)]) << r;
+    }
     EXPECT_EQ(again.core.Puzzle.PoolCount, pool);
+  }
+}
+
+// The number grid gives an answer without ties an empty line; where more
+// rows follow, it is that answer's row, so an old-layout file with an empty
+// answer before a filled one opens, is saved and opens again the same.
+TEST(PuzzleFileReader, AnEmptyAnswerBeforeAFilledOneOpensAgainOnceSaved) {
+  Maker first;
+  ASSERT_TRUE(first.Read(ReadBytes(DataPath("old_layout_empty_answer.qlt"))));
+  EXPECT_EQ(first.Answer(0), "TEAM");
+  EXPECT_EQ(first.Answer(1), "");
+  EXPECT_EQ(first.Answer(2), "MA");
+  const std::string bytes = first.Write();
+  ASSERT_NE(bytes.find("[NUMGRID]\r\n"), std::string::npos);
+  Maker second;
+  ASSERT_TRUE(second.Read(bytes)) << second.dialogs.MessageTexts()[0];
+  EXPECT_TRUE(second.dialogs.MessageTexts().empty());
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_EQ(second.Answer(r), first.Answer(r)) << r;
+    EXPECT_EQ(second.Ties(r), first.Ties(r)) << r;
+  }
+  for (int k = 1; k <= first.core.Puzzle.NumCells; ++k) {
+    EXPECT_EQ(second.core.Puzzle.Cells[k].Mapped, first.core.Puzzle.Cells[k].Mapped) << k;
+    EXPECT_EQ(second.core.Puzzle.Cells[k].KeyLabel, first.core.Puzzle.Cells[k].KeyLabel) << k;
+  }
+  EXPECT_EQ(second.core.Puzzle.PoolCount, first.core.Puzzle.PoolCount);
+  EXPECT_EQ(second.Write(), bytes);
+
+  // Empty rows inside the section and at its end.
+  struct Rows {
+    std::string name, numgrid;
+    std::vector<std::string> ties;
+  };
+  const Rows rows[] = {
+      {"empty row before the last", "5 4 7 9 \r\n\r\n3 10 \r\n", {"5 4 7 9 ", "", "3 10 "}},
+      {"two empty rows first", "\r\n\r\n3 10 \r\n", {"", "", "3 10 "}},
+      {"empty rows at the end", "5 4 7 9 \r\n\r\n\r\n\r\n\r\n", {"5 4 7 9 ", "", ""}},
+      // Lines after an empty one that are no rows of this puzzle: the section
+      // ends at the empty line, as it always did.
+      {"more rows than answers after an empty one", "5 4 7 9 \r\n\r\n1 \r\n3 10 \r\n2 \r\n", {"5 4 7 9 ", "", ""}},
+      {"no numbers after an empty one", "5 4 7 9 \r\n\r\nnotes \r\n", {"5 4 7 9 ", "", ""}},
+  };
+  for (const Rows& c : rows) {
+    SCOPED_TRACE(c.name);
+    std::string text = And(Edited("5 4 7 9 \r\n1 11 \r\n3 10 \r\n", c.numgrid), "\r\nIN\r\n", "\r\n\r\n");
+    if (c.ties[2].empty()) text = And(text, "\r\nMA\r\n", "\r\n\r\n");
+    if (c.ties[0].empty()) text = And(text, "\r\nTEAM\r\n", "\r\n\r\n");
+    Maker m;
+    ASSERT_TRUE(m.Read(text)) << m.dialogs.MessageTexts()[0];
+    EXPECT_TRUE(m.dialogs.MessageTexts().empty());
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(m.Ties(r), c.ties[static_cast<size_t>(r)]) << r;
   }
 }
 
@@ -583,10 +700,11 @@ TEST(PuzzleFileReader, OldLayoutIsTiedAnewTheSameWayEveryTime) {
 TEST(PuzzleFileReader, EveryPrefixAndJunkReadWithoutHarm) {
   // Whatever was read ties each letter to its own square of the quotation.
   auto expectSoundTies = [](const Maker& m, const std::string& what) {
-    // A file taken is laid in whole: nothing to report but the old layout and
-    // label pairs passed over.
+    // A file taken is laid in whole: nothing to report but the old layout,
+    // letters laid in closed up and label pairs passed over.
     for (const std::string& message : m.dialogs.MessageTexts())
-      if (message.rfind("Error in value in setting cellnumbers: ", 0) != 0)
+      if (message.rfind("Error in value in setting cellnumbers: ", 0) != 0 &&
+          !common::Contains(message, " saved with an empty square: "))
         EXPECT_EQ(message, "This file is format 3.0, not 3.1 \rThis will be converted to 3.1 when you save it!") << what;
     std::vector<bool> taken(maker::kMaxCells + 1, false);
     for (int r = 0; r < m.core.Puzzle.NumKeywords; ++r) {

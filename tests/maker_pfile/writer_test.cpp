@@ -1,5 +1,6 @@
 // The puzzle file writer: the example file to the byte, the layout rules of
 // the grid, number, label and answer lines, and the refusal of markers.
+#include "maker/core/answers.h"
 #include "pfile_fixture.h"
 
 namespace pfile_test {
@@ -72,6 +73,18 @@ TEST(PuzzleFileWriter, MarkersAndBracketsInTitleBylineOrCopyrightAreRefused) {
   }
 }
 
+// A clue read from a file that holds a marker would move a section when the
+// saved file is opened: the save is refused, naming the answer and the marker.
+TEST(PuzzleFileWriter, AClueHoldingAMarkerIsRefused) {
+  Maker m;
+  MakeExample(m);
+  m.steps.clueLines[2] = "C. Mother [Title] of all";
+  EXPECT_EQ(m.Write(), "");
+  EXPECT_EQ(m.dialogs.MessageTexts(),
+            std::vector<std::string>{
+                "The clue of answer C cannot hold [TITLE]: the puzzle file would read it as a section."});
+}
+
 TEST(PuzzleFileWriter, OnlyTiedLettersAreWrittenAndTheThreeLinesAgree) {
   Maker m;
   MakeExample(m);
@@ -139,6 +152,68 @@ TEST(PuzzleFileWriter, SavesTheQuoteLineOfThePuzzleNotOfThePreview) {
   std::vector<std::string> lines = common::SplitLines(m.Write());
   EXPECT_EQ(lines[2], "Tim@@I met a man");
   EXPECT_EQ(lines.back(), "1500");
+}
+
+// A square emptied inside an answer cannot be kept by the file: the answer is
+// written closed up, with one message before the save naming the answers that
+// will open so, and the file opens as that message said.
+TEST(PuzzleFileWriter, AnswersWithAnEmptySquareAreNamedAndWrittenClosedUp) {
+  struct Case {
+    std::string name;
+    std::vector<std::pair<int, int>> emptied;  // (row, column) spaced out
+    std::vector<std::string> answers, numberLines, squareLines, messages;
+  };
+  const Case cases[] = {
+      {"TEAM's third letter",
+       {{0, 3}},
+       {"TEM", "IN", "MA"},
+       {"5 4 9 ", "1 11 ", "3 10 "},
+       {"4 3 6 ", "1 8 ", "2 7 "},
+       {"Answer A holds an empty square: it is saved closed up, as \"TEM\", and will open so."}},
+      {"two squares of TEAM and one of MA (whose last letter then stands alone)",
+       {{0, 2}, {0, 3}, {2, 2}},
+       {"TM", "IN", "M"},
+       {"5 9 ", "1 11 ", "3 "},
+       {"4 6 ", "1 8 ", "2 "},
+       {"Answer A holds an empty square: it is saved closed up, as \"TM\", and will open so."}},
+      {"the last letter only: nothing moves", {{0, 4}}, {"TEA", "IN", "MA"}, {"5 4 7 ", "1 11 ", "3 10 "},
+       {"4 3 5 ", "1 8 ", "2 7 "}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Maker m;
+    MakeExample(m);
+    for (auto [row, col] : c.emptied) {
+      maker::GridCursor cursor{col, row};
+      maker::KeyWordsKeyPress(m.core, ' ', cursor);
+    }
+    m.dialogs.Clear();
+    const std::vector<std::string> lines = common::SplitLines(m.Write());
+    EXPECT_EQ(m.dialogs.MessageTexts(), c.messages);
+    for (int r = 0; r < 3; ++r) {
+      EXPECT_EQ(lines[static_cast<size_t>(6 + r)], c.numberLines[static_cast<size_t>(r)]) << r;
+      EXPECT_EQ(lines[static_cast<size_t>(19 + 3 * r)], c.answers[static_cast<size_t>(r)]) << r;
+      EXPECT_EQ(lines[static_cast<size_t>(20 + 3 * r)], c.squareLines[static_cast<size_t>(r)]) << r;
+    }
+    Maker again;
+    ASSERT_TRUE(again.Read(common::JoinLinesCrLf(lines)));
+    EXPECT_TRUE(again.dialogs.MessageTexts().empty());
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(again.Answer(r), c.answers[static_cast<size_t>(r)]) << r;
+  }
+
+  // Answers of two rows; a letter whose tie was lost leaves a gap as well.
+  Maker m;
+  MakeExample(m);
+  m.core.KeyWords.SetCell(1, 1, "");  // IN's acrostic letter, untied by hand
+  m.core.UnmapCell('I', 1, 1, 1);
+  m.core.NumberGrid.SetCell(2, 0, "");  // E of TEAM keeps its letter, loses its tie
+  m.dialogs.Clear();
+  const std::vector<std::string> lines = common::SplitLines(m.Write());
+  EXPECT_EQ(m.dialogs.MessageTexts(),
+            std::vector<std::string>{
+                "Answers A, B hold an empty square: they are saved closed up, as \"TAM\", \"N\", and will open so."});
+  EXPECT_EQ(lines[19], "TAM");
+  EXPECT_EQ(lines[22], "N");
 }
 
 }  // namespace
