@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -107,13 +108,14 @@ char32_t CharacterWordValue(const std::string& w) {
   }
 }
 
-FontFamily FamilyOfWord(const std::string& w) {
+std::optional<FontFamily> FamilyOfWord(const std::string& w) {
   static const std::map<std::string, FontFamily> words = {
       {"fnil", FontFamily::kNil},       {"froman", FontFamily::kRoman}, {"fswiss", FontFamily::kSwiss},
       {"fmodern", FontFamily::kModern}, {"fscript", FontFamily::kScript}, {"fdecor", FontFamily::kDecor},
       {"ftech", FontFamily::kTech},     {"fbidi", FontFamily::kBidi}};
   auto it = words.find(w);
-  return it != words.end() ? it->second : static_cast<FontFamily>(-1);
+  if (it == words.end()) return std::nullopt;
+  return it->second;
 }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -178,7 +180,10 @@ class RtfParser {
     } else if (groups_.size() > 1) {
       Dest closing = Top().dest;
       groups_.pop_back();
-      if (closing == Dest::kFontTable) EndFontEntry();
+      if (closing == Dest::kFontTable) {
+        EndFontEntry();
+        ClearFontEntry();
+      }
       formatDirty_ = true;
     }
     if (depth_ > 0) --depth_;
@@ -324,14 +329,13 @@ class RtfParser {
       return;
     }
     if (w == "f" && hasParam) {
+      // What came before \f in the entry (a family, a character set) is its own.
       EndFontEntry();
       fontIndex_ = param;
       fontName_.clear();
-      fontFamily_ = FontFamily::kNil;
-      fontCharsetPage_ = fontCpg_ = 0;
       inFontEntry_ = true;
-    } else if (w.size() > 1 && w[0] == 'f' && FamilyOfWord(w) != static_cast<FontFamily>(-1)) {
-      fontFamily_ = FamilyOfWord(w);
+    } else if (const std::optional<FontFamily> family = FamilyOfWord(w)) {
+      fontFamily_ = *family;
     } else if (w == "fcharset" && hasParam) {
       fontCharsetPage_ = CodePageOfCharset(param);
     } else if (w == "cpg" && hasParam) {
@@ -358,6 +362,14 @@ class RtfParser {
     ++pageVersion_;
     inFontEntry_ = false;
     formatDirty_ = true;
+    ClearFontEntry();
+  }
+
+  // An entry's properties last to its end (its ";" or its group's close).
+  void ClearFontEntry() {
+    fontName_.clear();
+    fontFamily_ = FontFamily::kNil;
+    fontCharsetPage_ = fontCpg_ = 0;
   }
 
   void TextWord(const std::string& w, bool hasParam, int param) {

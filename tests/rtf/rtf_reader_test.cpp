@@ -182,12 +182,44 @@ TEST(RtfReader, FontNamesReadEscapesAsTextDoes) {
       {"; as Unicode", "{\\rtf1\\deff0{\\fonttbl{\\f0 a\\u59?b;}}x}", "a;b"},
       {"\\tab", "{\\rtf1\\deff0{\\fonttbl{\\f0 A\\tab B;}}x}", "A\tB"},
       {"a tab byte is layout", "{\\rtf1\\deff0{\\fonttbl{\\f0\tA\tB;}}x}", "AB"},
+      {"\\f after the character set", "{\\rtf1\\deff0{\\fonttbl{\\fcharset204\\f0 \\'cf;}}x}", "\u041f"},
       {"character words", "{\\rtf1\\deff0{\\fonttbl{\\f0 \\lquote A\\emdash B\\rquote;}}x}", "\u2018A\u2014B\u2019"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const RtfDocument doc = ReadRtf(c.rtf);
     EXPECT_EQ(RunWith(doc, U"x").format.fontName, c.font) << c.rtf;
+  }
+}
+
+// Each entry keeps the family it names, wherever in the entry it stands, and
+// passes it to no other entry.
+TEST(RtfReader, FontFamiliesBelongToTheirEntry) {
+  using common::FontFamily;
+  struct Case {
+    const char* name;
+    std::string table;
+    FontFamily family;  // of font 1
+  } cases[] = {
+      {"nil", "{\\f1\\fnil X;}", FontFamily::kNil},
+      {"roman", "{\\f1\\froman X;}", FontFamily::kRoman},
+      {"swiss", "{\\f1\\fswiss\\fcharset0 X;}", FontFamily::kSwiss},
+      {"modern", "{\\f1\\fmodern\\fprq1 X;}", FontFamily::kModern},
+      {"script", "{\\f1\\fscript X;}", FontFamily::kScript},
+      {"decor", "{\\f1\\fdecor X;}", FontFamily::kDecor},
+      {"tech", "{\\f1\\ftech X;}", FontFamily::kTech},
+      {"bidi", "{\\f1\\fbidi X;}", FontFamily::kBidi},
+      {"before \\f", "{\\fmodern\\f1 X;}", FontFamily::kModern},
+      {"none given", "{\\f1 X;}", FontFamily::kNil},
+      {"not from the entry before", "{\\f0\\froman A;}{\\f1 X;}", FontFamily::kNil},
+      {"not from an entry with no number", "{\\fswiss A;}{\\f1 X;}", FontFamily::kNil},
+      {"not in a table without groups", "\\f0\\froman A;\\f1 X;", FontFamily::kNil},
+      {"a family names no font", "{\\f1\\froman;}", FontFamily::kNil},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RtfDocument doc = ReadRtf("{\\rtf1{\\fonttbl" + c.table + "}\\f1 x}");
+    EXPECT_EQ(RunWith(doc, U"x").format.family, c.family);
   }
 }
 
