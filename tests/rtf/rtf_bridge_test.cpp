@@ -99,7 +99,9 @@ TEST_F(RtfBridge, ModelThroughDocumentIsTheSame) {
   QTextCharFormat times;
   times.setFontFamilies({"Times New Roman"});
   cur.mergeCharFormat(times);
-  for (const common::RtfRun& r : platform::qt::GetDocument(qdoc).paragraphs[5].runs) {
+  const RtfDocument chosen = platform::qt::GetDocument(qdoc);
+  ASSERT_EQ(chosen.paragraphs.size(), 6u);
+  for (const common::RtfRun& r : chosen.paragraphs[5].runs) {
     EXPECT_EQ(r.format.fontName, "Times New Roman");
     EXPECT_EQ(r.format.family, common::FontFamily::kNil);
   }
