@@ -22,6 +22,7 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
 # The seeds of each fuzz target: folders of tests/data, and the inputs that
 # once broke it in tests/data/fuzz/<target without "fuzz_">.
 FUZZ_SEEDS_fuzz_rtf := rtf lexbin
+FUZZ_SEEDS_fuzz_rtf_roundtrip := rtf lexbin
 FUZZ_SEEDS_fuzz_puzzle_file := maker_pfile harvex
 FUZZ_SEEDS_fuzz_puzzle_roundtrip := maker_pfile harvex
 FUZZ_SEEDS_fuzz_settings := maker_settings
@@ -29,7 +30,10 @@ FUZZ_SEEDS_fuzz_harvex_record := harvex maker_pfile
 FUZZ_SEEDS_fuzz_lexbin_list := lexbin rtf maker_cands
 FUZZ_SEEDS_fuzz_number := maker_settings
 FUZZ_SEEDS_fuzz_cp1252 := maker_settings harvex
-FUZZ_TARGETS := fuzz_rtf fuzz_puzzle_file fuzz_puzzle_roundtrip fuzz_settings fuzz_harvex_record fuzz_lexbin_list fuzz_number fuzz_cp1252
+# Dictionaries of the formats' tokens, where a target has one.
+FUZZ_DICT_fuzz_rtf := fuzz/rtf.dict
+FUZZ_DICT_fuzz_rtf_roundtrip := fuzz/rtf.dict
+FUZZ_TARGETS := fuzz_rtf fuzz_rtf_roundtrip fuzz_puzzle_file fuzz_puzzle_roundtrip fuzz_settings fuzz_harvex_record fuzz_lexbin_list fuzz_number fuzz_cp1252
 
 .PHONY: deps check-deps configure build run test bench asan fuzz fuzz-build clean
 
@@ -80,7 +84,8 @@ fuzz-build: check-deps
 # and the whole log is shown.
 run_fuzz = echo "== $(1) ($(FUZZ_TIME) s)" && mkdir -p $(FUZZ_BUILD)/corpus/$(1) && \
   { $(SANITIZER_ENV) $(FUZZ_BUILD)/fuzz/$(1) -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/$(1)- $(FUZZ_BUILD)/corpus/$(1) \
+      -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/$(1)- $(if $(FUZZ_DICT_$(1)),-dict=$(FUZZ_DICT_$(1))) \
+      $(FUZZ_BUILD)/corpus/$(1) \
       $(addprefix tests/data/,$(FUZZ_SEEDS_$(1))) $(wildcard tests/data/fuzz/$(1:fuzz_%=%)) \
       > $(FUZZ_BUILD)/$(1).log 2>&1 \
     || { cat $(FUZZ_BUILD)/$(1).log; false; }; } && \

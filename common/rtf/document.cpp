@@ -43,7 +43,7 @@ void SetRtfIndents(ParaFormat& p, long long li, long long fi, long long ri) {
 
 CharFormat CharFormatFromFont(const FontSpec& font) {
   CharFormat f;
-  f.fontName = font.name;
+  f.fontName = Cp1252ToUtf8(font.name);
   if (font.pixelHeight > 0) {
     // Windows turns a pixel height into points at 96 dpi, rounding to whole points.
     f.halfPoints = 2 * ((font.pixelHeight * 72 + 48) / 96);

@@ -15,10 +15,17 @@ namespace common {
 // QTextDocument uses, so the Qt bridge passes it through unchanged.
 constexpr char32_t kRtfLineBreak = U'\u2028';
 
+// The kind of a font as RTF's font table names it (\fnil, \froman, ...), so
+// that a reader without the font still picks a like one.
+enum class FontFamily { kNil, kRoman, kSwiss, kModern, kScript, kDecor, kTech, kBidi };
+
 // Character format of a run. An empty fontName or a halfPoints of 0 means
 // "not given": the control's own font fills it in when shown or written.
 struct CharFormat {
-  std::string fontName;  // Windows-1252 bytes, as stored
+  // UTF-8: a font's name may come in any code page, or as \uN, and must be
+  // written back as it was read.
+  std::string fontName;
+  FontFamily family = FontFamily::kNil;  // of the named font; kNil when no name
   int halfPoints = 0;    // size in half points (RTF \fs)
   bool bold = false;
   bool italic = false;

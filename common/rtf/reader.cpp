@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -83,6 +84,40 @@ int HexValue(char c) {
   return -1;
 }
 
+// The control words that stand for one character, in text and in font names alike.
+char32_t CharacterWordValue(const std::string& w) {
+  switch (w[0]) {
+    case 'b': return w == "bullet" ? U'\u2022' : 0;
+    case 'e':
+      if (w == "emdash") return U'\u2014';
+      if (w == "endash") return U'\u2013';
+      if (w == "emspace") return U'\u2003';
+      if (w == "enspace") return U'\u2002';
+      return 0;
+    case 'l':
+      if (w == "line") return kRtfLineBreak;
+      if (w == "lquote") return U'\u2018';
+      if (w == "ldblquote") return U'\u201C';
+      return 0;
+    case 'r':
+      if (w == "rquote") return U'\u2019';
+      if (w == "rdblquote") return U'\u201D';
+      return 0;
+    case 't': return w == "tab" ? U'\t' : 0;
+    default: return 0;
+  }
+}
+
+std::optional<FontFamily> FamilyOfWord(const std::string& w) {
+  static const std::map<std::string, FontFamily> words = {
+      {"fnil", FontFamily::kNil},       {"froman", FontFamily::kRoman}, {"fswiss", FontFamily::kSwiss},
+      {"fmodern", FontFamily::kModern}, {"fscript", FontFamily::kScript}, {"fdecor", FontFamily::kDecor},
+      {"ftech", FontFamily::kTech},     {"fbidi", FontFamily::kBidi}};
+  auto it = words.find(w);
+  if (it == words.end()) return std::nullopt;
+  return it->second;
+}
+
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -145,7 +180,10 @@ class RtfParser {
     } else if (groups_.size() > 1) {
       Dest closing = Top().dest;
       groups_.pop_back();
-      if (closing == Dest::kFontTable) EndFontEntry();
+      if (closing == Dest::kFontTable) {
+        EndFontEntry();
+        ClearFontEntry();
+      }
       formatDirty_ = true;
     }
     if (depth_ > 0) --depth_;
@@ -203,7 +241,7 @@ class RtfParser {
         return;
       }
       pos_ += 2;
-      Byte(static_cast<unsigned char>(hi * 16 + lo));
+      Byte(static_cast<unsigned char>(hi * 16 + lo), /*escaped=*/true);
       return;
     }
     if (c == '*') {
@@ -286,12 +324,18 @@ class RtfParser {
   }
 
   void FontTableWord(const std::string& w, bool hasParam, int param) {
+    if (const char32_t c = CharacterWordValue(w)) {
+      Text(c, false);
+      return;
+    }
     if (w == "f" && hasParam) {
+      // What came before \f in the entry (a family, a character set) is its own.
       EndFontEntry();
       fontIndex_ = param;
       fontName_.clear();
-      fontCharsetPage_ = fontCpg_ = 0;
       inFontEntry_ = true;
+    } else if (const std::optional<FontFamily> family = FamilyOfWord(w)) {
+      fontFamily_ = *family;
     } else if (w == "fcharset" && hasParam) {
       fontCharsetPage_ = CodePageOfCharset(param);
     } else if (w == "cpg" && hasParam) {
@@ -301,23 +345,38 @@ class RtfParser {
     } else if (w == "uc" && hasParam) {
       Top().uc = std::clamp(param, 0, 16);
     }
-    // Families and \fprq do not change the name that runs carry.
+    // \fprq and the rest do not change what runs carry.
   }
 
   void EndFontEntry() {
     if (!inFontEntry_) return;
     // Names are often padded by writers; the table keeps them trimmed.
-    size_t b = fontName_.find_first_not_of(' ');
-    size_t e = fontName_.find_last_not_of(' ');
-    fonts_[fontIndex_] = b == std::string::npos ? std::string() : fontName_.substr(b, e - b + 1);
+    size_t b = fontName_.find_first_not_of(U' ');
+    size_t e = fontName_.find_last_not_of(U' ');
+    FontEntry& entry = fonts_[fontIndex_];
+    entry.name = b == std::u32string::npos ? std::string() : U32ToUtf8(fontName_.substr(b, e - b + 1));
+    // A family alone names no font: the run takes the control's.
+    entry.family = entry.name.empty() ? FontFamily::kNil : fontFamily_;
     // An explicit \cpg outranks the character set.
     fontCodePages_[fontIndex_] = fontCpg_ != 0 ? fontCpg_ : fontCharsetPage_;
     ++pageVersion_;
     inFontEntry_ = false;
     formatDirty_ = true;
+    ClearFontEntry();
+  }
+
+  // An entry's properties last to its end (its ";" or its group's close).
+  void ClearFontEntry() {
+    fontName_.clear();
+    fontFamily_ = FontFamily::kNil;
+    fontCharsetPage_ = fontCpg_ = 0;
   }
 
   void TextWord(const std::string& w, bool hasParam, int param) {
+    if (const char32_t c = CharacterWordValue(w)) {
+      Text(c, false);
+      return;
+    }
     Group& g = Top();
     CharState& ch = g.ch;
     bool on = !hasParam || param != 0;
@@ -328,7 +387,6 @@ class RtfParser {
         return;
       case 'b':
         if (w == "b") { ch.bold = on; formatDirty_ = true; }
-        else if (w == "bullet") Text(U'\u2022', false);
         return;
       case 'c':
         if (w == "cf") { ch.color = hasParam ? param : -1; formatDirty_ = true; }
@@ -336,12 +394,6 @@ class RtfParser {
         return;
       case 'd':
         if (w == "deff" && hasParam) { defaultFont_ = param; formatDirty_ = true; }
-        return;
-      case 'e':
-        if (w == "emdash") Text(U'\u2014', false);
-        else if (w == "endash") Text(U'\u2013', false);
-        else if (w == "emspace") Text(U'\u2003', false);
-        else if (w == "enspace") Text(U'\u2002', false);
         return;
       case 'f':
         if (w == "f") { ch.font = hasParam ? param : -1; formatDirty_ = true; }
@@ -355,10 +407,7 @@ class RtfParser {
         if (w == "mac") SetDocumentCodePage(kCodePageMacRoman);
         return;
       case 'l':
-        if (w == "line") Text(kRtfLineBreak, false);
-        else if (w == "li") g.para.li = ClampIndent(param);
-        else if (w == "lquote") Text(U'\u2018', false);
-        else if (w == "ldblquote") Text(U'\u201C', false);
+        if (w == "li") g.para.li = ClampIndent(param);
         return;
       case 'p':
         if (w == "par") EndParagraph(true);
@@ -377,16 +426,13 @@ class RtfParser {
       case 'r':
         if (w == "ri") g.para.ri = ClampIndent(param);
         else if (w == "row") { losses_.tables = true; EndParagraph(false); }
-        else if (w == "rquote") Text(U'\u2019', false);
-        else if (w == "rdblquote") Text(U'\u201D', false);
         return;
       case 's':
         if (w == "strike" || w == "striked") { ch.strikeOut = on; formatDirty_ = true; }
         else if (w == "sect") EndParagraph(false);
         return;
       case 't':
-        if (w == "tab") Text(U'\t', false);
-        else if (w == "trowd") losses_.tables = true;
+        if (w == "trowd") losses_.tables = true;
         return;
       case 'u':
         if (w == "u" && hasParam) Unicode(param);
@@ -455,14 +501,16 @@ class RtfParser {
     skip_ = Top().uc;
   }
 
-  // A byte of text, literal or \'hh: a fallback byte after \uN is skipped.
-  void Byte(unsigned char b) {
+  // A byte of text, literal or \'hh (escaped): a fallback byte after \uN is
+  // skipped.
+  void Byte(unsigned char b, bool escaped = false) {
     groupStart_ = false;
     starred_ = false;
     if (SkippingFallback()) return;
     Group& g = Top();
     if (g.dest == Dest::kFontTable) {
-      if (b == ';') {
+      // Only a bare ";" ends a font's entry; an escaped one is part of its name.
+      if (b == ';' && !escaped) {
         EndFontEntry();
       } else {
         Text(DecodeNameByte(b), false);
@@ -488,10 +536,10 @@ class RtfParser {
     groupStart_ = false;
     highSurrogate_ = 0;
     Group& g = Top();
-    // A font's name holds escaped characters as text does, kept as 1252 bytes;
-    // a tab byte there is layout, not part of the name.
+    // A font's name holds escaped characters as text does; a tab byte there
+    // is layout, not part of the name (\tab is).
     if (g.dest == Dest::kFontTable) {
-      if (inFontEntry_ && !literalTab) fontName_ += UnicodeToCp1252(cp);
+      if (inFontEntry_ && !literalTab) fontName_ += cp;
       return;
     }
     if (g.dest != Dest::kText) return;
@@ -518,7 +566,10 @@ class RtfParser {
     CharFormat f;
     int font = ch.font >= 0 ? ch.font : defaultFont_;
     auto it = fonts_.find(font);
-    if (it != fonts_.end()) f.fontName = it->second;
+    if (it != fonts_.end()) {
+      f.fontName = it->second.name;
+      f.family = it->second.family;
+    }
     f.halfPoints = ch.halfPoints;
     f.bold = ch.bold;
     f.italic = ch.italic;
@@ -558,10 +609,15 @@ class RtfParser {
   char32_t highSurrogate_ = 0;
 
   int defaultFont_ = -1;
-  std::map<int, std::string> fonts_;
+  struct FontEntry {
+    std::string name;  // UTF-8, as CharFormat keeps it
+    FontFamily family = FontFamily::kNil;
+  };
+  std::map<int, FontEntry> fonts_;
   bool inFontEntry_ = false;
   int fontIndex_ = 0;
-  std::string fontName_;
+  std::u32string fontName_;
+  FontFamily fontFamily_ = FontFamily::kNil;
   int fontCharsetPage_ = 0, fontCpg_ = 0;  // of the font entry being read
   std::map<int, int> fontCodePages_;       // 0: the document's code page
   int docCodePage_ = kCodePage1252;

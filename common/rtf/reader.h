@@ -32,7 +32,10 @@ bool LooksLikeRtf(std::string_view bytes);
 // Bytes of text (literal or \'hh) are read in the code page in force: the
 // font's (\cpgN, else its \fcharsetN), else the document's (\ansicpgN,
 // \mac, \pc, \pca; 1252 when none is given); one with no table reads as
-// 1252. losses, when given, learns what the model could not keep.
+// 1252. A font's name reads its escapes as text does, its bytes in its
+// entry's code page, and is kept whole (only a bare ";" ends the entry), with
+// the family its entry gives. losses, when given, learns what the model could
+// not keep.
 RtfDocument ReadRtf(std::string_view bytes, RtfLosses* losses = nullptr);
 
 // Plain Windows-1252 text: one paragraph per line (CR LF, LF or a lone CR);

@@ -3,6 +3,7 @@
 #include "common/rtf/writer.h"
 
 #include <map>
+#include <utility>
 
 #include "common/cp1252.h"
 
@@ -91,6 +92,27 @@ class RtfOut {
       }
     }
   }
+  // A character of a font's name, written so that it reads back the same: a
+  // bare ";" would end the entry, and the table is in 1252 (\fcharset0).
+  void NameChar(char32_t cp) {
+    if (cp == U';') {
+      HexByte(';');
+    } else if (cp == U'\t') {
+      Word("\\tab");
+    } else if (cp < 0x20) {
+      HexByte(static_cast<unsigned char>(cp));
+    } else if (cp < 0x80) {
+      TextByte(static_cast<unsigned char>(cp));
+    } else {
+      bool ok = false;
+      char b = UnicodeToCp1252(cp, &ok);
+      if (ok) {
+        HexByte(static_cast<unsigned char>(b));
+      } else {
+        Unicode(cp);
+      }
+    }
+  }
   void Reserve(size_t n) { out_.reserve(n); }
   std::string Take() { return std::move(out_); }
 
@@ -103,35 +125,56 @@ class RtfOut {
 // with no \fs has, as the file it came from did.
 CharFormat WithDefaults(const CharFormat& f, const CharFormat& defaults) {
   CharFormat r = f;
-  if (r.fontName.empty()) r.fontName = defaults.fontName;
+  if (r.fontName.empty()) {
+    r.fontName = defaults.fontName;
+    r.family = defaults.family;
+  }
   if (r.halfPoints < 0) r.halfPoints = 0;
   return r;
+}
+
+const char* FamilyWord(FontFamily family) {
+  switch (family) {
+    case FontFamily::kRoman: return "\\froman";
+    case FontFamily::kSwiss: return "\\fswiss";
+    case FontFamily::kModern: return "\\fmodern";
+    case FontFamily::kScript: return "\\fscript";
+    case FontFamily::kDecor: return "\\fdecor";
+    case FontFamily::kTech: return "\\ftech";
+    case FontFamily::kBidi: return "\\fbidi";
+    case FontFamily::kNil: break;
+  }
+  return "\\fnil";
 }
 
 }  // namespace
 
 std::string WriteRtf(const RtfDocument& doc, const CharFormat& defaultFont) {
-  std::vector<std::string> fonts;
-  std::map<std::string, int> fontIndex;
+  // A font is its name and family: the same name read with two families
+  // stays two fonts.
+  using Font = std::pair<std::string, FontFamily>;
+  std::vector<Font> fonts;
+  std::map<Font, int> fontIndex;
   std::vector<WinColor> colors;
   std::map<WinColor, int> colorIndex;
   size_t estimate = 256;
-  auto addFont = [&](const std::string& name) {
-    if (fontIndex.emplace(name, static_cast<int>(fonts.size())).second) fonts.push_back(name);
+  auto addFont = [&](const CharFormat& f) {
+    const Font font{f.fontName, f.family};
+    if (fontIndex.emplace(font, static_cast<int>(fonts.size())).second) fonts.push_back(font);
   };
   for (const RtfParagraph& p : doc.paragraphs) {
     estimate += 16;
     for (const RtfRun& run : p.runs) {
       estimate += run.text.size() + 24;
       CharFormat f = WithDefaults(run.format, defaultFont);
-      addFont(f.fontName);
+      addFont(f);
       // Colours start at 1: entry 0 is the automatic colour.
       if (f.color && colorIndex.emplace(*f.color, static_cast<int>(colors.size()) + 1).second)
         colors.push_back(*f.color);
     }
   }
   // \deff0 needs a font 0 even when no run names one.
-  if (fonts.empty()) addFont(WithDefaults(CharFormat(), defaultFont).fontName);
+  if (fonts.empty()) addFont(WithDefaults(CharFormat(), defaultFont));
 
   RtfOut out;
   // Growing a string of megabytes step by step costs more than the writing.
@@ -140,11 +183,9 @@ std::string WriteRtf(const RtfDocument& doc, const CharFormat& defaultFont) {
   for (size_t i = 0; i < fonts.size(); ++i) {
     out.Raw("{");
     out.Word("\\f", static_cast<int>(i));
-    out.Word("\\fnil");
+    out.Word(FamilyWord(fonts[i].second));
     out.Word("\\fcharset0");
-    for (char c : fonts[i]) {
-      if (c != ';') out.TextByte(static_cast<unsigned char>(c));  // ";" ends a name
-    }
+    for (char32_t cp : Utf8ToU32(fonts[i].first)) out.NameChar(cp);
     out.Raw(";}");
   }
   out.Raw("}");
@@ -179,7 +220,7 @@ std::string WriteRtf(const RtfDocument& doc, const CharFormat& defaultFont) {
     if (ri != 0) out.Word("\\ri", ri);
     for (const RtfRun& run : p.runs) {
       CharFormat f = WithDefaults(run.format, defaultFont);
-      int fIdx = fontIndex[f.fontName];
+      int fIdx = fontIndex[Font{f.fontName, f.family}];
       if (f.halfPoints == 0 && size != 0) {
         // Only \plain brings back "no size"; it resets the rest to \deff0's
         // plain text, and what this run has is written again below.

@@ -7,7 +7,8 @@
 namespace common {
 
 // The RTF of a document: \rtf1\ansi\ansicpg1252\deff0, the font and colour
-// tables in order of first use, each paragraph as \pard with its alignment
+// tables in order of first use (each font with its family, its name escaped
+// so that it reads back whole), each paragraph as \pard with its alignment
 // and indents and its runs, each ended by \par. Runs whose font name is not
 // given take that of defaultFont (the control's font); runs whose size is not
 // given are written with none (\plain where an earlier run set one). Lines of

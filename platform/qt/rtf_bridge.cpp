@@ -45,6 +45,16 @@ constexpr int kSizeNotGivenProperty = QTextFormat::UserProperty + 0x51a;
 // size, and text still at it is saved with none.
 constexpr char kUnsizedPointsProperty[] = "quilletUnsizedRtfPoints";
 
+// The RTF family of a run's font, and the name it was given with: a font
+// chosen later over the text keeps the mark but not its name, and goes out
+// with no family.
+constexpr int kFontFamilyProperty = QTextFormat::UserProperty + 0x51b;
+constexpr int kFontFamilyOfProperty = QTextFormat::UserProperty + 0x51c;
+
+// Font names are UTF-8 in the model.
+QString FontNameToQString(const std::string& name) { return QString::fromStdString(name); }
+std::string FontNameOf(const QString& family) { return family.toStdString(); }
+
 double UnsizedPoints(const QTextEdit& edit) { return edit.property(kUnsizedPointsProperty).toDouble(); }
 
 // Characters that would end the block (or a frame) where Qt inserts text;
@@ -149,7 +159,14 @@ common::ParaFormat ParaFormatOf(const QTextBlockFormat& f) {
 
 QTextCharFormat ToCharFormat(const common::CharFormat& c) {
   QTextCharFormat f;
-  if (!c.fontName.empty()) f.setFontFamilies(QStringList{platform::ToQString(c.fontName)});
+  if (!c.fontName.empty()) {
+    const QString name = FontNameToQString(c.fontName);
+    f.setFontFamilies(QStringList{name});
+    if (c.family != common::FontFamily::kNil) {
+      f.setProperty(kFontFamilyProperty, static_cast<int>(c.family));
+      f.setProperty(kFontFamilyOfProperty, name);
+    }
+  }
   if (c.halfPoints > 0) f.setFontPointSize(c.halfPoints / 2.0);
   if (c.bold) f.setFontWeight(QFont::Bold);
   if (c.italic) f.setFontItalic(true);
@@ -164,10 +181,16 @@ QTextCharFormat ToCharFormat(const common::CharFormat& c) {
 common::CharFormat CharFormatOf(const QTextCharFormat& f) {
   common::CharFormat c;
   QStringList families = f.property(QTextFormat::FontFamilies).toStringList();
+  QString name;
   if (!families.isEmpty()) {
-    c.fontName = platform::FromQString(families.first());
+    name = families.first();
   } else if (f.hasProperty(QTextFormat::FontFamily)) {
-    c.fontName = platform::FromQString(f.stringProperty(QTextFormat::FontFamily));
+    name = f.stringProperty(QTextFormat::FontFamily);
+  }
+  c.fontName = FontNameOf(name);
+  if (!name.isEmpty() && f.hasProperty(kFontFamilyProperty) && f.stringProperty(kFontFamilyOfProperty) == name) {
+    const int family = f.intProperty(kFontFamilyProperty);
+    if (family > 0 && family <= static_cast<int>(common::FontFamily::kBidi)) c.family = static_cast<common::FontFamily>(family);
   }
   if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0) {
     c.halfPoints = static_cast<int>(std::lround(f.fontPointSize() * 2));
@@ -189,7 +212,7 @@ namespace {
 
 struct CharFormatHash {
   size_t operator()(const common::CharFormat& f) const {
-    size_t h = std::hash<std::string>()(f.fontName);
+    size_t h = std::hash<std::string>()(f.fontName) * 31 + static_cast<size_t>(f.family);
     h = h * 31 + static_cast<size_t>(f.halfPoints);
     h = h * 31 + (f.bold | f.italic << 1 | f.underline << 2 | f.strikeOut << 3);
     return h * 31 + (f.color ? *f.color + 1 : 0);
@@ -412,7 +435,7 @@ void SetUnsizedRtfPointSize(QTextEdit& edit, double points) { edit.setProperty(k
 common::CharFormat DefaultFormatOf(const QTextEdit& edit) {
   const QFont font = edit.document()->defaultFont();
   common::CharFormat c;
-  c.fontName = platform::FromQString(font.family());
+  c.fontName = FontNameOf(font.family());
   if (font.pointSizeF() > 0) {
     c.halfPoints = static_cast<int>(std::lround(font.pointSizeF() * 2));
   } else if (font.pixelSize() > 0) {

@@ -283,6 +283,65 @@ TEST_F(PenloftWindow, SaveAsRichKeepsTheSizesTheFileHad) {
   EXPECT_EQ(Read(folder_ + "saved.rtf").find("\\fs18"), std::string::npos);
 }
 
+// Fonts keep their names whatever code page or escape gave them, and the
+// family the file named; a font chosen over the text goes out with none.
+TEST_F(PenloftWindow, SaveAsRichKeepsFontNamesAndFamilies) {
+  using common::FontFamily;
+  const std::string source = Write(
+      "fonts.rtf",
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman\\fcharset204 \\'c0\\'e1\\'e2 Cyr;}"
+      "{\\f1\\fswiss\\fcharset0 Uni\\u1046?Face;}{\\f2\\fmodern\\fprq1 Courier New;}"
+      "{\\f3\\fscript a\\'3bb;}{\\f4\\fdecor\\cpg1251 \\'cf\\'e5;}}\r\n"
+      "\\f0 cyr \\f1 uni \\f2 code \\f3 semi \\f4 page \\f2 chosen\\par}");
+  struct Run {
+    std::string text;
+    std::string font;  // UTF-8
+    FontFamily family;
+  };
+  const std::vector<Run> read = {{"cyr ", "\u0410\u0431\u0432 Cyr", FontFamily::kRoman},
+                                 {"uni ", "Uni\u0416Face", FontFamily::kSwiss},
+                                 {"code ", "Courier New", FontFamily::kModern},
+                                 {"semi ", "a;b", FontFamily::kScript},
+                                 {"page ", "\u041f\u0435", FontFamily::kDecor},
+                                 {"chosen", "Courier New", FontFamily::kModern}};
+  auto runs = [](const std::string& rtf) {
+    std::vector<Run> out;
+    for (const auto& p : common::ReadRtf(rtf).paragraphs)
+      for (const auto& r : p.runs) out.push_back({common::U32ToUtf8(r.text), r.format.fontName, r.format.family});
+    return out;
+  };
+  auto same = [](const std::vector<Run>& got, const std::vector<Run>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      SCOPED_TRACE(want[i].text);
+      EXPECT_EQ(got[i].text, want[i].text);
+      EXPECT_EQ(got[i].font, want[i].font);
+      EXPECT_EQ(got[i].family, want[i].family);
+    }
+  };
+  same(runs(Read(source)), read);
+  Start();
+  fakes_.dialogs.AnswerFile(true, source);
+  Click("SpeedButton20");
+  fakes_.dialogs.AnswerFile(true, folder_ + "saved.rtf");
+  Click("SpeedButton11");
+  same(runs(Read(folder_ + "saved.rtf")), read);
+
+  // "Times" over the last word: that text is in Times New Roman now, of no family the file gave.
+  const int at = form_->RichMemo->toPlainText().indexOf("chosen");
+  QTextCursor c(form_->RichMemo->document());
+  c.setPosition(at);
+  c.setPosition(at + 6, QTextCursor::KeepAnchor);
+  form_->RichMemo->setTextCursor(c);
+  Click("SpeedButton17");
+  fakes_.dialogs.AnswerFile(true, folder_ + "saved.rtf");
+  Click("SpeedButton11");
+  std::vector<Run> chosen = read;
+  chosen.back() = {"chosen", "Times New Roman", FontFamily::kNil};
+  same(runs(Read(folder_ + "saved.rtf")), chosen);
+  EXPECT_TRUE(Messages().empty());
+}
+
 // Text that an RTF file gives no size shows at RTF's own size for it, 12 pt,
 // in either editor, and is still saved with none; sized text shows at its
 // size, and a plain file at the editor's own.

@@ -79,13 +79,32 @@ TEST_F(RtfBridge, ModelThroughDocumentIsTheSame) {
   p.Append(U"all\u2028styles", Styled("Arial", 21, true, true, true, true, common::Rgb(10, 20, 30)));
   p.Append(U" unnamed", CharFormat());
   doc.paragraphs.emplace_back();
-  common::AppendLine(doc, U"right", rtftest::Font("Caf\xe9", 16), ParaFormat{ParaAlign::kRight, -150, 45, 0});
+  common::AppendLine(doc, U"right", rtftest::Font("Caf\u00e9", 16), ParaFormat{ParaAlign::kRight, -150, 45, 0});
   doc.paragraphs.emplace_back();
+  common::RtfParagraph& fonts = doc.paragraphs.emplace_back();
+  fonts.Append(U"cyr", rtftest::Font("\u0410\u0431\u0432 Cyr", 20, common::FontFamily::kRoman));
+  fonts.Append(U"uni", rtftest::Font("Uni\u0416Face", 20, common::FontFamily::kSwiss));
+  fonts.Append(U"semi", rtftest::Font("a;b\tc", 20, common::FontFamily::kModern));
+  fonts.Append(U"two", rtftest::Font("a;b\tc", 20, common::FontFamily::kDecor));
 
   QTextDocument qdoc;
   platform::qt::SetDocument(qdoc, doc);
-  EXPECT_EQ(qdoc.blockCount(), 5);
+  EXPECT_EQ(qdoc.blockCount(), 6);
   EXPECT_EQ(platform::qt::GetDocument(qdoc), doc);
+  EXPECT_EQ(platform::qt::CharFormatOf(platform::qt::ToCharFormat(fonts.runs[0].format)), fonts.runs[0].format);
+
+  // Another font chosen over a run keeps no family of the old one.
+  QTextCursor cur(qdoc.findBlockByNumber(5));
+  cur.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  QTextCharFormat times;
+  times.setFontFamilies({"Times New Roman"});
+  cur.mergeCharFormat(times);
+  const RtfDocument chosen = platform::qt::GetDocument(qdoc);
+  ASSERT_EQ(chosen.paragraphs.size(), 6u);
+  for (const common::RtfRun& r : chosen.paragraphs[5].runs) {
+    EXPECT_EQ(r.format.fontName, "Times New Roman");
+    EXPECT_EQ(r.format.family, common::FontFamily::kNil);
+  }
 
   platform::qt::SetDocument(qdoc, RtfDocument());
   EXPECT_TRUE(qdoc.isEmpty());

@@ -105,6 +105,7 @@ TEST(RtfReader, CharacterFormatsFollowGroupsAndSwitches) {
   using common::CharFormat;
   auto fmt = [](auto set) {
     CharFormat f = rtftest::Font("Arial", 0);
+    f.family = common::FontFamily::kSwiss;
     set(f);
     return f;
   };
@@ -114,7 +115,7 @@ TEST(RtfReader, CharacterFormatsFollowGroupsAndSwitches) {
   } cases[] = {
       {U"plain ", fmt([](CharFormat&) {})},
       {U"bold", fmt([](CharFormat& f) { f.bold = true; })},
-      {U"times", fmt([](CharFormat& f) { f.italic = true; f.fontName = "Times"; })},
+      {U"times", fmt([](CharFormat& f) { f.italic = true; f.fontName = "Times"; f.family = common::FontFamily::kRoman; })},
       {U"under", fmt([](CharFormat& f) { f.underline = true; })},
       {U"after1", fmt([](CharFormat&) {})},
       {U"dbl", fmt([](CharFormat& f) { f.underline = true; })},
@@ -124,7 +125,7 @@ TEST(RtfReader, CharacterFormatsFollowGroupsAndSwitches) {
       {U"red", fmt([](CharFormat& f) { f.halfPoints = 28; f.color = common::kClRed; })},
       {U"auto", fmt([](CharFormat&) {})},
       {U"reset", fmt([](CharFormat&) {})},
-      {U"named", fmt([](CharFormat& f) { f.fontName = "Caf\xe9 Font"; })},
+      {U"named", fmt([](CharFormat& f) { f.fontName = "Caf\u00e9 Font"; f.family = common::FontFamily::kNil; })},
       {U"nb", fmt([](CharFormat&) {})},
       {U"still", fmt([](CharFormat& f) { f.bold = true; })},
   };
@@ -149,9 +150,9 @@ TEST(RtfReader, FontTableWithoutGroupsAndColourTableWithoutAuto) {
   EXPECT_EQ(RunWith(doc, U"none").format.color, std::nullopt);  // beyond the table: automatic
 }
 
-// A font's name reads its escapes as text does: symbols, hex bytes in the
-// entry's code page (else the document's) and Unicode characters, all kept
-// as 1252 bytes.
+// A font's name reads its escapes as text does: symbols, character words,
+// hex bytes in the entry's code page (else the document's) and Unicode
+// characters, kept whole whatever 1252 can hold; only a bare ";" ends it.
 TEST(RtfReader, FontNamesReadEscapesAsTextDoes) {
   struct Case {
     const char* name;
@@ -161,18 +162,64 @@ TEST(RtfReader, FontNamesReadEscapesAsTextDoes) {
       {"braces and backslash", "{\\rtf1\\deff0{\\fonttbl{\\f0 A\\{B\\}C\\\\D;}}x}", "A{B}C\\D"},
       {"a closing brace alone", "{\\rtf1\\deff0{\\fonttbl{\\f0\\fnil \\};}}x}", "}"},
       {"without groups", "{\\rtf1\\deff0{\\fonttbl\\f0 \\{;\\f1 Arial;}\\f0 x}", "{"},
-      {"non-breaking space", "{\\rtf1\\deff0{\\fonttbl{\\f0 Two\\~Words;}}x}", "Two\xa0Words"},
-      {"hex in 1252", "{\\rtf1\\deff0\\ansi{\\fonttbl{\\f0 Caf\\'e9 \\'80;}}x}", "Caf\xe9 \x80"},
-      {"hex in the document's page", "{\\rtf1\\deff0\\mac{\\fonttbl{\\f0 Caf\\'8e;}}x}", "Caf\xe9"},
-      {"hex in the entry's page", "{\\rtf1\\deff0\\ansi{\\fonttbl{\\f0\\fcharset238 \\'8a\\'bc;}}x}", "\x8a?"},
-      {"Unicode with its fallback", "{\\rtf1\\deff0{\\fonttbl{\\f0 Caf\\u233?\\u8364?;}}x}", "Caf\xe9\x80"},
-      {"Unicode beyond 1252", "{\\rtf1\\deff0{\\fonttbl{\\f0 \\u937?mega;}}x}", "?mega"},
-      {"longer fallback", "{\\rtf1\\deff0{\\fonttbl{\\f0\\uc2 \\u233\\'65\\'65x;}}x}", "\xe9x"},
+      {"non-breaking space", "{\\rtf1\\deff0{\\fonttbl{\\f0 Two\\~Words;}}x}", "Two\u00a0Words"},
+      {"hex in 1252", "{\\rtf1\\deff0\\ansi{\\fonttbl{\\f0 Caf\\'e9 \\'80;}}x}", "Caf\u00e9 \u20ac"},
+      {"hex in the document's page", "{\\rtf1\\deff0\\mac{\\fonttbl{\\f0 Caf\\'8e;}}x}", "Caf\u00e9"},
+      {"hex in the entry's page", "{\\rtf1\\deff0\\ansi{\\fonttbl{\\f0\\fcharset238 \\'8a\\'bc;}}x}", "\u0160\u013d"},
+      {"Cyrillic by character set", "{\\rtf1\\deff0\\ansi{\\fonttbl{\\f0\\fcharset204 \\'cf\\'e5;}}x}", "\u041f\u0435"},
+      {"Cyrillic, a name with Latin", "{\\rtf1\\deff0\\ansi{\\fonttbl{\\f0\\froman\\fcharset204 \\'c0\\'e1\\'e2 Cyr;}}x}",
+       "\u0410\u0431\u0432 Cyr"},
+      {"the entry's \\cpg", "{\\rtf1\\deff0\\ansi{\\fonttbl{\\f0\\cpg1251 \\'cf\\'e5;}}x}", "\u041f\u0435"},
+      {"\\cpg over the character set", "{\\rtf1\\deff0\\ansi{\\fonttbl{\\f0\\fcharset238\\cpg1251 \\'cf;}}x}", "\u041f"},
+      {"Unicode with its fallback", "{\\rtf1\\deff0{\\fonttbl{\\f0 Caf\\u233?\\u8364?;}}x}", "Caf\u00e9\u20ac"},
+      {"Unicode beyond 1252", "{\\rtf1\\deff0{\\fonttbl{\\f0 \\u937?mega;}}x}", "\u03a9mega"},
+      {"Unicode in a Latin name", "{\\rtf1\\deff0{\\fonttbl{\\f0 Uni\\u1046?Face;}}x}", "Uni\u0416Face"},
+      {"Unicode beyond 16 bits", "{\\rtf1\\deff0{\\fonttbl{\\f0 \\u-10179?\\u-8704?;}}x}", "\U0001F600"},
+      {"longer fallback", "{\\rtf1\\deff0{\\fonttbl{\\f0\\uc2 \\u233\\'65\\'65x;}}x}", "\u00e9x"},
+      {"an escaped ;", "{\\rtf1\\deff0{\\fonttbl{\\f0 a\\'3bb;}}x}", "a;b"},
+      {"an escaped ; alone", "{\\rtf1\\deff0{\\fonttbl{\\f0 \\'3b;}}x}", ";"},
+      {"an escaped ; without groups", "{\\rtf1\\deff0{\\fonttbl\\f0 a\\'3b;\\f1 b;}\\f0 x}", "a;"},
+      {"; as Unicode", "{\\rtf1\\deff0{\\fonttbl{\\f0 a\\u59?b;}}x}", "a;b"},
+      {"\\tab", "{\\rtf1\\deff0{\\fonttbl{\\f0 A\\tab B;}}x}", "A\tB"},
+      {"a tab byte is layout", "{\\rtf1\\deff0{\\fonttbl{\\f0\tA\tB;}}x}", "AB"},
+      {"\\f after the character set", "{\\rtf1\\deff0{\\fonttbl{\\fcharset204\\f0 \\'cf;}}x}", "\u041f"},
+      {"character words", "{\\rtf1\\deff0{\\fonttbl{\\f0 \\lquote A\\emdash B\\rquote;}}x}", "\u2018A\u2014B\u2019"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const RtfDocument doc = ReadRtf(c.rtf);
     EXPECT_EQ(RunWith(doc, U"x").format.fontName, c.font) << c.rtf;
+  }
+}
+
+// Each entry keeps the family it names, wherever in the entry it stands, and
+// passes it to no other entry.
+TEST(RtfReader, FontFamiliesBelongToTheirEntry) {
+  using common::FontFamily;
+  struct Case {
+    const char* name;
+    std::string table;
+    FontFamily family;  // of font 1
+  } cases[] = {
+      {"nil", "{\\f1\\fnil X;}", FontFamily::kNil},
+      {"roman", "{\\f1\\froman X;}", FontFamily::kRoman},
+      {"swiss", "{\\f1\\fswiss\\fcharset0 X;}", FontFamily::kSwiss},
+      {"modern", "{\\f1\\fmodern\\fprq1 X;}", FontFamily::kModern},
+      {"script", "{\\f1\\fscript X;}", FontFamily::kScript},
+      {"decor", "{\\f1\\fdecor X;}", FontFamily::kDecor},
+      {"tech", "{\\f1\\ftech X;}", FontFamily::kTech},
+      {"bidi", "{\\f1\\fbidi X;}", FontFamily::kBidi},
+      {"before \\f", "{\\fmodern\\f1 X;}", FontFamily::kModern},
+      {"none given", "{\\f1 X;}", FontFamily::kNil},
+      {"not from the entry before", "{\\f0\\froman A;}{\\f1 X;}", FontFamily::kNil},
+      {"not from an entry with no number", "{\\fswiss A;}{\\f1 X;}", FontFamily::kNil},
+      {"not in a table without groups", "\\f0\\froman A;\\f1 X;", FontFamily::kNil},
+      {"a family names no font", "{\\f1\\froman;}", FontFamily::kNil},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RtfDocument doc = ReadRtf("{\\rtf1{\\fonttbl" + c.table + "}\\f1 x}");
+    EXPECT_EQ(RunWith(doc, U"x").format.family, c.family);
   }
 }
 
@@ -225,7 +272,7 @@ TEST(RtfReaderFixtures, Pandoc) {
   EXPECT_EQ(doc.paragraphs[1].format.leftIndent, 0);
   EXPECT_EQ(doc.paragraphs[2].format.firstIndent, 0);
   EXPECT_EQ(doc.paragraphs[2].format.leftIndent, 360);
-  EXPECT_EQ(RunWith(doc, U"Caf").format, rtftest::Font("Helvetica", 0));
+  EXPECT_EQ(RunWith(doc, U"Caf").format, rtftest::Font("Helvetica", 0, common::FontFamily::kSwiss));
   EXPECT_TRUE(RunWith(doc, U"bold").format.bold);
   EXPECT_TRUE(RunWith(doc, U"italic").format.italic);
 }
@@ -249,6 +296,7 @@ TEST(RtfReaderFixtures, LibreOffice) {
   EXPECT_TRUE(RunWith(doc, U"struck").format.strikeOut);
   const common::CharFormat& polish = RunWith(doc, U"Za").format;
   EXPECT_EQ(polish.fontName, "DejaVu Sans");
+  EXPECT_EQ(polish.family, common::FontFamily::kNil);
   EXPECT_EQ(polish.color, common::Rgb(0, 0, 255));
   EXPECT_EQ(polish.halfPoints, 0);  // \plain, and no \fs after it
 }
@@ -265,7 +313,7 @@ TEST(RtfReaderFixtures, RichEditStyle) {
   red.underline = true;
   red.color = common::kClRed;
   EXPECT_EQ(RunWith(doc, U"red").format, red);
-  EXPECT_EQ(RunWith(doc, U"Bullet").format, rtftest::Font("Arial", 20));
+  EXPECT_EQ(RunWith(doc, U"Bullet").format, rtftest::Font("Arial", 20, common::FontFamily::kSwiss));
   EXPECT_EQ(doc.paragraphs[3].format.firstIndent, 360);
   EXPECT_EQ(doc.paragraphs[3].format.leftIndent, 360);
   EXPECT_EQ(doc.paragraphs[4].format.align, ParaAlign::kCenter);

@@ -18,9 +18,12 @@ inline std::string Fixture(const std::string& name) {
   return s.str();
 }
 
-inline common::CharFormat Font(const std::string& name, int halfPoints) {
+// The name is UTF-8, as the model keeps it.
+inline common::CharFormat Font(const std::string& name, int halfPoints,
+                               common::FontFamily family = common::FontFamily::kNil) {
   common::CharFormat f;
   f.fontName = name;
+  f.family = family;
   f.halfPoints = halfPoints;
   return f;
 }
@@ -50,7 +53,9 @@ namespace common {
 
 // Readable failures: a model prints as its paragraphs and runs.
 inline void PrintTo(const CharFormat& f, std::ostream* os) {
-  *os << "{" << f.fontName << " " << f.halfPoints << (f.bold ? " b" : "") << (f.italic ? " i" : "")
+  *os << "{" << f.fontName;
+  if (f.family != FontFamily::kNil) *os << "/" << static_cast<int>(f.family);
+  *os << " " << f.halfPoints << (f.bold ? " b" : "") << (f.italic ? " i" : "")
       << (f.underline ? " u" : "") << (f.strikeOut ? " s" : "");
   if (f.color) *os << " #" << std::hex << *f.color << std::dec;
   *os << "}";

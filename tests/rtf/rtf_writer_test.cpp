@@ -39,7 +39,7 @@ RtfDocument Sample() {
   common::AppendLine(doc, U"Caf\u00e9 \u00a9 \u20ac \u2014 \u03a9 \u4e2d \U0001F600 \uFFFF",
                      arial, ParaFormat{ParaAlign::kRight, 0, 0, 0});
   common::AppendLine(doc, U"a\\b{c}d\te\u2028f;", arial);
-  common::AppendLine(doc, U"\u0081\u008d\u00a0\u00ad 7 digits 123", rtftest::Font("Caf\xe9", 16));
+  common::AppendLine(doc, U"\u0081\u008d\u00a0\u00ad 7 digits 123", rtftest::Font("Caf\u00e9", 16));
   doc.paragraphs.emplace_back();  // an empty line
   common::AppendLine(doc, U"hanging", arial, ParaFormat{ParaAlign::kLeft, -200, 0, 0});
   doc.paragraphs.emplace_back();  // an empty last line survives too
@@ -174,22 +174,54 @@ TEST(RtfWriter, RunsWithoutASizeAreWrittenWithNone) {
       << rtf;
 }
 
-// The characters RTF escapes survive in font names, each name on its own
-// and all of them in one table.
-TEST(RtfWriter, FontNamesWithEscapedCharactersReadBackTheSame) {
-  const std::vector<std::string> names = {"}", "{", "\\", "A{B}", "Back\\slash", "{\\}",
-                                          "Caf\xe9 \x80", "\x81\x8d\x8f\x90\x9d", "Tab\there", "a }b"};
+// Font names come back whole: the characters RTF escapes, ";" (which ends an
+// entry), tabs, and names 1252 cannot hold; each with its family, each name
+// on its own and all of them in one table.
+TEST(RtfWriter, FontNamesAndFamiliesReadBackTheSame) {
+  using common::FontFamily;
+  const struct {
+    std::string name;
+    FontFamily family;
+  } fonts[] = {{"}", FontFamily::kNil},
+               {"{", FontFamily::kRoman},
+               {"\\", FontFamily::kSwiss},
+               {"A{B}", FontFamily::kModern},
+               {"Back\\slash", FontFamily::kScript},
+               {"{\\}", FontFamily::kDecor},
+               {"Caf\u00e9 \u20ac", FontFamily::kTech},
+               {"\u0081\u008d\u008f\u0090\u009d", FontFamily::kBidi},
+               {"Tab\there", FontFamily::kNil},
+               {"\tTab\t", FontFamily::kNil},
+               {"a }b", FontFamily::kNil},
+               {"a;b", FontFamily::kSwiss},
+               {";", FontFamily::kNil},
+               {";;", FontFamily::kModern},
+               {"\u0410\u0431\u0432 Cyr", FontFamily::kRoman},
+               {"Uni\u0416Face", FontFamily::kSwiss},
+               {"\u5b8b\u4f53", FontFamily::kNil},
+               {"\U0001F600 1", FontFamily::kDecor},
+               {"Ctrl\x01\x1f", FontFamily::kNil},
+               {"\u2028\u00a0\u00ad", FontFamily::kNil},
+               {"Arial", FontFamily::kModern},  // the same name in two families stays two fonts
+               {"Arial", FontFamily::kSwiss}};
   RtfDocument all;
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name);
+  for (const auto& font : fonts) {
+    SCOPED_TRACE(font.name);
     RtfDocument doc;
-    common::AppendLine(doc, U"x", rtftest::Font(name, 20));
-    common::AppendLine(all, U"x", rtftest::Font(name, 20));
+    common::AppendLine(doc, U"x", rtftest::Font(font.name, 20, font.family));
+    common::AppendLine(all, U"x", rtftest::Font(font.name, 20, font.family));
     const std::string rtf = common::WriteRtf(doc, kDefault);
     EXPECT_EQ(common::ReadRtf(rtf), doc) << rtf;
   }
   const std::string rtf = common::WriteRtf(all, kDefault);
   EXPECT_EQ(common::ReadRtf(rtf), all) << rtf;
+  // Runs that name no font take the control's font with its family.
+  RtfDocument unnamed;
+  common::AppendLine(unnamed, U"x", CharFormat());
+  const CharFormat courier = rtftest::Font("Courier New", 20, FontFamily::kModern);
+  const CharFormat back = common::ReadRtf(common::WriteRtf(unnamed, courier)).paragraphs.at(0).runs.at(0).format;
+  EXPECT_EQ(back.fontName, courier.fontName);
+  EXPECT_EQ(back.family, courier.family);
 }
 
 // \plain, which brings a run back to no size, also clears its styles, colour
