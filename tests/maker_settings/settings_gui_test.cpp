@@ -105,22 +105,27 @@ TEST_F(SettingsWindowTest, AFolderInThePlaceOfTheFileCountsAsMissing) {
 
 // A FIFO would block the start for ever, a device may never end: the
 // message says what is there instead of calling the file missing.
+// A link whose target is gone is missing like no file at all.
 TEST_F(SettingsWindowTest, ASettingsFileThatIsNoRegularFileIsNamedAsSuch) {
+  enum Kind { kFifo, kDeviceLink, kDanglingLink };
   struct Case {
     const char* what;
-    bool fifo;  // else a link to a device
-  } cases[] = {{"a FIFO", true}, {"a link to a device", false}};
+    Kind kind;
+    const char* said;
+  } cases[] = {{"a FIFO", kFifo, " is not a regular file"},
+               {"a link to a device", kDeviceLink, " is not a regular file"},
+               {"a dangling link", kDanglingLink, " not found"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ::unlink(IniPath().c_str());
-    if (c.fifo) {
+    if (c.kind == kFifo) {
       ASSERT_EQ(::mkfifo(IniPath().c_str(), 0600), 0);
     } else {
-      ASSERT_EQ(::symlink("/dev/null", IniPath().c_str()), 0);
+      ASSERT_EQ(::symlink(c.kind == kDeviceLink ? "/dev/null" : "gone.ini", IniPath().c_str()), 0);
     }
     fake.dialogs.Clear();
     Start();
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"IniFile " + IniPath() + " is not a regular file",
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"IniFile " + IniPath() + c.said,
                                                      "Could not load INI file. Make default file?"}));
     EXPECT_FALSE(form->SettingsLoaded);
     EXPECT_EQ(Ini(), Lines{"IniFile"});
