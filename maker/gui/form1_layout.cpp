@@ -108,6 +108,21 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
   return Place(new QPushButton(QString::fromLatin1(caption), parent), name, x, y, w, h);
 }
 
+// A button of the view or the list group. A click presses nothing by itself:
+// its handler presses the button of what then shows, so that a command
+// refused (Grid without a puzzle) leaves the group as it was.
+class GroupButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void nextCheckState() override {}
+};
+
+QPushButton* GroupMember(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
+  return Place(new GroupButton(QString::fromLatin1(caption), parent), name, x, y, w, h);
+}
+
 QLabel* Label(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h = 15) {
   return Place(new QLabel(QString::fromLatin1(caption), parent), name, x, y, w, h);
 }
@@ -185,10 +200,10 @@ void TForm1::BuildLayout() {
   HelpFontButton = Button(c, "HelpFontButton", "Help Font", 628, 47, 44, 17);
 
   // Bottom tool row.
-  PuzzleViewButton = Button(c, "PuzzleViewButton", "Puzzle", 8, 494, 43, 20);
-  GridButton = Button(c, "GridButton", "Grid", 50, 494, 33, 20);
-  QuotesViewButton = Button(c, "QuotesViewButton", "Quotes", 82, 494, 43, 20);
-  OutPutViewButton = Button(c, "OutPutViewButton", "Output", 124, 494, 45, 20);
+  PuzzleViewButton = GroupMember(c, "PuzzleViewButton", "Puzzle", 8, 494, 43, 20);
+  GridButton = GroupMember(c, "GridButton", "Grid", 50, 494, 33, 20);
+  QuotesViewButton = GroupMember(c, "QuotesViewButton", "Quotes", 82, 494, 43, 20);
+  OutPutViewButton = GroupMember(c, "OutPutViewButton", "Output", 124, 494, 45, 20);
   ConditionsLabel = Label(c, "ConditionsLabel", " Must Have ", 173, 497, 58);
   TextColour(ConditionsLabel, Qt::red);
   Paint(ConditionsLabel, common::kClCream);
@@ -198,11 +213,11 @@ void TForm1::BuildLayout() {
   const char* listCaptions[5] = {"", "1", "2", "3", "4"};
   const char* listNames[5] = {"", "Wordlist1Button", "Wordlist2Button", "Wordlist3Button", "Wordlist4Button"};
   for (int n = 1; n <= 4; ++n) {
-    WordlistButton[n] = Button(c, listNames[n], listCaptions[n], 496 + 20 * (n - 1), 494, 20, 20);
+    WordlistButton[n] = GroupMember(c, listNames[n], listCaptions[n], 496 + 20 * (n - 1), 494, 20, 20);
     WordlistButton[n]->setFont(PixelFont("Arial", 12, true));
   }
-  ClueListButton = Button(c, "ClueListButton", "Clues", 576, 494, 38, 20);
-  CandidateButton = Button(c, "CandidateButton", "Candidates", 615, 494, 66, 20);
+  ClueListButton = GroupMember(c, "ClueListButton", "Clues", 576, 494, 38, 20);
+  CandidateButton = GroupMember(c, "CandidateButton", "Candidates", 615, 494, 66, 20);
   RankSortButton = Button(c, "RankSortButton", "Rank", 688, 494, 32, 20);
   SpeedButton1 = Button(c, "SpeedButton1", "Alpha", 720, 494, 36, 20);
   SortPoolButton = Button(c, "SortPoolButton", "Sort", 756, 494, 36, 20);

@@ -310,7 +310,9 @@ QAbstractButton* TForm1::ShownListButton() const {
 }
 
 void TForm1::PressShownButtons() {
-  PressOnly(ShownViewButton(), {PuzzleViewButton, GridButton, QuotesViewButton, OutPutViewButton});
+  // Over the help or the settings text the button of the view they cover stays.
+  if (QAbstractButton* view = ShownViewButton())
+    PressOnly(view, {PuzzleViewButton, GridButton, QuotesViewButton, OutPutViewButton});
   PressOnly(ShownListButton(), {WordlistButton[1], WordlistButton[2], WordlistButton[3], WordlistButton[4],
                                 ClueListButton, CandidateButton});
 }
@@ -361,9 +363,8 @@ void TForm1::PuzzleViewButtonClick() {
 
 void TForm1::GridButtonClick() {
   if (!core_->PuzzleActive) {
+    // The view does not change, nor the button pressed with it.
     ports_.dialogs->ShowMessage("There is no puzzle loaded yet!");
-    // The click pressed Grid: the button of the view still shown comes back.
-    PressShownButtons();
     return;
   }
   GridButton->setChecked(true);
