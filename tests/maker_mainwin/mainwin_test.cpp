@@ -291,6 +291,35 @@ TEST_F(MainWindowTest, ARefusedGridAndAScanInThePrintLayoutPressNoButtonOfWhatIs
   EXPECT_EQ(pressed(lists), Names{"ClueListButton"});
 }
 
+// The add-item edit shares its place with the list caption: a view that
+// shows the caption takes the edit away, so no empty edit stands over it.
+TEST_F(MainWindowTest, AViewThatShowsTheListCaptionTakesTheAddItemEditAway) {
+  auto* edit = Control<QLineEdit>("AddListItemEdit");
+  struct Way {
+    const char* what;
+    std::function<void()> show;
+  };
+  const Way ways[] = {{"Output", [&] { Click("OutPutViewButton"); }},
+                      {"Quotes", [&] { Click("QuotesViewButton"); }},
+                      {"Puzzle", [&] { Click("PuzzleViewButton"); }},
+                      {"a help topic", [&] { Item("Basics1")->trigger(); }}};
+  for (const char* from : {"PuzzleViewButton", "OutPutViewButton"}) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(from) + " then Add Items, Enter, then " + way.what);
+      Click(from);
+      Item("AddanItem1")->trigger();
+      ASSERT_TRUE(edit->isVisible());
+      QTest::keyClicks(edit, "PEAR");
+      QTest::keyClick(edit, Qt::Key_Return);
+      ASSERT_TRUE(edit->isVisible()) << "the edit stays for the next item";
+      way.show();
+      EXPECT_FALSE(edit->isVisible());
+      EXPECT_TRUE(Shown("ListLabel"));
+      EXPECT_EQ(OnTop(kHeader.x(), kHeader.y()), "ListLabel");
+    }
+  }
+}
+
 TEST_F(MainWindowTest, PrintLayoutAsksThePrinterUntilItFails) {
   MakePuzzle();
   ASSERT_TRUE(form->PrinterReady);

@@ -82,6 +82,12 @@ TEST_F(SettingsWindowTest, FirstStartAnsweredYesTwiceSavesAndAppliesTheDefaultFi
   EXPECT_EQ(form->WordListFiles[1], Folder() + "words1.txt");
   EXPECT_EQ(form->Core().Puzzle.Frequency, "ETAOINSRDLUCMFGHYPWBVKXJQZ");
   EXPECT_EQ(QuotesEditorColour(), 15532030);
+  // The help shows; the list caption names the empty word list 4 on top of
+  // the list area, not the 38 lines of the output editor under the help.
+  EXPECT_TRUE(Control<QWidget>("HelpFile")->isVisible());
+  EXPECT_TRUE(Control<QWidget>("Wordlist4")->isVisible());
+  EXPECT_TRUE(Control<QWidget>("ListLabel")->isVisible());
+  EXPECT_EQ(Control<QLabel>("ListLabel")->text().toStdString(), "words4.txt - 0 items ");
 }
 
 TEST_F(SettingsWindowTest, FirstStartAnsweredNoGoesOnWithTheBuiltInValues) {
