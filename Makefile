@@ -24,11 +24,12 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
 FUZZ_SEEDS_fuzz_rtf := rtf lexbin
 FUZZ_SEEDS_fuzz_puzzle_file := maker_pfile harvex
 FUZZ_SEEDS_fuzz_settings := maker_settings
+FUZZ_SEEDS_fuzz_settings_roundtrip := maker_settings
 FUZZ_SEEDS_fuzz_harvex_record := harvex maker_pfile
 FUZZ_SEEDS_fuzz_lexbin_list := lexbin rtf maker_cands
 FUZZ_SEEDS_fuzz_number := maker_settings
 FUZZ_SEEDS_fuzz_cp1252 := maker_settings harvex
-FUZZ_TARGETS := fuzz_rtf fuzz_puzzle_file fuzz_settings fuzz_harvex_record fuzz_lexbin_list fuzz_number fuzz_cp1252
+FUZZ_TARGETS := fuzz_rtf fuzz_puzzle_file fuzz_settings fuzz_settings_roundtrip fuzz_harvex_record fuzz_lexbin_list fuzz_number fuzz_cp1252
 
 .PHONY: deps check-deps configure build run test bench asan fuzz fuzz-build clean
 

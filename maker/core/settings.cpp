@@ -3,6 +3,8 @@
 // folder keys, so relative names resolve against the folder in force before.
 #include "maker/core/settings.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <exception>
 
@@ -235,8 +237,51 @@ SettingsLines DefaultSettingsLines(const std::string& quotesFile, std::span<cons
   return lines;
 }
 
-bool SaveSettingsFile(const std::string& path, const SettingsLines& lines, std::string* error) {
-  return common::WriteFileAtomic(path, common::JoinLinesCrLf(lines), error);
+namespace {
+
+const char* const kTooLarge = "larger than 1 MB, too large for a settings file";
+
+}  // namespace
+
+std::string CauseOf(const std::string& path, const std::string& error) {
+  const std::string named = path + ": ";
+  const size_t at = error.find(named);
+  return at == std::string::npos ? error : error.substr(at + named.size());
+}
+
+bool ReadSettingsFile(const std::string& path, SettingsLines& lines, std::string* cause, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      !SettingsFileFits(static_cast<unsigned long long>(st.st_size))) {
+    if (tooLarge) *tooLarge = true;
+    if (cause) *cause = kTooLarge;
+    return false;
+  }
+  // The limit holds for the read too, should the file grow meanwhile.
+  std::string bytes, error;
+  if (!common::ReadFileBytes(path, bytes, &error, kMaxSettingsFileBytes)) {
+    if (cause) *cause = CauseOf(path, error);
+    return false;
+  }
+  lines = common::SplitLines(bytes);
+  return true;
+}
+
+std::string SettingsFileBytes(const SettingsLines& lines) { return common::JoinLinesCrLf(lines); }
+
+bool SaveSettingsFile(const std::string& path, const SettingsLines& lines, std::string* cause) {
+  const std::string bytes = SettingsFileBytes(lines);
+  if (!SettingsFileFits(bytes.size())) {
+    if (cause)
+      *cause = "the settings would take " + common::IntToStr(static_cast<long long>(bytes.size())) +
+               " bytes, more than the 1 MB a settings file may hold; the file is left as it was";
+    return false;
+  }
+  std::string error;
+  if (common::WriteFileAtomic(path, bytes, &error)) return true;
+  if (cause) *cause = CauseOf(path, error);
+  return false;
 }
 
 QuotesEdits AskAboutQuotesEdits(const MakerCore& core, const std::string& quotesFile, SettingsControls& controls,

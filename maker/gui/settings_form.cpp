@@ -396,12 +396,14 @@ void TSettingsForm::SaveIniButtonClick() {
   f.ReloadWordLists1Click();
 
   if (quotesEdits != maker::QuotesEdits::kKeep) {
-    if (LoadFileIntoControl(*f.QuotesEditor, f.QuotesFile)) {
+    std::string error;
+    if (LoadFileIntoControl(*f.QuotesEditor, f.QuotesFile, &error)) {
       core.QuotesChanged = false;  // the file as stored: nothing to save
       const std::string folder = common::ExtractFilePath(f.QuotesFile);
       if (!folder.empty()) f.PuzzleFolder = folder;
     } else {
-      dialogs_->ShowMessage(maker::kCouldNotLoadFile);
+      const std::string cause = maker::CauseOf(f.QuotesFile, error);
+      dialogs_->ShowMessage(maker::kCouldNotLoadFile + f.QuotesFile + (cause.empty() ? "" : ": " + cause));
       f.IniFile2Click();
     }
   }

@@ -497,7 +497,11 @@ TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
     std::string file;
     std::vector<std::string> messages;
   };
-  const Case cases[] = {{false, "", {}}, {true, Folder() + "gone/x.ini", {"Could not save file "}}};
+  const Case cases[] = {{false, "", {}},
+                        {true,
+                         Folder() + "gone/x.ini",
+                         {"Could not save file " + Folder() + "gone/x.ini: no temporary file can be made in " + Folder() +
+                          "gone/: No such file or directory"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     fake.dialogs.Clear();
@@ -589,7 +593,7 @@ TEST_F(GeneralSettingsTest, AMissingQuotesFileAtTheEndShowsTheSettingsText) {
   SetEdit("QuotenameEdit", Folder() + "missing.txt");
   fake.dialogs.AnswerFile(false);
   Click("SaveIniButton");
-  EXPECT_EQ(Messages(), Lines{"Could not load file "});
+  EXPECT_EQ(Messages(), Lines{"Could not load file " + Folder() + "missing.txt: No such file or directory"});
   EXPECT_TRUE(Control<QWidget>("IniFile")->isVisible());
   EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), editor);
   EXPECT_EQ(form->PuzzleFolder, folder);
