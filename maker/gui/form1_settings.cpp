@@ -213,10 +213,11 @@ int TForm1::GetIniLine(const std::string& key) const { return maker::GetIniLine(
 bool TForm1::ParseIniFile(maker::QuotesEdits quotesEdits) {
   FormSettingsControls controls(*this);
   maker::SettingsState state = StateOf(*this);
+  const std::string dictionaryBefore = core_->DictionaryFolder;
+  const bool loadLastBefore = LoadLastFile;
   const bool applied = maker::ParseIniFile(IniLines(), state, controls, *ports_.dialogs, quotesEdits);
-  // The window's edits are what the writers and its Close take over: they
-  // follow every read, so that no older copy is written back.
-  if (SettingsForm_) SettingsForm_->FillFromSettings();
+  if (SettingsForm_)
+    SettingsForm_->SettingsRead(core_->DictionaryFolder != dictionaryBefore, LoadLastFile != loadLastBefore);
   return applied;
 }
 
