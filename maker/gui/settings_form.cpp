@@ -19,6 +19,7 @@
 #include "maker/gui/print_settings_controls.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/window_placement.h"
 
 namespace maker_gui {
 
@@ -205,9 +206,7 @@ void TSettingsForm::ShowOverMainWindow() {
   QWidget* main = form_->window();
   move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
   // Kept above the main window (not above every window) while both show.
-  (void)winId();
-  (void)main->winId();
-  if (windowHandle() && main->windowHandle()) windowHandle()->setTransientParent(main->windowHandle());
+  platform::KeepAbove(this, main);
   show();
   raise();
   activateWindow();
