@@ -190,6 +190,25 @@ std::string GetIniValue(const SettingsLines& lines, const std::string& key) {
   return i < 0 ? std::string() : lines[static_cast<size_t>(i)];
 }
 
+namespace {
+
+// Every key the readers or the writers know.
+constexpr const char* kKnownKeys[] = {
+    "[KEYFONT]",     "[KEYFONTSIZE]",        "[quotefile]",     "[title]",         "[byline]",
+    "[lastfile]",    "[loadlastfile]",       "[launch at startup]", "[frequency]", "[NumProblems]",
+    "[wordlist1]",   "[wordlist2]",          "[wordlist3]",     "[wordlist4]",     "[initial directory]",
+    "[dictionary directory]", "[formcolor]", "[cluecolor]",     "[qeditorcolor]",  "[oeditorcolor]",
+    "[QUOTEWINCOLOR]", "[quotecolor]",       "[gridcolor]",     "[CLUEFONT]",      "[CLUEFONTSIZE]"};
+
+bool IsKnownKeyLine(const std::string& line) {
+  const std::string text = common::UpperCase(common::Trim(line));
+  for (const char* key : kKnownKeys)
+    if (text == common::UpperCase(key)) return true;
+  return false;
+}
+
+}  // namespace
+
 void SetIniValue(SettingsLines& lines, const std::string& key, const std::string& value) {
   const int k = FindIniKey(lines, key);
   if (k < 0) {
@@ -197,6 +216,11 @@ void SetIniValue(SettingsLines& lines, const std::string& key, const std::string
     lines.push_back(value);
   } else if (k + 1 >= static_cast<int>(lines.size())) {
     lines.push_back(value);
+  } else if (lines[static_cast<size_t>(k) + 1] != value && IsKnownKeyLine(lines[static_cast<size_t>(k) + 1])) {
+    // The line after the key is another key's line (its own value line was
+    // left out): written over, that key would be lost or found elsewhere at
+    // the next start. The value goes in between instead.
+    lines.insert(lines.begin() + k + 1, value);
   } else {
     lines[static_cast<size_t>(k) + 1] = value;
   }
