@@ -22,6 +22,7 @@
 #include "maker/core/puzzle_file.h"
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/fixed_column_grid.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/lines_text_edit.h"
 #include "platform/qt/scroll_bar.h"
@@ -70,8 +71,10 @@ void TextColour(QWidget* w, const QColor& c) {
   w->setPalette(pal);
 }
 
-QTableWidget* MakeGrid(QWidget* parent, const char* name, int cols, int rows, int cellSize) {
-  auto* g = new platform::Grid(rows, cols, parent);
+QTableWidget* MakeGrid(QWidget* parent, const char* name, int cols, int rows, int cellSize,
+                       bool fixedColumn = false) {
+  platform::Grid* g = fixedColumn ? new platform::FixedColumnGrid(rows, cols, parent)
+                                  : new platform::Grid(rows, cols, parent);
   g->setObjectName(QString::fromLatin1(name));
   // Typing into the grids goes through the program's own key handling.
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -327,7 +330,8 @@ void TForm1::BuildLayout() {
   IniFile->setPlainText("IniFile");
   IniFile->setLineWrapMode(QPlainTextEdit::NoWrap);
   IniFile->setContextMenuPolicy(Qt::CustomContextMenu);
-  KeyWords = MakeGrid(c, "KeyWords", maker::kGridColumns, maker::kMaxAnswers, 22);
+  // The label column stays at the left while a long answer scrolls.
+  KeyWords = MakeGrid(c, "KeyWords", maker::kGridColumns, maker::kMaxAnswers, 22, true);
   KeyWords->setGeometry(8, 88, 425, 400);
   Paint(KeyWords, kClInfoBk);
   KeyWords->setFont(PixelFont("Comic Sans MS", 13));
