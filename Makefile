@@ -26,6 +26,7 @@ FUZZ_SEEDS_fuzz_rtf_roundtrip := rtf lexbin
 FUZZ_SEEDS_fuzz_puzzle_file := maker_pfile harvex
 FUZZ_SEEDS_fuzz_puzzle_roundtrip := maker_pfile harvex
 FUZZ_SEEDS_fuzz_settings := maker_settings
+FUZZ_SEEDS_fuzz_settings_roundtrip := maker_settings
 FUZZ_SEEDS_fuzz_harvex_record := harvex maker_pfile
 FUZZ_SEEDS_fuzz_lexbin_list := lexbin rtf maker_cands
 FUZZ_SEEDS_fuzz_number := maker_settings
@@ -33,7 +34,8 @@ FUZZ_SEEDS_fuzz_cp1252 := maker_settings harvex
 # Dictionaries of the formats' tokens, where a target has one.
 FUZZ_DICT_fuzz_rtf := fuzz/rtf.dict
 FUZZ_DICT_fuzz_rtf_roundtrip := fuzz/rtf.dict
-FUZZ_TARGETS := fuzz_rtf fuzz_rtf_roundtrip fuzz_puzzle_file fuzz_puzzle_roundtrip fuzz_settings fuzz_harvex_record fuzz_lexbin_list fuzz_number fuzz_cp1252
+FUZZ_TARGETS := fuzz_rtf fuzz_rtf_roundtrip fuzz_puzzle_file fuzz_puzzle_roundtrip fuzz_settings fuzz_settings_roundtrip \
+  fuzz_harvex_record fuzz_lexbin_list fuzz_number fuzz_cp1252
 
 .PHONY: deps check-deps configure build run test bench asan fuzz fuzz-build clean
 

@@ -3,6 +3,8 @@
 // folder keys, so relative names resolve against the folder in force before.
 #include "maker/core/settings.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <exception>
 
@@ -188,6 +190,25 @@ std::string GetIniValue(const SettingsLines& lines, const std::string& key) {
   return i < 0 ? std::string() : lines[static_cast<size_t>(i)];
 }
 
+namespace {
+
+// Every key the readers or the writers know.
+constexpr const char* kKnownKeys[] = {
+    "[KEYFONT]",     "[KEYFONTSIZE]",        "[quotefile]",     "[title]",         "[byline]",
+    "[lastfile]",    "[loadlastfile]",       "[launch at startup]", "[frequency]", "[NumProblems]",
+    "[wordlist1]",   "[wordlist2]",          "[wordlist3]",     "[wordlist4]",     "[initial directory]",
+    "[dictionary directory]", "[formcolor]", "[cluecolor]",     "[qeditorcolor]",  "[oeditorcolor]",
+    "[QUOTEWINCOLOR]", "[quotecolor]",       "[gridcolor]",     "[CLUEFONT]",      "[CLUEFONTSIZE]"};
+
+bool IsKnownKeyLine(const std::string& line) {
+  const std::string text = common::UpperCase(common::Trim(line));
+  for (const char* key : kKnownKeys)
+    if (text == common::UpperCase(key)) return true;
+  return false;
+}
+
+}  // namespace
+
 void SetIniValue(SettingsLines& lines, const std::string& key, const std::string& value) {
   const int k = FindIniKey(lines, key);
   if (k < 0) {
@@ -195,6 +216,11 @@ void SetIniValue(SettingsLines& lines, const std::string& key, const std::string
     lines.push_back(value);
   } else if (k + 1 >= static_cast<int>(lines.size())) {
     lines.push_back(value);
+  } else if (lines[static_cast<size_t>(k) + 1] != value && IsKnownKeyLine(lines[static_cast<size_t>(k) + 1])) {
+    // The line after the key is another key's line (its own value line was
+    // left out): written over, that key would be lost or found elsewhere at
+    // the next start. The value goes in between instead.
+    lines.insert(lines.begin() + k + 1, value);
   } else {
     lines[static_cast<size_t>(k) + 1] = value;
   }
@@ -235,8 +261,51 @@ SettingsLines DefaultSettingsLines(const std::string& quotesFile, std::span<cons
   return lines;
 }
 
-bool SaveSettingsFile(const std::string& path, const SettingsLines& lines, std::string* error) {
-  return common::WriteFileAtomic(path, common::JoinLinesCrLf(lines), error);
+namespace {
+
+const char* const kTooLarge = "larger than 1 MB, too large for a settings file";
+
+}  // namespace
+
+std::string CauseOf(const std::string& path, const std::string& error) {
+  const std::string named = path + ": ";
+  const size_t at = error.find(named);
+  return at == std::string::npos ? error : error.substr(at + named.size());
+}
+
+bool ReadSettingsFile(const std::string& path, SettingsLines& lines, std::string* cause, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      !SettingsFileFits(static_cast<unsigned long long>(st.st_size))) {
+    if (tooLarge) *tooLarge = true;
+    if (cause) *cause = kTooLarge;
+    return false;
+  }
+  // The limit holds for the read too, should the file grow meanwhile.
+  std::string bytes, error;
+  if (!common::ReadFileBytes(path, bytes, &error, kMaxSettingsFileBytes)) {
+    if (cause) *cause = CauseOf(path, error);
+    return false;
+  }
+  lines = common::SplitLines(bytes);
+  return true;
+}
+
+std::string SettingsFileBytes(const SettingsLines& lines) { return common::JoinLinesCrLf(lines); }
+
+bool SaveSettingsFile(const std::string& path, const SettingsLines& lines, std::string* cause) {
+  const std::string bytes = SettingsFileBytes(lines);
+  if (!SettingsFileFits(bytes.size())) {
+    if (cause)
+      *cause = "the settings would take " + common::IntToStr(static_cast<long long>(bytes.size())) +
+               " bytes, more than the 1 MB a settings file may hold; the file is left as it was";
+    return false;
+  }
+  std::string error;
+  if (common::WriteFileAtomic(path, bytes, &error)) return true;
+  if (cause) *cause = CauseOf(path, error);
+  return false;
 }
 
 QuotesEdits AskAboutQuotesEdits(const MakerCore& core, const std::string& quotesFile, SettingsControls& controls,

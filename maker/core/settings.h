@@ -35,10 +35,25 @@ SettingsLines DefaultSettingsLines(const std::string& quotesFile, std::span<cons
 // A settings file holds a few dozen short lines; one beyond this is no
 // settings file, and reading it into the settings text would freeze the window.
 constexpr size_t kMaxSettingsFileBytes = size_t{1} << 20;
+// The one size rule of the reader and the writer, so that every file the
+// program writes it reads again.
+constexpr bool SettingsFileFits(size_t bytes) { return bytes <= kMaxSettingsFileBytes; }
 
-// Writes the settings whole through a temporary file and a rename; refused
-// (the old file kept whole) where the folder takes no new file.
-bool SaveSettingsFile(const std::string& path, const SettingsLines& lines, std::string* error = nullptr);
+// Reads a settings file into lines; false, with the cause (the file not
+// named in it) set, when it is missing, no regular file, unreadable or does
+// not fit. tooLarge says that the size was the cause.
+bool ReadSettingsFile(const std::string& path, SettingsLines& lines, std::string* cause = nullptr,
+                      bool* tooLarge = nullptr);
+// The file layer's reason names the file first ("Cannot write <path>: ..."):
+// messages that name it themselves keep only the cause after it.
+std::string CauseOf(const std::string& path, const std::string& error);
+// What a save writes: every line ended by CR LF.
+std::string SettingsFileBytes(const SettingsLines& lines);
+// Writes the settings whole through a temporary file and a rename; refused,
+// with the old file kept whole and the cause set, where the folder takes no
+// new file, the target is no regular file, or the text does not fit (the
+// next read would refuse it).
+bool SaveSettingsFile(const std::string& path, const SettingsLines& lines, std::string* cause = nullptr);
 
 // The controls whose colours the settings file keeps.
 enum class SettingsColor { kForm, kClueList, kQuotesEditor, kOutputEditor, kQuoteWindow, kPuzzleGrid };

@@ -545,8 +545,8 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   // the text then shows: one read and one refill of the memo in all.
   std::vector<std::string> WriteSettingsIntoText();
   // Loads the settings file into the settings text, refusing one far larger
-  // than any settings file (tooLarge then says so).
-  bool LoadSettingsText(const std::string& path, bool* tooLarge = nullptr);
+  // than any settings file (tooLarge then says so); cause says why it failed.
+  bool LoadSettingsText(const std::string& path, std::string* cause = nullptr, bool* tooLarge = nullptr);
   TSettingsForm* SettingsForm_ = nullptr;
   // The settings file was refused as too large: it is kept as it is, and the
   // close does not write the run's settings over it.

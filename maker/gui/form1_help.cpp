@@ -82,7 +82,9 @@ void TForm1::ShowHelpTopic(int k) {
                      static_cast<QWidget*>(IniFile)})
     w->setVisible(false);
   if (AllListsAreInivisible()) Cluelist->setVisible(true);
-  ListLabel->setText(platform::ToQString(OutputListCaption()));
+  // The caption stands over the list area: it names the list that shows
+  // there, not the output editor the help text covers.
+  NameShownView();
 
   const std::string path = common::ProgramFolder() + HelpTopicFiles[k];
   if (!common::FileExists(path)) {

@@ -22,6 +22,7 @@
 #include "maker/core/puzzle_file.h"
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/fixed_column_grid.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/lines_text_edit.h"
 #include "platform/qt/scroll_bar.h"
@@ -70,8 +71,10 @@ void TextColour(QWidget* w, const QColor& c) {
   w->setPalette(pal);
 }
 
-QTableWidget* MakeGrid(QWidget* parent, const char* name, int cols, int rows, int cellSize) {
-  auto* g = new platform::Grid(rows, cols, parent);
+QTableWidget* MakeGrid(QWidget* parent, const char* name, int cols, int rows, int cellSize,
+                       bool fixedColumn = false) {
+  platform::Grid* g = fixedColumn ? new platform::FixedColumnGrid(rows, cols, parent)
+                                  : new platform::Grid(rows, cols, parent);
   g->setObjectName(QString::fromLatin1(name));
   // Typing into the grids goes through the program's own key handling.
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -106,6 +109,21 @@ QStatusBar* MakeBar(QWidget* parent, const char* name, int x, int y, int w, int 
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h = 21) {
   return Place(new QPushButton(QString::fromLatin1(caption), parent), name, x, y, w, h);
+}
+
+// A button of the view or the list group. A click presses nothing by itself:
+// its handler presses the button of what then shows, so that a command
+// refused (Grid without a puzzle) leaves the group as it was.
+class GroupButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void nextCheckState() override {}
+};
+
+QPushButton* GroupMember(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
+  return Place(new GroupButton(QString::fromLatin1(caption), parent), name, x, y, w, h);
 }
 
 QLabel* Label(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h = 15) {
@@ -185,10 +203,10 @@ void TForm1::BuildLayout() {
   HelpFontButton = Button(c, "HelpFontButton", "Help Font", 628, 47, 44, 17);
 
   // Bottom tool row.
-  PuzzleViewButton = Button(c, "PuzzleViewButton", "Puzzle", 8, 494, 43, 20);
-  GridButton = Button(c, "GridButton", "Grid", 50, 494, 33, 20);
-  QuotesViewButton = Button(c, "QuotesViewButton", "Quotes", 82, 494, 43, 20);
-  OutPutViewButton = Button(c, "OutPutViewButton", "Output", 124, 494, 45, 20);
+  PuzzleViewButton = GroupMember(c, "PuzzleViewButton", "Puzzle", 8, 494, 43, 20);
+  GridButton = GroupMember(c, "GridButton", "Grid", 50, 494, 33, 20);
+  QuotesViewButton = GroupMember(c, "QuotesViewButton", "Quotes", 82, 494, 43, 20);
+  OutPutViewButton = GroupMember(c, "OutPutViewButton", "Output", 124, 494, 45, 20);
   ConditionsLabel = Label(c, "ConditionsLabel", " Must Have ", 173, 497, 58);
   TextColour(ConditionsLabel, Qt::red);
   Paint(ConditionsLabel, common::kClCream);
@@ -198,11 +216,11 @@ void TForm1::BuildLayout() {
   const char* listCaptions[5] = {"", "1", "2", "3", "4"};
   const char* listNames[5] = {"", "Wordlist1Button", "Wordlist2Button", "Wordlist3Button", "Wordlist4Button"};
   for (int n = 1; n <= 4; ++n) {
-    WordlistButton[n] = Button(c, listNames[n], listCaptions[n], 496 + 20 * (n - 1), 494, 20, 20);
+    WordlistButton[n] = GroupMember(c, listNames[n], listCaptions[n], 496 + 20 * (n - 1), 494, 20, 20);
     WordlistButton[n]->setFont(PixelFont("Arial", 12, true));
   }
-  ClueListButton = Button(c, "ClueListButton", "Clues", 576, 494, 38, 20);
-  CandidateButton = Button(c, "CandidateButton", "Candidates", 615, 494, 66, 20);
+  ClueListButton = GroupMember(c, "ClueListButton", "Clues", 576, 494, 38, 20);
+  CandidateButton = GroupMember(c, "CandidateButton", "Candidates", 615, 494, 66, 20);
   RankSortButton = Button(c, "RankSortButton", "Rank", 688, 494, 32, 20);
   SpeedButton1 = Button(c, "SpeedButton1", "Alpha", 720, 494, 36, 20);
   SortPoolButton = Button(c, "SortPoolButton", "Sort", 756, 494, 36, 20);
@@ -312,7 +330,8 @@ void TForm1::BuildLayout() {
   IniFile->setPlainText("IniFile");
   IniFile->setLineWrapMode(QPlainTextEdit::NoWrap);
   IniFile->setContextMenuPolicy(Qt::CustomContextMenu);
-  KeyWords = MakeGrid(c, "KeyWords", maker::kGridColumns, maker::kMaxAnswers, 22);
+  // The label column stays at the left while a long answer scrolls.
+  KeyWords = MakeGrid(c, "KeyWords", maker::kGridColumns, maker::kMaxAnswers, 22, true);
   KeyWords->setGeometry(8, 88, 425, 400);
   Paint(KeyWords, kClInfoBk);
   KeyWords->setFont(PixelFont("Comic Sans MS", 13));

@@ -11,7 +11,6 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <sys/stat.h>
 
 #include <exception>
 #include <functional>
@@ -19,6 +18,7 @@
 #include "common/lines.h"
 #include "common/paths.h"
 #include "maker/core/candidates.h"
+#include "maker/core/lists.h"
 #include "maker/core/settings.h"
 #include "maker/gui/control_files.h"
 #include "maker/gui/form1.h"
@@ -64,6 +64,11 @@ int PointsOf(const QFont& font) {
 }
 
 std::string Reversed(const std::string& s) { return std::string(s.rbegin(), s.rend()); }
+
+// A failure message's name and cause: ": " and the cause, when one is known.
+std::string Failure(const std::string& path, const std::string& cause) {
+  return cause.empty() ? path : path + ": " + cause;
+}
 
 }  // namespace
 
@@ -208,10 +213,11 @@ int TForm1::GetIniLine(const std::string& key) const { return maker::GetIniLine(
 bool TForm1::ParseIniFile(maker::QuotesEdits quotesEdits) {
   FormSettingsControls controls(*this);
   maker::SettingsState state = StateOf(*this);
+  const std::string dictionaryBefore = core_->DictionaryFolder;
+  const bool loadLastBefore = LoadLastFile;
   const bool applied = maker::ParseIniFile(IniLines(), state, controls, *ports_.dialogs, quotesEdits);
-  // The window's edits are what the writers and its Close take over: they
-  // follow every read, so that no older copy is written back.
-  if (SettingsForm_) SettingsForm_->FillFromSettings();
+  if (SettingsForm_)
+    SettingsForm_->SettingsRead(core_->DictionaryFolder != dictionaryBefore, LoadLastFile != loadLastBefore);
   return applied;
 }
 
@@ -220,20 +226,17 @@ maker::QuotesEdits TForm1::AskAboutQuotesEdits() {
   return maker::AskAboutQuotesEdits(*core_, QuotesFile, controls, *ports_.dialogs);
 }
 
-bool TForm1::LoadSettingsText(const std::string& path, bool* tooLarge) {
-  if (tooLarge) *tooLarge = false;
+bool TForm1::LoadSettingsText(const std::string& path, std::string* cause, bool* tooLarge) {
   const bool ours = path == SettingsFilePath;
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-      static_cast<unsigned long long>(st.st_size) > maker::kMaxSettingsFileBytes) {
-    if (tooLarge) *tooLarge = true;
-    if (ours) SettingsFileKept_ = true;
+  bool large = false;
+  std::vector<std::string> lines;
+  if (!maker::ReadSettingsFile(path, lines, cause, &large)) {
+    if (ours && large) SettingsFileKept_ = true;
+    if (tooLarge) *tooLarge = large;
     return false;
   }
-  // The limit holds for the read too, should the file grow meanwhile.
-  std::string bytes;
-  if (!common::ReadFileBytes(path, bytes, nullptr, maker::kMaxSettingsFileBytes)) return false;
-  platform::SetLines(IniFile, common::SplitLines(bytes));
+  if (tooLarge) *tooLarge = false;
+  platform::SetLines(IniFile, lines);
   if (ours) SettingsFileKept_ = false;
   return true;
 }
@@ -242,7 +245,7 @@ void TForm1::ReadIniFile(const std::string& path) {
   platform::Dialogs& dialogs = *ports_.dialogs;
   if (common::FileExists(path)) {
     bool tooLarge = false;
-    SettingsLoaded = LoadSettingsText(path, &tooLarge) && ParseIniFile();
+    SettingsLoaded = LoadSettingsText(path, nullptr, &tooLarge) && ParseIniFile();
     if (tooLarge) {
       // No default file is offered: it would replace the file, which may
       // hold what the user needs.
@@ -267,8 +270,9 @@ void TForm1::ReadIniFile(const std::string& path) {
 }
 
 void TForm1::IniFile1Click() {
-  if (!LoadSettingsText(SettingsFilePath)) {
-    ports_.dialogs->ShowMessage("Could not load file ");
+  std::string cause;
+  if (!LoadSettingsText(SettingsFilePath, &cause)) {
+    ports_.dialogs->ShowMessage(maker::kCouldNotLoadFile + Failure(SettingsFilePath, cause));
     return;
   }
   AllEditorsInvisible();
@@ -283,7 +287,9 @@ void TForm1::IniFile2Click() {
   AllEditorsInvisible();
   IniFile->setVisible(true);
   Cluelist->setVisible(true);
-  if (!LoadSettingsText(SettingsFilePath)) ports_.dialogs->ShowMessage("Could not load: " + SettingsFilePath);
+  std::string cause;
+  if (!LoadSettingsText(SettingsFilePath, &cause))
+    ports_.dialogs->ShowMessage("Could not load: " + Failure(SettingsFilePath, cause));
 }
 
 void TForm1::ListLabelDblClick() { ParseIniFile(); }
@@ -340,7 +346,9 @@ bool TForm1::SaveSettingsAtClose() {
   if (SettingsFileKept_) return true;
   try {
     const std::vector<std::string> lines = WriteSettingsIntoText();
-    if (!maker::SaveSettingsFile(SettingsFilePath, lines)) ports_.dialogs->ShowMessage("Could not save file ");
+    std::string cause;
+    if (!maker::SaveSettingsFile(SettingsFilePath, lines, &cause))
+      ports_.dialogs->ShowMessage(maker::kCouldNotSaveFile + Failure(SettingsFilePath, cause));
     PuzzleViewWithSettingsText();
   } catch (const std::exception&) {
     return false;
@@ -359,12 +367,13 @@ void TForm1::SaveInitFile(maker::QuotesEdits quotesEdits) {
   SaveDialog1.fileName = SettingsFilePath;
   // No to writing "?" writes nothing; the settings apply all the same, as after Cancel.
   if (dialogs.Execute(SaveDialog1, true) && platform::qt::MayWritePlainText(dialogs, lost)) {
-    if (maker::SaveSettingsFile(SaveDialog1.fileName, lines)) {
+    std::string cause;
+    if (maker::SaveSettingsFile(SaveDialog1.fileName, lines, &cause)) {
       SettingsFilePath = SaveDialog1.fileName;
       SettingsFileKept_ = false;  // the user chose to write this file
       PuzzleViewWithSettingsText();
     } else {
-      dialogs.ShowMessage("Could not save file ");
+      dialogs.ShowMessage(maker::kCouldNotSaveFile + Failure(SaveDialog1.fileName, cause));
     }
   }
   // Applied again after Cancel too, with the order and problem letters rebuilt.
@@ -382,11 +391,12 @@ void TForm1::SaveIniFile1Click() {
   if (!dialogs.Execute(SaveDialog1, true)) return;
   if (!platform::qt::MayWritePlainText(dialogs, platform::qt::UnwritableAsPlainText(*IniFile->document()))) return;
   const std::string chosen = SaveDialog1.fileName;
-  if (maker::SaveSettingsFile(chosen, IniLines())) {
+  std::string cause;
+  if (maker::SaveSettingsFile(chosen, IniLines(), &cause)) {
     SettingsFilePath = chosen;
     SettingsFileKept_ = false;  // the user chose to write this file
   } else {
-    dialogs.ShowMessage("Could not save " + chosen);
+    dialogs.ShowMessage("Could not save " + Failure(chosen, cause));
   }
 }
 
@@ -395,18 +405,19 @@ void TForm1::MakeDefaultFile1Click() {
   platform::SetLines(OutputEditor, maker::DefaultSettingsLines(QuotesFile, WordListFiles));
   // Both answers save the editor as plain text, whatever its mode.
   const std::vector<std::string> text = platform::GetLines(OutputEditor);
+  std::string cause;
   if (dialogs.Confirm("Save as your default INI file?")) {
-    if (maker::SaveSettingsFile(SettingsFilePath, text)) {
+    if (maker::SaveSettingsFile(SettingsFilePath, text, &cause)) {
       SettingsFileKept_ = false;  // the user chose to replace it
     } else {
-      dialogs.ShowMessage("Could not save " + SettingsFilePath);
+      dialogs.ShowMessage("Could not save " + Failure(SettingsFilePath, cause));
     }
     ParseIniFile();
     return;
   }
   SaveDialog1.fileName = SettingsFilePath;
-  if (dialogs.Execute(SaveDialog1, true) && !maker::SaveSettingsFile(SaveDialog1.fileName, text))
-    dialogs.ShowMessage("Could not save " + SaveDialog1.fileName);
+  if (dialogs.Execute(SaveDialog1, true) && !maker::SaveSettingsFile(SaveDialog1.fileName, text, &cause))
+    dialogs.ShowMessage("Could not save " + Failure(SaveDialog1.fileName, cause));
 }
 
 }  // namespace maker_gui

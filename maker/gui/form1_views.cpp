@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "common/paths.h"
 #include "maker/core/grid_view.h"
@@ -39,6 +40,15 @@ bool Showing(const QWidget* w) { return w && !w->isHidden(); }
 
 constexpr int kShortOutput = 425;
 constexpr int kWideOutput = 673;
+
+// The list caption grows with its text, as far as the list header reaches.
+constexpr int kCaptionWidth = 106;
+constexpr int kCaptionMaxWidth = 238;
+void SetListCaption(QLabel* label, const std::string& text) {
+  label->setText(platform::ToQString(text));
+  const int need = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+  label->resize(std::clamp(need, kCaptionWidth, kCaptionMaxWidth), label->height());
+}
 
 }  // namespace
 
@@ -114,6 +124,8 @@ void TForm1::ClearStatusArea() {
 
 void TForm1::RestoreStatusArea() {
   Show({CharStatus1, CharStatus2, ListLabel, HeuristicButton}, true);
+  // The add-item edit lies over the caption's place: the caption shown, the edit goes.
+  AddListItemEdit->setVisible(false);
   Show({DistributionButton, PrintStatusBar1, PrintStatusBar2, OrentationButton, PrintNowButton, GridStretchButton,
         GridSqueezeButton, TinyPrintFontButton, KeyFontButton, MakeKeyCheckbox, PrintHelpCheckbox,
         FixedCellSizeCheckBox, CellSizeEdit, ClueFontButton, HelpFontButton, NumberfontButton, PrintBothButton,
@@ -260,7 +272,7 @@ void TForm1::SetListView(int32_t n) {
 
 void TForm1::UpdateListLabel(int n) {
   if (n < 1 || n > 4) return;
-  ListLabel->setText(platform::ToQString(WordListCaption(n)));
+  SetListCaption(ListLabel, WordListCaption(n));
   ListLabel->setVisible(true);
   CandidateStatusBar->setVisible(false);
   PressShownButtons();
@@ -310,7 +322,9 @@ QAbstractButton* TForm1::ShownListButton() const {
 }
 
 void TForm1::PressShownButtons() {
-  PressOnly(ShownViewButton(), {PuzzleViewButton, GridButton, QuotesViewButton, OutPutViewButton});
+  // Over the help or the settings text the button of the view they cover stays.
+  if (QAbstractButton* view = ShownViewButton())
+    PressOnly(view, {PuzzleViewButton, GridButton, QuotesViewButton, OutPutViewButton});
   PressOnly(ShownListButton(), {WordlistButton[1], WordlistButton[2], WordlistButton[3], WordlistButton[4],
                                 ClueListButton, CandidateButton});
 }
@@ -334,7 +348,7 @@ void TForm1::NameShownView() {
   } else {
     return;
   }
-  ListLabel->setText(platform::ToQString(caption));
+  SetListCaption(ListLabel, caption);
 }
 
 // ---------------------------------------------------------------- view buttons
@@ -361,9 +375,8 @@ void TForm1::PuzzleViewButtonClick() {
 
 void TForm1::GridButtonClick() {
   if (!core_->PuzzleActive) {
+    // The view does not change, nor the button pressed with it.
     ports_.dialogs->ShowMessage("There is no puzzle loaded yet!");
-    // The click pressed Grid: the button of the view still shown comes back.
-    PressShownButtons();
     return;
   }
   GridButton->setChecked(true);
@@ -410,7 +423,7 @@ void TForm1::QuotesViewButtonClick() {
   LabeledEdit1->setProperty("tag", 0);
   if (CharPoolIsInvisible()) ReappearCharPool();
   QuotesView();
-  ListLabel->setText(platform::ToQString(QuotesListCaption()));
+  SetListCaption(ListLabel, QuotesListCaption());
 }
 
 void TForm1::OutPutViewButtonClick() {
@@ -418,7 +431,7 @@ void TForm1::OutPutViewButtonClick() {
   PlayChimes();
   Show({SideBitMap, PuzzleGrid, KeyWords, QuotesEditor, SwapListBox, WListLabel, CopyrightButton}, false);
   OutputEditor->resize(OutputShort ? kShortOutput : kWideOutput, OutputEditor->height());
-  ListLabel->setText(platform::ToQString(OutputListCaption()));
+  SetListCaption(ListLabel, OutputListCaption());
   LabeledEdit1->setProperty("tag", 0);
   OutPutView();
 }
@@ -485,7 +498,7 @@ void TForm1::ClueListButtonClick() {
   QuotesEditor->setVisible(false);
   Cluelist->setVisible(true);
   if (!Showing(KeyWords) && !Showing(OutputEditor) && !Showing(QuotesEditor)) KeyWords->setVisible(true);
-  ListLabel->setText(" List of Clues ");
+  SetListCaption(ListLabel, " List of Clues ");
   ListLabel->setVisible(true);
   CandidateStatusBar->setVisible(false);
   PressShownButtons();

@@ -11,6 +11,7 @@
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/window_placement.h"
 
 namespace maker_gui {
 
@@ -67,6 +68,11 @@ TPrintSettingsForm::TPrintSettingsForm(QWidget* parent) : QWidget(parent, Qt::Wi
   };
   for (const auto& [button, slot] : handlers) connect(button, &QPushButton::clicked, this, slot);
   LayOutControls();
+}
+
+void TPrintSettingsForm::showEvent(QShowEvent* event) {
+  if (form_) platform::KeepAbove(this, form_);
+  QWidget::showEvent(event);
 }
 
 void TPrintSettingsForm::Attach(TForm1* form, platform::Dialogs* dialogs) {

@@ -46,6 +46,11 @@ class TPrintSettingsForm : public QWidget {
   void PsetupButtonClick();
   void SpeedButton1Click();
 
+ protected:
+  // Kept above the main window, like the general settings window: opened
+  // while that one shows, it must not open behind the main window.
+  void showEvent(QShowEvent* event) override;
+
  private:
   // The font dialog preset with the font; OK puts the choice into it, onto
   // the main window's holder and onto the button. True on OK.

@@ -19,6 +19,7 @@
 #include "maker/gui/print_settings_controls.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/window_placement.h"
 
 namespace maker_gui {
 
@@ -177,36 +178,35 @@ void TSettingsForm::FillFromSettings() {
   maker::MakerCore& core = f.Core();
   QuotenameEdit->setText(platform::ToQString(f.QuotesFile));
   for (int n = 1; n <= 4; ++n) ListNameEdit[n]->setText(platform::ToQString(f.WordListFiles[n]));
-  // No dictionary folder yet means the program folder, which the edit shows.
-  DictDirEdit->setText(platform::ToQString(core.DictionaryFolder.empty() ? common::ProgramFolder() : core.DictionaryFolder));
+  StartupEdit->setText(platform::ToQString(f.PuzzleFolder));
+  ShowDictionaryFolder();
+  LetFreqLabel->setText(platform::ToQString(core.FrequencySetting));
+  NumProbsEdit->setText(platform::ToQString(common::IntToStr(core.Puzzle.NumProblems)));
   CopyrightEdit->setText(platform::ToQString(core.CopyrightText));
   LoadLastCheck->setChecked(f.LoadLastFile);
   LaunchAtStartupCheckbox->setChecked(core.LaunchAtStartup);
-  for (QLineEdit* edit : {StartupEdit, LetFreqLabel, NumProbsEdit}) edit->setText(platform::ToQString(ValueShownIn(edit)));
-  // A value changed since "Save Ini" shows; one still in force keeps what Save Ini left.
-  std::erase_if(keptTexts_, [this](const KeptText& kept) { return ValueShownIn(kept.edit) != kept.valueThen; });
-  for (const KeptText& kept : keptTexts_) kept.edit->setText(kept.text);
 }
 
-std::string TSettingsForm::ValueShownIn(const QLineEdit* edit) const {
-  if (!form_) return {};
-  const maker::MakerCore& core = form_->Core();
-  if (edit == StartupEdit) return form_->PuzzleFolder;
-  if (edit == LetFreqLabel) return core.FrequencySetting;
-  if (edit == NumProbsEdit) return common::IntToStr(core.Puzzle.NumProblems);
-  return {};
+void TSettingsForm::ShowDictionaryFolder() {
+  if (!form_) return;
+  const std::string& folder = form_->Core().DictionaryFolder;
+  // No dictionary folder yet means the program folder, which the edit shows.
+  DictDirEdit->setText(platform::ToQString(folder.empty() ? common::ProgramFolder() : folder));
+}
+
+void TSettingsForm::SettingsRead(bool dictionaryChanged, bool loadLastChanged) {
+  if (!form_) return;
+  if (dictionaryChanged) ShowDictionaryFolder();
+  if (loadLastChanged) LoadLastCheck->setChecked(form_->LoadLastFile);
 }
 
 void TSettingsForm::ShowOverMainWindow() {
   if (!form_) return;
-  if (isHidden()) FillFromSettings();
   LaunchAtStartupCheckbox->setChecked(form_->Core().LaunchAtStartup);
   QWidget* main = form_->window();
   move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
   // Kept above the main window (not above every window) while both show.
-  (void)winId();
-  (void)main->winId();
-  if (windowHandle() && main->windowHandle()) windowHandle()->setTransientParent(main->windowHandle());
+  platform::KeepAbove(this, main);
   show();
   raise();
   activateWindow();
@@ -381,27 +381,18 @@ void TSettingsForm::SaveIniButtonClick() {
   // Unsaved quotes edits are asked about once, before anything reloads the
   // editor; when their save fails they stay, and no later step drops them.
   const maker::QuotesEdits quotesEdits = f.AskAboutQuotesEdits();
-  // The save re-reads the settings, which fills the window from the values
-  // in force: the puzzle folder, the count kept for an empty edit, the file's
-  // own order. These edits show what was taken from them above all the same.
-  keptTexts_.clear();
-  std::vector<KeptText> kept;
-  for (QLineEdit* edit : {StartupEdit, LetFreqLabel, NumProbsEdit}) kept.push_back({edit, edit->text(), {}});
   f.SaveInitFile(quotesEdits);
-  for (KeptText& k : kept) {
-    k.valueThen = ValueShownIn(k.edit);
-    k.edit->setText(k.text);
-  }
-  keptTexts_ = std::move(kept);
   f.ReloadWordLists1Click();
 
   if (quotesEdits != maker::QuotesEdits::kKeep) {
-    if (LoadFileIntoControl(*f.QuotesEditor, f.QuotesFile)) {
+    std::string error;
+    if (LoadFileIntoControl(*f.QuotesEditor, f.QuotesFile, &error)) {
       core.QuotesChanged = false;  // the file as stored: nothing to save
       const std::string folder = common::ExtractFilePath(f.QuotesFile);
       if (!folder.empty()) f.PuzzleFolder = folder;
     } else {
-      dialogs_->ShowMessage(maker::kCouldNotLoadFile);
+      const std::string cause = maker::CauseOf(f.QuotesFile, error);
+      dialogs_->ShowMessage(maker::kCouldNotLoadFile + f.QuotesFile + (cause.empty() ? "" : ": " + cause));
       f.IniFile2Click();
     }
   }

@@ -34,11 +34,15 @@ class TSettingsForm : public QWidget {
   void Attach(TForm1* form, platform::Dialogs* dialogs);
   // The creation step: the client height, and the edits filled.
   void FormCreate();
-  // Every edit and check box takes the value in force, so that what the
-  // writers and "Close" take over is never an older copy.
+  // Every edit and check box takes the value in force; only at creation,
+  // so that what the user typed stays until "Close" or "Save Ini".
   void FillFromSettings();
-  // Shows the window centred on the main window and kept above it; a
-  // hidden window is filled afresh first.
+  // After a settings read: every save writes the dictionary edit and the
+  // "Load Last File" box, so a value the read changed goes into them, and
+  // no save writes the older one back over the file's.
+  void SettingsRead(bool dictionaryChanged, bool loadLastChanged);
+  // Shows the window centred on the main window and kept above it, the
+  // launch check box refreshed.
   void ShowOverMainWindow();
 
   // The steps of "Save Ini" that take an edit over, each putting the text
@@ -113,20 +117,9 @@ class TSettingsForm : public QWidget {
   void ShowFolderList(QPushButton* shown, QPushButton* hidden);
   // ColorDialog1 preset with the control's colour; OK colours the control.
   void ChooseColor(maker::SettingsColor which);
-  // The value in force that the filling shows in the order, count or
-  // startup edit.
-  std::string ValueShownIn(const QLineEdit* edit) const;
+  void ShowDictionaryFolder();
   TForm1* form_ = nullptr;
   platform::Dialogs* dialogs_ = nullptr;
-  // What "Save Ini" left in the edits whose text is no copy of a value (the
-  // typed startup folder, "14" for an empty count, the typed order): later
-  // fillings keep it while the value it stood beside is still in force.
-  struct KeptText {
-    QLineEdit* edit;
-    QString text;
-    std::string valueThen;
-  };
-  std::vector<KeptText> keptTexts_;
 };
 
 }  // namespace maker_gui

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace platform {
@@ -141,6 +142,16 @@ QPoint FramePlaceOnScreen(QPoint wanted, QSize frame, QRect available, std::opti
 
 void OpenOnScreen(QWidget* window, Opening opening) {
   if (window) new ScreenKeeper(window, opening);
+}
+
+void KeepAbove(QWidget* window, QWidget* owner) {
+  if (!window || !owner) return;
+  QWidget* top = owner->window();
+  if (top == window) return;
+  // Both need their native windows for the tie.
+  (void)window->winId();
+  (void)top->winId();
+  if (window->windowHandle() && top->windowHandle()) window->windowHandle()->setTransientParent(top->windowHandle());
 }
 
 }  // namespace platform

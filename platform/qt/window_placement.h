@@ -31,4 +31,9 @@ QPoint FramePlaceOnScreen(QPoint wanted, QSize frame, QRect available, std::opti
 // large as the screen; the main window is the visible top-level main window.
 void OpenOnScreen(QWidget* window, Opening opening);
 
+// Makes the window transient for the owner's window, so that the window
+// manager keeps it above the owner (and never opens it behind it) however
+// the two are activated; call before the window maps.
+void KeepAbove(QWidget* window, QWidget* owner);
+
 }  // namespace platform

@@ -253,6 +253,33 @@ TEST_F(CandidateTest, ALetterFileThatIsNoRegularFileIsNamedAsSuch) {
   }
 }
 
+// A link whose target is gone, or a folder of the letter's name, is no file
+// at all: the letter file is missing, not some other kind of file.
+TEST_F(CandidateTest, ALetterNameThatIsADanglingLinkOrAFolderIsMissing) {
+  struct Case {
+    const char* what;
+    bool folder;  // else a link to nothing
+  } cases[] = {{"a dangling link", false}, {"a folder", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    common_test::TempFolder dir;
+    const std::string path = dir / "A.txt";
+    if (c.folder) {
+      ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    } else {
+      ASSERT_EQ(::symlink((dir / "gone.txt").c_str(), path.c_str()), 0);
+    }
+    core.DictionaryFolder = dir.path();
+    Pool("PEX");
+    dialogs.Clear();
+    common::PackedLines list1(std::vector<std::string>{"X"});
+    std::vector<std::string> found;
+    EXPECT_EQ(maker::ScanDictionary(core, 0, list1, found, false, conditions, dialogs), DictionaryLoad::Missing);
+    EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"File does not exist: " + path});
+    EXPECT_TRUE(found.empty());
+  }
+}
+
 // A program or a picture in the place of a letter file would give
 // "words" of NUL bytes; the file is named once and gives nothing.
 TEST_F(CandidateTest, ALetterFileThatIsNoTextIsNamedOnceAndGivesNothing) {

@@ -17,6 +17,7 @@
 #include <set>
 
 #include "common/lines.h"
+#include "common/paths.h"
 #include "common/rtf/reader.h"
 #include "maker/gui/secondary_windows.h"
 #include "platform/qt/controls.h"
@@ -87,7 +88,14 @@ TEST_F(HelpTest, EachTopicReplacesTheViewAndKeepsTheInset) {
     EXPECT_FALSE(Shown("TitleEdit"));
     // A list that shows stays; with none, the clue list comes.
     EXPECT_TRUE(Shown(listShowing ? "Wordlist1" : "Cluelist"));
-    EXPECT_EQ(Control<QLabel>("ListLabel")->text().toStdString(), "output.txt 3 lines ");
+    // The caption names the list on top in the list area.
+    std::string caption = " List of Clues ";
+    if (!Shown("Cluelist")) {
+      int n = 4;
+      while (n > 1 && !Shown(("Wordlist" + std::to_string(n)).c_str())) --n;
+      caption = common::ExtractFileName(form->WordListFiles[n]) + " - 0 items ";
+    }
+    EXPECT_EQ(Control<QLabel>("ListLabel")->text().toStdString(), caption);
     QApplication::processEvents();
     Shot(std::string("maker-help") + c.file[4], form.get());
   }

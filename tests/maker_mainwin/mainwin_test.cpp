@@ -240,6 +240,86 @@ TEST_F(MainWindowTest, PressedButtonsAndListCaptionNameWhatShows) {
   EXPECT_EQ(pressed(lists), Names{"ClueListButton"});
 }
 
+// The help text and the settings text are no view of the view buttons: they
+// leave the view button pressed that was, and so does a Grid refused over
+// them. In the print layout a scan fills the candidate list under the grid,
+// and no list button is pressed.
+TEST_F(MainWindowTest, ARefusedGridAndAScanInThePrintLayoutPressNoButtonOfWhatIsHidden) {
+  const char* views[] = {"PuzzleViewButton", "GridButton", "QuotesViewButton", "OutPutViewButton"};
+  const char* lists[] = {"Wordlist1Button", "Wordlist2Button", "Wordlist3Button",
+                         "Wordlist4Button", "ClueListButton",  "CandidateButton"};
+  using Names = std::vector<std::string>;
+  auto pressed = [this](const auto& group) {
+    Names names;
+    for (const char* name : group)
+      if (Control<QAbstractButton>(name)->isChecked()) names.push_back(name);
+    return names;
+  };
+  struct Way {
+    const char* what;
+    std::function<void()> refuse;
+  };
+  const Way ways[] = {{"the button", [&] { Click("GridButton"); }}, {"the menu", [&] { Item("Grid1")->trigger(); }}};
+  for (const char* text : {"Basics1", "IniFile2"}) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(text) + " then Grid by " + way.what);
+      Click("QuotesViewButton");
+      Item(text)->trigger();
+      ASSERT_TRUE(Shown(text == std::string("Basics1") ? "HelpFile" : "IniFile"));
+      EXPECT_EQ(pressed(views), Names{"QuotesViewButton"});
+      const Names listsBefore = pressed(lists);
+      fake.dialogs.Clear();
+      way.refuse();
+      EXPECT_EQ(fake.dialogs.MessageTexts(), Names{"There is no puzzle loaded yet!"});
+      EXPECT_EQ(pressed(views), Names{"QuotesViewButton"});
+      EXPECT_EQ(pressed(lists), listsBefore);
+    }
+  }
+
+  ASSERT_TRUE(common::WriteFileAtomic(common::ProgramFolder() + "t.txt", "TIM\r\nTAME\r\n"));
+  form->Core().DictionaryFolder = common::ProgramFolder();
+  MakePuzzle();
+  Click("GridButton");
+  ASSERT_TRUE(Shown("PuzzleGrid"));
+  fake.dialogs.Clear();
+  Item("Scan1")->trigger();
+  EXPECT_TRUE(Shown("PuzzleGrid"));
+  EXPECT_FALSE(Control("Candidates")->isHidden()) << "the scan fills and shows the list, under the grid";
+  EXPECT_EQ(pressed(views), Names{"GridButton"});
+  EXPECT_EQ(pressed(lists), Names{});
+  Click("PuzzleViewButton");
+  EXPECT_EQ(pressed(lists), Names{"ClueListButton"});
+}
+
+// The add-item edit shares its place with the list caption: a view that
+// shows the caption takes the edit away, so no empty edit stands over it.
+TEST_F(MainWindowTest, AViewThatShowsTheListCaptionTakesTheAddItemEditAway) {
+  auto* edit = Control<QLineEdit>("AddListItemEdit");
+  struct Way {
+    const char* what;
+    std::function<void()> show;
+  };
+  const Way ways[] = {{"Output", [&] { Click("OutPutViewButton"); }},
+                      {"Quotes", [&] { Click("QuotesViewButton"); }},
+                      {"Puzzle", [&] { Click("PuzzleViewButton"); }},
+                      {"a help topic", [&] { Item("Basics1")->trigger(); }}};
+  for (const char* from : {"PuzzleViewButton", "OutPutViewButton"}) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(from) + " then Add Items, Enter, then " + way.what);
+      Click(from);
+      Item("AddanItem1")->trigger();
+      ASSERT_TRUE(edit->isVisible());
+      QTest::keyClicks(edit, "PEAR");
+      QTest::keyClick(edit, Qt::Key_Return);
+      ASSERT_TRUE(edit->isVisible()) << "the edit stays for the next item";
+      way.show();
+      EXPECT_FALSE(edit->isVisible());
+      EXPECT_TRUE(Shown("ListLabel"));
+      EXPECT_EQ(OnTop(kHeader.x(), kHeader.y()), "ListLabel");
+    }
+  }
+}
+
 TEST_F(MainWindowTest, PrintLayoutAsksThePrinterUntilItFails) {
   MakePuzzle();
   ASSERT_TRUE(form->PrinterReady);

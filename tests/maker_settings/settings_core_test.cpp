@@ -86,6 +86,12 @@ TEST(SettingsTextTest, KeysAreFoundAndWrittenByTheRule) {
       {"matched whatever its spelling", {"[NumProblems]", "14"}, "[NUMPROBLEMS]", 0, 1, "14",
        {"[NumProblems]", "NEW"}},
       {"an empty text", {}, "[title]", -1, -1, "", {"[title]", "NEW"}},
+      // A value line left out: the next line is another key's, which the
+      // write keeps, putting the value in between.
+      {"the next line is another known key", {"[initial directory]", "[quotefile]", "q.txt"}, "[initial directory]",
+       0, 1, "[quotefile]", {"[initial directory]", "NEW", "[quotefile]", "q.txt"}},
+      {"the next line is a key the program does not know", {"[lastfile]", "[my note]"}, "[lastfile]", 0, 1,
+       "[my note]", {"[lastfile]", "NEW"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -138,7 +138,9 @@ TEST_F(GeneralSettingsTest, TheWindowIsFramelessMoneyGreenAndHoldsEveryControlIn
   if (const char* dir = std::getenv("QUILLET_SHOTS")) shot.save(QString(dir) + "/maker-general-settings-window.png");
 }
 
-TEST_F(GeneralSettingsTest, EachShowCentresTheWindowAndTakesTheValuesInForce) {
+// The edits are filled once, at creation; each show refreshes the launch
+// check box alone.
+TEST_F(GeneralSettingsTest, EachShowCentresTheWindowAndRefreshesTheLaunchBoxAlone) {
   WriteDefaultFile();
   StartQuiet();
   form->Core().LaunchAtStartup = false;
@@ -148,14 +150,46 @@ TEST_F(GeneralSettingsTest, EachShowCentresTheWindowAndTakesTheValuesInForce) {
   EXPECT_TRUE(settingsForm->isVisible());
   EXPECT_LE((settingsForm->geometry().center() - form->frameGeometry().center()).manhattanLength(), 2);
   EXPECT_FALSE(Setting<QCheckBox>("LaunchAtStartupCheckbox")->isChecked());
-  EXPECT_EQ(EditText("QuotenameEdit"), Folder() + "other.txt");
-  EXPECT_EQ(EditText("CopyrightEdit"), "from a puzzle");
-  // While it shows, typing stays; only the launch box follows a new show.
+  EXPECT_EQ(EditText("QuotenameEdit"), "quotes.txt");
+  EXPECT_EQ(EditText("CopyrightEdit"), "Puzzle \xA9 2003 by");
   SetEdit("QuotenameEdit", "typed.txt");
   form->Core().LaunchAtStartup = true;
   ShowWindow();
   EXPECT_EQ(EditText("QuotenameEdit"), "typed.txt");
   EXPECT_TRUE(Setting<QCheckBox>("LaunchAtStartupCheckbox")->isChecked());
+}
+
+// What the user typed stays in the edits through Close, a new show and a
+// settings read; a second Close stores the typed folder again, not the
+// puzzle folder.
+TEST_F(GeneralSettingsTest, TypedEditsStayThroughCloseReopeningAndASettingsRead) {
+  WriteDefaultFile();
+  StartQuiet();
+  const std::string order = "ZYXWVUTSRQPONMLKJIHGFEDCBA";
+  ShowWindow();
+  SetEdit("StartupEdit", "typed/start/");
+  SetEdit("LetFreqLabel", order);
+  SetEdit("NumProbsEdit", "9");
+  SetEdit("List2NameEdit", "typed2.txt");
+  const struct Step {
+    const char* what;
+    std::function<void()> act;
+  } steps[] = {{"Close and reopening", [&] { Click("SpeedButton1"); ShowWindow(); }},
+               {"Load Ini File", [&] { Trigger("LoadIniFile1"); }},
+               {"Open > IniFile", [&] { Trigger("IniFile1"); }},
+               {"a second Close and reopening", [&] { Click("SpeedButton1"); ShowWindow(); }}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(EditText("StartupEdit"), "typed/start/");
+    EXPECT_EQ(EditText("LetFreqLabel"), order);
+    EXPECT_EQ(EditText("NumProbsEdit"), "9");
+    EXPECT_EQ(EditText("List2NameEdit"), "typed2.txt");
+  }
+  ASSERT_NE(form->PuzzleFolder, "typed/start/");
+  Click("SpeedButton1");
+  EXPECT_EQ(form->StartupFolder, "typed/start/");
+  EXPECT_EQ(form->WordListFiles[2], "typed2.txt");
 }
 
 // ---------------------------------------------------------------- browsing
@@ -448,9 +482,8 @@ TEST_F(GeneralSettingsTest, SaveIniSavesReappliesAndReloadsTheListsAndQuotes) {
   EXPECT_FALSE(Setting<QPushButton>("SaveIniButton")->isDown());
 }
 
-// The re-read at the end of Save Ini puts the values in force into the
-// window; the edits whose text is no copy of a value keep what the steps
-// gave them, on the next show too, until their value changes.
+// The re-read at the end of Save Ini leaves the edits alone: they keep what
+// the steps gave them, on the next shows too.
 TEST_F(GeneralSettingsTest, SaveIniLeavesTheTypedStartupFolderCountAndOrderInTheirEdits) {
   WriteDefaultFile();
   StartQuiet();
@@ -469,21 +502,19 @@ TEST_F(GeneralSettingsTest, SaveIniLeavesTheTypedStartupFolderCountAndOrderInThe
   ASSERT_EQ(form->PuzzleFolder, Folder());
   ASSERT_EQ(form->Core().Puzzle.NumProblems, 20);
   ASSERT_EQ(form->Core().FrequencySetting, "ETAOINSRDLUCMFGHYPWBVKXJQZ");
-  for (const bool shownAgain : {false, true}) {
-    if (shownAgain) ShowWindow();
+  // Nor does a value changed since reach them: they were filled at creation.
+  for (const bool shownAgain : {false, true, true}) {
+    if (shownAgain) {
+      Click("SpeedButton1");
+      form->PuzzleFolder = Folder() + "elsewhere/";
+      form->Core().Puzzle.NumProblems = 9;
+      ShowWindow();
+    }
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.edit) + (shownAgain ? ", shown again" : ""));
       EXPECT_EQ(EditText(c.edit), c.shown);
     }
   }
-  // A value changed since shows at the next show.
-  Click("SpeedButton1");
-  form->PuzzleFolder = Folder() + "elsewhere/";
-  form->Core().Puzzle.NumProblems = 9;
-  ShowWindow();
-  EXPECT_EQ(EditText("StartupEdit"), Folder() + "elsewhere/");
-  EXPECT_EQ(EditText("NumProbsEdit"), "9");
-  EXPECT_EQ(EditText("LetFreqLabel"), order);
 }
 
 TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
@@ -497,7 +528,11 @@ TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
     std::string file;
     std::vector<std::string> messages;
   };
-  const Case cases[] = {{false, "", {}}, {true, Folder() + "gone/x.ini", {"Could not save file "}}};
+  const Case cases[] = {{false, "", {}},
+                        {true,
+                         Folder() + "gone/x.ini",
+                         {"Could not save file " + Folder() + "gone/x.ini: no temporary file can be made in " + Folder() +
+                          "gone/: No such file or directory"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     fake.dialogs.Clear();
@@ -589,7 +624,7 @@ TEST_F(GeneralSettingsTest, AMissingQuotesFileAtTheEndShowsTheSettingsText) {
   SetEdit("QuotenameEdit", Folder() + "missing.txt");
   fake.dialogs.AnswerFile(false);
   Click("SaveIniButton");
-  EXPECT_EQ(Messages(), Lines{"Could not load file "});
+  EXPECT_EQ(Messages(), Lines{"Could not load file " + Folder() + "missing.txt: No such file or directory"});
   EXPECT_TRUE(Control<QWidget>("IniFile")->isVisible());
   EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), editor);
   EXPECT_EQ(form->PuzzleFolder, folder);
@@ -702,7 +737,9 @@ TEST_F(GeneralSettingsTest, ADictionaryFolderReadLaterIsWhatEverySaveWritesAndTh
   for (const std::string& m : fake.dialogs.MessageTexts()) EXPECT_EQ(m.find("Cannot find Dictionary"), std::string::npos);
 }
 
-TEST_F(GeneralSettingsTest, OpenIniFileRefillsTheWindowWhileItShows) {
+// A read that changes the folder or the flag that every save writes from the
+// window puts it there; the file names stay as the window shows them.
+TEST_F(GeneralSettingsTest, OpenIniFilePutsTheValuesEverySaveWritesIntoTheWindow) {
   WriteDefaultFile();
   StartQuiet();
   ShowWindow();
@@ -713,7 +750,8 @@ TEST_F(GeneralSettingsTest, OpenIniFileRefillsTheWindowWhileItShows) {
   Write("quillet.ini", file);
   Trigger("IniFile1");
   EXPECT_FALSE(Setting<QCheckBox>("LoadLastCheck")->isChecked());
-  EXPECT_EQ(EditText("List3NameEdit"), Folder() + "other3.txt");
+  EXPECT_EQ(form->WordListFiles[3], Folder() + "other3.txt");
+  EXPECT_EQ(EditText("List3NameEdit"), "words3.txt");
   form->SetIniVariables();
   EXPECT_EQ(form->GetIniValue("[loadlastfile]"), "FALSE");
 }

@@ -82,6 +82,12 @@ TEST_F(SettingsWindowTest, FirstStartAnsweredYesTwiceSavesAndAppliesTheDefaultFi
   EXPECT_EQ(form->WordListFiles[1], Folder() + "words1.txt");
   EXPECT_EQ(form->Core().Puzzle.Frequency, "ETAOINSRDLUCMFGHYPWBVKXJQZ");
   EXPECT_EQ(QuotesEditorColour(), 15532030);
+  // The help shows; the list caption names the empty word list 4 on top of
+  // the list area, not the 38 lines of the output editor under the help.
+  EXPECT_TRUE(Control<QWidget>("HelpFile")->isVisible());
+  EXPECT_TRUE(Control<QWidget>("Wordlist4")->isVisible());
+  EXPECT_TRUE(Control<QWidget>("ListLabel")->isVisible());
+  EXPECT_EQ(Control<QLabel>("ListLabel")->text().toStdString(), "words4.txt - 0 items ");
 }
 
 TEST_F(SettingsWindowTest, FirstStartAnsweredNoGoesOnWithTheBuiltInValues) {
@@ -105,22 +111,27 @@ TEST_F(SettingsWindowTest, AFolderInThePlaceOfTheFileCountsAsMissing) {
 
 // A FIFO would block the start for ever, a device may never end: the
 // message says what is there instead of calling the file missing.
+// A link whose target is gone is missing like no file at all.
 TEST_F(SettingsWindowTest, ASettingsFileThatIsNoRegularFileIsNamedAsSuch) {
+  enum Kind { kFifo, kDeviceLink, kDanglingLink };
   struct Case {
     const char* what;
-    bool fifo;  // else a link to a device
-  } cases[] = {{"a FIFO", true}, {"a link to a device", false}};
+    Kind kind;
+    const char* said;
+  } cases[] = {{"a FIFO", kFifo, " is not a regular file"},
+               {"a link to a device", kDeviceLink, " is not a regular file"},
+               {"a dangling link", kDanglingLink, " not found"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ::unlink(IniPath().c_str());
-    if (c.fifo) {
+    if (c.kind == kFifo) {
       ASSERT_EQ(::mkfifo(IniPath().c_str(), 0600), 0);
     } else {
-      ASSERT_EQ(::symlink("/dev/null", IniPath().c_str()), 0);
+      ASSERT_EQ(::symlink(c.kind == kDeviceLink ? "/dev/null" : "gone.ini", IniPath().c_str()), 0);
     }
     fake.dialogs.Clear();
     Start();
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"IniFile " + IniPath() + " is not a regular file",
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"IniFile " + IniPath() + c.said,
                                                      "Could not load INI file. Make default file?"}));
     EXPECT_FALSE(form->SettingsLoaded);
     EXPECT_EQ(Ini(), Lines{"IniFile"});
@@ -162,6 +173,96 @@ TEST_F(SettingsWindowTest, ASettingsFileFarBeyondAnyRealOneIsRefusedAndKept) {
     settingsForm.reset();
     form.reset();
   }
+}
+
+// What a close writes, the next start reads: start, close, start, close
+// writes the same file twice. A file near the size limit that the close
+// would take past it is left as it was, with a message, and read again.
+TEST_F(SettingsWindowTest, StartCloseStartCloseWritesTheSameFileTwice) {
+  const std::string working = common::JoinLinesCrLf(WorkingFile(Folder()));
+  // Padding lines after the settings, to make the file a given size.
+  auto sized = [&](size_t size) {
+    std::string bytes = working;
+    const std::string line(998, 'p');
+    while (bytes.size() + line.size() + 2 <= size) bytes += line + "\r\n";
+    bytes += std::string(size - bytes.size() - 2, 'q') + "\r\n";
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool firstCloseWrites;
+  } cases[] = {{"the default file", Fixture(), true},
+               {"a working file", working, true},
+               {"2 KB below the limit", sized(maker::kMaxSettingsFileBytes - 2048), true},
+               {"exactly 1 MB", sized(maker::kMaxSettingsFileBytes), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(common::WriteFileAtomic(IniPath(), c.bytes));
+    std::vector<std::string> written;
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
+      fake.dialogs.Clear();
+      Start();
+      EXPECT_TRUE(form->SettingsLoaded);
+      for (const std::string& m : Messages()) EXPECT_EQ(m.find("larger than 1 MB"), std::string::npos) << m;
+      fake.dialogs.Clear();
+      form->close();
+      written.push_back(Bytes(IniPath()));
+      EXPECT_TRUE(maker::SettingsFileFits(written.back().size())) << written.back().size() << " bytes";
+      if (c.firstCloseWrites) {
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+      } else {
+        EXPECT_TRUE(written.back() == c.bytes) << "the file holds " << written.back().size() << " bytes";
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages().front().rfind("Could not save file " + IniPath() + ": the settings would take ", 0), 0u)
+            << Messages().front();
+      }
+      settingsForm.reset();
+      form.reset();
+    }
+    EXPECT_TRUE(written[1] == written[2]) << written[1].size() << " and " << written[2].size() << " bytes";
+  }
+}
+
+// The close names the file and the cause when the settings file is no file
+// it may write; Open > IniFile and View > Ini File name the file and the size.
+TEST_F(SettingsWindowTest, SettingsFailuresNameTheFileAndTheCause) {
+  struct Case {
+    const char* what;
+    bool fifo;
+    std::string cause;
+  } cases[] = {{"a FIFO", true, ": it is not a regular file"},
+               {"a link to a device", false, ": its target /dev/null is not a regular file"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::unlink(IniPath().c_str());
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(IniPath().c_str(), 0600), 0);
+    } else {
+      ASSERT_EQ(::symlink("/dev/null", IniPath().c_str()), 0);
+    }
+    fake.dialogs.AnswerMessage(MsgResult::Ok);
+    fake.dialogs.AnswerMessage(MsgResult::No);  // no default file
+    Start();
+    fake.dialogs.Clear();
+    form->close();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Could not save file " + IniPath() + c.cause});
+    settingsForm.reset();
+    form.reset();
+  }
+
+  ::unlink(IniPath().c_str());
+  Write("quillet.ini", WorkingFile(Folder()));
+  Start();
+  const Lines before = Ini();
+  ASSERT_TRUE(common::WriteFileAtomic(IniPath(), std::string(maker::kMaxSettingsFileBytes + 1, 'x')));
+  fake.dialogs.Clear();
+  Item("IniFile1")->trigger();
+  Item("IniFile2")->trigger();
+  const std::string why = IniPath() + ": larger than 1 MB, too large for a settings file";
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Could not load file " + why, "Could not load: " + why}));
+  EXPECT_EQ(Ini(), before);
 }
 
 TEST_F(SettingsWindowTest, StartReadsTheFileAndTheGeneralSettingsWindowShowsIt) {
@@ -266,7 +367,10 @@ TEST_F(SettingsWindowTest, AFolderThatTakesNoFileGetsItsMessageAndTheCloseGoesOn
   QTest::keyClicks(Control<QPlainTextEdit>("QuotesEditor"), "x");
   fake.dialogs.Clear();
   form->close();
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Could not save file ", "Quotes file has changed.  Save it?"}));
+  const std::string gone = Folder() + "gone/";
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Could not save file " + gone + "quillet.ini: no temporary file can be made in " +
+                                                       gone + ": No such file or directory",
+                                                   "Quotes file has changed.  Save it?"}));
   EXPECT_EQ(Bytes(IniPath()), common::JoinLinesCrLf(WorkingFile(Folder())));
 }
 
@@ -302,10 +406,11 @@ TEST_F(SettingsWindowTest, MakeDefaultSaveFailuresAreReported) {
   fake.dialogs.AnswerMessage(MsgResult::No);
   fake.dialogs.AnswerFile(true, Folder() + "gone/other.ini");
   Item("MakeDefaultFile1")->trigger();
+  const std::string cause = ": no temporary file can be made in " + Folder() + "gone/: No such file or directory";
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Save as your default INI file?",
-                                                   "Could not save " + Folder() + "gone/quillet.ini",
+                                                   "Could not save " + Folder() + "gone/quillet.ini" + cause,
                                                    "Save as your default INI file?",
-                                                   "Could not save " + Folder() + "gone/other.ini"}));
+                                                   "Could not save " + Folder() + "gone/other.ini" + cause}));
 }
 
 // ---------------------------------------------------------------- the settings text commands
@@ -387,8 +492,12 @@ TEST_F(SettingsWindowTest, EachCommandReportsItsFailure) {
   Item("InitFile1")->trigger();
   fake.dialogs.AnswerFile(true, Folder() + "gone/y.ini");
   Item("SaveIniFile1")->trigger();
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Could not load file ", "Could not load: " + Folder() + "missing.ini",
-                                                   "Could not save file ", "Could not save " + Folder() + "gone/y.ini"}));
+  // Each names the file and the cause.
+  const std::string missing = Folder() + "missing.ini: No such file or directory";
+  const std::string cause = ": no temporary file can be made in " + Folder() + "gone/: No such file or directory";
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Could not load file " + missing, "Could not load: " + missing,
+                                                   "Could not save file " + Folder() + "gone/x.ini" + cause,
+                                                   "Could not save " + Folder() + "gone/y.ini" + cause}));
   EXPECT_EQ(form->SettingsFilePath, Folder() + "missing.ini");
   EXPECT_EQ(Ini().front(), before.front());
 }

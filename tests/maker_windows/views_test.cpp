@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -276,6 +277,50 @@ TEST_F(ViewsTest, AfterAPuzzleIsLoadedTheFirstAnswerIsCurrent) {
   EXPECT_EQ(answers->currentColumn(), 1);
   EXPECT_EQ(Panel("StatusBar1", 0), "Row 0");
   EXPECT_EQ(Panel("CharStatus1", 2), "Row A");
+}
+
+// The label column is fixed: however far a long answer takes the grid to
+// the right, column 0 stays at its left edge, where a click still names it,
+// and no answer cell hides under it.
+TEST_F(ViewsTest, TheLabelColumnStaysAtTheLeftWhileALongAnswerScrolls) {
+  Start();
+  MakePuzzle("Tim@@abcdefghijklmnopqrstuvwxyz");
+  Click("PuzzleViewButton");
+  QTableWidget* answers = Answers();
+  QApplication::processEvents();
+  const QRect strip(0, 0, answers->columnWidth(0), answers->rowHeight(0) * 3);
+  // What the grid shows there, whatever lies over its viewport.
+  auto stripShown = [&] { return answers->grab(strip.translated(answers->viewport()->pos())).toImage(); };
+  const QImage before = stripShown();
+  answers->setFocus();
+  answers->setCurrentCell(0, 2);
+  const std::string letters = "BCDEFGHJKLNOPQRSUVWXYZ";  // the pool less the acrostics T, I, M
+  for (char c : letters) QTest::keyClick(answers, static_cast<Qt::Key>(Qt::Key_A + (c - 'A')));
+  QApplication::processEvents();
+  const int last = 2 + static_cast<int>(letters.size());
+  ASSERT_EQ(answers->currentColumn(), last);
+  ASSERT_GT(answers->horizontalScrollBar()->value(), 0) << "the answer is longer than the grid is wide";
+  const int fixedWidth = answers->columnWidth(0);
+  EXPECT_GE(answers->columnViewportPosition(last), fixedWidth);
+  EXPECT_LE(answers->columnViewportPosition(last) + answers->columnWidth(last), answers->viewport()->width());
+  const QImage after = stripShown();
+  EXPECT_TRUE(after == before) << "column 0 shows at the left edge as before the scroll";
+  if (const char* dir = std::getenv("QUILLET_SHOTS")) {
+    before.save(QString(dir) + "/strip-before.png");
+    after.save(QString(dir) + "/strip-after.png");
+    answers->grab().save(QString(dir) + "/answers-scrolled.png");
+  }
+  EXPECT_EQ(answers->indexAt(QPoint(5, 5)).column(), 0);
+  // Back to the answer's start by keyboard: each cell comes out from under column 0.
+  for (int col = last; col > 2; --col) {
+    QTest::keyClick(answers, Qt::Key_Left);
+    EXPECT_GE(answers->columnViewportPosition(answers->currentColumn()), fixedWidth) << answers->currentColumn();
+  }
+  EXPECT_EQ(answers->currentColumn(), 2);
+  // A click on the label column makes a label cell current.
+  QTest::mouseClick(answers->viewport(), Qt::LeftButton, {}, QPoint(5, answers->rowHeight(0) + 5));
+  EXPECT_EQ(answers->currentRow(), 1);
+  EXPECT_EQ(answers->currentColumn(), 0);
 }
 
 TEST_F(ViewsTest, TheCurrentAnswerCellShowsAsTheGridShowsItWithoutAPuzzle) {

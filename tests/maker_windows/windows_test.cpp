@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "common/colour.h"
@@ -160,6 +162,37 @@ TEST_F(WindowsTest, TheWindowsColourIsTheOneItShowsWithNoSettingsFile) {
 }  // namespace
 
 namespace {
+
+// The general settings window and the print settings window both lie over
+// the main window while they show: the window manager keeps them above it,
+// whichever opened first, and the one opened last is active.
+TEST_F(WindowsTest, ThePrintSettingsWindowOpensAboveTheMainWindowWhileGeneralSettingsShows) {
+  Start();
+  QWidget* main = form.get();
+  for (const char* first : {"GeneralSettings1", "PrintSettings1"}) {
+    SCOPED_TRACE(first);
+    windows.SettingsForm->hide();
+    windows.PrintSettingsForm->hide();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    const bool generalFirst = first == std::string("GeneralSettings1");
+    Trigger(first);
+    form->activateWindow();  // the menu of the main window is where the second opens from
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    Trigger(generalFirst ? "PrintSettings1" : "GeneralSettings1");
+    QWidget* last = generalFirst ? static_cast<QWidget*>(windows.PrintSettingsForm.get())
+                                 : static_cast<QWidget*>(windows.SettingsForm.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(last));
+    for (QWidget* w : {static_cast<QWidget*>(windows.SettingsForm.get()),
+                       static_cast<QWidget*>(windows.PrintSettingsForm.get())}) {
+      SCOPED_TRACE(w->objectName().toStdString());
+      ASSERT_TRUE(w->isVisible());
+      ASSERT_NE(w->windowHandle(), nullptr);
+      EXPECT_EQ(w->windowHandle()->transientParent(), main->windowHandle()) << "kept above the main window";
+      EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
+    }
+  }
+}
 
 TEST_F(WindowsTest, TheGeneralSettingsWindowShowsEveryControlWhole) {
   Start();
