@@ -229,13 +229,18 @@ void TForm1::Spit26buttonClick() {
   hooks.takeProgress = [this](std::vector<std::string>&& lines, bool restart) {
     ShowProgress(std::move(lines), restart);
   };
+  bool shown = false;
+  hooks.finished = [this, &shown] {
+    Worklist1->clear();
+    // Showing a long List 1 again is a step of its own.
+    if (ports_.pump) ports_.pump->ProcessMessages();
+    AfterListChange();
+    shown = true;
+  };
   lexbin::MergeResult result;
   lexbin::Split26(list1_, list2_, DictionaryFolder(), PunctSet, ctx, hooks, &result);
-  Worklist1->clear();
-  // Showing a long List 1 again is a step of its own.
-  if (ports_.pump) ports_.pump->ProcessMessages();
   SetRunning(false);
-  AfterListChange();
+  if (!shown) AfterListChange();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
