@@ -636,6 +636,29 @@ TEST_F(WindowTest, MergeShowsList1AsMergedAndTheEntryBeingMerged) {
   EXPECT_EQ(form->List1().Count(), 300);
 }
 
+// Showing a long List 1 again once it is normalised and sorted lets
+// messages through as it goes, like the sort before it.
+TEST_F(WindowTest, MergeShowsALongList1AgainBetweenPumps) {
+  std::vector<std::string> items;
+  for (int i = 49999; i >= 0; --i)
+    items.push_back({'q', static_cast<char>('a' + i / 676 % 26), static_cast<char>('a' + i / 26 % 26),
+                     static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 17576)});
+  SetList(1, items);
+  auto* box = Find<platform::LineListView>("CheckListBox1");
+  int whileStale = 0;  // pumps with List 1 sorted and its view not yet showing it
+  fake.pump.onProcess = [&] {
+    if (form->Running() && form->List1().Sorted() && form->List1().Selected() < 0 &&
+        box->Lines().size() == items.size() && box->Lines() != form->List1().Texts())
+      ++whileStale;
+  };
+  fake.dialogs.AnswerMessage(MsgResult::Ok);
+  Click("Spit26button");
+  fake.pump.onProcess = nullptr;
+  EXPECT_GE(whileStale, 6);
+  EXPECT_EQ(Shown("CheckListBox1"), form->List1().Texts());
+  EXPECT_EQ(Messages().back(), "Added 50000 words to dictionary files");
+}
+
 TEST_F(WindowTest, MergeShowsInList2TheLetterFileBeingMerged) {
   // Three letter files with old lines between the new entries, and 200 new
   // entries for each letter.
