@@ -4,7 +4,6 @@
 #include "penloft/gui/editor_window.h"
 
 #include <QAction>
-#include <QStringList>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
@@ -18,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBlock>
