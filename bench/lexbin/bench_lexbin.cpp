@@ -202,13 +202,19 @@ class GapPump : public platform::EventPump {
     seen_ = pump_.PumpCount();
     longest_ = 0;
     longestWork_ = 0;
+    longestFirstWork_ = 0;
+    firstOver_ = false;
   }
+  // Answers, at each real pump, whether the run's first stage is over; the
+  // longest work up to that pump is kept apart.
+  std::function<bool()> firstStageOver;
   double Finish() {
     longest_ = std::max(longest_, std::chrono::duration<double>(Clock::now() - last_).count());
     longestWork_ = std::max(longestWork_, ThreadSeconds() - lastCpu_);
     return longest_;
   }
   double LongestWork() const { return longestWork_; }
+  double LongestFirstStageWork() const { return longestFirstWork_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -222,6 +228,10 @@ class GapPump : public platform::EventPump {
     const auto now = Clock::now();
     longest_ = std::max(longest_, std::chrono::duration<double>(now - last_).count());
     longestWork_ = std::max(longestWork_, cpuAtCall - lastCpu_);
+    if (!firstOver_) {
+      longestFirstWork_ = std::max(longestFirstWork_, cpuAtCall - lastCpu_);
+      firstOver_ = firstStageOver && firstStageOver();
+    }
     last_ = now;
     lastCpu_ = ThreadSeconds();
     seen_ = pump_.PumpCount();
@@ -232,6 +242,8 @@ class GapPump : public platform::EventPump {
   int seen_ = 0;
   double longest_ = 0;
   double longestWork_ = 0;
+  double longestFirstWork_ = 0;
+  bool firstOver_ = false;
 };
 
 // The window with the real event pump, its folder lists on `folder`.
@@ -274,7 +286,7 @@ BENCHMARK(BM_WindowOpenInsaneIntoList1)->Unit(benchmark::kMillisecond)->Iteratio
 // One run of a button through the window: its time, the longest stretch in
 // which it let no messages through, and its longest work between two pumps.
 struct WindowRun {
-  double seconds = 0, longestGap = 0, longestWork = 0;
+  double seconds = 0, longestGap = 0, longestWork = 0, longestFirstStageWork = 0;
 };
 WindowRun RunThroughWindow(Window& w, const std::function<void()>& click) {
   WindowRun run;
@@ -282,6 +294,7 @@ WindowRun RunThroughWindow(Window& w, const std::function<void()>& click) {
   run.seconds = SecondsOf(click);
   run.longestGap = w.gaps.Finish();
   run.longestWork = w.gaps.LongestWork();
+  run.longestFirstStageWork = w.gaps.LongestFirstStageWork();
   return run;
 }
 void ReportGaps(benchmark::State& state, const char* what, const WindowRun& run) {
@@ -321,7 +334,11 @@ void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
     w.Open(kInsane);
     w.fakes.dialogs.AnswerMessage(platform::MsgResult::Ok);
     state.ResumeTiming();
+    // The first stage, normalising and sorting List 1 and showing it again,
+    // is over once the merge selects its first entry.
+    w.gaps.firstStageOver = [&w] { return w.form->List1().Selected() >= 0; };
     run = RunThroughWindow(w, [&] { w.form->Spit26buttonClick(); });
+    w.gaps.firstStageOver = nullptr;
     state.PauseTiming();
     QuietDialogs dialogs;
     lexbin::RunContext ctx{&dialogs, nullptr, nullptr};
@@ -340,6 +357,11 @@ void BM_WindowSplit26InsaneVsCore(benchmark::State& state) {
   const double windowSeconds = run.seconds;
   state.counters["split_vs_core"] = coreSeconds > 0 ? windowSeconds / coreSeconds : 0;
   ReportGaps(state, "Split 26", run);
+  state.counters["normalise_sort_work_ms"] = run.longestFirstStageWork * 1000;
+  std::printf("lexbin: Split 26 of american-english-insane, normalising and sorting List 1 and showing it again: "
+              "longest main-thread work between two pumps %.1f ms (target <= 50 ms; the pump lets messages "
+              "through every 20 ms)\n",
+              run.longestFirstStageWork * 1000);
   std::printf("lexbin: Split 26 of american-english-insane: window %.3f s, core %.3f s, ratio %.2f (target <= 1.5), "
               "files %s\n",
               windowSeconds, coreSeconds, coreSeconds > 0 ? windowSeconds / coreSeconds : 0,

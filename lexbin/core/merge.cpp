@@ -176,6 +176,7 @@ MergeResult SplitListToFiles(CheckList& list1, CheckList& list2, const std::stri
     }
     report();
     show(false);
+    if (hooks.finished) hooks.finished();
     r.ok = ok;
   };
   auto fail = [&] {

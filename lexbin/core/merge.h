@@ -35,6 +35,9 @@ struct MergeHooks {
   // List 2 itself takes the letter file last touched at the end.
   std::function<void(const std::vector<std::string>& lines)> letterFile;
   std::function<void(std::vector<std::string>&& added, const std::string& lookedUp)> letterAdded;
+  // Both lists hold their end state (the progress list is hidden): show them
+  // before the message that ends the merge, which the user reads against them.
+  std::function<void()> finished;
 };
 
 struct MergeResult {

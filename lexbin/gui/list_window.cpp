@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "common/packed_lines.h"
 #include "common/paths.h"
 #include "lexbin/core/cull.h"
 #include "lexbin/core/list_commands.h"
@@ -363,6 +364,33 @@ void TForm1::ShowList(int n) {
   box->Model().Refill(
       model.Count(), [&model](int i) -> const std::string& { return model.Text(i); },
       [&model](int i) { return model.Checked(i); });  // one reset
+  if (model.Selected() >= 0) box->setCurrentRow(model.Selected());
+}
+
+void TForm1::ShowListBetweenPumps(int n) {
+  // Lines gathered between two pumps (a fraction of a millisecond).
+  constexpr size_t kLinesPerPump = 8192;
+  const lexbin::CheckList& model = Model(n);
+  const size_t count = static_cast<size_t>(model.Count());
+  auto pump = [this] {
+    if (ports_.pump) ports_.pump->ProcessMessages();
+  };
+  size_t bytes = 0;
+  for (size_t i = 0; i < count; ++i) {
+    bytes += model.Text(static_cast<int>(i)).size();
+    if (i % kLinesPerPump == kLinesPerPump - 1) pump();
+  }
+  common::PackedLines lines;
+  lines.reserve(count, bytes);
+  std::vector<char> checked(count, 0);
+  for (size_t i = 0; i < count; ++i) {
+    lines.push_back(model.Text(static_cast<int>(i)));
+    checked[i] = model.Checked(static_cast<int>(i)) ? 1 : 0;
+    if (i % kLinesPerPump == kLinesPerPump - 1) pump();
+  }
+  platform::LineListView* box = ListBox(n);
+  QSignalBlocker block(box);
+  box->Model().SetLines(std::move(lines), std::move(checked));  // one reset
   if (model.Selected() >= 0) box->setCurrentRow(model.Selected());
 }
 

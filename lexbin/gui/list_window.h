@@ -193,6 +193,9 @@ class TForm1 : public QMainWindow {
   std::string& ListFileName(int n) { return n == 1 ? List1FileName : List2FileName; }
   QLabel* ListLabel(int n) const { return n == 1 ? Label1 : Label2; }
   void ShowList(int n);
+  // The same for a long list in a run: the view's lines are gathered between
+  // pumps, then taken in one reset.
+  void ShowListBetweenPumps(int n);
   void AfterListChange();
   void OpenListFromDialog(int n);
   void SaveListFromDialog(int n);

@@ -193,7 +193,7 @@ void TForm1::Spit26buttonClick() {
   ctx.stop = &stop_;
   lexbin::MergeHooks hooks;
   hooks.list1Ready = [this] {
-    ShowList(1);
+    ShowListBetweenPumps(1);
     UpdateCount();
   };
   hooks.current = [this](int row) {
@@ -229,13 +229,22 @@ void TForm1::Spit26buttonClick() {
   hooks.takeProgress = [this](std::vector<std::string>&& lines, bool restart) {
     ShowProgress(std::move(lines), restart);
   };
+  bool shown = false;
+  hooks.finished = [this, &shown] {
+    Worklist1->clear();
+    if (ports_.pump) ports_.pump->ProcessMessages();
+    // Showing a long List 1 again is a step of its own.
+    ShowListBetweenPumps(1);
+    ShowList(2);
+    UpdateCount();
+    Sort1Button->setText(ToQString(lexbin::SortCaption(list1_.Sorted())));
+    Sort2Button->setText(ToQString(lexbin::SortCaption(list2_.Sorted())));
+    shown = true;
+  };
   lexbin::MergeResult result;
   lexbin::Split26(list1_, list2_, DictionaryFolder(), PunctSet, ctx, hooks, &result);
-  Worklist1->clear();
-  // Showing a long List 1 again is a step of its own.
-  if (ports_.pump) ports_.pump->ProcessMessages();
   SetRunning(false);
-  AfterListChange();
+  if (!shown) AfterListChange();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

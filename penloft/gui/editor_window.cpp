@@ -17,12 +17,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "common/paths.h"
+#include "penloft/gui/flow_layout.h"
 #include "penloft/gui/window_palette.h"
 #include "penloft/core/list_line.h"
 #include "penloft/core/lists.h"
@@ -50,21 +56,38 @@ constexpr double kRtfUnsizedPoints = 12;
 // How narrow a control may become when the window is as small as the screen.
 constexpr int kNarrowest = 16;
 constexpr int kListSideNarrowest = 150;
+// Room beside a caption on each side, beyond what the style keeps.
+constexpr int kCaptionPad = 3;
+constexpr int kToolGap = 6;
+
+// The width at which a button shows the widest of its captions whole.
+int CaptionWidth(const QPushButton* b, const QStringList& captions) {
+  QStyleOptionButton opt;
+  opt.initFrom(b);
+  const int margins = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) +
+                      2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+  int text = 0;
+  for (const QString& caption : captions)
+    text = std::max(text, b->fontMetrics().size(Qt::TextShowMnemonic, caption).width());
+  return text + margins + 2 * kCaptionPad;
+}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
   auto* b = new QPushButton(QString::fromLatin1(caption), parent);
   b->setObjectName(name);
   b->setFocusPolicy(Qt::NoFocus);
   b->setAutoDefault(false);
-  // Full width where there is room; narrower on a small screen, so that the
-  // window fits it.
-  b->setMinimumWidth(kNarrowest);
+  // Wider where there is room, never narrower than its caption.
+  b->setMinimumWidth(CaptionWidth(b, {b->text()}));
   return b;
 }
 
-// Tool buttons as narrow as their captions, so both tool rows fit the window.
-void Compact(QPushButton* b) {
-  b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 18);
+// Tool buttons as wide as their captions (every caption they take), in their
+// own fonts; the tool rows wrap where the window is too narrow for them.
+void Compact(QPushButton* b, const QStringList& captions = {}) {
+  const int width = CaptionWidth(b, captions.isEmpty() ? QStringList{b->text()} : captions);
+  b->setMinimumWidth(width);
+  b->setMaximumWidth(width);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = QString()) {
@@ -179,10 +202,14 @@ void TForm1::BuildControls() {
   // The editor side.
   auto* right = new QVBoxLayout;
   outer->addLayout(right, 3);
-  auto* tools1 = new QHBoxLayout;
-  auto* tools2 = new QHBoxLayout;
+  // Two groups of tool buttons, each in as many rows as the width needs; the
+  // caret label stays at the top right.
+  auto* top = new QHBoxLayout;
+  auto* tools1 = new FlowLayout(kToolGap);
+  auto* tools2 = new FlowLayout(kToolGap);
   auto* names = new QHBoxLayout;
-  right->addLayout(tools1);
+  top->addLayout(tools1, 1);
+  right->addLayout(top);
   right->addLayout(tools2);
   right->addLayout(names);
   SpeedButton10 = MakeButton(this, "SpeedButton10", "Editor 1");
@@ -215,8 +242,11 @@ void TForm1::BuildControls() {
     tools1->addWidget(b);
     Compact(b);
   }
-  tools1->addStretch(1);
-  tools1->addWidget(Label1);
+  // The wrap button reads "Wordwrap" while the editor does not wrap.
+  Compact(SpeedButton14, {"No Wrap", "Wordwrap"});
+  // As tall as a button, so it reads level with the first row.
+  Label1->setMinimumHeight(SpeedButton10->sizeHint().height());
+  top->addWidget(Label1, 0, Qt::AlignTop);
 
   SpeedButton19 = MakeButton(this, "SpeedButton19", "Font");
   SpeedButton16 = MakeButton(this, "SpeedButton16", "Courier");
@@ -240,7 +270,6 @@ void TForm1::BuildControls() {
   SpeedButton28 = MakeButton(this, "SpeedButton28", "Normal");
   outdentButton = MakeButton(this, "outdentButton", "<");
   IndentButton = MakeButton(this, "IndentButton", ">");
-  for (auto* b : {outdentButton, IndentButton}) b->setMaximumWidth(28);
   SpeedButton12 = MakeButton(this, "SpeedButton12", "Edit 1 > 2");
   SpeedButton13 = MakeButton(this, "SpeedButton13", "Edit 2  > 1");
   for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton19, SpeedButton16, SpeedButton17, SpeedButton18,
@@ -250,9 +279,9 @@ void TForm1::BuildControls() {
     tools2->addWidget(w);
   for (auto* b : std::initializer_list<QPushButton*>{SpeedButton19, SpeedButton16, SpeedButton17, SpeedButton18,
                                                      SpeedButton21, SpeedButton22, SpeedButton25, SpeedButton26,
-                                                     SpeedButton27, SpeedButton28, SpeedButton12, SpeedButton13})
+                                                     SpeedButton27, SpeedButton28, outdentButton, IndentButton,
+                                                     SpeedButton12, SpeedButton13})
     Compact(b);
-  tools2->addStretch(1);
 
   RichFileLabel = MakeLabel(this, "RichFileLabel");
   TextFileLabel = MakeLabel(this, "TextFileLabel");

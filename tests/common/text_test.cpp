@@ -212,3 +212,29 @@ TEST(SortDictTest, SlicedSortGivesThePlainOrderAndTicksBetweenSlices) {
   EXPECT_GE(ticks, 4 + 3 + 3);
   EXPECT_LE(longest, 2 * common::kSortSlice);
 }
+
+TEST(SortDictTest, NoSliceOfALongSortComparesMoreThanOneSlicesSortDoes) {
+  // Entries that share their first eight bytes, so every comparison reads
+  // both texts and the reads count the comparisons. The list is long enough
+  // that merging its last two runs in one go would take more comparisons
+  // than sorting a slice: every merge must tick as it goes.
+  const size_t n = 40 * common::kSortSlice + 77;
+  std::vector<std::string> items;
+  items.reserve(n);
+  for (size_t i = 0; i < n; ++i) items.push_back("samepref" + std::to_string((i * 7919) % n));
+  std::vector<std::string> plain = items;
+  std::stable_sort(plain.begin(), plain.end(), common::DictLess);
+  size_t reads = 0, most = 0;
+  common::SortDictBy(items, [&reads](const std::string& s) -> const std::string& {
+    ++reads;
+    return s;
+  }, [&] {
+    most = std::max(most, reads);
+    reads = 0;
+  });
+  most = std::max(most, reads);
+  EXPECT_EQ(items, plain);
+  size_t log2 = 0;
+  while ((size_t{1} << log2) < common::kSortSlice) ++log2;
+  EXPECT_LE(most / 2, 2 * common::kSortSlice * log2);
+}

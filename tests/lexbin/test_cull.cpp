@@ -71,14 +71,22 @@ TEST(Cull, AddsEachNewWordOnceAsSpelledInTheText) {
 
 TEST(Cull, ClearAnswerEmptiesListTwoAndKeepsMarksOtherwise) {
   CheckList l1 = Make({"x"});
-  CheckList l2 = Make({"old", "keep"});
+  CheckList l2 = Make({"old", "keep", "Mark"});
   l2.SetChecked(1, true);
+  l2.SetChecked(2, true);
   platform::FakeDialogs d;
   d.AnswerMessage(MsgResult::No);
   RunContext ctx{&d, nullptr, nullptr};
-  CullWords2(l1, l2, {"new"}, ctx);
-  EXPECT_EQ(l2.Texts(), (std::vector<std::string>{"", "keep", "new", "old"}));
-  EXPECT_TRUE(l2.Checked(1));
+  // New words land before, between and after the old ones; the user checks
+  // the words to ignore afterwards, so each new one comes unchecked and the
+  // old ones keep their marks.
+  CullWords2(l1, l2, {"new zebra apple keep"}, ctx);
+  ASSERT_EQ(l2.Texts(), (std::vector<std::string>{"", "apple", "keep", "Mark", "new", "old", "zebra"}));
+  const bool marks[] = {false, false, true, true, false, false, false};
+  for (int i = 0; i < l2.Count(); ++i) {
+    SCOPED_TRACE(l2.Text(i));
+    EXPECT_EQ(l2.Checked(i), marks[i]);
+  }
   d.AnswerMessage(MsgResult::Yes);
   CullWords2(l1, l2, {"fresh"}, ctx);
   EXPECT_EQ(l2.Texts(), (std::vector<std::string>{"", "fresh"}));

@@ -19,6 +19,7 @@
 #include <map>
 #include <set>
 
+#include "common/lines.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "lexbin/core/list_commands.h"
@@ -105,7 +106,7 @@ TEST_F(WindowTest, TypingAddsItemsAndCountsAndSortCaptionsFollow) {
   EXPECT_EQ(Text("List1CountLabel"), "3 items");
   EXPECT_TRUE(Find<QLineEdit>("Edit1")->text().isEmpty());
   Click("Sort1Button");
-  EXPECT_EQ(Find<QPushButton>("Sort1Button")->text(), "List is Sorted");
+  EXPECT_EQ(Find<QPushButton>("Sort1Button")->text().toStdString(), "List is Sorted");
   EXPECT_EQ(Shown("CheckListBox1"), (std::vector<std::string>{"", "Apple", "pear"}));
   TypeInto("Edit1", "banana");
   EXPECT_EQ(Shown("CheckListBox1"), (std::vector<std::string>{"", "Apple", "banana", "pear"}));
@@ -351,8 +352,8 @@ TEST_F(WindowTest, CullThroughTheButton) {
   fake.dialogs.AnswerMessage(MsgResult::Yes);
   Click("CullTextButton");
   EXPECT_EQ(Shown("CheckListBox2"), (std::vector<std::string>{"", "cat", "dog"}));
-  EXPECT_EQ(Find<QPushButton>("Sort1Button")->text(), "List is Sorted");
-  EXPECT_EQ(Find<QPushButton>("Sort2Button")->text(), "List is Sorted");
+  EXPECT_EQ(Find<QPushButton>("Sort1Button")->text().toStdString(), "List is Sorted");
+  EXPECT_EQ(Find<QPushButton>("Sort2Button")->text().toStdString(), "List is Sorted");
   EXPECT_EQ(Text("List2CountLabel"), "3 items");
   ASSERT_EQ(Messages().size(), 2u);
   EXPECT_EQ(Messages()[1], "Do you want to CLEAR list 2 first?");
@@ -376,7 +377,7 @@ TEST_F(WindowTest, MergeThroughTheButtonIntoTheBrowsedFolder) {
   EXPECT_EQ(Messages().back(), "Added 3 words to dictionary files");
   EXPECT_FALSE(Find<platform::LineListView>("Worklist1")->isVisible());
   EXPECT_EQ(Shown("CheckListBox2"), std::vector<std::string>{"banana"});
-  EXPECT_EQ(Find<QPushButton>("Sort2Button")->text(), "List is Sorted");
+  EXPECT_EQ(Find<QPushButton>("Sort2Button")->text().toStdString(), "List is Sorted");
   EXPECT_FALSE(form->Running());
 }
 
@@ -635,6 +636,29 @@ TEST_F(WindowTest, MergeShowsList1AsMergedAndTheEntryBeingMerged) {
   EXPECT_EQ(form->List1().Count(), 300);
 }
 
+// Showing a long List 1 again once it is normalised and sorted lets
+// messages through as it goes, like the sort before it.
+TEST_F(WindowTest, MergeShowsALongList1AgainBetweenPumps) {
+  std::vector<std::string> items;
+  for (int i = 49999; i >= 0; --i)
+    items.push_back({'q', static_cast<char>('a' + i / 676 % 26), static_cast<char>('a' + i / 26 % 26),
+                     static_cast<char>('a' + i % 26), static_cast<char>('a' + i / 17576)});
+  SetList(1, items);
+  auto* box = Find<platform::LineListView>("CheckListBox1");
+  int whileStale = 0;  // pumps with List 1 sorted and its view not yet showing it
+  fake.pump.onProcess = [&] {
+    if (form->Running() && form->List1().Sorted() && form->List1().Selected() < 0 &&
+        box->Lines().size() == items.size() && box->Lines() != form->List1().Texts())
+      ++whileStale;
+  };
+  fake.dialogs.AnswerMessage(MsgResult::Ok);
+  Click("Spit26button");
+  fake.pump.onProcess = nullptr;
+  EXPECT_GE(whileStale, 6);
+  EXPECT_EQ(Shown("CheckListBox1"), form->List1().Texts());
+  EXPECT_EQ(Messages().back(), "Added 50000 words to dictionary files");
+}
+
 TEST_F(WindowTest, MergeShowsInList2TheLetterFileBeingMerged) {
   // Three letter files with old lines between the new entries, and 200 new
   // entries for each letter.
@@ -682,6 +706,60 @@ TEST_F(WindowTest, MergeShowsInList2TheLetterFileBeingMerged) {
   EXPECT_EQ(letters, (std::set<char>{'a', 'b', 'c'}));
   EXPECT_EQ(Text("List2CountLabel"), "204 items");  // C.txt, the last one touched
   EXPECT_EQ(Messages().back(), "Added 600 words to dictionary files");
+}
+
+// The message that ends a merge is read with the lists in their end state
+// behind it: List 1 merged, List 2 the last letter file as the model holds
+// it (all its added entries, not those of the last progress report), the
+// counts and sort captions to match and the progress list gone.
+TEST_F(WindowTest, MergeShowsTheListsAsTheyEndBeforeItsMessage) {
+  struct Case {
+    const char* name;
+    bool zIsAFolder;  // Z.txt cannot be read: the merge ends there with its message
+    std::string message;
+  } cases[] = {
+      {"all merged", false, "Added 400 words to dictionary files"},
+      {"ended by a letter file it cannot read", true, "Could not "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string zOld;
+    for (int i = 0; i < 266; ++i) zOld += "zold" + std::string{static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)} + "\r\n";
+    std::filesystem::remove_all(dir / "Z.txt");
+    if (c.zIsAFolder)
+      std::filesystem::create_directory(dir / "Z.txt");
+    else
+      dir.Write("Z.txt", zOld);
+    dir.Write("Y.txt", "yold\r\n");
+    std::vector<std::string> items;
+    for (char letter : {'y', 'z'})
+      for (int i = 0; i < 200; ++i)
+        items.push_back({letter, 'n', static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)});
+    SetList(1, items);
+    int looked = 0;
+    fake.dialogs.onCall = [&](const platform::DialogCall& call) {
+      if (call.text.rfind(c.message, 0) != 0) return;
+      ++looked;
+      EXPECT_EQ(Shown("CheckListBox1"), form->List1().Texts());
+      EXPECT_EQ(Text("List1CountLabel"), lexbin::CountCaption(form->List1().Count()));
+      EXPECT_EQ(Shown("CheckListBox2"), form->List2().Texts());
+      EXPECT_EQ(Text("List2CountLabel"), lexbin::CountCaption(form->List2().Count()));
+      EXPECT_EQ(Find<QPushButton>("Sort1Button")->text().toStdString(), "List is Sorted");
+      EXPECT_EQ(Find<QPushButton>("Sort2Button")->text().toStdString(), "List is Sorted");
+      EXPECT_FALSE(Find<QWidget>("Worklist1")->isVisible());
+      if (!c.zIsAFolder) {
+        std::vector<std::string> file;
+        ASSERT_TRUE(common::ReadLines(dir / "Z.txt", file));
+        EXPECT_EQ(file.size(), 466u);
+        EXPECT_EQ(Shown("CheckListBox2"), file);
+      }
+    };
+    fake.dialogs.AnswerMessage(MsgResult::Ok);
+    Click("Spit26button");
+    fake.dialogs.onCall = nullptr;
+    EXPECT_EQ(looked, 1) << testing::PrintToString(Messages());
+    std::filesystem::remove_all(dir / "Z.txt");
+  }
 }
 
 TEST_F(WindowTest, CullShowsTheWordsAddedSoFar) {

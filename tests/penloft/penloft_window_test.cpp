@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -1220,6 +1222,56 @@ TEST_F(PenloftWindow, WindowWideKeysActOnTheFocusedPane) {
     EXPECT_TRUE(memo->toPlainText().isEmpty());
   }
   EXPECT_TRUE(Messages().empty());
+}
+
+// The captions that a button cannot show whole: its text wider than the room
+// its style leaves inside it.
+std::vector<std::string> CutCaptions(QWidget& window) {
+  std::vector<std::string> cut;
+  for (QPushButton* b : window.findChildren<QPushButton*>()) {
+    if (!b->isVisibleTo(&window) || b->text().isEmpty()) continue;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    const int margins = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) +
+                        2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+    const int room = b->contentsRect().width() - margins;
+    const int needed = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width();
+    if (needed > room)
+      cut.push_back(b->objectName().toStdString() + " \"" + b->text().toStdString() + "\" needs " +
+                    std::to_string(needed) + " has " + std::to_string(room));
+  }
+  return cut;
+}
+
+TEST_F(PenloftWindow, EveryCaptionWholeFromTheSmallestScreenUp) {
+  Start();
+  const QSize sizes[] = {{800, 600}, {1024, 768}, {1280, 1024}};
+  for (QSize screen : sizes) {
+    const std::string name = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+    SCOPED_TRACE(name);
+    // The window as large as such a screen leaves room for inside its frame.
+    const QSize frame = form_->frameGeometry().size() - form_->size();
+    const QSize room = screen - frame;
+    EXPECT_LE(form_->minimumWidth(), room.width());
+    EXPECT_LE(form_->minimumHeight(), room.height());
+    form_->resize(room);
+    QApplication::processEvents();
+    ASSERT_EQ(form_->size(), room);
+    EXPECT_EQ(CutCaptions(*form_), std::vector<std::string>{});
+    // The buttons whose caption changes take their other caption whole too.
+    Click("SpeedButton14");
+    Click("BrowseButton");
+    QApplication::processEvents();
+    EXPECT_EQ(Find<QPushButton>("SpeedButton14")->text(), "Wordwrap");
+    EXPECT_EQ(CutCaptions(*form_), std::vector<std::string>{});
+    Click("SpeedButton14");
+    Click("BrowseButton");
+    QApplication::processEvents();
+    for (QWidget* w : {static_cast<QWidget*>(form_->RichMemo), static_cast<QWidget*>(form_->FileListMemo),
+                       static_cast<QWidget*>(form_->IniFileMemo)})
+      EXPECT_GE(w->height(), 60) << w->objectName().toStdString();
+    EXPECT_TRUE(form_->grab().save(QString::fromStdString(std::string(QUILLET_TEST_OUTPUT) + "/penloft_" + name + ".png")));
+  }
 }
 
 TEST_F(PenloftWindow, Screenshot) {

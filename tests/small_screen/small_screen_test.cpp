@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -37,6 +40,21 @@ std::vector<std::string> ControlsOutside(QWidget& window) {
   return outside;
 }
 
+// The buttons whose text is wider than the room their style leaves inside.
+std::vector<std::string> CutCaptions(QWidget& window) {
+  std::vector<std::string> cut;
+  for (QPushButton* b : window.findChildren<QPushButton*>()) {
+    if (!b->isVisibleTo(&window) || b->text().isEmpty()) continue;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    const int margins = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) +
+                        2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+    if (b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() > b->contentsRect().width() - margins)
+      cut.push_back(b->objectName().toStdString() + " \"" + b->text().toStdString() + "\"");
+  }
+  return cut;
+}
+
 TEST(CompanionWindows, OpenWhollyOnASmallScreenWithTheirControlsInside) {
   common_test::TempFolder folder;
   common::SetProgramFolder(folder.path());
@@ -61,6 +79,8 @@ TEST(CompanionWindows, OpenWhollyOnASmallScreenWithTheirControlsInside) {
     EXPECT_LE(window->minimumWidth(), room.width());
     EXPECT_LE(window->minimumHeight(), room.height());
     EXPECT_EQ(ControlsOutside(*window), std::vector<std::string>{});
+    // The editor's tool rows wrap to keep every caption whole.
+    if (std::string(c.program) == "penloft") EXPECT_EQ(CutCaptions(*window), std::vector<std::string>{});
     if (const char* shots = std::getenv("QUILLET_SHOTS"))
       window->grab().save(QString::fromStdString(std::string(shots) + "/" + c.program + "-small-screen.png"));
   }
