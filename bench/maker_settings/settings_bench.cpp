@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -94,7 +94,7 @@ double TimedSaves(bool oneRead) {
   bench_common::PumpedPorts pumped;
   SavingForm form(pumped.ports, folder + "Quillet3", {});
   form.FormCreate();
-  auto* text = form.findChild<QPlainTextEdit*>("IniFile");
+  auto* text = form.findChild<QTextEdit*>("IniFile");
   double best = 1e9;
   for (int run = 0; run < 3; ++run) {
     form.LastPuzzleFile = "run" + std::to_string(run) + ".qlt";  // a value that changes the text

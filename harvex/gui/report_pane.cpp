@@ -9,6 +9,8 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include "platform/qt/convert.h"
+#include "platform/qt/lines_text_edit.h"
+#include "platform/qt/rtf_bridge.h"
 
 #include <algorithm>
 
@@ -62,16 +64,11 @@ void MakeReadingPane(QTextEdit& pane) {
 }
 
 void ShowReadingLines(QTextEdit& pane, const std::vector<std::string>& lines) {
-  // Written straight into one string: a string per line costs more than
-  // the document's own insert.
-  const QString text = platform::JoinToQString(lines.begin(), lines.end(), QChar(QChar::LineSeparator),
-                                               [](const std::string& line) -> const std::string& { return line; });
-  // The document's own plain-text fill: the edit's goes through a formatting
-  // cursor, ten times slower on a big text.
-  pane.document()->setPlainText(text);
+  platform::qt::SetPlainLines(pane, lines);
 }
 
 std::vector<std::string> ReadingLines(const QTextEdit& pane) {
+  if (const std::vector<std::string>* held = platform::HeldLines(pane)) return *held;
   std::vector<std::string> lines;
   const QTextDocument* doc = pane.document();
   if (doc->isEmpty()) return lines;
@@ -194,6 +191,26 @@ LayoutPause::~LayoutPause() {
 
 void AppendLines(QTextEdit& pane, const ReportLines& lines) { AppendLines(pane, lines, 0, lines.size()); }
 
+bool TooBigToLayOut(const QTextEdit& pane, size_t lines, size_t longest) {
+  return qobject_cast<const platform::LinesTextEdit*>(&pane) &&
+         platform::LinesTextEdit::HoldingFor(lines, longest, pane.lineWrapMode() != QTextEdit::NoWrap) ==
+             platform::TextHolding::kHeldReadOnly;
+}
+
+void ShowLines(QTextEdit& pane, const ReportLines& lines) {
+  size_t longest = 0;
+  for (const ReportLine& line : lines) longest = std::max(longest, line.text.size());
+  if (!TooBigToLayOut(pane, lines.size(), longest)) {
+    pane.clear();
+    AppendLines(pane, lines);
+    return;
+  }
+  std::vector<std::string> texts;
+  texts.reserve(lines.size());
+  for (const ReportLine& line : lines) texts.push_back(line.text);
+  platform::qt::SetPlainLines(pane, std::move(texts));
+}
+
 QTextCursor AppendEmptyLines(QTextEdit& pane, int count) {
   QTextDocument* doc = pane.document();
   const int firstBlock = doc->isEmpty() ? 0 : doc->blockCount();
@@ -211,6 +228,7 @@ void ReplaceLine(QTextCursor& at, const std::string& text) {
 }
 
 std::vector<std::string> PaneLines(const QTextEdit& pane) {
+  if (const std::vector<std::string>* held = platform::HeldLines(pane)) return *held;
   std::vector<std::string> lines;
   const QTextDocument* doc = pane.document();
   if (doc->isEmpty()) return lines;

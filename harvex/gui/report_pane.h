@@ -42,11 +42,18 @@ class LayoutPause {
 QTextCursor AppendEmptyLines(QTextEdit& pane, int count);
 // Replaces the text of the line at the cursor (the pane's own font).
 void ReplaceLine(QTextCursor& at, const std::string& text);
+// The lines as the pane's whole text, through the one fill of a text control:
+// laid out with their fonts, or (a line-holding pane) held as plain lines
+// when they are too many or one is too long to lay out.
+void ShowLines(QTextEdit& pane, const ReportLines& lines);
+// Whether the pane, holding lines of its own, would hold a text of these many
+// lines and this longest line read-only: too big for it to lay out.
+bool TooBigToLayOut(const QTextEdit& pane, size_t lines, size_t longest);
 // The hidden reading pane: MakeReadingPane gives it a layout that never lays
-// anything out (the pane is never shown); ShowReadingLines then fills it in
-// one insert, the lines joined by line separators in one paragraph, which
-// costs about what reading the file costs even for millions of lines (a
-// paragraph per line costs seconds per million). ReadingLines gives them back.
+// anything out (the pane is never shown); ShowReadingLines then fills it
+// through the one fill of a text control, which holds a file of very many
+// lines as its lines (a paragraph per line costs seconds per million).
+// ReadingLines gives them back.
 void MakeReadingPane(QTextEdit& pane);
 void ShowReadingLines(QTextEdit& pane, const std::vector<std::string>& lines);
 std::vector<std::string> ReadingLines(const QTextEdit& pane);

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "harvex/gui/report_pane.h"
+#include "platform/qt/lines_text_edit.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/keyboard_click.h"
@@ -172,12 +174,14 @@ void TForm1::CreateControls() {
   // Right: the reading and preview panes in one place, the report pane below.
   auto* top = new QVBoxLayout;
   top->addWidget(Caption("Puzzle File", this));
-  Editor1 = Named(new QTextEdit(this), "Editor1");
+  // Each pane gets its text through the one fill of a text control, which
+  // holds a text too big to lay out; its first edit says why.
+  Editor1 = Named(new platform::LinesTextEdit(this), "Editor1");
   Editor1->setLineWrapMode(QTextEdit::NoWrap);
   Editor1->setToolTip(ToQString("This is just the file being looked at"));
   Editor1->hide();
   harvex::gui::MakeReadingPane(*Editor1);
-  Editor2 = Named(new QTextEdit(this), "Editor2");
+  Editor2 = Named(new platform::LinesTextEdit(this), "Editor2");
   auto* panes = new QGridLayout;
   panes->addWidget(Editor1, 0, 0);
   panes->addWidget(Editor2, 0, 0);
@@ -186,7 +190,8 @@ void TForm1::CreateControls() {
 
   auto* bottom = new QVBoxLayout;
   bottom->addWidget(Caption("New Puzzle Data File", this));
-  Memo1 = Named(new QTextEdit(this), "Memo1");
+  Memo1 = Named(new platform::LinesTextEdit(this), "Memo1");
+  for (QTextEdit* pane : {Editor1, Editor2, Memo1}) static_cast<platform::LinesTextEdit*>(pane)->SetDialogs(ports_.dialogs);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setToolTip(ToQString("This is the info about your puzzles. Save this (step 3)"));
   bottom->addWidget(Memo1, 1);
@@ -339,7 +344,16 @@ void TForm1::ShowRun(const harvex::ScanRun& run, const std::string& fileName, bo
   if (!last && now - lastShownMs_ < kRecordsEveryMs) return;
   lastShownMs_ = now;
   const harvex::ReportLines& lines = run.records();
+  // A report too big to lay out is held whole as its lines from then on.
+  for (size_t i = shownLines_; i < lines.size(); ++i) reportLongest_ = std::max(reportLongest_, lines[i].text.size());
+  if (heldHeaderLine_ >= 0 ||
+      harvex::gui::TooBigToLayOut(*Memo1, reportLines_ + lines.size() - shownLines_, reportLongest_)) {
+    HoldReport(run);
+    return;
+  }
+  const size_t before = shownLines_;
   shownLines_ = harvex::gui::AppendInSight(*Memo1, lines, shownLines_, lines.size());
+  reportLines_ += shownLines_ - before;
   // Rewriting the header line lays out again every line below it, so it
   // follows the run only while few records stand there (as while the view
   // is left at the top); at the end it is rewritten, and the rest of the
@@ -350,12 +364,28 @@ void TForm1::ShowRun(const harvex::ScanRun& run, const std::string& fileName, bo
   if (last && (shownLines_ < lines.size() || (header && !fewBelow))) pause.emplace(*Memo1);
   if (last && shownLines_ < lines.size()) {
     harvex::gui::AppendLines(*Memo1->document(), lines, shownLines_, lines.size());
+    reportLines_ += lines.size() - shownLines_;
     shownLines_ = lines.size();
   }
-  if (header && (last || fewBelow)) {
+  if (header && (last || fewBelow) && !header_.isNull()) {
     shownHeader_ = *run.header();
     harvex::gui::ReplaceLine(header_, shownHeader_);
   }
+}
+
+void TForm1::HoldReport(const harvex::ScanRun& run) {
+  std::vector<std::string> report = harvex::gui::PaneLines(*Memo1);
+  if (heldHeaderLine_ < 0) heldHeaderLine_ = header_.isNull() ? -1 : header_.blockNumber();
+  header_ = QTextCursor();  // the document it follows is emptied
+  const harvex::ReportLines& lines = run.records();
+  for (size_t i = shownLines_; i < lines.size(); ++i) report.push_back(lines[i].text);
+  reportLines_ += lines.size() - shownLines_;
+  shownLines_ = lines.size();
+  if (run.header() && heldHeaderLine_ >= 0 && static_cast<size_t>(heldHeaderLine_) < report.size()) {
+    shownHeader_ = *run.header();
+    report[static_cast<size_t>(heldHeaderLine_)] = shownHeader_;
+  }
+  platform::qt::SetPlainLines(*Memo1, std::move(report));
 }
 
 void TForm1::SetClock(std::function<int64_t()> nowMs) { nowMs_ = std::move(nowMs); }
@@ -368,7 +398,22 @@ void TForm1::HarvexButtonClick() {
 
   const harvex::Style style = CurrentStyle();
   closing_ = false;
-  header_ = harvex::gui::AppendEmptyLines(*Memo1, 2);
+  // The report so far, as the rule counts it; a held one stays held.
+  heldHeaderLine_ = -1;
+  reportLines_ = reportLongest_ = 0;
+  if (const std::vector<std::string>* held = platform::HeldLines(*Memo1)) {
+    std::vector<std::string> report = *held;
+    report.insert(report.end(), 2, std::string());
+    heldHeaderLine_ = static_cast<int>(report.size()) - 2;
+    reportLines_ = report.size();
+    reportLongest_ = platform::LongestLine(report);
+    platform::qt::SetPlainLines(*Memo1, std::move(report));
+  } else {
+    for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next())
+      reportLongest_ = std::max(reportLongest_, static_cast<size_t>(b.length()));
+    header_ = harvex::gui::AppendEmptyLines(*Memo1, 2);
+    reportLines_ = static_cast<size_t>(Memo1->document()->blockCount());
+  }
   if (style == harvex::Style::Report) {
     memo1PlainText_ = false;
   } else {
@@ -463,7 +508,7 @@ void TForm1::FileListBox1Click() {
     Editor2->setFont(ReportLabel->font());
   }
   std::optional<harvex::PuzzleInfo> info = harvex::ReadForPreview(path, lines);
-  if (info) harvex::gui::AppendLines(*Editor2, harvex::PreviewRecord(*info, style));
+  if (info) harvex::gui::ShowLines(*Editor2, harvex::PreviewRecord(*info, style));
 }
 
 void TForm1::FileListBox1DblClick() {

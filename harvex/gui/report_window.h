@@ -130,6 +130,13 @@ class TForm1 : public QWidget {
   static constexpr size_t kLiveHeaderLines = 400;
   std::string shownHeader_;
   size_t shownLines_ = 0;
+  // The report grown too big to lay out is held as lines: its header line's
+  // number there, and the report's lines and longest line so far (before
+  // the run's records not yet shown), as the one rule takes them.
+  int heldHeaderLine_ = -1;
+  size_t reportLines_ = 0, reportLongest_ = 0;
+  // Holds the whole report as lines, the run's records up to the last included.
+  void HoldReport(const harvex::ScanRun& run);
 };
 
 }  // namespace harvex

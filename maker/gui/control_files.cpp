@@ -1,7 +1,8 @@
 // Whole-file loads into memos and list boxes.
 #include "maker/gui/control_files.h"
 
-#include <QPlainTextEdit>
+#include <QGuiApplication>
+#include <QTextEdit>
 #include <vector>
 
 #include "common/lines.h"
@@ -10,11 +11,15 @@
 
 namespace maker_gui {
 
-bool LoadFileIntoControl(QPlainTextEdit& memo, const std::string& path, std::string* error) {
+bool LoadFileIntoControl(QTextEdit& memo, const std::string& path, std::string* error) {
+  // Read and filled under the busy cursor; the fill holds a big file as lines.
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   std::vector<std::string> lines;
-  if (!common::ReadLines(path, lines, error)) return false;
-  platform::SetLines(&memo, lines);
-  return true;
+  const bool read = common::ReadLines(path, lines, error);
+  // A memo's lines each end in a line break, the last one too.
+  if (read) platform::SetLines(&memo, lines);
+  QGuiApplication::restoreOverrideCursor();
+  return read;
 }
 
 bool LoadFileIntoControl(platform::LineListView& list, const std::string& path, std::string* error) {

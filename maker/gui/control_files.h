@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-class QPlainTextEdit;
+class QTextEdit;
 namespace platform {
 class LineListView;
 }
@@ -16,7 +16,7 @@ namespace maker_gui {
 // takes the lines in order, in one refill; any other list keeps the file's
 // order; a file already in order is not sorted again. False, with the error set and the control unchanged, when the file
 // cannot be read (missing, a folder, no read rights).
-bool LoadFileIntoControl(QPlainTextEdit& memo, const std::string& path, std::string* error = nullptr);
+bool LoadFileIntoControl(QTextEdit& memo, const std::string& path, std::string* error = nullptr);
 bool LoadFileIntoControl(platform::LineListView& list, const std::string& path, std::string* error = nullptr);
 
 }  // namespace maker_gui

@@ -55,14 +55,17 @@ void FillTable(QTableWidget* table, const maker::StringGrid& grid) {
 // ---------------------------------------------------------------- quotes memo
 
 void QuotesMemo::mouseReleaseEvent(QMouseEvent* e) {
-  QPlainTextEdit::mouseReleaseEvent(e);
+  platform::LinesTextEdit::mouseReleaseEvent(e);
   if (e->button() == Qt::LeftButton) emit clicked();
 }
 
 void QuotesMemo::mouseDoubleClickEvent(QMouseEvent* e) {
-  QPlainTextEdit::mouseDoubleClickEvent(e);
+  platform::LinesTextEdit::mouseDoubleClickEvent(e);
   if (e->button() == Qt::LeftButton) emit doubleClicked();
 }
+
+void QuotesMemo::HeldMouseReleased(QMouseEvent*) { emit clicked(); }
+void QuotesMemo::HeldMouseDoubleClicked(QMouseEvent*) { emit doubleClicked(); }
 
 // ---------------------------------------------------------------- construction
 
@@ -114,7 +117,7 @@ void TForm1::BuildControls() {
 void TForm1::bindHandlers() {
   connect(QuotesEditor, &QuotesMemo::doubleClicked, this, &TForm1::QuotesEditorDblClick);
   connect(QuotesEditor, &QuotesMemo::clicked, this, &TForm1::QuotesEditorClick);
-  connect(QuotesEditor, &QPlainTextEdit::textChanged, this, &TForm1::QuotesEditorChange);
+  connect(QuotesEditor, &QTextEdit::textChanged, this, &TForm1::QuotesEditorChange);
   connect(MakePuzzleofCurrentLine1, &QAction::triggered, this, &TForm1::MakePuzzleofCurrentLine1Click);
   connect(ExitProgram1, &QAction::triggered, this, &TForm1::ExitProgram1Click);
   connect(SpeedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
@@ -262,6 +265,10 @@ void TForm1::ExitProgram1Click() {
 // ---------------------------------------------------------------- quote lines
 
 std::string TForm1::CaretLine() const {
+  if (const std::vector<std::string>* held = platform::HeldLines(*QuotesEditor)) {
+    const size_t line = static_cast<size_t>(std::max(0, QuotesEditor->CaretLineShown()));
+    return line < held->size() ? (*held)[line] : std::string();
+  }
   QTextCursor cursor = QuotesEditor->textCursor();
   return platform::FromQString(QuotesEditor->document()->findBlock(cursor.selectionStart()).text());
 }
@@ -427,7 +434,8 @@ void TForm1::ShowQuoteLine(const std::string& line) {
   QuoteWindow->setFont(QuoteFontLabel->font());
   QuoteWindow->clear();
   QuoteWindow->setAlignment(Qt::AlignLeft);
-  QuoteWindow->setPlainText(platform::ToQString(line));
+  platform::qt::SetPlainLines(*QuoteWindow, std::vector<std::string>{line});
+  if (platform::HeldLines(*QuoteWindow)) return;  // a line too long to lay out: its view has its own caret
   QTextCursor cursor = QuoteWindow->textCursor();
   cursor.setPosition(std::min(1, static_cast<int>(line.size())));
   QuoteWindow->setTextCursor(cursor);

@@ -21,6 +21,7 @@
 #include "platform/ports/platform.h"
 #include "platform/qt/rich_load_guard.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/lines_text_edit.h"
 #include "maker/core/candidates.h"
 
 class QLabel;
@@ -51,11 +52,11 @@ class TManualEntry;
 class TBrowseForm;
 
 // The quotes editor: a memo that reports single and double clicks after its
-// own handling has placed the caret.
-class QuotesMemo : public QPlainTextEdit {
+// own handling has placed the caret, on a text in its document or held.
+class QuotesMemo : public platform::LinesTextEdit {
   Q_OBJECT
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  using platform::LinesTextEdit::LinesTextEdit;
  signals:
   void clicked();
   void doubleClicked();
@@ -63,6 +64,8 @@ class QuotesMemo : public QPlainTextEdit {
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void HeldMouseReleased(QMouseEvent* e) override;
+  void HeldMouseDoubleClicked(QMouseEvent* e) override;
 };
 
 // How a save that the close questions asked for ended.
@@ -383,7 +386,7 @@ class TForm1 : public QMainWindow, public maker::MakerViews {
   QPushButton* NumberfontButton = nullptr;
   QPushButton* HelpFontButton = nullptr;
   QTextEdit* OutputEditor = nullptr;
-  QPlainTextEdit* IniFile = nullptr;
+  QTextEdit* IniFile = nullptr;
   QTextEdit* HelpFile = nullptr;
   platform::LineListView* Candidates = nullptr;
   platform::SortedListBox* Wordlist[5] = {};

@@ -262,7 +262,12 @@ void TForm1::BuildLayout() {
 
   // Windowed controls, each region in its stacking order.
   // Quote area.
-  QuoteWindow = Place(new QTextEdit(c), "QuoteWindow", 8, 4, 425, 82);
+  // The quote shown, the quotes, the settings text: each a control the one
+  // fill of a text holds when it is too big to lay out, saying why at the
+  // first edit tried.
+  auto* quoteWindow = new platform::LinesTextEdit(c);
+  quoteWindow->SetDialogs(ports_.dialogs);
+  QuoteWindow = Place(quoteWindow, "QuoteWindow", 8, 4, 425, 82);
   Paint(QuoteWindow, common::kClMoneyGreen);
   QuoteWindow->setFont(PixelFont("Times New Roman", 13));
   QuoteWindow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -308,7 +313,9 @@ void TForm1::BuildLayout() {
   PuzzleGrid->setGeometry(8, 88, 785, 401);
   PuzzleGrid->setCursor(Qt::PointingHandCursor);
   QuotesEditor = Place(new QuotesMemo(c), "QuotesEditor", 8, 88, 673, 401);
-  QuotesEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QuotesEditor->SetDialogs(ports_.dialogs);
+  QuotesEditor->setAcceptRichText(false);
+  QuotesEditor->setLineWrapMode(QTextEdit::NoWrap);
   QuotesEditor->setContextMenuPolicy(Qt::CustomContextMenu);
   // A big file opened shows as lines, without the wait for a document of them.
   auto* outputLines = new platform::LinesTextEdit(c);
@@ -325,10 +332,13 @@ void TForm1::BuildLayout() {
   Paint(HelpFile, common::kClWhite);
   HelpFile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   HelpFile->setContextMenuPolicy(Qt::CustomContextMenu);
-  IniFile = Place(new QPlainTextEdit(c), "IniFile", 8, 88, 425, 401);
+  auto* iniLines = new platform::LinesTextEdit(c);
+  iniLines->SetDialogs(ports_.dialogs);
+  IniFile = Place(iniLines, "IniFile", 8, 88, 425, 401);
   Paint(IniFile, common::kClSkyBlue);
-  IniFile->setPlainText("IniFile");
-  IniFile->setLineWrapMode(QPlainTextEdit::NoWrap);
+  IniFile->setAcceptRichText(false);
+  platform::SetLines(IniFile, {"IniFile"});
+  IniFile->setLineWrapMode(QTextEdit::NoWrap);
   IniFile->setContextMenuPolicy(Qt::CustomContextMenu);
   // The label column stays at the left while a long answer scrolls.
   KeyWords = MakeGrid(c, "KeyWords", maker::kGridColumns, maker::kMaxAnswers, 22, true);

@@ -20,6 +20,8 @@ void TForm1::AttachManualEntry(TManualEntry* form) {
   host.resetHeuristicSearch = [this] { resetHeuristicSearch(); };
   host.appendQuoteLines = [this](const std::vector<std::string>& lines) {
     // Appended as a memo adds lines: after the last line, each ended by a break.
+    // A quotes text too long to edit gets none (the user is told why).
+    if (!platform::EnsureDocument(*QuotesEditor)) return;
     QTextDocument* doc = QuotesEditor->document();
     QString text;
     if (!doc->lastBlock().text().isEmpty()) text += QLatin1Char('\n');

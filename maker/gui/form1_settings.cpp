@@ -23,6 +23,7 @@
 #include "maker/gui/control_files.h"
 #include "maker/gui/form1.h"
 #include "maker/gui/settings_form.h"
+#include "platform/qt/rtf_bridge.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/rich_load_guard.h"
@@ -199,7 +200,7 @@ void TForm1::SetIniLines(const std::vector<std::string>& lines) {
     text += (same ? block.text() : platform::ToQString(line)) + QLatin1Char('\n');
     if (block.isValid()) block = block.next();
   }
-  if (changed || platform::GetLines(IniFile).size() != lines.size()) IniFile->setPlainText(text);
+  if (changed || platform::GetLines(IniFile).size() != lines.size()) platform::qt::SetPlainText(*IniFile, text);
 }
 
 // ---------------------------------------------------------------- look-ups

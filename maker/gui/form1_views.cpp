@@ -437,7 +437,7 @@ void TForm1::OutPutViewButtonClick() {
 }
 
 std::string TForm1::QuotesListCaption() const {
-  return common::ExtractFileName(QuotesFile) + " " + std::to_string(platform::LineCount(QuotesEditor->document())) +
+  return common::ExtractFileName(QuotesFile) + " " + std::to_string(platform::LineCount(QuotesEditor)) +
          " lines ";
 }
 

@@ -11,6 +11,7 @@
 #include "platform/qt/keyboard_click.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/lines_text_edit.h"
 
 namespace maker_gui {
 
@@ -26,7 +27,8 @@ TBrowseForm::TBrowseForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   FileListBox1->SetMask("*.*");
   FileListBox1->SetMultiSelect(false);
   DirectoryListBox1->SetFileList(FileListBox1);
-  InfoOut = platform::PlaceControl(new QTextEdit(this), "InfoOut", 216, 8, 301, 395);
+  // The synopsis of a file with a line too long to lay out is held, as any text is.
+  InfoOut = platform::PlaceControl(new platform::LinesTextEdit(this), "InfoOut", 216, 8, 301, 395);
   InfoOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   InfoOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   InfoOut->setLineWrapMode(QTextEdit::NoWrap);
@@ -44,7 +46,10 @@ void TBrowseForm::bindHandlers() {
   connect(DirectoryListBox1, &platform::FolderListBox::directoryChanged, this, &TBrowseForm::DirectoryListBox1Change);
 }
 
-void TBrowseForm::Attach(BrowseFormHost host) { host_ = std::move(host); }
+void TBrowseForm::Attach(BrowseFormHost host) {
+  host_ = std::move(host);
+  static_cast<platform::LinesTextEdit*>(InfoOut)->SetDialogs(host_.dialogs);
+}
 
 void TBrowseForm::ShowAt(const std::string& folder) {
   show();

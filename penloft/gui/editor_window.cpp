@@ -365,7 +365,7 @@ void TForm1::BuildActions() {
   add("Color1", "Color", QKeySequence(), [this] { Color1Click(); });
   auto style = [this](int which) {
     QTextEdit* e = FocusedEditor();
-    if (!e) return;
+    if (!e || !platform::EnsureDocument(*e)) return;
     const QTextCharFormat now = e->currentCharFormat();
     QTextCharFormat f;
     switch (which) {
@@ -382,7 +382,7 @@ void TForm1::BuildActions() {
                    add("Strikeout1", "Strikeout", QKeySequence(), [style] { style(3); })};
   for (QAction* a : styleActions_) a->setCheckable(true);
   auto align = [this](Qt::Alignment how) {
-    if (QTextEdit* e = FocusedEditor()) e->setAlignment(how);
+    if (QTextEdit* e = FocusedEditor(); e && platform::EnsureDocument(*e)) e->setAlignment(how);
   };
   add("AlignRight1", "Align Right", QKeySequence(), [align] { align(Qt::AlignRight | Qt::AlignAbsolute); });
   add("AlignLeft1", "Align Left", QKeySequence(), [align] { align(Qt::AlignLeft | Qt::AlignAbsolute); });

@@ -19,6 +19,7 @@
 #include "penloft/gui/window_palette.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/lines_text_edit.h"
 
 namespace penloft {
 
@@ -183,6 +184,8 @@ void TForm1::TextButtonClick() {
 
 void TForm1::SpeedButton19Click() {
   QTextEdit* memo = ActiveMemo();
+  // A format change is an edit: a text too big to edit refuses it, and says why.
+  if (!platform::EnsureDocument(*memo)) return;
   common::FontSpec fontValue =
       platform::QFontToFontSpec(memo->font(), QColorToWinColor(memo->palette().color(QPalette::Text)));
   if (!ports_.dialogs->ChooseFont(fontValue)) return;
@@ -199,6 +202,7 @@ void TForm1::SpeedButton19Click() {
 }
 
 void TForm1::ApplyFontName(const char* name) {
+  if (!platform::EnsureDocument(*ActiveMemo())) return;
   QTextCharFormat f;
   f.setFontFamilies({QString::fromLatin1(name)});
   f.setFontPointSize(FontSizeFromText(FromQString(FontSizeEdit->text())));
@@ -212,13 +216,14 @@ void TForm1::SpeedButton21Click() { ApplyFontName("Comic Sans MS"); }
 
 void TForm1::FontSizeEditChange() {
   QTextEdit* memo = ActiveMemo();
-  if (!memo->textCursor().hasSelection()) return;
+  if (!memo->textCursor().hasSelection() || !platform::EnsureDocument(*memo)) return;
   QTextCharFormat f;
   f.setFontPointSize(FontSizeFromText(FromQString(FontSizeEdit->text())));
   memo->mergeCurrentCharFormat(f);
 }
 
 void TForm1::SpeedButton22Click() {
+  if (!platform::EnsureDocument(*ActiveMemo())) return;
   if (!ports_.dialogs->ChooseColor(textColor_)) return;
   QTextCharFormat f;
   f.setForeground(WinColorToQColor(textColor_));
@@ -227,6 +232,7 @@ void TForm1::SpeedButton22Click() {
 
 // The toggle alone decides: it is not compared with the selection's style.
 void TForm1::ApplyStyleToggle(bool& toggle, int which) {
+  if (!platform::EnsureDocument(*ActiveMemo())) return;  // the toggle stays as it was
   toggle = !toggle;
   QTextCharFormat f;
   if (which == 0) f.setFontWeight(toggle ? QFont::Bold : QFont::Normal);
@@ -240,6 +246,7 @@ void TForm1::SpeedButton26Click() { ApplyStyleToggle(ActiveEditor == 0 ? RichIta
 void TForm1::SpeedButton27Click() { ApplyStyleToggle(ActiveEditor == 0 ? RichUnderline : TextUnderline, 2); }
 
 void TForm1::SpeedButton28Click() {
+  if (!platform::EnsureDocument(*ActiveMemo())) return;
   QTextCharFormat f;
   f.setFontWeight(QFont::Normal);
   f.setFontItalic(false);
@@ -259,6 +266,7 @@ namespace {
 // Runs step on the indents of every paragraph that the selection touches.
 template <typename Step>
 void ForSelectedParagraphs(QTextEdit* memo, Step step) {
+  if (!platform::EnsureDocument(*memo)) return;
   const QTextCursor c = memo->textCursor();
   QTextDocument* doc = memo->document();
   const int first = doc->findBlock(c.selectionStart()).blockNumber();
@@ -293,10 +301,14 @@ void TForm1::outdentButtonClick() {
 void TForm1::CopyEditor(int from) {
   QTextEdit* source = from == 0 ? RichMemo : TextMemo;
   QTextEdit* target = from == 0 ? TextMemo : RichMemo;
-  target->clear();
-  // Typed in as plain lines, so that the receiving editor counts as changed.
-  QTextCursor at(target->document());
-  at.insertText(source->toPlainText(), QTextCharFormat());
+  // The source's plain lines (held ones too) through the one fill, so that a
+  // text too big to edit is held there as well; the receiving editor counts
+  // as changed.
+  if (const std::vector<std::string>* held = platform::HeldLines(*source))
+    platform::qt::SetPlainLines(*target, *held);
+  else
+    platform::qt::SetPlainText(*target, source->toPlainText());
+  target->document()->setModified(true);
   ChooseEditor(from == 0 ? 1 : 0);
   FontSizeEdit->setValue(target->font().pointSize());
 }

@@ -114,8 +114,15 @@ int LineCount(const QTextEdit* edit) {
   return LineCount(edit->document());
 }
 
-int CaretLine(const QTextEdit* edit) { return edit->textCursor().blockNumber(); }
-int CaretColumn(const QTextEdit* edit) { return edit->textCursor().positionInBlock(); }
+int CaretLine(const QTextEdit* edit) {
+  if (const auto* held = qobject_cast<const LinesTextEdit*>(edit); held && held->HoldsLines()) return held->CaretLineShown();
+  return edit->textCursor().blockNumber();
+}
+int CaretColumn(const QTextEdit* edit) {
+  if (const auto* held = qobject_cast<const LinesTextEdit*>(edit); held && held->HoldsLines())
+    return held->CaretColumnShown();
+  return edit->textCursor().positionInBlock();
+}
 int CaretLine(const QPlainTextEdit* edit) { return edit->textCursor().blockNumber(); }
 int SelectionStartLine(const QTextEdit* edit) {
   return edit->document()->findBlock(edit->textCursor().selectionStart()).blockNumber();

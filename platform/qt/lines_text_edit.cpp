@@ -316,6 +316,7 @@ class LineTextView : public QAbstractScrollArea {
     }
     dragging_ = false;
     Copy(QClipboard::Selection);
+    edit_.HeldMouseReleased(e);
   }
 
   void mouseDoubleClickEvent(QMouseEvent* e) override {
@@ -332,6 +333,7 @@ class LineTextView : public QAbstractScrollArea {
     caret_ = {at.line, to};
     viewport()->update();
     Copy(QClipboard::Selection);
+    edit_.HeldMouseDoubleClicked(e);
   }
 
   void contextMenuEvent(QContextMenuEvent* e) override { e->ignore(); }

@@ -84,6 +84,12 @@ class LinesTextEdit : public QTextEdit {
   int CaretColumnShown() const;
 
  protected:
+  // A left-button release or double-click on the held view, after the view
+  // has placed the caret or selected the word: as QTextEdit's own mouse
+  // handlers are to a text in the document, for a control that follows clicks.
+  virtual void HeldMouseReleased(QMouseEvent* event) { Q_UNUSED(event); }
+  virtual void HeldMouseDoubleClicked(QMouseEvent* event) { Q_UNUSED(event); }
+
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;

@@ -562,6 +562,34 @@ void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines) {
   SetPlainLinesInDocument(edit, lines);
 }
 
+void SetPlainText(QTextEdit& edit, const QString& text) {
+  size_t lines = 0, longest = 0, length = 0;
+  for (const QChar c : text) {
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+      ++lines;
+      longest = std::max(longest, length);
+      length = 0;
+    } else {
+      ++length;
+    }
+  }
+  if (length > 0) ++lines;
+  longest = std::max(longest, length);
+  if (qobject_cast<LinesTextEdit*>(&edit) &&
+      LinesTextEdit::HoldingFor(lines, longest, Wraps(edit)) != TextHolding::kLaidOut) {
+    SetPlainLines(edit, common::SplitLines(platform::FromQString(text)));
+    return;
+  }
+  const QTextFrameFormat root = edit.document()->rootFrame()->frameFormat();
+  edit.setPlainText(text);
+  QTextDocument* doc = edit.document();
+  const bool undo = doc->isUndoRedoEnabled();
+  doc->setUndoRedoEnabled(false);
+  doc->rootFrame()->setFrameFormat(root);
+  doc->setUndoRedoEnabled(undo);
+  edit.setTextCursor(QTextCursor(doc));
+}
+
 bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error,
                   common::RtfLosses* losses) {
   LoadBusy busy;

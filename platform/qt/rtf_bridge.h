@@ -9,6 +9,7 @@
 class QTextBlockFormat;
 class QTextCharFormat;
 class QTextDocument;
+class QString;
 class QTextEdit;
 
 namespace platform::qt {
@@ -80,6 +81,10 @@ bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::
 // moved there).
 void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines);
 void SetPlainLines(QTextEdit& edit, std::vector<std::string>&& lines);
+// A text typed or kept in the control's own characters (some of which 1252
+// cannot hold) as its whole plain text, through the same rule: laid out as
+// it is, or held as its 1252 lines when too big to lay out.
+void SetPlainText(QTextEdit& edit, const QString& text);
 // Loads bytes already read, as LoadTextFile does.
 void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses = nullptr);
 // Saves the control whole (temporary file and rename): RTF in rich mode,

@@ -27,6 +27,7 @@
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/lines_text_edit.h"
 #include "platform/qt/testing/real_file_dialogs.h"
 
 namespace {
@@ -890,4 +891,34 @@ TEST_F(HarvexWindow, RealSaveDialogReplacesAnExistingReportOnlyAfterYes) {
       EXPECT_EQ(now, old);
   }
   form_.reset();
+}
+
+// A puzzle whose quote is a line of 1,048,577 characters: the file read, its
+// preview and the report of it are each held in their pane, and the first
+// key tried in a pane says why once and changes nothing.
+TEST_F(HarvexWindow, EveryPaneHoldsATextTooBigToEditAndSaysWhyAtItsFirstEdit) {
+  std::string bytes = ReadAll(Path("demo.qlt"));
+  const size_t quote = bytes.find("I met a man");
+  ASSERT_NE(quote, std::string::npos);
+  bytes.replace(quote, 11, std::string(1048577, 'q'));
+  ASSERT_TRUE(common::WriteFileAtomic(Path("long.qlt"), bytes));
+  Files()->Refresh();
+  ClickFile("long.qlt");
+  Gather({"long.qlt"});
+  Click("HarvexButton");
+  EXPECT_NE(platform::HeldLines(*Find<QTextEdit>("Editor1")), nullptr);
+  for (const char* name : {"Editor2", "Memo1"}) {
+    SCOPED_TRACE(name);
+    QTextEdit* pane = Find<QTextEdit>(name);
+    ASSERT_NE(platform::HeldLines(*pane), nullptr);
+    const std::vector<std::string> shown = harvex::gui::PaneLines(*pane);
+    EXPECT_EQ(platform::LongestLine(shown), 1048577u + 2);  // the quote in its quotation marks
+    fakes_.dialogs.Clear();
+    pane->setFocus();
+    QTest::keyClick(pane, Qt::Key_X);
+    QTest::keyClick(pane, Qt::Key_Return);
+    EXPECT_EQ(harvex::gui::PaneLines(*pane), shown);
+    EXPECT_EQ(fakes_.dialogs.MessageTexts(),
+              std::vector<std::string>{platform::TooLongToEditMessage(shown.size(), platform::LongestLine(shown))});
+  }
 }

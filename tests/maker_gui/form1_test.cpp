@@ -90,7 +90,7 @@ class Form1Test : public maker_test::MakerWindowFixture<TestForm> {
   // Double-clicks line n (from 0) of the quotes editor: a click, then the
   // double-click, as a user's double-click arrives.
   void DoubleClickLine(int n) {
-    auto* editor = Control<QPlainTextEdit>("QuotesEditor");
+    auto* editor = Control<QTextEdit>("QuotesEditor");
     // The start shows the help: the user goes to the quotes first.
     if (editor->isHidden()) QTest::mouseClick(Control<QWidget>("QuotesViewButton"), Qt::LeftButton);
     QTextCursor at(editor->document()->findBlockByNumber(n));
@@ -100,7 +100,7 @@ class Form1Test : public maker_test::MakerWindowFixture<TestForm> {
     QTest::mouseDClick(editor->viewport(), Qt::LeftButton, {}, where);
   }
   void ClickLine(int n) {
-    auto* editor = Control<QPlainTextEdit>("QuotesEditor");
+    auto* editor = Control<QTextEdit>("QuotesEditor");
     QTextCursor at(editor->document()->findBlockByNumber(n));
     QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, editor->cursorRect(at).center());
   }
@@ -113,7 +113,7 @@ class Form1Test : public maker_test::MakerWindowFixture<TestForm> {
 
 TEST_F(Form1Test, DoubleClickOnAQuoteLineShowsTheNewPuzzle) {
   Start();
-  Control<QPlainTextEdit>("QuotesEditor")->setPlainText("Zed@Book@Another quote\nTim@@I met a man\n");
+  Control<QTextEdit>("QuotesEditor")->setPlainText("Zed@Book@Another quote\nTim@@I met a man\n");
   DoubleClickLine(1);
   EXPECT_TRUE(fake.dialogs.MessageTexts().empty());
 
@@ -155,7 +155,7 @@ TEST_F(Form1Test, DoubleClickOnAQuoteLineShowsTheNewPuzzle) {
 
 TEST_F(Form1Test, BadLineShowsItsMessageAndKeepsThePuzzle) {
   Start();
-  Control<QPlainTextEdit>("QuotesEditor")->setPlainText("Tim@@I met a man\nQuincy@@I met a man\nno separator\n");
+  Control<QTextEdit>("QuotesEditor")->setPlainText("Tim@@I met a man\nQuincy@@I met a man\nno separator\n");
   DoubleClickLine(0);
   fake.dialogs.Clear();
 
@@ -181,7 +181,7 @@ TEST_F(Form1Test, BadLineShowsItsMessageAndKeepsThePuzzle) {
 
 TEST_F(Form1Test, PoolViewDoubleClicksEditTheMustHaveLettersAndLockingShows) {
   Start();
-  Control<QPlainTextEdit>("QuotesEditor")->setPlainText("Tim@@I met a man\n");
+  Control<QTextEdit>("QuotesEditor")->setPlainText("Tim@@I met a man\n");
   DoubleClickLine(0);
   auto* alpha = Control<QTableWidget>("CharPoolGrid");
   auto* conditions = Control<QLineEdit>("Conditions");
@@ -232,7 +232,7 @@ TEST_F(Form1Test, PoolViewDoubleClicksEditTheMustHaveLettersAndLockingShows) {
 
 TEST_F(Form1Test, ThePoolSortButtonOfTheShownGridHasRedText) {
   Start();
-  Control<QPlainTextEdit>("QuotesEditor")->setPlainText("Tim@@I met a man\n");
+  Control<QTextEdit>("QuotesEditor")->setPlainText("Tim@@I met a man\n");
   DoubleClickLine(0);
   struct Case { const char* button; const char* grid; };
   const Case cases[] = {{"RankSortButton", "RankGrid"},
@@ -268,7 +268,7 @@ TEST_F(Form1Test, ThePoolSortButtonOfTheShownGridHasRedText) {
 TEST_F(Form1Test, ShutDownSavesSettingsThenAsksAboutQuotesThenPuzzle) {
   Start();
   form->QuotesFile = "/q/quotes.txt";
-  QTest::keyClicks(Control<QPlainTextEdit>("QuotesEditor"), "x");
+  QTest::keyClicks(Control<QTextEdit>("QuotesEditor"), "x");
   form->Core().PuzzleChanged = true;
   form->Core().PuzzleFileName = "/p/a.qlt";
   fake.dialogs.Clear();

@@ -55,7 +55,7 @@ class HeuristicGuiTest : public maker_test::MakerWindowFixture<> {
     form->FormCreate();
     form->SetListEditForm(&weeder);
     form->show();
-    auto* editor = Control<QPlainTextEdit>("QuotesEditor");
+    auto* editor = Control<QTextEdit>("QuotesEditor");
     editor->setPlainText("Abc@@Cab toe pux\n");
     QTextCursor at(editor->document()->findBlockByNumber(0));
     at.movePosition(QTextCursor::Right);

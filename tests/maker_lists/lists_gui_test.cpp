@@ -74,7 +74,7 @@ class ListsTest : public maker_test::MakerWindowFixture<ListsForm> {
     return Control<platform::SortedListBox>(("Wordlist" + std::to_string(n)).c_str());
   }
   std::vector<std::string> Items(int n) { return platform::ListItems(List(n)); }
-  QPlainTextEdit* Quotes() { return Control<QPlainTextEdit>("QuotesEditor"); }
+  QTextEdit* Quotes() { return Control<QTextEdit>("QuotesEditor"); }
   QTextEdit* Output() { return Control<QTextEdit>("OutputEditor"); }
   std::vector<std::string> Messages() { return fake.dialogs.MessageTexts(); }
   const DialogCall& LastFileDialog() {

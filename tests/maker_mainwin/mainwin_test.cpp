@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, EachViewShowsItsControlsOnTop) {
   EXPECT_EQ(OnTop(kList.x(), kList.y()), "Wordlist4");
 
   MakePuzzle();
-  Control<QPlainTextEdit>("QuotesEditor")
+  Control<QTextEdit>("QuotesEditor")
       ->setPlainText("Tim@@I met a man\nMark Twain@The Innocents Abroad@Travel is fatal to prejudice, bigotry and "
                      "narrow-mindedness.\nAnon@@Well begun is half done.");
   Control<QTextEdit>("OutputEditor")->setPlainText("[QUOTE]\nI met a man\n[KEYWORDS]\nTIM");
@@ -414,7 +414,7 @@ TEST_F(MainWindowTest, ListCaptionsCountItemsAndLines) {
   EXPECT_EQ(OnTop(kList.x(), kList.y()), "Candidates");
 
   form->QuotesFile = "/q/quotes.txt";
-  Control<QPlainTextEdit>("QuotesEditor")->setPlainText("a@@b\nc@@d\ne@@f");
+  Control<QTextEdit>("QuotesEditor")->setPlainText("a@@b\nc@@d\ne@@f");
   Click("QuotesViewButton");
   EXPECT_EQ(Caption("ListLabel"), "quotes.txt 3 lines ");
   form->OutputFile = "/o/out.txt";
@@ -436,7 +436,7 @@ TEST_F(MainWindowTest, ListCaptionsCountItemsAndLines) {
   };
   for (const Count& c : counts) {
     SCOPED_TRACE(c.text);
-    Control<QPlainTextEdit>("QuotesEditor")->setPlainText(c.text);
+    Control<QTextEdit>("QuotesEditor")->setPlainText(c.text);
     Click("QuotesViewButton");
     EXPECT_EQ(Caption("ListLabel"), c.quotes);
     Control<QTextEdit>("OutputEditor")->setPlainText(c.text);
@@ -652,7 +652,7 @@ TEST_F(MainWindowTest, TheQuoteWindowKeepsItsChosenFontThroughQuoteClicksAndNewP
   };
   expectChosen();
   // A quote line clicked in the quotes editor, then built into a puzzle.
-  auto* quotes = Control<QPlainTextEdit>("QuotesEditor");
+  auto* quotes = Control<QTextEdit>("QuotesEditor");
   platform::SetLines(quotes, {"Tim@@I met a man"});
   Click("QuotesViewButton");
   QTextCursor at(quotes->document()->findBlockByNumber(0));

@@ -45,7 +45,7 @@ class ManualEntryTest : public maker_test::MakerWindowFixture<> {
 
   // A single click, then optionally a double-click, on a line of the quotes editor.
   void ClickQuoteLine(int line, bool twice = false) {
-    auto* editor = Control<QPlainTextEdit>("QuotesEditor");
+    auto* editor = Control<QTextEdit>("QuotesEditor");
     // The help text or a built puzzle may cover the quotes editor: the user goes to the Quotes view first.
     if (editor->isHidden()) QTest::mouseClick(Control<QWidget>("QuotesViewButton"), Qt::LeftButton);
     QTextCursor at(editor->document()->findBlockByNumber(line));
@@ -94,7 +94,7 @@ class ManualEntryTest : public maker_test::MakerWindowFixture<> {
 };
 
 TEST_F(ManualEntryTest, OpensWithTheClickedQuoteLineThenEachButtonActs) {
-  Control<QPlainTextEdit>("QuotesEditor")->setPlainText("Anonymous (attrib.)@Proverbs@Look before you leap\n");
+  Control<QTextEdit>("QuotesEditor")->setPlainText("Anonymous (attrib.)@Proverbs@Look before you leap\n");
   ClickQuoteLine(0);
   Trigger("ManualEntry1");
   EXPECT_TRUE(entry.isVisible());
@@ -130,7 +130,7 @@ TEST_F(ManualEntryTest, OpensWithTheClickedQuoteLineThenEachButtonActs) {
   EXPECT_TRUE(fake.dialogs.Calls().empty());
   EXPECT_FALSE(entry.isVisible());
   EXPECT_TRUE(Core().QuotesChanged);
-  EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")),
+  EXPECT_EQ(platform::GetLines(Control<QTextEdit>("QuotesEditor")),
             (Lines{"Anonymous (attrib.)@Proverbs@Look before you leap", "Anonymous@Sayings@Be brief", ""}));
   EXPECT_FALSE(common::FileExists(common::ProgramFolder() + "quotes.txt"));
 
@@ -176,7 +176,7 @@ TEST_F(ManualEntryTest, MakePuzzleBuildsTheTypedPuzzleAndKeepsTheFileName) {
   EXPECT_EQ(entry.Strings.ManualDisplayLine, "I met a man - Tim Ma");
   EXPECT_EQ(Core().PuzzleFileName, "/puzzles/old.qlt");
   EXPECT_EQ(form->windowTitle(), caption);
-  EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{});
+  EXPECT_EQ(platform::GetLines(Control<QTextEdit>("QuotesEditor")), Lines{});
   EXPECT_EQ(SavedQuoteLine(), "Tim@Ma@I met a man");
 }
 
@@ -281,7 +281,7 @@ TEST_F(ManualEntryTest, RefusedDataKeepsTheWindowOpenAndThePuzzleWhole) {
   Press(entry.AddQuoteButton);
   EXPECT_EQ(fake.dialogs.MessageTexts(), Lines{"Author and Work may not contain @"});
   EXPECT_TRUE(entry.isVisible());
-  EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{});
+  EXPECT_EQ(platform::GetLines(Control<QTextEdit>("QuotesEditor")), Lines{});
 }
 
 TEST_F(ManualEntryTest, BothRoadsGiveTheSameSparesLocksAndSingles) {
@@ -300,14 +300,14 @@ TEST_F(ManualEntryTest, BothRoadsGiveTheSameSparesLocksAndSingles) {
   const std::string manual = snapshot();
   EXPECT_EQ(Core().Puzzle.SingleLetters, "E*N*");
 
-  Control<QPlainTextEdit>("QuotesEditor")->setPlainText("Tim@Ma@I met a man\n");
+  Control<QTextEdit>("QuotesEditor")->setPlainText("Tim@Ma@I met a man\n");
   ClickQuoteLine(0, true);
   EXPECT_EQ(Core().Puzzle.QuoteLine, "Tim@Ma@I met a man");
   EXPECT_EQ(snapshot(), manual);
 }
 
 TEST_F(ManualEntryTest, QuoteLineRoadFillsTheWindowAndRefusesMarkers) {
-  Control<QPlainTextEdit>("QuotesEditor")->setPlainText("Tim@Ma@I met a man\nTim@Ma@I met [quote] a man\n");
+  Control<QTextEdit>("QuotesEditor")->setPlainText("Tim@Ma@I met a man\nTim@Ma@I met [quote] a man\n");
   ClickQuoteLine(0, true);
   EXPECT_FALSE(entry.isVisible());
   EXPECT_EQ(entry.QuoteSourceEdit->text(), "Ma");
@@ -328,7 +328,7 @@ TEST_F(ManualEntryTest, MakePuzzleDuringTheHeuristicSearchEndsItAndTheNewPuzzleS
   for (const auto& [letter, words] : {std::pair{'A', "ape\r\nate\r\naxe\r\n"}, std::pair{'B', "bet\r\nbop\r\nbox\r\n"},
                                       std::pair{'C', "cox\r\ncup\r\ncut\r\n"}})
     ASSERT_TRUE(common::WriteFileAtomic(common::ProgramFolder() + letter + ".txt", words));
-  Control<QPlainTextEdit>("QuotesEditor")->setPlainText("Abc@@Cab toe pux\n");
+  Control<QTextEdit>("QuotesEditor")->setPlainText("Abc@@Cab toe pux\n");
   ClickQuoteLine(0, true);
   Core().Views().CheckNumEmpty();
   ASSERT_TRUE(Control<QPushButton>("HeuristicButton")->isEnabled());

@@ -3,6 +3,7 @@
 // questions asked, the caption, the names and the changed mark.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -768,5 +769,69 @@ TEST_F(PuzzleFileWindowTest, EveryWayIntoTheOutputEditorHoldsATextTooBigToEdit) 
                 std::vector<std::string>{platform::TooLongToEditMessage(fileLines.size(),
                                                                         platform::LongestLine(fileLines))});
     }
+  }
+}
+
+// The main window's other text controls pass the same rule whichever way
+// their text comes: Open > Quotes, the quote shown for a clicked quote line,
+// and the browser's synopsis. A text of held size (150,001 lines, or a line
+// of 1,048,577 characters) is held; its first edit tried says why once, and
+// no key changes it.
+TEST_F(PuzzleFileWindowTest, EveryOtherWayIntoAMainWindowTextHoldsATextTooBigToEdit) {
+  std::string manyQuotes;
+  for (int i = 0; i < 150001; ++i) manyQuotes += "Ann@Work@Quote " + std::to_string(i) + "\r\n";
+  const std::string longQuote = "Ann@Work@" + std::string(1048577 - 9, 'q') + "\r\n";
+  std::string longTitle = ReadBytes(DataPath("example.qlt"));
+  const size_t title = longTitle.find("[title]\r\n");
+  ASSERT_NE(title, std::string::npos);
+  longTitle.insert(title + 9, std::string(1048577, 't'));  // the title line, which the synopsis shows
+  maker_gui::TBrowseForm browser;
+  form->AttachBrowseForm(&browser);
+  auto* quotes = Control<QTextEdit>("QuotesEditor");
+  const struct Way {
+    const char* name;
+    std::string bytes;
+    QTextEdit* edit;
+    std::function<void(const std::string&)> load;
+  } ways[] = {
+      {"Open > Quotes, 150,001 lines", manyQuotes, quotes,
+       [&](const std::string& path) {
+         fake.dialogs.AnswerFile(true, path);
+         Trigger("Quotes1");
+       }},
+      {"Open > Quotes, a line of 1,048,577", longQuote, quotes,
+       [&](const std::string& path) {
+         fake.dialogs.AnswerFile(true, path);
+         Trigger("Quotes1");
+       }},
+      {"the quote shown", longQuote, Control<QTextEdit>("QuoteWindow"),
+       [&](const std::string& path) {
+         fake.dialogs.AnswerFile(true, path);
+         Trigger("Quotes1");
+         // A click on the quote line in the held view shows it.
+         auto* view = quotes->viewport()->findChild<QAbstractScrollArea*>();
+         ASSERT_NE(view, nullptr);
+         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+       }},
+      {"the browser's synopsis", longTitle, browser.InfoOut,
+       [&](const std::string& path) { browser.MakeInfoReport(path); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    form->Core().QuotesChanged = false;
+    const std::string path = Folder() + "big.txt";
+    ASSERT_TRUE(common::WriteFileAtomic(path, way.bytes));
+    way.load(path);
+    ASSERT_NE(platform::HeldLines(*way.edit), nullptr);
+    const std::vector<std::string> shown = platform::GetLines(way.edit);
+    fake.dialogs.Clear();
+    way.edit->setFocus();
+    QTest::keyClick(way.edit, Qt::Key_X);
+    QTest::keyClick(way.edit, Qt::Key_Return);
+    EXPECT_NE(platform::HeldLines(*way.edit), nullptr);
+    EXPECT_TRUE(platform::GetLines(way.edit) == shown);
+    ASSERT_EQ(fake.dialogs.MessageTexts().size(), 1u);
+    EXPECT_EQ(fake.dialogs.MessageTexts()[0],
+              platform::TooLongToEditMessage(platform::CountedLines(shown), platform::LongestLine(shown)));
   }
 }

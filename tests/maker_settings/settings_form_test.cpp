@@ -476,7 +476,7 @@ TEST_F(GeneralSettingsTest, SaveIniSavesReappliesAndReloadsTheListsAndQuotes) {
     EXPECT_EQ(core.Puzzle.ProblemSet.Has(c), std::string("AEINOT").find(c) == std::string::npos);
   }
   EXPECT_EQ(platform::ListItems(Control<platform::LineListView>("Wordlist2")), Lines{"PEAR"});
-  EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Ann@Work@A new quote"});
+  EXPECT_EQ(platform::GetLines(Control<QTextEdit>("QuotesEditor")), Lines{"Ann@Work@A new quote"});
   EXPECT_EQ(form->PuzzleFolder, Folder() + "new/");
   EXPECT_FALSE(settingsForm->isVisible());
   EXPECT_FALSE(Setting<QPushButton>("SaveIniButton")->isDown());
@@ -536,7 +536,7 @@ TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     fake.dialogs.Clear();
-    platform::SetLines(Control<QPlainTextEdit>("QuotesEditor"), {});
+    platform::SetLines(Control<QTextEdit>("QuotesEditor"), {});
     platform::SetListItems(Control<platform::LineListView>("Wordlist1"), {});
     form->Core().QuotesChanged = false;
     ShowWindow();
@@ -549,7 +549,7 @@ TEST_F(GeneralSettingsTest, SaveIniAfterACancelledOrFailedSaveStillReloads) {
     EXPECT_EQ(form->SettingsFilePath, IniPath());
     EXPECT_EQ(form->Core().Puzzle.NumProblems, 9) << "applied all the same";
     EXPECT_EQ(platform::ListItems(Control<platform::LineListView>("Wordlist1")), Lines{"FIG"});
-    EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Ann@Work@A quote"});
+    EXPECT_EQ(platform::GetLines(Control<QTextEdit>("QuotesEditor")), Lines{"Ann@Work@A quote"});
     EXPECT_FALSE(settingsForm->isVisible());
   }
 }
@@ -563,7 +563,7 @@ TEST_F(GeneralSettingsTest, SettingsTextSavesAskBeforeWritingTypedCharactersAsQu
   const std::string question =
       "4 characters of this text are outside Windows-1252 and cannot be written as plain text: they would be saved "
       "as \"?\". Save all the same?";
-  auto* ini = Control<QPlainTextEdit>("IniFile");
+  auto* ini = Control<QTextEdit>("IniFile");
   const QString typed = QString::fromUtf8("\u0421\u0435\u0442\u044c");
   const QString base = ini->toPlainText();
   for (const char* command : {"SaveIniFile1", "InitFile1"}) {
@@ -604,7 +604,7 @@ TEST_F(GeneralSettingsTest, QuotesReadAgainBySaveIniAreNotChanged) {
     fake.dialogs.Clear();
     fake.dialogs.AnswerFile(c.ok, IniPath());
     Click("SaveIniButton");
-    EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Ann@Work@A quote"});
+    EXPECT_EQ(platform::GetLines(Control<QTextEdit>("QuotesEditor")), Lines{"Ann@Work@A quote"});
     EXPECT_FALSE(form->Core().QuotesChanged);
   }
   // The close asks nothing about a quotes file nobody edited.
@@ -619,14 +619,14 @@ TEST_F(GeneralSettingsTest, AMissingQuotesFileAtTheEndShowsTheSettingsText) {
   Write("quotes.txt", {"Ann@Work@A quote"});
   StartQuiet();
   const std::string folder = form->PuzzleFolder;
-  const Lines editor = platform::GetLines(Control<QPlainTextEdit>("QuotesEditor"));
+  const Lines editor = platform::GetLines(Control<QTextEdit>("QuotesEditor"));
   ShowWindow();
   SetEdit("QuotenameEdit", Folder() + "missing.txt");
   fake.dialogs.AnswerFile(false);
   Click("SaveIniButton");
   EXPECT_EQ(Messages(), Lines{"Could not load file " + Folder() + "missing.txt: No such file or directory"});
   EXPECT_TRUE(Control<QWidget>("IniFile")->isVisible());
-  EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), editor);
+  EXPECT_EQ(platform::GetLines(Control<QTextEdit>("QuotesEditor")), editor);
   EXPECT_EQ(form->PuzzleFolder, folder);
   EXPECT_FALSE(settingsForm->isVisible());
 }
@@ -635,7 +635,7 @@ TEST_F(GeneralSettingsTest, UnsavedQuotesEditsAreAskedAboutOnceAndKeptWhenTheirS
   WriteDefaultFile();
   Write("quotes.txt", {"Ann@Work@A quote"});
   StartQuiet();
-  auto* quotes = Control<QPlainTextEdit>("QuotesEditor");
+  auto* quotes = Control<QTextEdit>("QuotesEditor");
   struct Case {
     MsgResult answer;
     bool saveFails;
@@ -671,7 +671,7 @@ TEST_F(GeneralSettingsTest, UnsavedQuotesEditsPlainTextCannotHoldAreAskedAboutBe
   WriteDefaultFile();
   Write("quotes.txt", {"Ann@Work@A quote"});
   StartQuiet();
-  auto* quotes = Control<QPlainTextEdit>("QuotesEditor");
+  auto* quotes = Control<QTextEdit>("QuotesEditor");
   const QString typed = QString::fromUtf8("\u041a\u043e\u0442@Work@A quote");
   for (MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
     SCOPED_TRACE(answer == MsgResult::Yes ? "Yes" : "No");
@@ -709,7 +709,7 @@ TEST_F(GeneralSettingsTest, ADictionaryFolderReadLaterIsWhatEverySaveWritesAndTh
   StartQuiet();
   // The user edits the settings text view and saves and loads it from its pop-up.
   Trigger("IniFile2");
-  auto* ini = Control<QPlainTextEdit>("IniFile");
+  auto* ini = Control<QTextEdit>("IniFile");
   Lines text = platform::GetLines(ini);
   text[maker::GetIniLine(text, "[dictionary directory]")] = dict;
   platform::SetLines(ini, text);
@@ -770,11 +770,11 @@ TEST_F(GeneralSettingsTest, ADigitOrderReadsNoLetterTableInTheNextPuzzleAndTheRa
   for (char c = 'A'; c <= 'Z'; ++c) EXPECT_FALSE(core.Puzzle.ProblemSet.Has(c)) << c;
 
   // Without an order of its own in the file, the digits stay in force.
-  Lines text = platform::GetLines(Control<QPlainTextEdit>("IniFile"));
+  Lines text = platform::GetLines(Control<QTextEdit>("IniFile"));
   const int key = maker::FindIniKey(text, "[Frequency]");
   ASSERT_GE(key, 0);
   text.erase(text.begin() + key, text.begin() + key + 2);
-  platform::SetLines(Control<QPlainTextEdit>("IniFile"), text);
+  platform::SetLines(Control<QTextEdit>("IniFile"), text);
   ShowWindow();
   SetEdit("LetFreqLabel", "12345678901234567890123456");
   SetEdit("NumProbsEdit", "99");

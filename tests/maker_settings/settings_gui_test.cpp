@@ -47,7 +47,7 @@ class SettingsWindowTest : public maker_test::SettingsFixture {
     if (a) EXPECT_TRUE(a->isEnabled()) << name;
     return a;
   }
-  Lines Ini() { return platform::GetLines(Control<QPlainTextEdit>("IniFile")); }
+  Lines Ini() { return platform::GetLines(Control<QTextEdit>("IniFile")); }
   common::WinColor QuotesEditorColour() {
     return platform::QColorToWinColor(Control<QWidget>("QuotesEditor")->palette().color(QPalette::Base));
   }
@@ -77,7 +77,7 @@ TEST_F(SettingsWindowTest, FirstStartAnsweredYesTwiceSavesAndAppliesTheDefaultFi
   EXPECT_TRUE(form->SettingsLoaded);
   EXPECT_EQ(Ini().size(), 38u);
   EXPECT_EQ(platform::GetLines(Control<QTextEdit>("OutputEditor")).size(), 38u);
-  EXPECT_EQ(platform::GetLines(Control<QPlainTextEdit>("QuotesEditor")), Lines{"Tim@@I met a man"});
+  EXPECT_EQ(platform::GetLines(Control<QTextEdit>("QuotesEditor")), Lines{"Tim@@I met a man"});
   EXPECT_EQ(platform::ListItems(Control<platform::LineListView>("Wordlist1")), (Lines{"apple", "ZEBRA"}));
   EXPECT_EQ(form->WordListFiles[1], Folder() + "words1.txt");
   EXPECT_EQ(form->Core().Puzzle.Frequency, "ETAOINSRDLUCMFGHYPWBVKXJQZ");
@@ -290,7 +290,7 @@ TEST_F(SettingsWindowTest, ARelativeQuotesFileIsSavedWhereItWasLoadedAfterTheFol
   common::SetCurrentDir(Folder());
   Start();
   ASSERT_EQ(common::GetCurrentDir() + "/", other);
-  auto* editor = Control<QPlainTextEdit>("QuotesEditor");
+  auto* editor = Control<QTextEdit>("QuotesEditor");
   ASSERT_EQ(platform::GetLines(editor), Lines{"Old quote"});
   editor->setPlainText("New quote");
   fake.dialogs.AnswerFile(true);               // the preset name, as the user sees it
@@ -364,7 +364,7 @@ TEST_F(SettingsWindowTest, AFolderThatTakesNoFileGetsItsMessageAndTheCloseGoesOn
   Write("quillet.ini", WorkingFile(Folder()));
   Start();
   form->SettingsFilePath = Folder() + "gone/quillet.ini";
-  QTest::keyClicks(Control<QPlainTextEdit>("QuotesEditor"), "x");
+  QTest::keyClicks(Control<QTextEdit>("QuotesEditor"), "x");
   fake.dialogs.Clear();
   form->close();
   const std::string gone = Folder() + "gone/";
@@ -428,7 +428,7 @@ TEST_F(SettingsWindowTest, TheSettingsTextIsShownEditedReReadAndSaved) {
   EXPECT_EQ(Ini(), changed);
   EXPECT_EQ(QuotesEditorColour(), 255);
   // A hand edit, applied by a double-click on the list caption.
-  auto* ini = Control<QPlainTextEdit>("IniFile");
+  auto* ini = Control<QTextEdit>("IniFile");
   Lines edited = changed;
   edited[12] = "16711680";
   platform::SetLines(ini, edited);
@@ -459,7 +459,7 @@ TEST_F(SettingsWindowTest, InitFileWritesSavesAndAppliesEvenAfterCancel) {
   Lines edited = WorkingFile(Folder());
   edited.push_back("[frequency]");
   edited.push_back("ZYXWVUTSRQPONMLKJIHGFEDCBA");
-  platform::SetLines(Control<QPlainTextEdit>("IniFile"), edited);
+  platform::SetLines(Control<QTextEdit>("IniFile"), edited);
   fake.dialogs.AnswerFile(false);
   Item("InitFile1")->trigger();
   const platform::DialogCall& call = fake.dialogs.Calls().back();
@@ -507,7 +507,7 @@ TEST_F(SettingsWindowTest, ReadingInTheMiddleOfARunOffersToSaveChangedQuotes) {
   Write("quotes.txt", {"A@B@C"});
   Start();
   fake.dialogs.Clear();
-  auto* quotes = Control<QPlainTextEdit>("QuotesEditor");
+  auto* quotes = Control<QTextEdit>("QuotesEditor");
   QTest::keyClicks(quotes, "edit ");
   ASSERT_TRUE(form->Core().QuotesChanged);
   fake.dialogs.AnswerMessage(MsgResult::Yes);

@@ -31,6 +31,8 @@
 #include "penloft/gui/editor_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/lines_text_edit.h"
+#include "platform/qt/rtf_bridge.h"
 #include "platform/qt/testing/real_file_dialogs.h"
 #include "temp_folder.h"
 
@@ -1439,4 +1441,49 @@ TEST_F(PenloftWindow, RealSaveDialogReplacesTheDocumentOnlyAfterYes) {
   }
   EXPECT_TRUE(Messages().empty());
   form_.reset();
+}
+
+// A text too big to edit, opened in either pane, refuses every format
+// command with the one message, the first time, and changes nothing: no
+// format, no toggle, the text saved as it came.
+TEST_F(PenloftWindow, FormatCommandsOnATextTooBigToEditSayWhyAndChangeNothing) {
+  Start();
+  const std::string path = folder_ + "long.txt";
+  const std::string bytes = std::string(1048577, 'w') + "\r\n";
+  ASSERT_TRUE(common::WriteFileAtomic(path, bytes));
+  const struct Command {
+    const char* name;
+    std::function<void()> run;
+  } commands[] = {
+      {"Bold", [&] { Click("SpeedButton25"); }},
+      {"Italic", [&] { Click("SpeedButton26"); }},
+      {"Underline", [&] { Click("SpeedButton27"); }},
+      {"Plain", [&] { Click("SpeedButton28"); }},
+      {"Font", [&] { fakes_.dialogs.AnswerFont(true, common::FontSpec{}); Click("SpeedButton19"); }},
+      {"Courier", [&] { Click("SpeedButton16"); }},
+      {"Colour", [&] { fakes_.dialogs.AnswerColor(true, common::kClBlack); Click("SpeedButton22"); }},
+      {"Indent", [&] { Click("IndentButton"); }},
+      {"Outdent", [&] { Click("outdentButton"); }},
+      {"popup Bold", [&] { Trigger("Bold1"); }},
+      {"popup Center", [&] { Trigger("Center1"); }},
+  };
+  for (const char* pane : {"SpeedButton10", "SpeedButton9"}) {
+    SCOPED_TRACE(pane);
+    Click(pane);
+    for (const Command& c : commands) {
+      SCOPED_TRACE(c.name);
+      fakes_.dialogs.AnswerFile(true, path);
+      Click("SpeedButton20");
+      QTextEdit* memo = form_->ActiveMemo();
+      ASSERT_NE(platform::HeldLines(*memo), nullptr);
+      const std::string saved = platform::qt::SaveTextBytes(*memo, platform::qt::TextMode::kRich);
+      memo->setFocus();
+      fakes_.dialogs.Clear();
+      c.run();
+      c.run();
+      EXPECT_NE(platform::HeldLines(*memo), nullptr);
+      EXPECT_EQ(platform::qt::SaveTextBytes(*memo, platform::qt::TextMode::kRich), saved);
+      EXPECT_EQ(Messages(), std::vector<std::string>{platform::TooLongToEditMessage(1, 1048577)});
+    }
+  }
 }
