@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +19,7 @@
 #include "maker/gui/control_files.h"
 #include "maker/gui/form1.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/lines_text_edit.h"
 
 namespace {
 
@@ -119,14 +119,17 @@ void BM_QuotesLoad(benchmark::State& state) {
     quotes.push_back("Author " + std::to_string(i) + "@Work " + std::to_string(i % 97) +
                      "@The quick brown fox jumps over the lazy dog, line " + std::to_string(i));
   common::WriteLines(path, quotes);
-  QPlainTextEdit editor;
+  // The quotes editor's own kind of control, set up as the main window does.
+  platform::LinesTextEdit editor;
+  editor.setAcceptRichText(false);
+  editor.setLineWrapMode(QTextEdit::NoWrap);
   editor.resize(673, 401);
   editor.show();
   for (auto _ : state) {
     if (!maker_gui::LoadFileIntoControl(editor, path)) state.SkipWithError("cannot read");
     QApplication::processEvents();
   }
-  state.counters["lines"] = static_cast<double>(editor.blockCount());
+  state.counters["lines"] = static_cast<double>(platform::LineCount(&editor));
 }
 BENCHMARK(BM_QuotesLoad)->Unit(benchmark::kMillisecond);
 
