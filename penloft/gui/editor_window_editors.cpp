@@ -19,6 +19,7 @@
 #include "penloft/gui/window_palette.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/long_paragraphs.h"
 
 namespace penloft {
 
@@ -167,7 +168,7 @@ void TForm1::SpeedButton15Click() {
 void TForm1::SpeedButton14Click() {
   QTextEdit* memo = ActiveMemo();
   const bool wraps = memo->lineWrapMode() != QTextEdit::NoWrap;
-  memo->setLineWrapMode(wraps ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+  platform::qt::SetLineWrap(*memo, wraps ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
   SyncModeButtons();
 }
 
