@@ -137,7 +137,7 @@ void TimeInWindow(benchmark::State& state, const std::string& path, QWidget& win
     return;
   }
   const double reference = ReadAndSplitSeconds(path);
-  double seconds = 0, gap = 0;
+  double seconds = 0, gap = 0, commandSeconds = 0;
   bool painted = false;
   for (auto _ : state) {
     bench_common::PaintGapWatch watch(window);
@@ -147,17 +147,23 @@ void TimeInWindow(benchmark::State& state, const std::string& path, QWidget& win
     QElapsedTimer t;
     t.start();
     command();
+    commandSeconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
     painted = first.WaitPainted(20 * 60 * 1000);
     seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
     bench_common::PaintGapWatch::PumpFor(300);
     gap = watch.LongestGapSeconds();
   }
   state.counters["s_window"] = seconds;
+  // The command's own span (under its busy cursor, where it sets one); the
+  // rest of s_window is Qt's work after it returned.
+  state.counters["s_command"] = commandSeconds;
   state.counters["s_no_paint"] = gap;
   state.counters["s_read_split"] = reference;
   state.counters["x_read_split"] = reference > 0 ? seconds / reference : 0;
-  std::printf("%s: %.3f s to the first paint%s, longest without painting %.3f s, read and split %.4f s, ratio %.1f\n",
-              what, seconds, painted ? "" : " (NOT painted)", gap, reference, reference > 0 ? seconds / reference : 0);
+  std::printf("%s: %.3f s to the first paint%s (%.3f s in the command), longest without painting %.3f s, read and "
+              "split %.4f s, ratio %.1f\n",
+              what, seconds, painted ? "" : " (NOT painted)", commandSeconds, gap, reference,
+              reference > 0 ? seconds / reference : 0);
 }
 
 // The puzzle maker's main window shown with the real pump, in a program
