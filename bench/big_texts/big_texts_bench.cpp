@@ -215,6 +215,16 @@ void BM_OpenOutputEditor(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(state.range(0));
 }
 
+void BM_OpenPuzzle(benchmark::State& state) {
+  const std::string& path = PaddedPuzzle(static_cast<int>(state.range(0)));
+  MakerWindow w;
+  TimeInWindow(state, path, w.form, nullptr, [&] {
+    w.AnswerOpenPuzzle(path);
+    w.Command("Puzzle1")->trigger();
+  }, "Open > Puzzle of the padded puzzle file");
+  state.counters["lines"] = static_cast<double>(state.range(0));
+}
+
 void BM_OpenPuzzleWithLongLine(benchmark::State& state) {
   const std::string& path = LongLinePuzzle(static_cast<int>(state.range(0)));
   MakerWindow w;
@@ -292,6 +302,7 @@ void Register() {
   };
   add("BM_BrowserClickOnPuzzleFile", BM_BrowserClickOnPuzzleFile, "lines", full ? 3'000'000 : 300'000);
   add("BM_OpenOutputEditor", BM_OpenOutputEditor, "lines", full ? 3'000'000 : 300'000);
+  add("BM_OpenPuzzle", BM_OpenPuzzle, "lines", 3'000'000);
   add("BM_OpenPuzzleWithLongLine", BM_OpenPuzzleWithLongLine, "line_bytes", full ? 10'000'000 : 1'000'000);
   add("BM_LexbinMemoOpenUnbrokenLine", BM_LexbinMemoOpenUnbrokenLine, "line_bytes", 1'000'000);
   add("BM_PenloftOpenUnbrokenParagraph", BM_PenloftOpenUnbrokenParagraph, "para_bytes", 1'000'000);
