@@ -19,13 +19,6 @@ bool BreaksLine(char32_t c) {
   return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u2028' || c == U'\u2029';
 }
 
-void SetWrap(QTextDocument& doc, QTextOption::WrapMode mode) {
-  QTextOption option = doc.defaultTextOption();
-  if (option.wrapMode() == mode) return;
-  option.setWrapMode(mode);
-  doc.setDefaultTextOption(option);
-}
-
 // A control showing the document: Qt's control parents it, or the edit does.
 QTextEdit* EditShowing(QTextDocument& doc) {
   for (QObject* o = doc.parent(); o; o = o->parent())
@@ -38,7 +31,6 @@ QTextEdit* EditShowing(QTextDocument& doc) {
 void UnbrokenStretches::Break() {
   if (stretch_ == 0) return;
   cost_ += stretch_ * stretch_;
-  if (stretch_ > longest_) longest_ = stretch_;
   stretch_ = 0;
 }
 
@@ -103,22 +95,8 @@ void FitWrapToText(QTextEdit& edit, const UnbrokenStretches& text) {
 }
 
 void FitWrapToText(QTextDocument& doc, const UnbrokenStretches& text) {
-  if (QTextEdit* edit = EditShowing(doc)) {
-    FitWrapToText(*edit, text);
-    return;
-  }
-  // A document of no control: its own wrap is kept on it, unless it is not
-  // wrapped at all.
-  const QTextOption::WrapMode mode = doc.defaultTextOption().wrapMode();
-  if (mode == QTextOption::NoWrap || mode == QTextOption::ManualWrap) return;
-  const QVariant own = doc.property(kOwnWrapProperty);
-  if (text.WrapAnywhere()) {
-    if (!own.isValid()) doc.setProperty(kOwnWrapProperty, static_cast<int>(mode));
-    SetWrap(doc, QTextOption::WrapAnywhere);
-  } else if (own.isValid()) {
-    SetWrap(doc, static_cast<QTextOption::WrapMode>(own.toInt()));
-    doc.setProperty(kOwnWrapProperty, QVariant());
-  }
+  // A document no control shows is laid out by no one here.
+  if (QTextEdit* edit = EditShowing(doc)) FitWrapToText(*edit, text);
 }
 
 void WidenWrapFor(QTextEdit& edit, const UnbrokenStretches& added) {

@@ -32,12 +32,10 @@ class UnbrokenStretches {
 
   // Whether the text read so far wraps anywhere.
   bool WrapAnywhere() const;
-  uint64_t Longest() const { return longest_ > stretch_ ? longest_ : stretch_; }
 
  private:
   void Break();
   uint64_t stretch_ = 0;  // the stretch being read
-  uint64_t longest_ = 0;
   uint64_t cost_ = 0;     // the squares of the stretches ended
 };
 
@@ -49,8 +47,8 @@ UnbrokenStretches StretchesOf(const common::RtfDocument& doc);
 // text's stretches say so, else as it did before. Where its wrap changes, its
 // document is emptied first; its root frame (the text inset) is kept.
 void FitWrapToText(QTextEdit& edit, const UnbrokenStretches& text);
-// The same for a document emptied for a fill: the control showing it
-// changes, or the document itself where no control shows it.
+// The same for a document emptied for a fill: the control showing it changes
+// (nothing where no control shows it).
 void FitWrapToText(QTextDocument& doc, const UnbrokenStretches& text);
 // Before text is added to what the control holds: it wraps anywhere when the
 // added text says so; it never goes back here (the next whole fill decides).
