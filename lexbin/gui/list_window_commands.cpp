@@ -17,6 +17,7 @@
 #include "lexbin/gui/list_window.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/long_paragraphs.h"
 
 namespace lexbin {
 
@@ -106,7 +107,7 @@ void TForm1::WordWrap1Click() { WrapButtonClick(); }
 
 void TForm1::WrapButtonClick() {
   MemoWraps = !MemoWraps;
-  Textmemo->setLineWrapMode(MemoWraps ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  platform::qt::SetLineWrap(*Textmemo, MemoWraps ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
   const QString caption = MemoWraps ? "No Wrap" : "Word Wrap";
   WrapButton->setText(caption);
   WordWrap1->setText(caption);

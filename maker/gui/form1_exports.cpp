@@ -19,6 +19,7 @@
 #include "platform/qt/lines_text_edit.h"
 #include "platform/qt/rich_load_guard.h"
 #include "platform/qt/rtf_bridge.h"
+#include "platform/qt/long_paragraphs.h"
 
 namespace maker_gui {
 
@@ -115,7 +116,7 @@ void TForm1::PrintOutputEditor() {
 void TForm1::SetOutputWordWrap(bool wrap) {
   // The line view draws unwrapped lines only; a text too long for a document stays unwrapped.
   if (wrap && !platform::EnsureDocument(*OutputEditor)) return;
-  OutputEditor->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  platform::qt::SetLineWrap(*OutputEditor, wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
   if (QAction* item = MenuItem("Wordwrap3")) item->setText(wrap ? "No Wrap" : "Wordwrap");
 }
 

@@ -20,6 +20,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/lines_text_edit.h"
+#include "platform/qt/long_paragraphs.h"
 
 namespace penloft {
 
@@ -168,7 +169,7 @@ void TForm1::SpeedButton15Click() {
 void TForm1::SpeedButton14Click() {
   QTextEdit* memo = ActiveMemo();
   const bool wraps = memo->lineWrapMode() != QTextEdit::NoWrap;
-  memo->setLineWrapMode(wraps ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+  platform::qt::SetLineWrap(*memo, wraps ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
   SyncModeButtons();
 }
 

@@ -8,11 +8,13 @@
 #include <QTextFrame>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/long_paragraphs.h"
 
 namespace platform::qt {
 
 void SetPlainLinesInDocument(QTextEdit& edit, const std::vector<std::string>& lines) {
   const QTextFrameFormat root = edit.document()->rootFrame()->frameFormat();
+  FitWrapToText(edit, StretchesOf(lines));
   edit.setPlainText(platform::JoinToQString(lines.begin(), lines.end(), QChar('\n'),
                                             [](const std::string& line) -> const std::string& { return line; }));
   // Putting the inset back is no edit of the user's to undo.

@@ -26,6 +26,7 @@
 #include "common/rtf/writer.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/lines_text_edit.h"
+#include "platform/qt/long_paragraphs.h"
 #include "platform/qt/plain_document.h"
 
 namespace platform::qt {
@@ -298,6 +299,8 @@ void Fill(QTextDocument& target, const common::RtfDocument& doc, Unsized unsized
 // the rest between events. Filled in place, the end of the edit block lays out
 // all of it before the first paint.
 void LoadDocument(QTextEdit& edit, const common::RtfDocument& doc, Unsized unsized) {
+  // Set on the control, which gives it to the document it is given.
+  FitWrapToText(edit, StretchesOf(doc));
   QTextDocument* old = edit.document();
   QObject* owner = old->parent() ? old->parent() : &edit;
   auto* fresh = new QTextDocument(owner);
@@ -342,6 +345,7 @@ void SetDocument(QTextDocument& target, const common::RtfDocument& doc, bool fro
   const bool undo = target.isUndoRedoEnabled();
   target.setUndoRedoEnabled(false);
   target.clear();
+  FitWrapToText(target, StretchesOf(doc));
   target.rootFrame()->setFrameFormat(root);
   Fill(target, doc, fromRtfFile ? Unsized::kFromFile : Unsized::kControlSize);
   target.setUndoRedoEnabled(undo);
@@ -381,6 +385,7 @@ common::RtfDocument GetDocument(const QTextDocument& source) { return DocumentOf
 
 void AppendDocument(QTextEdit& edit, const common::RtfDocument& doc) {
   if (!platform::EnsureDocument(edit)) return;
+  WidenWrapFor(edit, StretchesOf(doc));
   QTextDocument* d = edit.document();
   QTextCursor cur(d);
   cur.movePosition(QTextCursor::End);
@@ -416,6 +421,7 @@ std::string SelectionRtf(const QTextEdit& edit) {
 void InsertRtf(QTextEdit& edit, const std::string& rtf) {
   if (!platform::EnsureDocument(edit)) return;
   const common::RtfDocument doc = common::ReadRtf(rtf);
+  WidenWrapFor(edit, StretchesOf(doc));
   QTextCursor cur = edit.textCursor();
   cur.beginEditBlock();
   cur.removeSelectedText();

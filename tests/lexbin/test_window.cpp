@@ -969,3 +969,49 @@ TEST_F(WindowTest, RealSaveDialogReplacesTheOpenedListOnlyAfterYes) {
   EXPECT_TRUE(Messages().empty());
   form.reset();
 }
+
+// A line of a megabyte with no space: the memo wraps it anywhere (Qt would
+// take minutes to break it at word bounds) in both modes, shows it as it came
+// and saves it again; an ordinary file wraps at words again.
+TEST_F(WindowTest, MemoOpensALineWithNoSpaceWrappedAnywhereAndSavesItAsItCame) {
+  std::string line(1'000'000, 'a');
+  for (size_t i = 0; i < line.size(); ++i) line[i] = static_cast<char>('a' + (i * 7) % 26);
+  const std::string path = dir.Write("long.txt", line + "\r\n");
+  QTextEdit* memo = Find<QTextEdit>("Textmemo");
+  auto wrap = [&] { return memo->document()->defaultTextOption().wrapMode(); };
+  struct Case {
+    const char* name;
+    bool rich;
+  } cases[] = {{"rich", true}, {"plain", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (form->MemoRich != c.rich) Click("PlainRichButton");
+    ASSERT_EQ(form->MemoRich, c.rich);
+    fake.dialogs.AnswerFile(true, path);
+    Trigger("OpenFile3");
+    form->grab();  // laid out and painted
+    EXPECT_EQ(wrap(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(memo->toPlainText().toStdString(), line);
+    // Word wrap turned off and on again: still anywhere.
+    Click("WrapButton");
+    form->grab();
+    Click("WrapButton");
+    form->grab();
+    EXPECT_EQ(wrap(), QTextOption::WrapAnywhere);
+    // Saved, and the saved file opened and saved again, it is the same file;
+    // as plain text it is the file opened.
+    fake.dialogs.AnswerFile(true, dir / "once");
+    Trigger("SaveFile3");
+    fake.dialogs.AnswerFile(true, dir / "once");
+    Trigger("OpenFile3");
+    EXPECT_EQ(memo->toPlainText().toStdString(), line);
+    fake.dialogs.AnswerFile(true, dir / "twice");
+    Trigger("SaveFile3");
+    EXPECT_EQ(dir.Read("twice"), dir.Read("once"));
+    if (!c.rich) EXPECT_EQ(dir.Read("once"), dir.Read("long.txt"));
+    fake.dialogs.AnswerFile(true, dir.Write("words.txt", "a few words\r\n"));
+    Trigger("OpenFile3");
+    EXPECT_EQ(wrap(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  }
+  EXPECT_TRUE(Messages().empty());
+}

@@ -1487,3 +1487,66 @@ TEST_F(PenloftWindow, FormatCommandsOnATextTooBigToEditSayWhyAndChangeNothing) {
     }
   }
 }
+
+namespace {
+
+// Letters with no space or other place to break a line.
+std::string Unbroken(size_t bytes) {
+  std::string s(bytes, 'a');
+  for (size_t i = 0; i < bytes; ++i) s[i] = static_cast<char>('a' + (i * 7) % 26);
+  return s;
+}
+
+}  // namespace
+
+// A paragraph of a megabyte with no space, in runs of bold and plain: Qt would
+// take minutes to break it at word bounds, so the editor wraps it anywhere;
+// the text shows and saves as it came, and an ordinary file wraps at words again.
+TEST_F(PenloftWindow, ParagraphWithNoSpaceOpensWrappedAnywhereAndSavesAsItCame) {
+  Start();
+  const std::string text = Unbroken(1'000'000);
+  std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n\\pard\\f0\\fs20 ";
+  for (size_t at = 0; at < text.size(); at += 1000)
+    rtf += ((at / 1000) % 2 ? "\\b " : "\\b0 ") + text.substr(at, 1000);
+  rtf += "\\par\r\n}";
+  QTextEdit* memo = form_->RichMemo;
+  auto wrap = [&] { return memo->document()->defaultTextOption().wrapMode(); };
+
+  fakes_.dialogs.AnswerFile(true, Write("long.rtf", rtf));
+  Click("SpeedButton20");
+  form_->grab();  // laid out and painted
+  EXPECT_EQ(wrap(), QTextOption::WrapAnywhere);
+  EXPECT_EQ(memo->toPlainText().toStdString(), text);
+  EXPECT_EQ(FormatAt(memo, 1500).fontWeight(), QFont::Bold);
+  EXPECT_NE(FormatAt(memo, 500).fontWeight(), QFont::Bold);
+  // Saved, opened and saved again, it is the same file.
+  fakes_.dialogs.AnswerFile(true, folder_ + "once.rtf");
+  Click("SpeedButton11");
+  fakes_.dialogs.AnswerFile(true, folder_ + "once.rtf");
+  Click("SpeedButton20");
+  fakes_.dialogs.AnswerFile(true, folder_ + "twice.rtf");
+  Click("SpeedButton11");
+  EXPECT_EQ(Read(folder_ + "twice.rtf"), Read(folder_ + "once.rtf"));
+  EXPECT_EQ(memo->toPlainText().toStdString(), text);
+  // The wrap button turns wrapping off and on again, still anywhere.
+  Click("SpeedButton14");
+  Click("SpeedButton14");
+  form_->grab();
+  EXPECT_EQ(wrap(), QTextOption::WrapAnywhere);
+
+  // As plain text the line saves byte for byte.
+  const std::string plain = Write("long.txt", text + "\r\n");
+  fakes_.dialogs.AnswerFile(true, plain);
+  Click("SpeedButton20");
+  form_->grab();
+  EXPECT_EQ(wrap(), QTextOption::WrapAnywhere);
+  fakes_.dialogs.AnswerFile(true, folder_ + "saved.txt");
+  Click("SpeedButton24");
+  EXPECT_EQ(Read(folder_ + "saved.txt"), Read(plain));
+
+  fakes_.dialogs.AnswerFile(true, Write("words.txt", "first words\r\n"));
+  Click("SpeedButton20");
+  EXPECT_EQ(wrap(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  EXPECT_EQ(memo->toPlainText(), "first words");
+  EXPECT_TRUE(Messages().empty());
+}
