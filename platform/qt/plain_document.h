@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QString;
 class QTextEdit;
 
 namespace platform::qt {
@@ -12,5 +13,7 @@ namespace platform::qt {
 // The lines as the control's whole plain text, always into its document,
 // whatever the control; the caret at the start.
 void SetPlainLinesInDocument(QTextEdit& edit, const std::vector<std::string>& lines);
+// The same for a text already in Qt's form (its line ends "\n").
+void SetPlainTextInDocument(QTextEdit& edit, const QString& text);
 
 }  // namespace platform::qt

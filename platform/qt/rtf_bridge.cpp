@@ -586,14 +586,7 @@ void SetPlainText(QTextEdit& edit, const QString& text) {
     SetPlainLines(edit, common::SplitLines(platform::FromQString(text)));
     return;
   }
-  const QTextFrameFormat root = edit.document()->rootFrame()->frameFormat();
-  edit.setPlainText(text);
-  QTextDocument* doc = edit.document();
-  const bool undo = doc->isUndoRedoEnabled();
-  doc->setUndoRedoEnabled(false);
-  doc->rootFrame()->setFrameFormat(root);
-  doc->setUndoRedoEnabled(undo);
-  edit.setTextCursor(QTextCursor(doc));
+  SetPlainTextInDocument(edit, text);
 }
 
 bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error,

@@ -73,6 +73,14 @@ const Fill kFills[] = {
     {"SetDocument", [](QTextEdit& e, const std::vector<std::string>& l) {
        platform::qt::SetDocument(*e.document(), DocumentOf(l));
      }},
+    {"SetDocument of the control", [](QTextEdit& e, const std::vector<std::string>& l) {
+       platform::qt::SetDocument(e, DocumentOf(l));
+     }},
+    {"SetPlainText", [](QTextEdit& e, const std::vector<std::string>& l) {
+       QString text;
+       for (size_t i = 0; i < l.size(); ++i) text += (i ? "\n" : "") + QString::fromLatin1(l[i]);
+       platform::qt::SetPlainText(e, text);
+     }},
 };
 
 TEST(LongParagraphs, EveryFillWrapsAnywhereOnlyATextThatWordBoundsMakeSlow) {
