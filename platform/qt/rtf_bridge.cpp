@@ -461,8 +461,9 @@ LinesTextEdit* HolderFor(QTextEdit& edit, const std::vector<std::string>& lines)
   if (!holder ||
       LinesTextEdit::HoldingFor(CountedLines(lines), LongestLine(lines), Wraps(edit)) == TextHolding::kLaidOut)
     return nullptr;
+  // Two scans a line: find_first_of looks up every byte in the set apart.
   for (const std::string& line : lines)
-    if (line.find_first_of("\r\n") != std::string::npos) return nullptr;
+    if (line.find('\n') != std::string::npos || line.find('\r') != std::string::npos) return nullptr;
   return holder;
 }
 
@@ -538,12 +539,19 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, com
   // formats (none carried over from the text before).
   if (losses) *losses = common::RtfLosses();
   std::vector<std::string> lines = common::SplitLines(bytes);
-  if (mode == TextMode::kRich && !HolderFor(edit, lines)) {
+  auto* holder = qobject_cast<LinesTextEdit*>(&edit);
+  // Split lines hold no line break: the rule alone decides, asked once.
+  if (holder && LinesTextEdit::HoldingFor(CountedLines(lines), LongestLine(lines), Wraps(edit)) !=
+                    TextHolding::kLaidOut) {
+    holder->HoldLines(std::move(lines));
+    return;
+  }
+  if (mode == TextMode::kRich) {
     lines = std::vector<std::string>();
     LoadDocument(edit, common::ReadPlainText(bytes), Unsized::kControlSize);
     return;
   }
-  SetPlainLines(edit, std::move(lines));
+  SetPlainLinesInDocument(edit, lines);
 }
 
 void SetPlainLines(QTextEdit& edit, std::vector<std::string>&& lines) {
