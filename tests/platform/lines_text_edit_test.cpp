@@ -667,3 +667,39 @@ TEST(LinesTextEditRule, ClearEndsEveryHeldText) {
     EXPECT_TRUE(dialogs.MessageTexts().empty());
   }
 }
+
+// Every fill of a big text runs under the busy cursor, laid out or held, and
+// ends it: sampled from inside the fill, where the control's text changes.
+TEST(LinesTextEditRule, EveryBigFillShowsTheBusyCursorWhileItRuns) {
+  const Lines laidOut = NumberedLines(25000, true), held = NumberedLines(150001, true);
+  const std::string bytes = FileBytes(held);
+  std::string rtf = "{\\rtf1\\ansi ";
+  for (int i = 0; i < 25000; ++i) rtf += "r\\par ";
+  rtf += "}";
+  const struct Case {
+    const char* name;
+    std::function<void(LinesTextEdit&)> fill;
+  } cases[] = {
+      {"SetPlainLines, laid out", [&](LinesTextEdit& e) { qt::SetPlainLines(e, laidOut); }},
+      {"SetPlainLines, held", [&](LinesTextEdit& e) { qt::SetPlainLines(e, held); }},
+      {"SetLines", [&](LinesTextEdit& e) { SetLines(&e, laidOut); }},
+      {"SetPlainText", [&](LinesTextEdit& e) { qt::SetPlainText(e, QString::fromStdString(bytes)); }},
+      {"LoadTextBytes, plain", [&](LinesTextEdit& e) { qt::LoadTextBytes(e, bytes, qt::TextMode::kPlain); }},
+      {"LoadTextBytes, rich", [&](LinesTextEdit& e) { qt::LoadTextBytes(e, rtf, qt::TextMode::kRich); }},
+      {"SetDocument", [&](LinesTextEdit& e) { qt::SetDocument(e, common::ReadRtf(rtf)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinesTextEdit edit;
+    edit.setLineWrapMode(QTextEdit::NoWrap);
+    int busy = 0, idle = 0;
+    QObject::connect(&edit, &QTextEdit::textChanged, [&] {
+      const QCursor* cursor = QGuiApplication::overrideCursor();
+      ++(cursor && cursor->shape() == Qt::WaitCursor ? busy : idle);
+    });
+    c.fill(edit);
+    EXPECT_GT(busy, 0);
+    EXPECT_EQ(idle, 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+}
