@@ -10,8 +10,11 @@
 #include <QTextEdit>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "bench/common/qt_bench.h"
 #include "bench/common/window_ports.h"
@@ -103,11 +106,66 @@ void BM_BrowserClickOnAThreeMillionLineFile(benchmark::State& state) {
     w.browser.MakeInfoReport(path);
     QApplication::processEvents();
     w.form.repaint();
+    w.browser.repaint();
     seconds = Since(t0);
   }
   Report("browser click, 3 M lines", path, seconds, w.Output());
 }
 BENCHMARK(BM_BrowserClickOnAThreeMillionLineFile)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Down arrow over five big files at a key's repeat rate, as a user holding
+// the key goes: timed until the synopsis of the last one shows, with the
+// longest time the window did not answer (a key's handling or a pump).
+void BM_BrowserArrowsOverFiveThreeMillionLineFiles(benchmark::State& state) {
+  const std::string path = PuzzleFile("big.qlt", 3'000'000);
+  const std::string folder = bench_common::MakeTempFolder("maker-ways-arrows");
+  for (int k = 0; k < 5; ++k) {
+    const std::string name = folder + "/big" + std::to_string(k) + ".qlt";
+    if (::link(path.c_str(), name.c_str()) != 0) std::filesystem::copy_file(path, name);
+  }
+  Window w;
+  w.browser.ShowAt(folder);
+  platform::FileListBox* files = w.browser.FileListBox1;
+  double seconds = 0, longest = 0;
+  for (auto _ : state) {
+    files->SelectName("big0.qlt");
+    files->setFocus();
+    w.browser.InfoOut->clear();
+    QApplication::processEvents();
+    const auto t0 = Clock::now();
+    auto last = t0;
+    auto answered = [&] {
+      const auto now = Clock::now();
+      longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+      last = now;
+    };
+    for (int k = 1; k < 5; ++k) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(files, &press);
+      answered();
+      // The keyboard's repeat interval, the window answering meanwhile.
+      const auto next = Clock::now() + std::chrono::milliseconds(33);
+      while (Clock::now() < next) {
+        QApplication::processEvents();
+        answered();
+      }
+    }
+    // Until the last file's synopsis shows and the window has painted.
+    while (platform::GetLines(w.browser.InfoOut).empty() || files->FileName() != folder + "/big4.qlt" ||
+           platform::LineCount(w.Output()) < 3'000'000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+      answered();
+      if (Since(t0) > 60) break;
+    }
+    w.browser.repaint();
+    answered();
+    seconds = Since(t0);
+  }
+  std::printf("longest time the window did not answer: %.3f s; synopsis: %s\n", longest,
+              platform::GetLines(w.browser.InfoOut).empty() ? "(none)" : platform::GetLines(w.browser.InfoOut)[0].c_str());
+  Report("browser, Down arrow over five 3 M-line files", path, seconds, w.Output());
+}
+BENCHMARK(BM_BrowserArrowsOverFiveThreeMillionLineFiles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void OpenOutputEditor(benchmark::State& state, int lines, const char* what) {
   const std::string path = TextFile("text.txt", lines);

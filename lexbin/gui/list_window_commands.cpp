@@ -16,6 +16,7 @@
 #include "lexbin/core/merge.h"
 #include "lexbin/gui/list_window.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/lines_text_edit.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/long_paragraphs.h"
 
@@ -89,7 +90,8 @@ void TForm1::CommaformatCulledWords1Click() {
 }
 
 void TForm1::AppendToMemo(QTextEdit* edit, const std::vector<std::string>& lines) {
-  if (lines.empty()) return;
+  // A held text's document is empty: appended there, the lines would replace it.
+  if (lines.empty() || !platform::EnsureDocument(*edit)) return;
   QTextCursor cursor(edit->document());
   cursor.movePosition(QTextCursor::End);
   // The first line appended to an empty pane goes into its empty first line.

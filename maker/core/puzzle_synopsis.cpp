@@ -3,6 +3,7 @@
 #include "maker/core/puzzle_synopsis.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "common/lines.h"
@@ -14,11 +15,38 @@ namespace maker {
 namespace {
 const char* const kSignature = "! This file made by Quillet";
 
-// The last line holding the marker (in any case, anywhere in the line), or -1.
-long LastMarkerLine(const std::vector<std::string>& lines, const char* marker) {
-  long found = -1;
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (common::Contains(common::UpperCase(lines[i]), marker)) found = static_cast<long>(i);
+// Whether the line holds the marker in any case (ASCII, as UpperCase). Every
+// marker opens with "[", which case leaves alone: only lines holding one are
+// compared, and none is copied, for files of millions of lines.
+bool HoldsMarker(const std::string& line, std::string_view marker) {
+  for (size_t at = line.find('['); at != std::string::npos && line.size() - at >= marker.size();
+       at = line.find('[', at + 1)) {
+    size_t i = 1;
+    while (i < marker.size()) {
+      const char c = line[at + i];
+      if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != marker[i]) break;
+      ++i;
+    }
+    if (i == marker.size()) return true;
+  }
+  return false;
+}
+
+// The last line holding each marker (-1 where none does), found from the end
+// in one pass that ends once all are found.
+template <size_t N>
+std::array<long, N> LastMarkerLines(const std::vector<std::string>& lines, const std::array<std::string_view, N>& markers) {
+  std::array<long, N> found;
+  found.fill(-1);
+  size_t left = N;
+  for (size_t i = lines.size(); i-- > 0 && left > 0;) {
+    for (size_t m = 0; m < N; ++m) {
+      if (found[m] < 0 && HoldsMarker(lines[i], markers[m])) {
+        found[m] = static_cast<long>(i);
+        --left;
+      }
+    }
+  }
   return found;
 }
 }  // namespace
@@ -85,11 +113,8 @@ std::vector<std::string> PuzzleSynopsis(const std::vector<std::string>& lines) {
   if (!common::Contains(line(0), kSignature) && !common::Contains(line(1), kSignature))
     return {kNotAPuzzleFileSynopsis};
 
-  const long quote = LastMarkerLine(lines, "[QUOTE]");
-  const long title = LastMarkerLine(lines, "[TITLE]");
-  const long byline = LastMarkerLine(lines, "[BYLINE]");
-  const long keywords = LastMarkerLine(lines, "[KEYWORDS]");
-  const long randseed = LastMarkerLine(lines, "[RANDSEED]");
+  const auto [quote, title, byline, keywords, randseed] = LastMarkerLines(
+      lines, std::array<std::string_view, 5>{"[QUOTE]", "[TITLE]", "[BYLINE]", "[KEYWORDS]", "[RANDSEED]"});
   if (quote < 0 || title < 0 || byline < 0 || keywords < 0) return {kNotAnAcrosticPuzzle};
 
   const common::QuoteParts parts = common::SplitQuoteLine(line(quote + 1));

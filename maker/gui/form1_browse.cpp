@@ -7,6 +7,7 @@
 #include "maker/gui/form1.h"
 #include "maker/gui/puzzle_browse_form.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/lines_text_edit.h"
 #include "platform/qt/rtf_bridge.h"
 
 namespace maker_gui {
@@ -17,11 +18,13 @@ void TForm1::AttachBrowseForm(TBrowseForm* form) {
   BrowseFormHost host;
   host.dialogs = ports_.dialogs;
   host.puzzleFolder = &PuzzleFolder;
-  host.loadIntoOutputEditor = [this](const std::string& path, std::vector<std::string>& lines) {
+  host.loadIntoOutputEditor = [this](const std::string& path, const BrowseFormHost::LinesReader& read) {
     OutputEditorRich = true;
     // Only shown, never saved from here: no notice of what rich text it dropped.
     if (!platform::qt::LoadTextFile(*OutputEditor, path, platform::qt::TextMode::kRich)) return false;
-    lines = platform::GetLines(OutputEditor);
+    // Held lines are read where they are: a copy of millions costs as much as the read.
+    if (const std::vector<std::string>* held = platform::HeldLines(*OutputEditor)) read(*held);
+    else read(platform::GetLines(OutputEditor));
     return true;
   };
   host.openPuzzle = [this](const std::string& path) {

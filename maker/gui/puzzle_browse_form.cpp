@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QTimer>
 #include <QTextEdit>
 
 #include "common/paths.h"
@@ -14,6 +15,11 @@
 #include "platform/qt/lines_text_edit.h"
 
 namespace maker_gui {
+
+namespace {
+// Longer than the keyboard's repeat interval, short enough to seem at once.
+constexpr int kKeysRestMs = 250;
+}  // namespace
 
 TBrowseForm::TBrowseForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("BrowseForm");
@@ -38,8 +44,15 @@ TBrowseForm::TBrowseForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TBrowseForm::bindHandlers() {
-  connect(FileListBox1, &QListWidget::itemClicked, this, &TBrowseForm::FileListBox1Click);
-  platform::ClickOnKeyMove(FileListBox1, [this] { FileListBox1Click(); });
+  connect(FileListBox1, &QListWidget::itemClicked, this, [this] {
+    keysRest_->stop();
+    FileListBox1Click();
+  });
+  keysRest_ = new QTimer(this);
+  keysRest_->setSingleShot(true);
+  keysRest_->setInterval(kKeysRestMs);
+  connect(keysRest_, &QTimer::timeout, this, &TBrowseForm::FileListBox1Click);
+  platform::ClickOnKeyMove(FileListBox1, [this] { keysRest_->start(); });
   connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TBrowseForm::OpenButtonClick);
   connect(OpenButton, &QPushButton::clicked, this, &TBrowseForm::OpenButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TBrowseForm::CancelButtonClick);
@@ -68,6 +81,13 @@ void TBrowseForm::DirectoryListBox1Change() {
   QDir::setCurrent(platform::PathToQString(folder));  // a failure leaves the current folder
 }
 
+void TBrowseForm::hideEvent(QHideEvent* event) {
+  // A synopsis asked for by a key just before Open or Cancel would load a
+  // file into the output editor after the window has gone.
+  keysRest_->stop();
+  QWidget::hideEvent(event);
+}
+
 void TBrowseForm::FileListBox1Click() { MakeInfoReport(FileListBox1->FileName()); }
 
 void TBrowseForm::MakeInfoReport(const std::string& fileName) {
@@ -78,12 +98,13 @@ void TBrowseForm::MakeInfoReport(const std::string& fileName) {
     platform::SetLines(InfoOut, {maker::kNotAPuzzleFileSynopsis});
     return;
   }
-  std::vector<std::string> lines;
-  if (!host_.loadIntoOutputEditor || !host_.loadIntoOutputEditor(fileName, lines)) {
+  std::vector<std::string> synopsis;
+  const auto read = [&synopsis](const std::vector<std::string>& lines) { synopsis = maker::PuzzleSynopsis(lines); };
+  if (!host_.loadIntoOutputEditor || !host_.loadIntoOutputEditor(fileName, read)) {
     if (host_.dialogs) host_.dialogs->ShowMessage("Cannot load " + fileName);
     return;
   }
-  platform::SetLines(InfoOut, maker::PuzzleSynopsis(lines));
+  platform::SetLines(InfoOut, synopsis);
 }
 
 void TBrowseForm::OpenButtonClick() {

@@ -10,6 +10,7 @@
 #include "platform/ports/dialogs.h"
 
 class QPushButton;
+class QTimer;
 class QTextEdit;
 
 namespace platform {
@@ -24,9 +25,11 @@ struct BrowseFormHost {
   platform::Dialogs* dialogs = nullptr;
   // The program-wide puzzle folder, which the folder list sets.
   std::string* puzzleFolder = nullptr;
-  // Loads the file into the output editor in rich mode and gives its lines;
-  // false (the editor's text kept) when it cannot be read.
-  std::function<bool(const std::string& path, std::vector<std::string>& lines)> loadIntoOutputEditor;
+  // Loads the file into the output editor in rich mode and hands its lines to
+  // the reader (an empty last line may follow them); false (the editor's text
+  // kept, the reader not called) when it cannot be read.
+  using LinesReader = std::function<void(const std::vector<std::string>& lines)>;
+  std::function<bool(const std::string& path, const LinesReader& read)> loadIntoOutputEditor;
   // Loads the path silently if it exists; the path becomes the puzzle's file
   // name and caption unless the reader refuses the file.
   std::function<void(const std::string& path)> openPuzzle;
@@ -56,7 +59,11 @@ class TBrowseForm : public QWidget {
 
  private:
   void bindHandlers();
+  void hideEvent(QHideEvent* event) override;
   BrowseFormHost host_;
+  // A move by key shows its synopsis once the keys rest: arrowing over big
+  // files loads only the one stopped on.
+  QTimer* keysRest_ = nullptr;
 };
 
 }  // namespace maker_gui

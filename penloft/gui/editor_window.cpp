@@ -448,6 +448,9 @@ void TForm1::bindHandlers() {
   connect(RichMemo, &QTextEdit::textChanged, this, &TForm1::RichMemoChange);
   connect(TextMemo, &QTextEdit::textChanged, this, &TForm1::TextMemoChange);
   RichMemo->viewport()->installEventFilter(this);
+  // A held text's clicks land on the view over the viewport.
+  connect(static_cast<platform::LinesTextEdit*>(RichMemo), &platform::LinesTextEdit::heldMouseReleased, this,
+          &TForm1::RichMemoMouseUp);
   FileListMemo->viewport()->installEventFilter(this);
   IniFileMemo->viewport()->installEventFilter(this);
   HelpFile->installEventFilter(this);

@@ -77,14 +77,14 @@ void TForm1::ShowActiveName() {
   else ShowTextName();
 }
 
+// Through the helpers that read a held text's caret, not its empty document's.
 void TForm1::ShowCaret(QTextEdit* memo) {
-  const QTextCursor c = memo->textCursor();
-  Label1->setText(ToQString(RowColText(c.blockNumber(), c.positionInBlock())));
+  Label1->setText(ToQString(RowColText(platform::CaretLine(memo), platform::CaretColumn(memo))));
 }
 
 void TForm1::showSelection() {
-  const QTextCursor c = ActiveMemo()->textCursor();
-  SelectionLabel->setText(ToQString(SelectionText(c.selectionStart(), c.selectionEnd() - c.selectionStart())));
+  const int start = platform::SelectionStart(ActiveMemo());
+  SelectionLabel->setText(ToQString(SelectionText(start, platform::SelectionEnd(ActiveMemo()) - start)));
 }
 
 void TForm1::resetRich() { RichBold = RichItalic = RichUnderline = false; }

@@ -124,12 +124,35 @@ int CaretColumn(const QTextEdit* edit) {
   return edit->textCursor().positionInBlock();
 }
 int CaretLine(const QPlainTextEdit* edit) { return edit->textCursor().blockNumber(); }
+namespace {
+const LinesTextEdit* Holder(const QTextEdit* edit) {
+  const auto* held = qobject_cast<const LinesTextEdit*>(edit);
+  return held && held->HoldsLines() ? held : nullptr;
+}
+}  // namespace
+
 int SelectionStartLine(const QTextEdit* edit) {
+  if (const LinesTextEdit* held = Holder(edit)) return held->SelectionStartLineShown();
   return edit->document()->findBlock(edit->textCursor().selectionStart()).blockNumber();
+}
+int SelectionStart(const QTextEdit* edit) {
+  if (const LinesTextEdit* held = Holder(edit)) return held->SelectionStartShown();
+  return edit->textCursor().selectionStart();
+}
+int SelectionEnd(const QTextEdit* edit) {
+  if (const LinesTextEdit* held = Holder(edit)) return held->SelectionEndShown();
+  return edit->textCursor().selectionEnd();
 }
 int CaretColumn(const QPlainTextEdit* edit) { return edit->textCursor().positionInBlock(); }
 
-void SetCaret(QTextEdit* edit, int line, int column) { MoveCaret(edit, line, column); }
+void SetCaret(QTextEdit* edit, int line, int column) {
+  // The held text's document is empty: its caret is the held view's.
+  if (auto* held = qobject_cast<LinesTextEdit*>(edit); held && held->HoldsLines()) {
+    held->PlaceHeldCaret(line, column);
+    return;
+  }
+  MoveCaret(edit, line, column);
+}
 void SetCaret(QPlainTextEdit* edit, int line, int column) { MoveCaret(edit, line, column); }
 
 int LineStart(const QTextDocument* doc, int line) {

@@ -57,7 +57,12 @@ int CaretLine(const QPlainTextEdit* edit);
 int CaretColumn(const QPlainTextEdit* edit);
 // 0-based line of the selection's start, whichever way it was made.
 int SelectionStartLine(const QTextEdit* edit);
-// Moves the caret (clamped to the text) and scrolls it into view.
+// The selection's ends as document positions (both the caret's when nothing
+// is selected); of a held text, where they would be in its document.
+int SelectionStart(const QTextEdit* edit);
+int SelectionEnd(const QTextEdit* edit);
+// Moves the caret (clamped to the text) and scrolls it into view; of a held
+// text, the held caret.
 void SetCaret(QTextEdit* edit, int line, int column = 0);
 void SetCaret(QPlainTextEdit* edit, int line, int column = 0);
 // The first character of a line, as a position in the document (-1 past the end).

@@ -138,6 +138,7 @@ class LineTextView : public QAbstractScrollArea {
   }
 
   const std::vector<std::string>& Lines() const { return edit_.lines_; }
+  void Place(TextPlace to) { MoveCaret(to, false); }
   int Count() const { return static_cast<int>(Lines().size()); }
   int First() const { return verticalScrollBar()->value(); }
   TextPlace Caret() const { return caret_; }
@@ -317,6 +318,7 @@ class LineTextView : public QAbstractScrollArea {
     dragging_ = false;
     Copy(QClipboard::Selection);
     edit_.HeldMouseReleased(e);
+    emit edit_.heldMouseReleased();
   }
 
   void mouseDoubleClickEvent(QMouseEvent* e) override {
@@ -572,6 +574,18 @@ void LinesTextEdit::FinishFill() {
 int LinesTextEdit::FirstShownLine() const { return HoldsLines() ? view_->First() : -1; }
 int LinesTextEdit::CaretLineShown() const { return HoldsLines() ? view_->Caret().line : -1; }
 int LinesTextEdit::CaretColumnShown() const { return HoldsLines() ? view_->Caret().column : -1; }
+int LinesTextEdit::SelectionStartShown() const {
+  return HoldsLines() ? view_->Position(std::min(view_->Caret(), view_->Anchor())) : -1;
+}
+int LinesTextEdit::SelectionEndShown() const {
+  return HoldsLines() ? view_->Position(std::max(view_->Caret(), view_->Anchor())) : -1;
+}
+int LinesTextEdit::SelectionStartLineShown() const {
+  return HoldsLines() ? std::min(view_->Caret(), view_->Anchor()).line : -1;
+}
+void LinesTextEdit::PlaceHeldCaret(int line, int column) {
+  if (HoldsLines()) view_->Place({line, column});
+}
 
 void LinesTextEdit::keyPressEvent(QKeyEvent* event) {
   if (HoldsLines()) {

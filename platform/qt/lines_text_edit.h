@@ -78,10 +78,24 @@ class LinesTextEdit : public QTextEdit {
   // The port that tells the user why an edit is refused (none: no message).
   void SetDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
 
-  // The line drawn at the top and the caret's place in the view (for tests).
+  // The line drawn at the top and the caret's place in the view (-1 when no
+  // lines are held).
   int FirstShownLine() const;
   int CaretLineShown() const;
   int CaretColumnShown() const;
+  // The held selection's ends as positions in the document the lines would
+  // make (-1 when no lines are held).
+  int SelectionStartShown() const;
+  int SelectionEndShown() const;
+  int SelectionStartLineShown() const;
+  // Moves the held caret (clamped to the text, no selection) and scrolls it
+  // into view; does nothing when no lines are held.
+  void PlaceHeldCaret(int line, int column);
+
+ signals:
+  // The left button was released on the held view, after it placed the
+  // caret: where the document would have had the release in the viewport.
+  void heldMouseReleased();
 
  protected:
   // A left-button release or double-click on the held view, after the view

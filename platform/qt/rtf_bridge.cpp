@@ -467,8 +467,9 @@ LinesTextEdit* HolderFor(QTextEdit& edit, const std::vector<std::string>& lines)
   if (!holder ||
       LinesTextEdit::HoldingFor(CountedLines(lines), LongestLine(lines), Wraps(edit)) == TextHolding::kLaidOut)
     return nullptr;
+  // Two scans a line: find_first_of looks up every byte in the set apart.
   for (const std::string& line : lines)
-    if (line.find_first_of("\r\n") != std::string::npos) return nullptr;
+    if (line.find('\n') != std::string::npos || line.find('\r') != std::string::npos) return nullptr;
   return holder;
 }
 
@@ -517,24 +518,47 @@ bool HoldRichText(QTextEdit& edit, common::RtfDocument&& doc) {
   return true;
 }
 
-// The busy cursor for a load's span (read, split and fill).
+// The busy cursor for a load's span (read, split and fill), or for a fill
+// big enough to be seen: from this many lines or characters on.
+constexpr size_t kBusyFillFrom = 20000;
 struct LoadBusy {
-  LoadBusy() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~LoadBusy() { QGuiApplication::restoreOverrideCursor(); }
+  explicit LoadBusy(bool on = true) : on_(on) {
+    if (on_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~LoadBusy() {
+    if (on_) QGuiApplication::restoreOverrideCursor();
+  }
   LoadBusy(const LoadBusy&) = delete;
   LoadBusy& operator=(const LoadBusy&) = delete;
+  bool on_;
 };
+bool BigFill(const std::vector<std::string>& lines) {
+  if (lines.size() >= kBusyFillFrom) return true;
+  size_t characters = 0;
+  for (const std::string& line : lines) characters += line.size();
+  return characters >= kBusyFillFrom * 50;
+}
+bool BigFill(const common::RtfDocument& doc) {
+  if (doc.paragraphs.size() >= kBusyFillFrom) return true;
+  size_t characters = 0;
+  for (const common::RtfParagraph& p : doc.paragraphs)
+    for (const common::RtfRun& run : p.runs) characters += run.text.size();
+  return characters >= kBusyFillFrom * 50;
+}
 
 }  // namespace
 
 void SetDocument(QTextEdit& edit, common::RtfDocument doc) {
+  LoadBusy busy(BigFill(doc));
   if (HoldRichText(edit, std::move(doc))) return;
   SetDocument(*edit.document(), doc);
 }
 
 void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses) {
+  LoadBusy busy(bytes.size() >= kBusyFillFrom * 50);
   if (mode == TextMode::kRich && common::LooksLikeRtf(bytes)) {
     common::RtfDocument doc = common::ReadRtf(bytes, losses);
+    LoadBusy fill(BigFill(doc));
     if (HoldRichText(edit, std::move(doc))) return;
     LoadDocument(edit, doc, Unsized::kFromFile);
     return;
@@ -544,15 +568,24 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, com
   // formats (none carried over from the text before).
   if (losses) *losses = common::RtfLosses();
   std::vector<std::string> lines = common::SplitLines(bytes);
-  if (mode == TextMode::kRich && !HolderFor(edit, lines)) {
+  LoadBusy fill(BigFill(lines));
+  auto* holder = qobject_cast<LinesTextEdit*>(&edit);
+  // Split lines hold no line break: the rule alone decides, asked once.
+  if (holder && LinesTextEdit::HoldingFor(CountedLines(lines), LongestLine(lines), Wraps(edit)) !=
+                    TextHolding::kLaidOut) {
+    holder->HoldLines(std::move(lines));
+    return;
+  }
+  if (mode == TextMode::kRich) {
     lines = std::vector<std::string>();
     LoadDocument(edit, common::ReadPlainText(bytes), Unsized::kControlSize);
     return;
   }
-  SetPlainLines(edit, std::move(lines));
+  SetPlainLinesInDocument(edit, lines);
 }
 
 void SetPlainLines(QTextEdit& edit, std::vector<std::string>&& lines) {
+  LoadBusy busy(BigFill(lines));
   if (LinesTextEdit* holder = HolderFor(edit, lines)) {
     holder->HoldLines(std::move(lines));
     return;
@@ -561,6 +594,7 @@ void SetPlainLines(QTextEdit& edit, std::vector<std::string>&& lines) {
 }
 
 void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines) {
+  LoadBusy busy(BigFill(lines));
   if (LinesTextEdit* holder = HolderFor(edit, lines)) {
     holder->HoldLines(lines);
     return;
@@ -569,6 +603,7 @@ void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines) {
 }
 
 void SetPlainText(QTextEdit& edit, const QString& text) {
+  LoadBusy busy(static_cast<size_t>(text.size()) >= kBusyFillFrom * 50);
   size_t lines = 0, longest = 0, length = 0;
   for (const QChar c : text) {
     if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include "lexbin/gui/list_window.h"
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/lines_text_edit.h"
+#include "platform/qt/rtf_bridge.h"
 #include "platform/qt/testing/real_file_dialogs.h"
 #include "temp_folder.h"
 
@@ -1013,5 +1016,80 @@ TEST_F(WindowTest, MemoOpensALineWithNoSpaceWrappedAnywhereAndSavesItAsItCame) {
     Trigger("OpenFile3");
     EXPECT_EQ(wrap(), QTextOption::WrapAtWordBoundaryOrAnywhere);
   }
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Memo > Open File holds a text too big to edit, in either mode: every edit
+// of the memo (typing, paste, Send Checked to Memo of either list) shows the
+// one message at the first and changes nothing; Clear replaces it.
+TEST_F(WindowTest, TheMemoHoldsATextTooBigToEditAndItsEditsSayWhy) {
+  std::string many;
+  for (int i = 0; i < 150001; ++i) many += "w" + std::to_string(i) + "\r\n";
+  const struct File {
+    const char* name;
+    std::string bytes;
+    std::string message;
+  } files[] = {
+      {"many.txt", many, platform::TooLongToEditMessage(150001)},
+      {"long.txt", "first\r\n" + std::string(1048577, 'w') + "\r\n", platform::TooLongToEditMessage(2, 1048577)},
+  };
+  SetList(1, {"one", "two"});
+  SetList(2, {"three"});
+  form->List1().SetChecked(0, true);
+  form->List2().SetChecked(0, true);
+  auto* memo = Find<QTextEdit>("Textmemo");
+  const struct Edit {
+    const char* name;
+    std::function<void()> run;
+  } edits[] = {
+      {"a letter", [&] { QTest::keyClick(memo, Qt::Key_Q); }},
+      {"Return", [&] { QTest::keyClick(memo, Qt::Key_Return); }},
+      {"paste", [&] {
+         QApplication::clipboard()->setText("pasted");
+         QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"Send Checked to Memo, list 1", [&] { Trigger("SendCheckedtoMemo1"); }},
+      {"Send Checked to Memo, list 2", [&] { Trigger("SendCheckedtoMemo2"); }},
+  };
+  for (const bool rich : {true, false}) {
+    if (form->MemoRich != rich) Click("PlainRichButton");
+    for (const File& f : files) {
+      ASSERT_TRUE(common::WriteFileAtomic(dir / f.name, f.bytes));
+      for (const Edit& e : edits) {
+        SCOPED_TRACE(std::string(rich ? "rich, " : "plain, ") + f.name + ", " + e.name);
+        fake.dialogs.AnswerFile(true, dir / f.name);
+        Trigger("OpenFile3");
+        ASSERT_NE(platform::HeldLines(*memo), nullptr);
+        const std::string saved = platform::qt::SaveTextBytes(*memo, platform::qt::TextMode::kPlain);
+        EXPECT_TRUE(saved == f.bytes);
+        memo->setFocus();
+        fake.dialogs.Clear();
+        e.run();
+        e.run();
+        EXPECT_NE(platform::HeldLines(*memo), nullptr);
+        EXPECT_TRUE(platform::qt::SaveTextBytes(*memo, platform::qt::TextMode::kPlain) == saved);
+        EXPECT_EQ(Messages(), std::vector<std::string>{f.message});
+      }
+    }
+  }
+  Trigger("Clear3");
+  EXPECT_EQ(platform::HeldLines(*memo), nullptr);
+  EXPECT_EQ(platform::LineCount(memo), 0);
+  Trigger("SendCheckedtoMemo1");
+  EXPECT_EQ(platform::GetLines(memo), std::vector<std::string>{"one"});
+
+  // Unwrapped, a text of fewer lines is held until its first edit, which
+  // Send Checked to Memo is: the lines go after the text's own.
+  Click("WrapButton");
+  std::vector<std::string> lines;
+  for (int i = 0; i < 120000; ++i) lines.push_back("w" + std::to_string(i));
+  ASSERT_TRUE(common::WriteFileAtomic(dir / "held.txt", common::JoinLinesCrLf(lines)));
+  fake.dialogs.AnswerFile(true, dir / "held.txt");
+  Trigger("OpenFile3");
+  ASSERT_NE(platform::HeldLines(*memo), nullptr);
+  fake.dialogs.Clear();
+  Trigger("SendCheckedtoMemo1");
+  lines.push_back("one");
+  EXPECT_TRUE(platform::GetLines(memo) == lines);
   EXPECT_TRUE(Messages().empty());
 }

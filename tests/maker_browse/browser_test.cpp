@@ -260,3 +260,55 @@ TEST_F(BrowserTest, AChosenFolderStaysAfterCancelAndAGoneOneOpensTheProgramFolde
 }
 
 }  // namespace
+
+// A click shows its file at once. Moves by key show the file the keys stop
+// on, once they rest: the files passed over are never loaded (one gone since
+// it was listed says nothing), so holding the arrow down over big files
+// loads one of them. Closing the browser before the keys rest loads none.
+TEST_F(BrowserTest, AClickLoadsAtOnceAndArrowingLoadsOnlyTheFileStoppedOn) {
+  std::string demo;
+  ASSERT_TRUE(common::ReadFileBytes(folder + "/demo.qlt", demo));
+  for (const char* title : {"p1", "p2", "p3", "p4"}) {
+    std::string bytes = demo;
+    bytes.replace(bytes.find("Demo"), 4, std::string("Title ") + title);
+    Write(std::string(title) + ".qlt", bytes);
+  }
+  Trigger("PuzzlebyBrowsing1");
+  auto synopsisTitle = [&] {
+    const Lines shown = platform::GetLines(browser.InfoOut);
+    return shown.empty() ? std::string() : shown[0];
+  };
+  auto outputTitle = [&] {
+    const Lines text = platform::GetLines(Output());
+    return text.size() > 10 ? text[10] : std::string();
+  };
+  ClickFile("p1.qlt");
+  EXPECT_EQ(synopsisTitle(), "Title p1");
+  EXPECT_EQ(outputTitle(), "Title p1");
+
+  std::remove((folder + "/p2.qlt").c_str());
+  browser.FileListBox1->setFocus();
+  QTest::keyClick(browser.FileListBox1, Qt::Key_Down);
+  QTest::keyClick(browser.FileListBox1, Qt::Key_Down);
+  EXPECT_EQ(browser.FileListBox1->FileName(), folder + "/p3.qlt");
+  EXPECT_EQ(synopsisTitle(), "Title p1");
+  EXPECT_EQ(outputTitle(), "Title p1");
+  QTRY_COMPARE(synopsisTitle(), std::string("Title p3"));
+  EXPECT_EQ(outputTitle(), "Title p3");
+  EXPECT_TRUE(fake.dialogs.Calls().empty());
+
+  // A click after a key shows the clicked file, and the key's file never follows.
+  QTest::keyClick(browser.FileListBox1, Qt::Key_Down);
+  ClickFile("p1.qlt");
+  EXPECT_EQ(synopsisTitle(), "Title p1");
+  QTest::qWait(500);
+  EXPECT_EQ(synopsisTitle(), "Title p1");
+  EXPECT_EQ(outputTitle(), "Title p1");
+
+  QTest::keyClick(browser.FileListBox1, Qt::Key_End);
+  QTest::mouseClick(browser.CancelButton, Qt::LeftButton);
+  QTest::qWait(500);
+  EXPECT_EQ(synopsisTitle(), "Title p1");
+  EXPECT_EQ(outputTitle(), "Title p1");
+  EXPECT_TRUE(fake.dialogs.Calls().empty());
+}

@@ -204,7 +204,7 @@ TEST_F(ViewsTest, ArrowKeysInTheDistributionBarRefillTheAnswerBar) {
   EXPECT_EQ(answerBar->currentColumn(), 1);
 }
 
-TEST_F(ViewsTest, ArrowKeysInThePuzzleBrowserShowTheSynopsisOfTheFileArrowedTo) {
+TEST_F(ViewsTest, ArrowKeysInThePuzzleBrowserShowTheSynopsisOfTheFileArrowedToOnceTheyRest) {
   QTemporaryDir puzzles;
   ASSERT_TRUE(puzzles.isValid());
   const std::string folder = QDir(puzzles.path()).canonicalPath().toStdString() + "/";
@@ -223,10 +223,12 @@ TEST_F(ViewsTest, ArrowKeysInThePuzzleBrowserShowTheSynopsisOfTheFileArrowedTo) 
   ASSERT_EQ(files->count(), 2);
   QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
   ASSERT_EQ(platform::GetLines(browser.InfoOut).at(0), "Demo");
+  // Shown once the keys rest.
+  auto title = [&] { return platform::GetLines(browser.InfoOut).at(0); };
   QTest::keyClick(files, Qt::Key_Down);
-  EXPECT_EQ(platform::GetLines(browser.InfoOut).at(0), "Other");
+  QTRY_COMPARE(title(), std::string("Other"));
   QTest::keyClick(files, Qt::Key_Up);
-  EXPECT_EQ(platform::GetLines(browser.InfoOut).at(0), "Demo");
+  QTRY_COMPARE(title(), std::string("Demo"));
 }
 
 // ---------------------------------------------------------------- start-up help

@@ -1550,3 +1550,54 @@ TEST_F(PenloftWindow, ParagraphWithNoSpaceOpensWrappedAnywhereAndSavesAsItCame) 
   EXPECT_EQ(memo->toPlainText(), "first words");
   EXPECT_TRUE(Messages().empty());
 }
+
+// A held text's caret and selection show in the labels as a document's
+// would: a click and a shift-click on Editor 1's text set them; the clear
+// button ends the held text, and typing then edits the empty document.
+TEST_F(PenloftWindow, TheCaretLabelsReadAHeldTextAndClearEndsIt) {
+  Start();
+  const std::string path = folder_ + "many.txt";
+  std::string bytes;
+  for (int i = 0; i < 150001; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+  ASSERT_TRUE(common::WriteFileAtomic(path, bytes));
+  fakes_.dialogs.AnswerFile(true, path);
+  Click("SpeedButton20");
+  QTextEdit* memo = form_->ActiveMemo();
+  ASSERT_EQ(memo->objectName(), "RichMemo");
+  ASSERT_NE(platform::HeldLines(*memo), nullptr);
+  auto* held = static_cast<platform::LinesTextEdit*>(memo);
+  QWidget* view = memo->findChild<QAbstractScrollArea*>()->viewport();
+  auto* caret = form_->findChild<QLabel*>("Label1");
+  auto* selection = form_->findChild<QLabel*>("SelectionLabel");
+  ASSERT_TRUE(caret && selection);
+  // Past the end of a line, then Shift and the line above: each label as a
+  // document of the same lines would give it ("line N" and a line break each).
+  const int step = view->fontMetrics().lineSpacing();
+  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(400, 3 * step));
+  const int line = held->CaretLineShown();
+  ASSERT_GE(line, 1);
+  ASSERT_LT(line, 10);
+  EXPECT_EQ(held->CaretColumnShown(), 6);
+  EXPECT_EQ(caret->text().toStdString(), "Row " + std::to_string(line + 1) + " Col 7");
+  EXPECT_EQ(selection->text().toStdString(), "Start " + std::to_string(7 * line + 6) + " Len 0");
+  QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(2, 3 * step - step));
+  ASSERT_EQ(held->CaretLineShown(), line - 1);
+  EXPECT_EQ(caret->text().toStdString(), "Row " + std::to_string(line) + " Col 1");
+  EXPECT_EQ(selection->text().toStdString(), "Start " + std::to_string(7 * (line - 1)) + " Len 13");
+  // A program's caret move goes to the held caret too.
+  platform::SetCaret(memo, 100000, 3);
+  EXPECT_EQ(held->CaretLineShown(), 100000);
+  EXPECT_EQ(held->CaretColumnShown(), 3);
+  EXPECT_GT(held->FirstShownLine(), 99000);
+  EXPECT_EQ(platform::SelectionStartLine(memo), 100000);
+
+  Click("SpeedButton15");
+  EXPECT_EQ(platform::HeldLines(*memo), nullptr);
+  EXPECT_EQ(caret->text(), "Row 1 Col 1");
+  memo->setFocus();
+  fakes_.dialogs.Clear();
+  QTest::keyClicks(memo, "ab");
+  EXPECT_EQ(platform::GetLines(memo), std::vector<std::string>{"ab"});
+  EXPECT_EQ(caret->text(), "Row 1 Col 3");
+  EXPECT_TRUE(Messages().empty());
+}

@@ -627,3 +627,79 @@ TEST_F(LinesTextEditTest, TheFirstEditIsBusyUntilTheLayoutIsDone) {
   EXPECT_EQ(laidOut.count(), 0);
   EXPECT_EQ(GetLines(&edit)[1], lines[0]);
 }
+
+// clear() ends every kind of held text: what shows, what is saved and what
+// the next key edits is the empty text, never the lines held before.
+TEST(LinesTextEditRule, ClearEndsEveryHeldText) {
+  std::string rich = "{\\rtf1\\ansi ";
+  for (int i = 0; i < 150001; ++i) rich += "r\\par ";
+  rich += "}";
+  const struct Case {
+    const char* name;
+    std::function<void(LinesTextEdit&)> fill;
+    bool editable;
+  } cases[] = {
+      {"held until edited", [](LinesTextEdit& e) { qt::SetPlainLines(e, NumberedLines(100050)); }, true},
+      {"too many lines", [](LinesTextEdit& e) { qt::SetPlainLines(e, NumberedLines(150001)); }, false},
+      {"too long a line", [](LinesTextEdit& e) { qt::SetPlainLines(e, Lines{"a", std::string(1048577, 'w')}); }, false},
+      {"rich text too big", [&](LinesTextEdit& e) { qt::LoadTextBytes(e, rich, qt::TextMode::kRich); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDialogs dialogs;
+    LinesTextEdit edit;
+    Dress(edit);
+    edit.SetDialogs(&dialogs);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    c.fill(edit);
+    ASSERT_TRUE(edit.HoldsLines());
+    ASSERT_EQ(edit.Editable(), c.editable);
+    edit.clear();
+    EXPECT_FALSE(edit.HoldsLines());
+    EXPECT_TRUE(edit.Editable());
+    EXPECT_FALSE(edit.findChild<QAbstractScrollArea*>()->isVisible());
+    EXPECT_EQ(LineCount(&edit), 0);
+    EXPECT_EQ(qt::SaveTextBytes(edit, qt::TextMode::kPlain), "");
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_Q);
+    EXPECT_EQ(GetLines(&edit), Lines{"q"});
+    EXPECT_TRUE(dialogs.MessageTexts().empty());
+  }
+}
+
+// Every fill of a big text runs under the busy cursor, laid out or held, and
+// ends it: sampled from inside the fill, where the control's text changes.
+TEST(LinesTextEditRule, EveryBigFillShowsTheBusyCursorWhileItRuns) {
+  const Lines laidOut = NumberedLines(25000, true), held = NumberedLines(150001, true);
+  const std::string bytes = FileBytes(held);
+  std::string rtf = "{\\rtf1\\ansi ";
+  for (int i = 0; i < 25000; ++i) rtf += "r\\par ";
+  rtf += "}";
+  const struct Case {
+    const char* name;
+    std::function<void(LinesTextEdit&)> fill;
+  } cases[] = {
+      {"SetPlainLines, laid out", [&](LinesTextEdit& e) { qt::SetPlainLines(e, laidOut); }},
+      {"SetPlainLines, held", [&](LinesTextEdit& e) { qt::SetPlainLines(e, held); }},
+      {"SetLines", [&](LinesTextEdit& e) { SetLines(&e, laidOut); }},
+      {"SetPlainText", [&](LinesTextEdit& e) { qt::SetPlainText(e, QString::fromStdString(bytes)); }},
+      {"LoadTextBytes, plain", [&](LinesTextEdit& e) { qt::LoadTextBytes(e, bytes, qt::TextMode::kPlain); }},
+      {"LoadTextBytes, rich", [&](LinesTextEdit& e) { qt::LoadTextBytes(e, rtf, qt::TextMode::kRich); }},
+      {"SetDocument", [&](LinesTextEdit& e) { qt::SetDocument(e, common::ReadRtf(rtf)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinesTextEdit edit;
+    edit.setLineWrapMode(QTextEdit::NoWrap);
+    int busy = 0, idle = 0;
+    QObject::connect(&edit, &QTextEdit::textChanged, [&] {
+      const QCursor* cursor = QGuiApplication::overrideCursor();
+      ++(cursor && cursor->shape() == Qt::WaitCursor ? busy : idle);
+    });
+    c.fill(edit);
+    EXPECT_GT(busy, 0);
+    EXPECT_EQ(idle, 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+}
