@@ -34,6 +34,7 @@
 #include "platform/qt/lines_text_edit.h"
 #include "platform/qt/rtf_bridge.h"
 #include "platform/qt/testing/real_file_dialogs.h"
+#include "cut_captions.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -1226,25 +1227,6 @@ TEST_F(PenloftWindow, WindowWideKeysActOnTheFocusedPane) {
   EXPECT_TRUE(Messages().empty());
 }
 
-// The captions that a button cannot show whole: its text wider than the room
-// its style leaves inside it.
-std::vector<std::string> CutCaptions(QWidget& window) {
-  std::vector<std::string> cut;
-  for (QPushButton* b : window.findChildren<QPushButton*>()) {
-    if (!b->isVisibleTo(&window) || b->text().isEmpty()) continue;
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    const int margins = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) +
-                        2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
-    const int room = b->contentsRect().width() - margins;
-    const int needed = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width();
-    if (needed > room)
-      cut.push_back(b->objectName().toStdString() + " \"" + b->text().toStdString() + "\" needs " +
-                    std::to_string(needed) + " has " + std::to_string(room));
-  }
-  return cut;
-}
-
 TEST_F(PenloftWindow, EveryCaptionWholeFromTheSmallestScreenUp) {
   Start();
   const QSize sizes[] = {{800, 600}, {1024, 768}, {1280, 1024}};
@@ -1259,13 +1241,13 @@ TEST_F(PenloftWindow, EveryCaptionWholeFromTheSmallestScreenUp) {
     form_->resize(room);
     QApplication::processEvents();
     ASSERT_EQ(form_->size(), room);
-    EXPECT_EQ(CutCaptions(*form_), std::vector<std::string>{});
+    EXPECT_EQ(common_test::CutCaptions(*form_), std::vector<std::string>{});
     // The buttons whose caption changes take their other caption whole too.
     Click("SpeedButton14");
     Click("BrowseButton");
     QApplication::processEvents();
     EXPECT_EQ(Find<QPushButton>("SpeedButton14")->text(), "Wordwrap");
-    EXPECT_EQ(CutCaptions(*form_), std::vector<std::string>{});
+    EXPECT_EQ(common_test::CutCaptions(*form_), std::vector<std::string>{});
     Click("SpeedButton14");
     Click("BrowseButton");
     QApplication::processEvents();

@@ -18,6 +18,7 @@
 #include "lexbin/gui/list_window.h"
 #include "penloft/gui/editor_window.h"
 #include "platform/fake/fakes.h"
+#include "cut_captions.h"
 #include "temp_folder.h"
 
 namespace {
@@ -38,21 +39,6 @@ std::vector<std::string> ControlsOutside(QWidget& window) {
       outside.push_back(w->objectName().toStdString() + " " + Describe(r).toStdString());
   }
   return outside;
-}
-
-// The buttons whose text is wider than the room their style leaves inside.
-std::vector<std::string> CutCaptions(QWidget& window) {
-  std::vector<std::string> cut;
-  for (QPushButton* b : window.findChildren<QPushButton*>()) {
-    if (!b->isVisibleTo(&window) || b->text().isEmpty()) continue;
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    const int margins = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) +
-                        2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
-    if (b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() > b->contentsRect().width() - margins)
-      cut.push_back(b->objectName().toStdString() + " \"" + b->text().toStdString() + "\"");
-  }
-  return cut;
 }
 
 TEST(CompanionWindows, OpenWhollyOnASmallScreenWithTheirControlsInside) {
@@ -80,7 +66,7 @@ TEST(CompanionWindows, OpenWhollyOnASmallScreenWithTheirControlsInside) {
     EXPECT_LE(window->minimumHeight(), room.height());
     EXPECT_EQ(ControlsOutside(*window), std::vector<std::string>{});
     // The editor's tool rows wrap to keep every caption whole.
-    if (std::string(c.program) == "penloft") EXPECT_EQ(CutCaptions(*window), std::vector<std::string>{});
+    if (std::string(c.program) == "penloft") EXPECT_EQ(common_test::CutCaptions(*window), std::vector<std::string>{});
     if (const char* shots = std::getenv("QUILLET_SHOTS"))
       window->grab().save(QString::fromStdString(std::string(shots) + "/" + c.program + "-small-screen.png"));
   }
