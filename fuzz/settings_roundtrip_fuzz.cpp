@@ -1,7 +1,6 @@
 // Fuzzes the settings file's round trip: any file the start reads, applied
 // and written back at the close, is read by the next start, and that
 // start's close writes the same bytes again.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,13 +8,10 @@
 
 #include "common/lines.h"
 #include "common/paths.h"
+#include "fuzz/settings_start.h"
 #include "maker/core/settings.h"
-#include "platform/fake/fakes.h"
-#include "tests/maker_common/recording_settings_controls.h"
 
 namespace {
-
-class NoViews : public maker::MakerViews {};
 
 // One run of the program on the file's bytes: a fresh start in the folder
 // the program starts in, the read, then the close's three writers. Empty
@@ -23,20 +19,7 @@ class NoViews : public maker::MakerViews {};
 bool StartAndClose(const std::string& startFolder, const std::string& file, std::string& written) {
   common::SetCurrentDir(startFolder);
   maker::SettingsLines lines = common::SplitLines(file);
-  platform::FakeDialogs dialogs;
-  NoViews views;
-  maker::MakerCore core(dialogs, views);
-  core.InitPuzzle();
-  core.InitPoolGrids();
-  std::string quotesFile = "quotes.txt", puzzleFolder = "/", startupFolder = "/", lastFile;
-  bool loadLastFile = false;
-  std::array<std::string, 5> wordLists{};
-  maker::SettingsState state{core, quotesFile, wordLists, puzzleFolder, startupFolder, lastFile, loadLastFile};
-  maker_test::RecordingControls controls;
-  maker::ParseIniFile(lines, state, controls, dialogs);
-  maker::SetColorSettings(lines, controls);
-  maker::SetIniVariables(lines, state, controls);
-  maker::SetFontSettings(lines, controls);
+  fuzz_settings::StartOn(lines);
   written = maker::SettingsFileBytes(lines);
   return maker::SettingsFileFits(written.size());
 }
