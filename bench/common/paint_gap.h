@@ -1,6 +1,8 @@
 // Watches a shown window for the longest time it did not paint: a tiny probe
 // in the window is asked to repaint every 10 ms, and the gaps between its
 // paints are timed. A window blocked in work paints nothing until it returns.
+// A thread samples meanwhile whether the busy cursor is up, for the longest
+// time without a paint under the normal cursor.
 #pragma once
 
 #include <QApplication>
@@ -9,6 +11,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace bench_common {
 
@@ -25,16 +30,28 @@ class PaintGapWatch : public QObject {
     ticks_.start();
     QApplication::processEvents();
   }
-  ~PaintGapWatch() override { delete probe_; }
+  ~PaintGapWatch() override {
+    StopSampling();
+    delete probe_;
+  }
 
   // The probe, whose paint is the window's.
   QWidget* Probe() const { return probe_; }
   // From now on; now counts as a paint.
   void Start() {
+    StopSampling();
     longest_ = 0;
     clock_.start();
     last_ = 0;
+    lastPaint_ = 0;
+    longestIdle_ = 0;
+    sampling_ = true;
+    sampler_ = std::thread([this] { Sample(); });
   }
+  // The longest time without a paint while the normal cursor showed: the
+  // time since the later of the last paint and the last sample that saw the
+  // busy cursor, sampled every millisecond.
+  double LongestIdleCursorGapSeconds() const { return static_cast<double>(longestIdle_.load()) / 1e9; }
   // The longest gap between two paints since Start, and the time since the
   // last paint (work still blocking at the end counts too).
   double LongestGapSeconds() const {
@@ -53,16 +70,40 @@ class PaintGapWatch : public QObject {
       const qint64 now = clock_.nsecsElapsed();
       longest_ = std::max(longest_, static_cast<double>(now - last_) / 1e9);
       last_ = now;
+      lastPaint_ = now;
     }
     return QObject::eventFilter(watched, e);
   }
 
  private:
+  void StopSampling() {
+    sampling_ = false;
+    if (sampler_.joinable()) sampler_.join();
+  }
+  // Reads only whether an override cursor is set (the programs set none but
+  // the busy one): a pointer test, while the window's thread may change it.
+  void Sample() {
+    qint64 lastBusy = 0;
+    while (sampling_) {
+      const qint64 now = clock_.nsecsElapsed();
+      if (QGuiApplication::overrideCursor() != nullptr) {
+        lastBusy = now;
+      } else {
+        const qint64 idle = now - std::max(lastPaint_.load(), lastBusy);
+        if (idle > longestIdle_.load()) longestIdle_ = idle;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
   QWidget* probe_;
   QTimer ticks_;
   QElapsedTimer clock_;
   qint64 last_ = 0;
   double longest_ = 0;
+  std::atomic<qint64> lastPaint_{0}, longestIdle_{0};
+  std::atomic<bool> sampling_{false};
+  std::thread sampler_;
 };
 
 // Notes the first paint of a widget after it is armed.

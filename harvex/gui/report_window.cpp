@@ -474,7 +474,7 @@ void TForm1::Button2Click() {
     using platform::qt::TextMode;
     // No to writing "?" for what plain text cannot hold writes nothing.
     if (!rich && !platform::qt::MayWritePlainText(*ports_.dialogs,
-                                                  platform::qt::UnwritableAsPlainText(*Memo1->document()))) {
+                                                  platform::qt::UnwritableAsPlainText(*Memo1))) {
       memo1PlainText_ = false;
       return;
     }

@@ -516,7 +516,7 @@ void TForm1::Memo3Click() {
   auto mode = MemoRich ? platform::qt::TextMode::kRich : platform::qt::TextMode::kPlain;
   // No to either question writes nothing.
   if (!MemoRich &&
-      !platform::qt::MayWritePlainText(*ports_.dialogs, platform::qt::UnwritableAsPlainText(*Textmemo->document())))
+      !platform::qt::MayWritePlainText(*ports_.dialogs, platform::qt::UnwritableAsPlainText(*Textmemo)))
     return;
   if (!memoGuard_.MaySaveTo(*ports_.dialogs, path)) return;
   if (!platform::qt::SaveTextFile(*Textmemo, path, mode)) {

@@ -108,8 +108,9 @@ void TForm1::Clear3Click() { Textmemo->clear(); }
 void TForm1::WordWrap1Click() { WrapButtonClick(); }
 
 void TForm1::WrapButtonClick() {
+  // A text too big to edit stays unwrapped, and the button as it was.
+  if (!platform::qt::SetLineWrap(*Textmemo, MemoWraps ? QTextEdit::NoWrap : QTextEdit::WidgetWidth)) return;
   MemoWraps = !MemoWraps;
-  platform::qt::SetLineWrap(*Textmemo, MemoWraps ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
   const QString caption = MemoWraps ? "No Wrap" : "Word Wrap";
   WrapButton->setText(caption);
   WordWrap1->setText(caption);

@@ -114,9 +114,8 @@ void TForm1::PrintOutputEditor() {
 }
 
 void TForm1::SetOutputWordWrap(bool wrap) {
-  // The line view draws unwrapped lines only; a text too long for a document stays unwrapped.
-  if (wrap && !platform::EnsureDocument(*OutputEditor)) return;
-  platform::qt::SetLineWrap(*OutputEditor, wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  // A text too long for a document stays unwrapped.
+  if (!platform::qt::SetLineWrap(*OutputEditor, wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap)) return;
   if (QAction* item = MenuItem("Wordwrap3")) item->setText(wrap ? "No Wrap" : "Wordwrap");
 }
 

@@ -362,7 +362,7 @@ void TForm1::InitFile1Click() { SaveInitFile(maker::QuotesEdits::kAsk); }
 void TForm1::SaveInitFile(maker::QuotesEdits quotesEdits) {
   platform::Dialogs& dialogs = *ports_.dialogs;
   // Counted before the values go in: putting them in makes the whole text 8-bit.
-  const size_t lost = platform::qt::UnwritableAsPlainText(*IniFile->document());
+  const size_t lost = platform::qt::UnwritableAsPlainText(*IniFile);
   const std::vector<std::string> lines = WriteSettingsIntoText();
   SaveDialog1.title = "Save Initialization File";
   SaveDialog1.fileName = SettingsFilePath;
@@ -390,7 +390,7 @@ void TForm1::SaveIniFile1Click() {
   platform::Dialogs& dialogs = *ports_.dialogs;
   SaveDialog1.fileName = SettingsFilePath;
   if (!dialogs.Execute(SaveDialog1, true)) return;
-  if (!platform::qt::MayWritePlainText(dialogs, platform::qt::UnwritableAsPlainText(*IniFile->document()))) return;
+  if (!platform::qt::MayWritePlainText(dialogs, platform::qt::UnwritableAsPlainText(*IniFile))) return;
   const std::string chosen = SaveDialog1.fileName;
   std::string cause;
   if (maker::SaveSettingsFile(chosen, IniLines(), &cause)) {

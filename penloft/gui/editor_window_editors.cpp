@@ -140,7 +140,7 @@ TForm1::SaveOutcome TForm1::SaveActive(TextMode mode) {
   const std::string path = SaveDialog1.fileName;
   QTextEdit* memo = ActiveMemo();
   // No keeps the file, and the editor as it was.
-  const size_t unwritable = mode == TextMode::kPlain ? platform::qt::UnwritableAsPlainText(*memo->document()) : 0;
+  const size_t unwritable = mode == TextMode::kPlain ? platform::qt::UnwritableAsPlainText(*memo) : 0;
   if (!platform::qt::MayWritePlainText(*ports_.dialogs, unwritable)) return SaveOutcome::Declined;
   if (!LoadGuard[ActiveEditor].MaySaveTo(*ports_.dialogs, path)) return SaveOutcome::Declined;
   SetActiveMode(mode);
@@ -169,7 +169,8 @@ void TForm1::SpeedButton15Click() {
 void TForm1::SpeedButton14Click() {
   QTextEdit* memo = ActiveMemo();
   const bool wraps = memo->lineWrapMode() != QTextEdit::NoWrap;
-  platform::qt::SetLineWrap(*memo, wraps ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+  // Refused for a text too big to edit: the buttons show the wrap it keeps.
+  (void)platform::qt::SetLineWrap(*memo, wraps ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
   SyncModeButtons();
 }
 

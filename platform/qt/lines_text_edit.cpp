@@ -473,7 +473,6 @@ LinesTextEdit::LinesTextEdit(QWidget* parent) : QTextEdit(parent) {
 LinesTextEdit::~LinesTextEdit() {
   QObject::disconnect(changeWatch_);
   QObject::disconnect(goneWatch_);
-  if (fillBusy_) QGuiApplication::restoreOverrideCursor();
 }
 
 TextHolding LinesTextEdit::HoldingFor(size_t lines, size_t longestLine, bool wraps) {
@@ -538,10 +537,9 @@ bool LinesTextEdit::FillDocument() {
     }
     return false;
   }
-  // Busy until the edit that asked for the document is done and laid out.
-  if (!fillBusy_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  fillBusy_ = true;
-  QTimer::singleShot(0, this, &LinesTextEdit::FinishFill);
+  // Busy until the edit that asked for the document is done and laid out: a
+  // line break typed moves every line below it, laid out again after.
+  BusyUntilLaidOut(*this);
   const int first = view_->First();
   const int anchor = view_->Position(view_->Anchor()), caret = view_->Position(view_->Caret());
   std::vector<std::string> lines = std::move(lines_);
@@ -560,15 +558,6 @@ bool LinesTextEdit::FillDocument() {
   const QRectF top = doc->documentLayout()->blockBoundingRect(doc->findBlockByNumber(first));
   verticalScrollBar()->setValue(static_cast<int>(top.top()));
   return true;
-}
-
-void LinesTextEdit::FinishFill() {
-  if (!fillBusy_) return;
-  // The edit made after the fill (a line break typed moves every line below
-  // it) leaves Qt to lay out the rest in timer steps, for seconds.
-  document()->documentLayout()->documentSize();
-  fillBusy_ = false;
-  QGuiApplication::restoreOverrideCursor();
 }
 
 int LinesTextEdit::FirstShownLine() const { return HoldsLines() ? view_->First() : -1; }
@@ -653,6 +642,39 @@ const std::vector<std::string>* HeldLines(const QTextEdit& edit) {
 bool EnsureDocument(QTextEdit& edit) {
   auto* lines = qobject_cast<LinesTextEdit*>(&edit);
   return !lines || lines->FillDocument();
+}
+
+namespace {
+
+// The busy cursor of BusyUntilLaidOut, a child of the control: it ends with
+// the layout, or with the control.
+class LayoutBusy : public QObject {
+ public:
+  explicit LayoutBusy(QTextEdit& edit) : QObject(&edit), edit_(edit) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QTimer::singleShot(0, this, [this] {
+      edit_.document()->documentLayout()->documentSize();
+      deleteLater();
+      QGuiApplication::restoreOverrideCursor();
+      restored_ = true;
+    });
+  }
+  ~LayoutBusy() override {
+    if (!restored_) QGuiApplication::restoreOverrideCursor();
+  }
+  bool Pending() const { return !restored_; }
+
+ private:
+  QTextEdit& edit_;
+  bool restored_ = false;
+};
+
+}  // namespace
+
+void BusyUntilLaidOut(QTextEdit& edit) {
+  for (QObject* child : edit.children())
+    if (auto* busy = dynamic_cast<LayoutBusy*>(child); busy && busy->Pending()) return;
+  new LayoutBusy(edit);
 }
 
 std::string TooLongToEditMessage(size_t lines, size_t longestLine) {

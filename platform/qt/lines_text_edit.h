@@ -118,14 +118,10 @@ class LinesTextEdit : public QTextEdit {
   // Ends the held mode: something else replaced the text.
   void DropLines();
   void OnContentsChange(int position, int removed, int added);
-  // Once the edit that filled the document is done: lays out what Qt would
-  // leave to its layout timer, then ends the busy cursor.
-  void FinishFill();
 
   std::vector<std::string> lines_;
   std::shared_ptr<const common::RtfDocument> rich_;
   size_t counted_ = 0, longest_ = 0;  // the held text's lines and longest line, as HoldingFor takes them
-  bool fillBusy_ = false;  // the busy cursor of a fill is on until FinishFill
   QPointer<QTextDocument> heldIn_;  // the document that stays empty while lines are held
   QMetaObject::Connection changeWatch_, goneWatch_;
   LineTextView* view_ = nullptr;
@@ -141,6 +137,14 @@ class LinesTextEdit : public QTextEdit {
 // user has been told why).
 const std::vector<std::string>* HeldLines(const QTextEdit& edit);
 [[nodiscard]] bool EnsureDocument(QTextEdit& edit);
+
+// Puts the busy cursor on until the control's document is laid out: a fill
+// or an edit of a big text returns before Qt has laid it out, and Qt's layout
+// timer then holds the window in steps for as long again. Once the events
+// queued now have run (the edit that asked for a fill included), the rest of
+// the layout is done at once and the cursor ends; it ends too if the control
+// goes first. Calls before that share the one cursor.
+void BusyUntilLaidOut(QTextEdit& edit);
 
 // What a refused edit of a text too long to edit tells the user: of a text
 // of too many lines, or (longestLine given and too long) of too long a line.

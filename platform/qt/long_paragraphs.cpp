@@ -8,6 +8,8 @@
 #include <QTextOption>
 #include <QVariant>
 
+#include "platform/qt/lines_text_edit.h"
+
 namespace platform::qt {
 
 namespace {
@@ -108,12 +110,24 @@ void WidenWrapFor(QTextEdit& edit, const UnbrokenStretches& added) {
   edit.setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
-void SetLineWrap(QTextEdit& edit, QTextEdit::LineWrapMode mode) {
+bool SetLineWrap(QTextEdit& edit, QTextEdit::LineWrapMode mode) {
+  const bool wrapOn = edit.lineWrapMode() == QTextEdit::NoWrap && mode != QTextEdit::NoWrap;
+  // The held view draws unwrapped lines: a held text wraps in the document,
+  // or, too big to edit, stays unwrapped (the first such try says why).
+  auto* holder = qobject_cast<LinesTextEdit*>(&edit);
+  const bool held = wrapOn && holder && holder->HoldsLines();
+  if (held && !holder->Editable()) {
+    (void)holder->FillDocument();
+    return false;
+  }
   // With no page the document lays out nothing until the control gives it
   // one at its own width.
-  if (edit.lineWrapMode() == QTextEdit::NoWrap && mode != QTextEdit::NoWrap)
-    edit.document()->setPageSize(QSizeF(0, 0));
+  if (wrapOn) edit.document()->setPageSize(QSizeF(0, 0));
   edit.setLineWrapMode(mode);
+  // Filled after the wrap is set, the text is laid out once, wrapped, under
+  // the busy cursor.
+  if (held) (void)holder->FillDocument();
+  return true;
 }
 
 }  // namespace platform::qt

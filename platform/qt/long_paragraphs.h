@@ -57,7 +57,9 @@ void WidenWrapFor(QTextEdit& edit, const UnbrokenStretches& added);
 // Turns the control's line wrap on or off. Turned on, Qt would first lay the
 // text out again at the width it had unwrapped, and a long line wrapped
 // anywhere at that width takes minutes: the document is laid out at the
-// control's width only.
-void SetLineWrap(QTextEdit& edit, QTextEdit::LineWrapMode mode);
+// control's width only. A text the control holds as lines is put into the
+// document to wrap; one too big to edit is refused with the one message, the
+// wrap left as it was (false).
+bool SetLineWrap(QTextEdit& edit, QTextEdit::LineWrapMode mode);
 
 }  // namespace platform::qt

@@ -90,7 +90,10 @@ size_t UnwritableAsPlainText(const QTextDocument& document) {
 }
 
 size_t UnwritableAsPlainText(const QTextEdit& edit) {
-  // Held lines are 1252 text already: all of it writes.
+  // A rich text held is saved from its model, which may hold what 1252
+  // cannot; held plain lines are 1252 text already: all of it writes.
+  if (const auto* holder = qobject_cast<const platform::LinesTextEdit*>(&edit))
+    if (const common::RtfDocument* rich = holder->HeldRichText()) return common::CountPlainTextUnwritable(*rich);
   if (platform::HeldLines(edit)) return 0;
   return UnwritableAsPlainText(*edit.document());
 }

@@ -27,7 +27,9 @@ std::string UnheldNotice(size_t unheld);
 std::string PlainTextLossQuestion(size_t count);
 // How many of the document's characters plain text cannot hold.
 size_t UnwritableAsPlainText(const QTextDocument& document);
-// The same for a control's text, held as lines or in its document.
+// The same for a control's text, held as lines, as a held rich text or in
+// its document: what a save of the control writes (a control holding its
+// text empties its document, so a save asks this one).
 size_t UnwritableAsPlainText(const QTextEdit& edit);
 // The same for a line of text, as a line edit holds it.
 size_t UnwritableAsPlainText(const QString& text);

@@ -519,18 +519,24 @@ bool HoldRichText(QTextEdit& edit, common::RtfDocument&& doc) {
 }
 
 // The busy cursor for a load's span (read, split and fill), or for a fill
-// big enough to be seen: from this many lines or characters on.
+// big enough to be seen: from this many lines or characters on. A text laid
+// out keeps it until Qt has laid the text out, after the fill returns.
 constexpr size_t kBusyFillFrom = 20000;
 struct LoadBusy {
-  explicit LoadBusy(bool on = true) : on_(on) {
+  // untilLaidOut false: the span of a read alone (its fill decides for itself).
+  LoadBusy(bool on, QTextEdit& edit, bool untilLaidOut = true)
+      : on_(on), edit_(untilLaidOut ? &edit : nullptr) {
     if (on_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   }
   ~LoadBusy() {
-    if (on_) QGuiApplication::restoreOverrideCursor();
+    if (!on_) return;
+    if (edit_ && !platform::HeldLines(*edit_)) platform::BusyUntilLaidOut(*edit_);
+    QGuiApplication::restoreOverrideCursor();
   }
   LoadBusy(const LoadBusy&) = delete;
   LoadBusy& operator=(const LoadBusy&) = delete;
   bool on_;
+  QPointer<QTextEdit> edit_;
 };
 bool BigFill(const std::vector<std::string>& lines) {
   if (lines.size() >= kBusyFillFrom) return true;
@@ -549,16 +555,16 @@ bool BigFill(const common::RtfDocument& doc) {
 }  // namespace
 
 void SetDocument(QTextEdit& edit, common::RtfDocument doc) {
-  LoadBusy busy(BigFill(doc));
+  LoadBusy busy(BigFill(doc), edit);
   if (HoldRichText(edit, std::move(doc))) return;
   SetDocument(*edit.document(), doc);
 }
 
 void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses) {
-  LoadBusy busy(bytes.size() >= kBusyFillFrom * 50);
+  LoadBusy busy(bytes.size() >= kBusyFillFrom * 50, edit);
   if (mode == TextMode::kRich && common::LooksLikeRtf(bytes)) {
     common::RtfDocument doc = common::ReadRtf(bytes, losses);
-    LoadBusy fill(BigFill(doc));
+    LoadBusy fill(BigFill(doc), edit);
     if (HoldRichText(edit, std::move(doc))) return;
     LoadDocument(edit, doc, Unsized::kFromFile);
     return;
@@ -568,7 +574,7 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, com
   // formats (none carried over from the text before).
   if (losses) *losses = common::RtfLosses();
   std::vector<std::string> lines = common::SplitLines(bytes);
-  LoadBusy fill(BigFill(lines));
+  LoadBusy fill(BigFill(lines), edit);
   auto* holder = qobject_cast<LinesTextEdit*>(&edit);
   // Split lines hold no line break: the rule alone decides, asked once.
   if (holder && LinesTextEdit::HoldingFor(CountedLines(lines), LongestLine(lines), Wraps(edit)) !=
@@ -585,7 +591,7 @@ void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, com
 }
 
 void SetPlainLines(QTextEdit& edit, std::vector<std::string>&& lines) {
-  LoadBusy busy(BigFill(lines));
+  LoadBusy busy(BigFill(lines), edit);
   if (LinesTextEdit* holder = HolderFor(edit, lines)) {
     holder->HoldLines(std::move(lines));
     return;
@@ -594,7 +600,7 @@ void SetPlainLines(QTextEdit& edit, std::vector<std::string>&& lines) {
 }
 
 void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines) {
-  LoadBusy busy(BigFill(lines));
+  LoadBusy busy(BigFill(lines), edit);
   if (LinesTextEdit* holder = HolderFor(edit, lines)) {
     holder->HoldLines(lines);
     return;
@@ -603,7 +609,7 @@ void SetPlainLines(QTextEdit& edit, const std::vector<std::string>& lines) {
 }
 
 void SetPlainText(QTextEdit& edit, const QString& text) {
-  LoadBusy busy(static_cast<size_t>(text.size()) >= kBusyFillFrom * 50);
+  LoadBusy busy(static_cast<size_t>(text.size()) >= kBusyFillFrom * 50, edit);
   size_t lines = 0, longest = 0, length = 0;
   for (const QChar c : text) {
     if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
@@ -626,7 +632,7 @@ void SetPlainText(QTextEdit& edit, const QString& text) {
 
 bool LoadTextFile(QTextEdit& edit, const std::string& path, TextMode mode, std::string* error,
                   common::RtfLosses* losses) {
-  LoadBusy busy;
+  LoadBusy busy(true, edit, false);
   std::string bytes;
   if (!common::ReadFileBytes(path, bytes, error)) return false;
   LoadTextBytes(edit, bytes, mode, losses);

@@ -1093,3 +1093,62 @@ TEST_F(WindowTest, TheMemoHoldsATextTooBigToEditAndItsEditsSayWhy) {
   EXPECT_TRUE(platform::GetLines(memo) == lines);
   EXPECT_TRUE(Messages().empty());
 }
+
+// A memo holding its text saves and wraps by what it holds, not by its empty
+// document: a rich text too big to edit, saved as plain text, asks before its
+// characters outside Windows-1252 become "?"; Word Wrap puts a text held
+// until its first edit into the document, and refuses one too big to edit
+// with the one message, its button as it was.
+TEST_F(WindowTest, TheMemoSavesAndWrapsWhatItHolds) {
+  QTextEdit* memo = Find<QTextEdit>("Textmemo");
+  auto* holder = qobject_cast<platform::LinesTextEdit*>(memo);
+  ASSERT_NE(holder, nullptr);
+  std::string rtf = "{\\rtf1\\ansi\\ansicpg1252 \\u1050? caf\\'e9\\par ";
+  for (int i = 0; i < 150001; ++i) rtf += "r\\par ";
+  rtf += "}";
+  ASSERT_TRUE(common::WriteFileAtomic(dir / "big.rtf", rtf));
+  if (!form->MemoRich) Click("PlainRichButton");
+  fake.dialogs.AnswerFile(true, dir / "big.rtf");
+  Trigger("OpenFile3");
+  ASSERT_NE(holder->HeldRichText(), nullptr);
+  Click("PlainRichButton");
+  ASSERT_FALSE(form->MemoRich);
+  fake.dialogs.Clear();
+  fake.dialogs.AnswerFile(true, dir / "big.txt");
+  fake.dialogs.AnswerMessage(MsgResult::No);
+  Trigger("SaveFile3");
+  EXPECT_EQ(Messages(), std::vector<std::string>{platform::qt::PlainTextLossQuestion(1)});
+  EXPECT_FALSE(dir.Exists("big.txt"));
+
+  // Word Wrap over a held text.
+  Click("WrapButton");
+  ASSERT_FALSE(form->MemoWraps);
+  std::vector<std::string> lines;
+  for (int i = 0; i < 120000; ++i) lines.push_back("w" + std::to_string(i));
+  ASSERT_TRUE(common::WriteFileAtomic(dir / "held.txt", common::JoinLinesCrLf(lines)));
+  fake.dialogs.AnswerFile(true, dir / "held.txt");
+  Trigger("OpenFile3");
+  ASSERT_NE(platform::HeldLines(*memo), nullptr);
+  fake.dialogs.Clear();
+  Click("WrapButton");
+  EXPECT_EQ(platform::HeldLines(*memo), nullptr);
+  EXPECT_TRUE(form->MemoWraps);
+  EXPECT_EQ(memo->lineWrapMode(), QTextEdit::WidgetWidth);
+  EXPECT_EQ(Find<QPushButton>("WrapButton")->text(), "No Wrap");
+  EXPECT_TRUE(platform::GetLines(memo) == lines);
+  EXPECT_TRUE(Messages().empty());
+
+  Click("WrapButton");
+  lines.resize(150001, "w");
+  ASSERT_TRUE(common::WriteFileAtomic(dir / "many.txt", common::JoinLinesCrLf(lines)));
+  fake.dialogs.AnswerFile(true, dir / "many.txt");
+  Trigger("OpenFile3");
+  ASSERT_NE(platform::HeldLines(*memo), nullptr);
+  fake.dialogs.Clear();
+  Click("WrapButton");
+  EXPECT_NE(platform::HeldLines(*memo), nullptr);
+  EXPECT_FALSE(form->MemoWraps);
+  EXPECT_EQ(memo->lineWrapMode(), QTextEdit::NoWrap);
+  EXPECT_EQ(Find<QPushButton>("WrapButton")->text(), "Word Wrap");
+  EXPECT_EQ(Messages(), std::vector<std::string>{platform::TooLongToEditMessage(150001)});
+}

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <functional>
 
 #include "common/rtf/document.h"
@@ -26,6 +27,7 @@
 #include "platform/fake/fakes.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/lines_text_edit.h"
+#include "platform/qt/long_paragraphs.h"
 #include "platform/qt/rtf_bridge.h"
 
 using namespace platform;
@@ -700,6 +702,127 @@ TEST(LinesTextEditRule, EveryBigFillShowsTheBusyCursorWhileItRuns) {
     c.fill(edit);
     EXPECT_GT(busy, 0);
     EXPECT_EQ(idle, 0);
+    // A text laid out stays busy until Qt has laid it out, once the events
+    // queued by the fill have run.
+    QApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+}
+
+// A text below the hold limits is laid out by Qt after the fill returns, in
+// steps on its layout timer: the busy cursor stays up until that is done,
+// whichever way the text came in, and for the first edit of a held text.
+// Sampled at each step of Qt's layout and between events.
+TEST(LinesTextEditRule, ABigTextLaidOutIsBusyUntilQtHasLaidItOut) {
+  std::string rtf = "{\\rtf1\\ansi ";
+  for (int i = 0; i < 25000; ++i) rtf += "rich paragraph " + std::to_string(i) + "\\par ";
+  rtf += "}";
+  const Lines unwrapped = NumberedLines(90000), wrapped = NumberedLines(140000);
+  const struct Case {
+    const char* name;
+    QTextEdit::LineWrapMode wrap;
+    std::function<void(LinesTextEdit&)> fill;
+  } cases[] = {
+      {"SetPlainLines, 90,000 lines unwrapped", QTextEdit::NoWrap, [&](LinesTextEdit& e) { qt::SetPlainLines(e, unwrapped); }},
+      {"SetPlainLines, 140,000 lines wrapped", QTextEdit::WidgetWidth, [&](LinesTextEdit& e) { qt::SetPlainLines(e, wrapped); }},
+      {"SetLines", QTextEdit::NoWrap, [&](LinesTextEdit& e) { SetLines(&e, unwrapped); }},
+      {"SetPlainText", QTextEdit::WidgetWidth,
+       [&](LinesTextEdit& e) { qt::SetPlainText(e, QString::fromStdString(FileBytes(wrapped))); }},
+      {"LoadTextBytes, plain", QTextEdit::NoWrap,
+       [&](LinesTextEdit& e) { qt::LoadTextBytes(e, FileBytes(unwrapped), qt::TextMode::kPlain); }},
+      {"LoadTextBytes, rich", QTextEdit::WidgetWidth, [&](LinesTextEdit& e) { qt::LoadTextBytes(e, rtf, qt::TextMode::kRich); }},
+      {"SetDocument", QTextEdit::WidgetWidth, [&](LinesTextEdit& e) { qt::SetDocument(e, common::ReadRtf(rtf)); }},
+      {"the first edit of a held text", QTextEdit::NoWrap,
+       [&](LinesTextEdit& e) {
+         qt::SetPlainLines(e, NumberedLines(120000));
+         QApplication::processEvents();
+         e.setFocus();
+         QTest::keyClick(&e, Qt::Key_Return);
+       }},
+  };
+  auto busy = [] {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinesTextEdit edit;
+    Dress(edit);
+    edit.setLineWrapMode(c.wrap);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    c.fill(edit);
+    ASSERT_FALSE(edit.HoldsLines());
+    QTextDocument* doc = edit.document();
+    auto laidOut = [doc] {
+      const QTextLayout* last = doc->lastBlock().layout();
+      return last && last->lineCount() > 0;
+    };
+    // Qt's size-changed timer reports a layout already done: no work.
+    int idle = 0;
+    QObject::connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, &edit, [&] {
+      if (!busy() && !laidOut()) ++idle;
+    });
+    EXPECT_TRUE(busy());
+    for (int i = 0; i < 100000 && (busy() || !laidOut()); ++i) {
+      if (!busy()) ++idle;
+      QApplication::processEvents();
+    }
+    EXPECT_TRUE(laidOut());
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(idle, 0);
+  }
+}
+
+// Word wrap turned on for a held text: the held view draws unwrapped lines,
+// so a text held until its first edit goes into the document and wraps there,
+// under the busy cursor; one too big to edit stays held and unwrapped, and
+// says why with the one message.
+TEST(LinesTextEditRule, WrappingAHeldTextPutsItIntoTheDocumentOrRefuses) {
+  std::string rich = "{\\rtf1\\ansi ";
+  for (int i = 0; i < 150001; ++i) rich += "r\\par ";
+  rich += "}";
+  const Lines held = NumberedLines(120000);
+  const struct Case {
+    const char* name;
+    std::function<void(LinesTextEdit&)> fill;
+    bool wraps;
+    std::string message;
+  } cases[] = {
+      {"held until edited", [&](LinesTextEdit& e) { qt::SetPlainLines(e, held); }, true, ""},
+      {"too many lines", [](LinesTextEdit& e) { qt::SetPlainLines(e, NumberedLines(150001)); }, false,
+       TooLongToEditMessage(150001)},
+      {"too long a line", [](LinesTextEdit& e) { qt::SetPlainLines(e, Lines{"a", std::string(1048577, 'w')}); }, false,
+       TooLongToEditMessage(2, 1048577)},
+      {"rich text too big", [&](LinesTextEdit& e) { qt::LoadTextBytes(e, rich, qt::TextMode::kRich); }, false, "*"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDialogs dialogs;
+    LinesTextEdit edit;
+    Dress(edit);
+    edit.SetDialogs(&dialogs);
+    edit.setLineWrapMode(QTextEdit::NoWrap);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    c.fill(edit);
+    ASSERT_TRUE(edit.HoldsLines());
+    const std::string before = qt::SaveTextBytes(edit, qt::TextMode::kPlain);
+    EXPECT_EQ(qt::SetLineWrap(edit, QTextEdit::WidgetWidth), c.wraps);
+    EXPECT_EQ(edit.HoldsLines(), !c.wraps);
+    EXPECT_EQ(edit.lineWrapMode(), c.wraps ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    EXPECT_TRUE(qt::SaveTextBytes(edit, qt::TextMode::kPlain) == before);
+    if (c.wraps) {
+      EXPECT_TRUE(GetLines(&edit) == held);
+      const QCursor* cursor = QGuiApplication::overrideCursor();
+      EXPECT_TRUE(cursor && cursor->shape() == Qt::WaitCursor);
+      QApplication::processEvents();
+      EXPECT_TRUE(dialogs.MessageTexts().empty());
+    } else if (c.message == "*") {
+      EXPECT_EQ(dialogs.MessageTexts().size(), 1u);
+    } else {
+      EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{c.message});
+    }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   }
 }
