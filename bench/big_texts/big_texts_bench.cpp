@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -96,39 +97,29 @@ const std::string& LongLinePuzzle(int bytes) {
   return it->second;
 }
 
-// `lines` lines of 21 bytes of plain text (3 M lines: 63 MB).
-const std::string& LinesTextFile(int lines) {
-  static std::map<int, std::string> made;
-  auto [it, added] = made.try_emplace(lines);
+// A file of `lines` numbered lines in the given printf form, made once per
+// process.
+const std::string& NumberedLinesFile(const char* name, const char* format, size_t lineBytes, int lines) {
+  static std::map<std::pair<std::string, int>, std::string> made;
+  auto [it, added] = made.try_emplace({name, lines});
   if (added) {
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(lines) * 21u);
+    bytes.reserve(static_cast<size_t>(lines) * lineBytes);
     char line[32];
     for (int i = 0; i < lines; ++i) {
-      std::snprintf(line, sizeof line, "text line %09d\r\n", i);
+      std::snprintf(line, sizeof line, format, i);
       bytes += line;
     }
-    it->second = Write("lines" + std::to_string(lines) + ".txt", bytes);
+    it->second = Write(std::string(name) + std::to_string(lines) + ".txt", bytes);
   }
   return it->second;
 }
 
+// `lines` lines of 21 bytes of plain text (3 M lines: 63 MB).
+const std::string& LinesTextFile(int lines) { return NumberedLinesFile("lines", "text line %09d\r\n", 21, lines); }
+
 // A quotes file of `lines` quote lines of about 20 bytes (3 M lines: 60 MB).
-const std::string& QuotesFile(int lines) {
-  static std::map<int, std::string> made;
-  auto [it, added] = made.try_emplace(lines);
-  if (added) {
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(lines) * 20u);
-    char line[32];
-    for (int i = 0; i < lines; ++i) {
-      std::snprintf(line, sizeof line, "A%07d@W@Words\r\n", i);
-      bytes += line;
-    }
-    it->second = Write("quotes" + std::to_string(lines) + ".txt", bytes);
-  }
-  return it->second;
-}
+const std::string& QuotesFile(int lines) { return NumberedLinesFile("quotes", "A%07d@W@Words\r\n", 20, lines); }
 
 const std::string& UnbrokenTextFile(int bytes) {
   static std::map<int, std::string> made;
