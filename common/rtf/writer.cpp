@@ -73,6 +73,21 @@ class RtfOut {
       HexByte(b);
     }
   }
+  // A character from space on: ASCII as text, the rest as its 1252 byte or,
+  // where 1252 has none, as \u.
+  void Printable(char32_t cp) {
+    if (cp < 0x80) {
+      TextByte(static_cast<unsigned char>(cp));
+      return;
+    }
+    bool ok = false;
+    const char b = UnicodeToCp1252(cp, &ok);
+    if (ok) {
+      HexByte(static_cast<unsigned char>(b));
+    } else {
+      Unicode(cp);
+    }
+  }
   void Char(char32_t cp) {
     if (cp == U'\t') {
       Word("\\tab");
@@ -80,16 +95,8 @@ class RtfOut {
       Word("\\line");
     } else if (cp < 0x20) {
       // Other control characters have no place in a paragraph's text.
-    } else if (cp < 0x80) {
-      TextByte(static_cast<unsigned char>(cp));
     } else {
-      bool ok = false;
-      char b = UnicodeToCp1252(cp, &ok);
-      if (ok) {
-        HexByte(static_cast<unsigned char>(b));
-      } else {
-        Unicode(cp);
-      }
+      Printable(cp);
     }
   }
   // A character of a font's name, written so that it reads back the same: a
@@ -101,16 +108,8 @@ class RtfOut {
       Word("\\tab");
     } else if (cp < 0x20) {
       HexByte(static_cast<unsigned char>(cp));
-    } else if (cp < 0x80) {
-      TextByte(static_cast<unsigned char>(cp));
     } else {
-      bool ok = false;
-      char b = UnicodeToCp1252(cp, &ok);
-      if (ok) {
-        HexByte(static_cast<unsigned char>(b));
-      } else {
-        Unicode(cp);
-      }
+      Printable(cp);
     }
   }
   void Reserve(size_t n) { out_.reserve(n); }
