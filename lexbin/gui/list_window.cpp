@@ -103,8 +103,8 @@ void TForm1::BuildControls() {
   auto makeButton = [&](const char* name, const QString& text, int x, int y, int w) {
     return platform::PlaceControl(new QPushButton(text, c), name, x, y, w, 24);
   };
-  auto makeEdit = [&](const char* name, bool wrap) {
-    auto* e = new QTextEdit(c);
+  auto makeEdit = [&](const char* name, bool wrap, QTextEdit* e = nullptr) {
+    if (!e) e = new QTextEdit(c);
     e->setObjectName(name);
     e->setAcceptRichText(false);
     e->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
@@ -124,11 +124,8 @@ void TForm1::BuildControls() {
 
   // A file opened into the memo passes the big-text rule (held when too big to lay out).
   auto* memo = new platform::LinesTextEdit(c);
-  memo->setObjectName("Textmemo");
-  memo->setAcceptRichText(false);
-  memo->setLineWrapMode(QTextEdit::WidgetWidth);
   memo->SetDialogs(ports_.dialogs);
-  Textmemo = memo;
+  Textmemo = makeEdit("Textmemo", true, memo);
   Textmemo->setAcceptRichText(true);  // rich mode at start
   Textmemo->setGeometry(kMemoLeft, kListTop, kMemoWidth, kMemoHeight);
   Textmemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
