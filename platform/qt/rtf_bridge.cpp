@@ -561,7 +561,8 @@ void SetDocument(QTextEdit& edit, common::RtfDocument doc) {
 }
 
 void LoadTextBytes(QTextEdit& edit, const std::string& bytes, TextMode mode, common::RtfLosses* losses) {
-  LoadBusy busy(bytes.size() >= kBusyFillFrom * 50, edit);
+  // The read of a big file; the fill below decides its own span.
+  LoadBusy busy(bytes.size() >= kBusyFillFrom * 50, edit, false);
   if (mode == TextMode::kRich && common::LooksLikeRtf(bytes)) {
     common::RtfDocument doc = common::ReadRtf(bytes, losses);
     LoadBusy fill(BigFill(doc), edit);
